@@ -15,8 +15,9 @@ if(MOLD_PROGRAM)
 endif()
 
 add_library(flagstead_warnings INTERFACE)
+# -Wshadow for both compilers: a name that hides another (a member, an outer local) reads as the one it hides.
 target_compile_options(flagstead_warnings INTERFACE
-  -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+  -Wall -Wextra -Wpedantic -Wshadow -Werror -Wno-missing-field-initializers)
 
 if(FLAGSTEAD_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

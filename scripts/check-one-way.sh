@@ -70,8 +70,10 @@ report "A point over a zone is GameTools::IsInFlatArea or IsInArea (core/tools/g
 report "The first game level is OnFirstGameLevel(game) (core/common/current_game.h)" \
     "$(matches 'GameLevelNumber\((?:[^()]|\([^()]*\))*\) (?:== 0|< 1|<= 0)\b' "${outside_current_game[@]}" || true)"
 
-report "Text is decoded by engine::DecodeUtf8 (engine/core/utf8.h)" \
-    "$(matches '0xC0\) == 0x80' "${outside_utf8[@]}" || true)"
+# The byte forms of UTF-8 by hand: a continuation byte tested or counted, a lead or continuation byte built.
+report "Text is decoded by engine::DecodeUtf8 and encoded by engine::EncodeUtf8, and its letters are DecodeUtf8(text).size() (engine/core/utf8.h)" \
+    "$(matches '0x[Cc]0\)\s*[!=]=\s*0x80\b|\b0x(?:80|[CcEeFf]0)\s*\|\s*\(|>>\s*6\s*\)\s*[!=]=\s*(?:0x0?)?2\b' \
+        "${outside_utf8[@]}" || true)"
 
 report "A combined matcher is built by its context's matcher class, GameMatcher::AllOf({...}) (scripts/respell-one-way.sh rewrites it)" \
     "$(matches '\bMatcher::Make(?:AllOf|AnyOf)\(' "${outside_engine[@]}" || true)"
@@ -87,8 +89,21 @@ report "A walk is held as it comes, const auto members = Members(...), and a hel
     "$(matches "$vector"'\s*(?:\w+\s*)?[=({]\s*Members\(|'"$vector"'\s+\w+\([^;{}]*\)\s*(?:const\s*)?\{\s*return\s+Members\(' \
         "${all[@]}" || true)"
 
+report "A walk is never copied into a std::vector by its iterators either; it is held as it comes, const auto members = Members(...)" \
+    "$(matches 'std::vector<\s*(?:\w+::)*\w*Entity\s*>\s*(?:\w+\s*)?[({][^;{}]*\bc?begin\(\)' "${all[@]}" || true)"
+
+# Only the helpers of tests/root/driver_test_support.h start a returning player in a test.
+mapfile -t tests_outside_rows < <(sources tests/root/driver_test_support.h | grep '^tests/')
+report "A test starts a returning player with driver_test::StartOnRow, or RestartOnRow (RestartOnRowAtTheMenu) on a running game (tests/root/driver_test_support.h)" \
+    "$(matches '\bRestartAsReturningPlayer\s*\(' "${tests_outside_rows[@]}" || true)"
+
 report "A file that includes ecs/ecs.h has the walks from it, not from engine/ecs/members.h as well (scripts/respell-one-way.sh rewrites it)" \
     "$(matches '(?m)\A(?=[\s\S]*^#include "ecs\/ecs\.h"$)[\s\S]*?\K^#include "engine\/ecs\/members\.h"$' "${outside_engine[@]}" || true)"
+
+# The kinds that behaviours state for themselves (engine/scene/behaviour.h), found without a run-time type test.
+stated_kinds=$(perl -ne 'print "$1\n" if /static constexpr StatedKind<(\w+)> kKind/' $(git ls-files 'src/*.h') | paste -sd '|')
+report "A behaviour of a kind it states is found by BehaviourAs<T> or GetBehaviour<T> (engine/scene/behaviour.h), not by dynamic_cast" \
+    "$(matches 'dynamic_cast<\s*(?:const\s+)?(?:engine::)?(?:render::)?(?:'"$stated_kinds"')\s*\*\s*>' "${all[@]}" || true)"
 
 # The matchers a rule makes on its every pass, each place with the rule and its member: in a member of a class that
 # runs each frame (an execute system) other than its constructor, or in the body of an every-frame row. A reactive

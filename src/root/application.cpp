@@ -4,6 +4,7 @@
 #include "core/app/app_run.h"
 #include "core/app/identity/application_identity.h"
 #include "core/app/identity/local_identity_provider.h"
+#include "core/configs/game_config.h"
 #include "core/views/view_registry.h"
 #include "ecs/contexts.h"
 #include "engine/app/presenter.h"
@@ -23,7 +24,10 @@
 namespace identity = Tolvan::Application::Identity;
 
 engine::Result<std::unique_ptr<Application>> Application::Create(const ApplicationOptions& options) {
-    auto runtime = engine::Runtime::Create(options.runtime);
+    engine::RuntimeOptions runtimeOptions = options.runtime;
+    // A file that lost the player's progress while its backup holds it is damaged, not a new game.
+    runtimeOptions.vitalPrefsKeys = {GameConfig::PlayerDataKey};
+    auto runtime = engine::Runtime::Create(runtimeOptions);
     if (!runtime)
         return runtime.error();
     std::unique_ptr<Application> app(new Application());

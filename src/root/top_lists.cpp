@@ -221,8 +221,10 @@ GameCoreSystems::GameCoreSystems(Contexts& contexts, AppRun& run) {
     core::storage::SavedBounds bounds = core::storage::SavedBounds::Standard();
     bounds.Set("Core.UserData.UserDataGameLevelComponent", 0,
                static_cast<int>(run.configs.GetConfig<GameLevelsConfigData>().LevelInfos.size()) - 1);
-    // A profile that lost its row resumes the player on the first stage; the log says so.
-    bounds.Require("Core.UserData.UserDataGameLevelComponent");
+    // The profile holds all its defaults before it loads and saves them all, so a member its record lacks was lost:
+    // it keeps its default (a lost row resumes the player on the first stage) and the log says so. Only the level's
+    // start type is dropped in play, from a won level until the next starts.
+    bounds.RequireWholeRecord(GameConfig::PlayerDataKey, {"Core.UserData.UserDataGameLevelStartTypeComponent"});
     bounds.Set("Core.UserData.UserDataBonusLevelComponent", 0,
                static_cast<int>(run.configs.GetConfig<BonusLevelsConfigData>().LevelInfos.size()) - 1);
     // The hero's skin bonuses are the worn skin's or none; a huge one speeds the hero beyond any collision test.

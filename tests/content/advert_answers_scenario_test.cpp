@@ -717,9 +717,8 @@ const std::vector<WindowOffer>& WindowOffers() {
         // companion is spent.
         {"the companion's revival", TheCompanionFalls, "AnimalResurrection/Window/Accept", kRefuseTheRevival,
          [](playtest::Driver& d) {
-             for (UiEntity shop : Members(Ui(d), UiMatcher::AnimalIndexChosen))
-                 return shop.animalIndexChosen().value != 0;
-             return false;
+             const UiEntity shop = FirstMember(Ui(d), UiMatcher::AnimalIndexChosen);
+             return !shop.null() && shop.animalIndexChosen().value != 0;
          }},
     };
     return offers;

@@ -221,7 +221,7 @@ TEST(AlliesInBattle, EveryAllyKindTravelsIntoTheFightAndLandsABlow) {
         if (HasFatalFailure())
             return;
         const float travelled = FollowTheFight(
-            driver, kind, 40, [&](float travelled) { return travelled > 5.0f && (!kind.fights || log.landed > 0); });
+            driver, kind, 40, [&](float sofar) { return sofar > 5.0f && (!kind.fights || log.landed > 0); });
         EXPECT_GT(travelled, 5.0f) << "metres the ally travelled in the battle";
         if (kind.fights) {
             EXPECT_GT(log.landed, 0) << "blows the ally landed on an enemy";

@@ -32,12 +32,9 @@ TEST(CampaignBot, ClosesTheTradersSoldOutPanelAndTakesTheFlag) {
     playtest::RunSettings settings;
     settings.adverts = "none";
     playtest::Driver driver(settings, driver_test::BootShippedGame);
-    ASSERT_TRUE(driver.Boot());
-    driver.Do("wait 2s");
-    ASSERT_TRUE(playtest::RestartAsReturningPlayer(driver, {.row = 15, .heroLevel = 10, .gold = 900}))
-        << driver.failureText();
-    driver.Do("wait 4s");
-    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    driver_test::StartOnRow(driver, {.row = 15, .heroLevel = 10, .gold = 900});
+    if (HasFatalFailure())
+        return;
 
     playtest::campaign::CampaignBot bot(driver, {.stages = 1});
     ASSERT_TRUE(bot.Play()) << bot.why();

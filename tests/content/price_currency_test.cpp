@@ -1,9 +1,10 @@
 // A price over a building or a pad in the world says what it is paid in: the buildings the hero pays with silver
 // show a silver coin beside their price and those he pays with gold a gold one, so he knows which of his two stacks
-// a zone will take before he stands in it.
+// a zone will take before he stands in it. A silver price's number is silver too, not the gold of a gold one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -89,6 +90,29 @@ std::vector<std::string> Sprites(const Templates& templates, const nlohmann::jso
     return sprites;
 }
 
+// A text's colour, written as a list of channels or as "#rrggbb", in 0..1.
+std::array<float, 3> TextColour(const nlohmann::json& text) {
+    for (const nlohmann::json& behaviour : text.value("behaviours", nlohmann::json::array())) {
+        if (behaviour.value("type", "") != "UiText" || !behaviour.contains("color"))
+            continue;
+        const nlohmann::json& colour = behaviour["color"];
+        if (colour.is_array())
+            return {colour[0].get<float>(), colour[1].get<float>(), colour[2].get<float>()};
+        const std::string hex = colour.get<std::string>();
+        auto channel = [&](int i) {
+            return static_cast<float>(std::stoi(hex.substr(1 + 2 * i, 2), nullptr, 16)) / 255;
+        };
+        return {channel(0), channel(1), channel(2)};
+    }
+    return {1, 1, 1};  // a text's own default is white
+}
+
+// Silver reads as a pale grey or a cold white: bright and nearly without hue.
+bool ReadsSilver(const std::array<float, 3>& c) {
+    const auto [low, high] = std::minmax({c[0], c[1], c[2]});
+    return low > 0.7f && high - low < 0.15f;
+}
+
 TEST(PriceCurrency, EveryWorldPriceShowsTheCoinItIsPaidIn) {
     const Templates templates{app_test::ShippedAssets() / "templates"};
     for (const PricedView& priced : kPricedViews) {
@@ -110,6 +134,12 @@ TEST(PriceCurrency, EveryWorldPriceShowsTheCoinItIsPaidIn) {
                 EXPECT_NE(std::find(sprites.begin(), sprites.end(), priced.coin), sprites.end())
                     << name << ": the price " << view[priced.priceField] << " of its " << priced.type << " shows no "
                     << priced.coin;
+                if (std::string(priced.coin) == "icon_coin_silver") {
+                    const std::array<float, 3> colour = TextColour(text);
+                    EXPECT_TRUE(ReadsSilver(colour))
+                        << name << ": the silver price " << view[priced.priceField] << " is written in " << colour[0]
+                        << ", " << colour[1] << ", " << colour[2];
+                }
                 for (const char* other : {"icon_coin", "icon_coin_silver"}) {
                     if (std::string(other) == priced.coin)
                         continue;

@@ -20,14 +20,9 @@ namespace skin_chest_gift {
 // A returning player started on that stage and played until the chest's gift has landed: the gift, or a null
 // entity with the bot's account in `why`.
 inline GameEntity PlayToTheGift(playtest::Driver& driver, std::string& why) {
-    if (!driver.Boot())
+    driver_test::StartOnRow(driver, {.row = 14, .heroLevel = 7});
+    if (testing::Test::HasFatalFailure())
         return {};
-    driver.Do("wait 2s");
-    if (!playtest::RestartAsReturningPlayer(driver, {.row = 14, .heroLevel = 7}))
-        return {};
-    driver.Do("wait 4s");
-    driver.Do("tap PlayButton");
-    driver.Do("wait 2s");
     GameContext& game = driver.game()->contexts().game;
     playtest::campaign::CampaignBot bot(driver, {.stages = 1});
     for (int tick = 0; tick < 2400 && driver.ok(); ++tick) {

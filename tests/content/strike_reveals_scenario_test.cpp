@@ -40,17 +40,12 @@ TEST(StrikeRevealsScenario, TheRevealAtTheStartOfPlayKeepsAHeldStickStillUntilTh
         playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
         ASSERT_TRUE(driver.Boot());
         driver.Do("wait 2s");
-        GameContext* game = &driver.game()->contexts().game;
-        game->userDataEntity().ReplaceTutorialCurrentStep(c.tutorialStep);
+        driver.game()->contexts().game.userDataEntity().ReplaceTutorialCurrentStep(c.tutorialStep);
         // The camp's first buildings bought, which brings out its launcher and airport.
-        for (GameEntity building : Members(*game, GameMatcher::FirstBuild)) {
-            building.ReplaceBuildPurchased(true);
-            building.systemTriggerSaveData(true);
-        }
-        ASSERT_TRUE(playtest::RestartAsReturningPlayer(driver, {.row = c.row})) << driver.failureText();
-        driver.Do("wait 4s");
-        ASSERT_TRUE(driver.ok()) << driver.failureText();
-        game = &driver.game()->contexts().game;
+        driver_test::RestartOnRowAtTheMenu(driver, {.row = c.row}, true);
+        if (HasFatalFailure())
+            return;
+        GameContext* game = &driver.game()->contexts().game;
 
         // Play, and at once a finger on the stick, held towards the flag's side for as long as the test runs.
         driver.Do("tap PlayButton");

@@ -59,11 +59,9 @@ TEST(Traders, TheSkinTradersStallInTheCampOpensTheShop) {
     ASSERT_NE(stall, nullptr) << "the camp places the stall";
     EXPECT_FALSE(stall->object().activeInHierarchy()) << "hidden on the first level";
 
-    ASSERT_TRUE(playtest::RestartAsReturningPlayer(driver, {.row = 1, .heroLevel = 4})) << driver.failureText();
-    driver.Do("wait 4s");
-    driver.Do("tap PlayButton");
-    driver.Do("wait 2s");
-    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    driver_test::RestartOnRow(driver, {.row = 1, .heroLevel = 4});
+    if (HasFatalFailure())
+        return;
     stall = driver.game()->runtime().world().FindBehaviour<SkinUIVendorActivateView>(true);
     ASSERT_NE(stall, nullptr);
     EXPECT_TRUE(stall->object().activeInHierarchy());

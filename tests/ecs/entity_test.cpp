@@ -1,6 +1,7 @@
 // Entity handles: what a live, removed and destroyed entity allows, and walking the groups they are in.
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "ecs_test_support.h"
 #include "engine/ecs/unheard_edit.h"
@@ -269,6 +270,24 @@ TEST_F(MembersTest, AWalkIsACopyThatOutlivesChangesToTheGroup) {
     EXPECT_EQ(Healths(second), (std::vector<int>{2, 3}));
     EXPECT_EQ(FirstMember(game, GameMatcher::Health).health().value, 2);
     EXPECT_TRUE(FirstMember(game, GameMatcher::Timer).null());
+}
+
+// A walk that is kept lends its entities to a helper as a span. One about to be dropped lends none: its buffer goes
+// back to the thread's spares and serves the next walk while the span would still read it, which no sanitizer sees.
+TEST_F(MembersTest, OnlyAKeptWalkLendsItsEntitiesAsASpan) {
+    using Walk = decltype(Members(game, GameMatcher::Health));
+    static_assert(std::is_convertible_v<const Walk&, GameEntities>);
+    static_assert(std::is_convertible_v<Walk&, GameEntities>);
+    static_assert(!std::is_convertible_v<Walk, GameEntities>, "GameEntities units = Members(...) must not compile");
+    static_assert(!std::is_convertible_v<const Walk, GameEntities>);
+    static_assert(!std::is_constructible_v<GameEntities, Walk>);
+    static_assert(!std::is_constructible_v<GameEntities, Walk::iterator, Walk::iterator>);
+
+    game.CreateEntity().AddHealth(4);
+    const auto walk = Members(game, GameMatcher::Health);
+    const GameEntities lent = walk;
+    EXPECT_EQ(lent.data(), walk.data());
+    EXPECT_EQ(Healths(walk), (std::vector<int>{4}));
 }
 
 }  // namespace

@@ -173,17 +173,17 @@ public:
 };
 
 TEST_F(EventTest, ListenersRunInTheEventSystemsOrder) {
-    OrderView view;
+    OrderView listener;
     GameEntity e = game.CreateEntity();
-    e.AddTimerActionPreparedFinishListener(view);
-    e.AddTimerActionPreparedListener(view);
-    e.AddAliveListener(view);
+    e.AddTimerActionPreparedFinishListener(listener);
+    e.AddTimerActionPreparedListener(listener);
+    e.AddAliveListener(listener);
     e.isTimerActionPreparedFinish(true);
     e.AddTimerActionPrepared(1.5f);
     e.isAlive(true);
     events.Execute();
     const std::vector<std::string_view> expected = {"Alive", "TimerActionPrepared", "TimerActionPreparedFinish"};
-    EXPECT_EQ(view.order, expected);
+    EXPECT_EQ(listener.order, expected);
 }
 
 // A listener of Armor that raises Alive (an earlier row of the table), Attack (a later one) and its own Armor again,
@@ -204,17 +204,17 @@ public:
 };
 
 TEST_F(EventTest, AListenersChangeReachesLaterRowsThisPassAndTheRestNextPass) {
-    RaisingView view;
+    RaisingView listener;
     GameEntity e = game.CreateEntity();
-    e.AddArmorListener(view);
-    e.AddAliveListener(view);
-    e.AddAttackListener(view);
+    e.AddArmorListener(listener);
+    e.AddAliveListener(listener);
+    e.AddAttackListener(listener);
     e.AddArmor(1);
     events.Execute();
-    EXPECT_EQ(view.heard, (std::vector<std::string_view>{"Armor", "Attack"}));
-    view.heard.clear();
+    EXPECT_EQ(listener.heard, (std::vector<std::string_view>{"Armor", "Attack"}));
+    listener.heard.clear();
     events.Execute();
-    EXPECT_EQ(view.heard, (std::vector<std::string_view>{"Alive", "Armor"}));
+    EXPECT_EQ(listener.heard, (std::vector<std::string_view>{"Alive", "Armor"}));
 }
 
 TEST_F(EventTest, ListenerMustBeAView) {

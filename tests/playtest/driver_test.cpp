@@ -222,12 +222,12 @@ TEST_F(PlaytestDriver, HashIsEqualForEqualRunsThoughSceneIdsDiffer) {
 
 TEST_F(PlaytestDriver, ProgramEndsWithOneJsonLineAndFailsOnLoggedErrors) {
     const auto folder = engine::testing::FreshFolder("playtest-program");
-    auto runProgram = [](std::vector<std::string> args, const BootFn& boot, int& code) {
+    auto runProgram = [](std::vector<std::string> args, const BootFn& booted, int& code) {
         std::vector<char*> argv;
         for (std::string& arg : args)
             argv.push_back(arg.data());
         testing::internal::CaptureStdout();
-        code = ProgramMain(static_cast<int>(argv.size()), argv.data(), boot);
+        code = ProgramMain(static_cast<int>(argv.size()), argv.data(), booted);
         const std::string out = testing::internal::GetCapturedStdout();
         const auto lastLine = out.substr(out.rfind('\n', out.size() - 2) + 1);
         return nlohmann::json::parse(lastLine);

@@ -212,10 +212,9 @@ TEST(LostRow, AProfileWithoutItsRowResumesOnTheFirstStageAndTheLogSaysSo) {
     const fs::path folder = proof::FreshFolder("lost-row");
     {
         playtest::Driver driver(proof::OnFolder(folder), driver_test::BootShippedGame);
-        ASSERT_TRUE(driver.Boot());
-        driver.Do("wait 2s");
-        ASSERT_TRUE(playtest::RestartAsReturningPlayer(driver, {.row = 3})) << driver.failureText();
-        driver.Do("wait 4s");
+        driver_test::StartOnRow(driver, {.row = 3});
+        if (HasFatalFailure())
+            return;
         ASSERT_EQ(driver.game()->contexts().game.userDataEntity().userDataGameLevel().value, 3);
         ASSERT_TRUE(driver.ok()) << driver.failureText();
     }
@@ -248,6 +247,109 @@ TEST(LostRow, AProfileWithoutItsRowResumesOnTheFirstStageAndTheLogSaysSo) {
     EXPECT_FALSE(driver.game()->runtime().platform().prefs().GetString("playerData.unreadable").empty());
     EXPECT_TRUE(driver.ok()) << driver.failureText();
     fs::remove_all(folder);
+}
+
+// Saves that still read as JSON over a good backup: one that lost the player's record (an empty object, or the
+// record's key gone), one with a single value of the wrong kind, one whose record lacks a member. The player keeps
+// the progress (the backup's where the file lost it, the file's own where the rest of it stands), the log says
+// what was wrong, what could not be taken is kept aside, and the backup still holds the progress once the game has
+// saved over it.
+class SaveThatParsesTest : public ::testing::Test {
+protected:
+    static constexpr int kBackupGold = 40;
+    static constexpr int kLatestGold = 55;
+    static constexpr const char* kGold = "Core.UserData.UserDataGoldComponent";
+    static constexpr const char* kSilver = "Core.UserData.UserDataSilverComponent";
+
+    static void SetUpTestSuite() {
+        saved_ = proof::FreshFolder("parses-saved");
+        playtest::Driver driver(proof::OnFolder(saved_), driver_test::BootShippedGame);
+        driver_test::StartOnRow(driver, {.row = 3, .silver = 30, .gold = kBackupGold});
+    }
+    static void TearDownTestSuite() { fs::remove_all(saved_); }
+
+    // The store as saved, with the record's gold changed to `gold`.
+    static Json StoreWithGold(int gold) {
+        Json store = Json::parse(app_test::ReadFile(saved_ / "prefs.json"));
+        Json record = Json::parse(store.at("playerData").get<std::string>());
+        EXPECT_EQ(record.at(kGold), kBackupGold);
+        record[kGold] = gold;
+        store["playerData"] = record.dump();
+        return store;
+    }
+
+    static inline fs::path saved_;
+};
+
+TEST_F(SaveThatParsesTest, TheProgressIsKeptTheTroubleSaidAndTheBackupSurvives) {
+    const struct {
+        const char* name;
+        std::function<void(Json& latest)> damage;
+        int gold;               // the progress the player goes on with
+        const char* warned;     // what a warning names
+        const char* keptUnder;  // the key the unreadable text is kept under; null where the file is set aside whole
+    } cases[] = {
+        {"an empty object", [](Json& latest) { latest = Json::object(); }, kBackupGold, "\"playerData\"", nullptr},
+        {"no player record", [](Json& latest) { latest.erase("playerData"); }, kBackupGold, "\"playerData\"", nullptr},
+        {"one value of the wrong kind", [](Json& latest) { latest["Speed"] = nullptr; }, kLatestGold, "\"Speed\"",
+         "Speed.unreadable"},
+        {"a record missing a member",
+         [](Json& latest) {
+             Json record = Json::parse(latest.at("playerData").get<std::string>());
+             record.erase(kSilver);
+             latest["playerData"] = record.dump();
+         },
+         kLatestGold, kSilver, "playerData.unreadable"},
+    };
+    for (const auto& damaged : cases) {
+        SCOPED_TRACE(damaged.name);
+        const fs::path folder = proof::FreshFolder("parses");
+        app_test::WriteFile(folder / "prefs.json.bak", StoreWithGold(kBackupGold).dump(2));
+        Json latest = StoreWithGold(kLatestGold);
+        damaged.damage(latest);
+        const std::string text = latest.dump(2);
+        app_test::WriteFile(folder / "prefs.json", text);
+
+        std::vector<std::string> warnings;
+        const int listener = engine::Log::AddListener([&warnings](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Warning)
+                warnings.emplace_back(line);
+        });
+        {
+            playtest::Driver driver(proof::OnFolder(folder), driver_test::BootShippedGame);
+            ASSERT_TRUE(driver.Boot());
+            driver.Do("wait 3s");
+            GameEntity profile = driver.game()->contexts().game.userDataEntity();
+            EXPECT_EQ(profile.userDataGold().value, damaged.gold);
+            EXPECT_EQ(profile.userDataGameLevel().value, 3);
+            if (damaged.keptUnder != nullptr) {
+                const std::string kept = driver.game()->runtime().platform().prefs().GetString(damaged.keptUnder);
+                EXPECT_EQ(kept, damaged.keptUnder == std::string_view("Speed.unreadable")
+                                    ? "null"
+                                    : latest.at("playerData").get<std::string>());
+            }
+            EXPECT_TRUE(driver.ok()) << driver.failureText();
+        }
+        engine::Log::RemoveListener(listener);
+        EXPECT_TRUE(
+            std::any_of(warnings.begin(), warnings.end(),
+                        [&](const std::string& line) { return line.find(damaged.warned) != std::string::npos; }))
+            << "no warning names " << damaged.warned;
+
+        const std::vector<fs::path> aside = SetAside(folder);
+        if (damaged.keptUnder == nullptr) {
+            EXPECT_EQ(aside.size(), 1u) << "the damaged file is set aside";
+            if (aside.size() == 1) {
+                EXPECT_EQ(app_test::ReadFile(aside[0]), text);
+            }
+        } else {
+            EXPECT_TRUE(aside.empty()) << "the file is read, not set aside";
+        }
+        // The game has saved (at least at its close): its backup holds the progress, never a file that lost it.
+        const Json backup = Json::parse(app_test::ReadFile(folder / "prefs.json.bak"));
+        EXPECT_EQ(Json::parse(backup.value("playerData", "{}")).value(kGold, -1), damaged.gold);
+        fs::remove_all(folder);
+    }
 }
 
 }  // namespace

@@ -40,10 +40,10 @@ inline void RestartFromSave(playtest::Driver& driver, const std::function<void(G
 }
 
 // The running game started again as a returning player (on the stage of `player.row`; see
-// playtest::ReturningPlayer) and played on past the menu. With `strikesBought` the camp's first buildings are saved
-// as bought, which brings out its launcher and airport.
-inline void RestartOnRow(playtest::Driver& driver, const playtest::ReturningPlayer& player,
-                         bool strikesBought = false) {
+// playtest::ReturningPlayer) and left at its menu, for a test that acts the moment play begins. With
+// `strikesBought` the camp's first buildings are saved as bought, which brings out its launcher and airport.
+inline void RestartOnRowAtTheMenu(playtest::Driver& driver, const playtest::ReturningPlayer& player,
+                                  bool strikesBought = false) {
     if (strikesBought) {
         const auto firsts = Members(driver.game()->contexts().game, GameMatcher::FirstBuild);
         ASSERT_FALSE(firsts.empty()) << "the camp's first buildings";
@@ -54,6 +54,15 @@ inline void RestartOnRow(playtest::Driver& driver, const playtest::ReturningPlay
     }
     ASSERT_TRUE(playtest::RestartAsReturningPlayer(driver, player)) << driver.failureText();
     driver.Do("wait 4s");
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+}
+
+// The same, played on past the menu.
+inline void RestartOnRow(playtest::Driver& driver, const playtest::ReturningPlayer& player,
+                         bool strikesBought = false) {
+    RestartOnRowAtTheMenu(driver, player, strikesBought);
+    if (testing::Test::HasFatalFailure())
+        return;
     driver.Do("tap PlayButton");
     driver.Do("wait 2s");
     ASSERT_TRUE(driver.ok()) << driver.failureText();

@@ -37,9 +37,9 @@ protected:
         wardenPanel = FirstMember(contexts.ui, UiMatcher::UIWardenHUD);
     }
     // Whether the panel was asked to show in this frame.
-    bool Shows(UiEntity which, bool warden = false) {
+    bool Shows(UiEntity which, bool wardens = false) {
         Execute(systems);
-        const bool shown = warden ? which.isUIWardenHUDShow() : which.isUIPlayerHUDShow();
+        const bool shown = wardens ? which.isUIWardenHUDShow() : which.isUIPlayerHUDShow();
         Finish(systems);
         return shown;
     }

@@ -56,9 +56,9 @@ struct Reward {
     bool WardenForm() { return InWardenForm(FirstMember(players)); }
     float dt() const { return clock.deltaTime(); }
 
-    void SetOffer(GameEntity group, const UiGroup& buttons, float time) {
+    void SetOffer(GameEntity group, const UiGroup& offerButtons, float time) {
         group.ReplaceOfferRewardTimer(time);
-        for (UiEntity b : Members(buttons)) {
+        for (UiEntity b : Members(offerButtons)) {
             b.ReplaceOfferRewardTimer(time);
             b.ReplaceUIShowRewardElement(true);
         }

@@ -60,7 +60,7 @@ public:
 
 class AppRun {
 public:
-    AppRun(engine::Runtime& runtime, Contexts& contexts) : runtime(runtime), contexts(contexts) {}
+    AppRun(engine::Runtime& run, Contexts& runContexts) : runtime(run), contexts(runContexts) {}
 
     engine::Runtime& runtime;
     Contexts& contexts;

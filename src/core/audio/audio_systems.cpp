@@ -302,12 +302,12 @@ private:
     }
     void Execute(AudioEntities requests) override {
         AudioEntity request = requests.front();
-        for (AudioEntity ambient : channels_.ambient) {
-            if (engine::AudioSource* channel = ambient.ambientChannel().value.get())
-                Restart(*channel, request.requestPlayAmbient().value, request.isLoop(), VolumeOf(request),
-                        PitchOf(request));
+        // The first ambient channel plays it.
+        if (channels_.ambient.empty())
             return;
-        }
+        if (engine::AudioSource* channel = channels_.ambient.front().ambientChannel().value.get())
+            Restart(*channel, request.requestPlayAmbient().value, request.isLoop(), VolumeOf(request),
+                    PitchOf(request));
     }
     Channels channels_;
 };

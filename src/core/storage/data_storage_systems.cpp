@@ -74,7 +74,7 @@ private:
                 continue;
             }
             const core::storage::ReadOutcome outcome =
-                core::storage::ApplySaveRecord(this->context(), e.id(), Side::Slots(), text, this->bounds_);
+                core::storage::ApplySaveRecord(this->context(), e.id(), Side::Slots(), text, this->bounds_, key);
             if (!outcome.problems.empty())
                 KeepUnreadableText(key, text, outcome);
             if (outcome.readable)

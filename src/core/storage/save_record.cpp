@@ -292,7 +292,8 @@ std::string WriteSaveRecord(const engine::ecs::Context& context, engine::ecs::En
 }
 
 ReadOutcome ApplySaveRecord(engine::ecs::Context& context, engine::ecs::EntityId entity,
-                            std::span<const ecs::SaveSlot> slots, std::string_view text, const SavedBounds& bounds) {
+                            std::span<const ecs::SaveSlot> slots, std::string_view text, const SavedBounds& bounds,
+                            std::string_view key) {
     ReadOutcome outcome;
     const SavedValue record = SavedValue::parse(text.begin(), text.end(), nullptr, false);
     if (record.is_discarded() || !record.is_object()) {
@@ -324,13 +325,18 @@ ReadOutcome ApplySaveRecord(engine::ecs::Context& context, engine::ecs::EntityId
             outcome.problems.push_back(name + ": " + error.what());
         }
     }
-    for (const std::string& name : bounds.required()) {
-        const ecs::SaveSlot* slot = ecs::FindSaveSlot(slots, name);
-        if (slot == nullptr || !context.Has(entity, slot->slot) || record.contains(name))
+    const std::vector<std::string>* mayLack = bounds.WholeRecordMayLack(key);
+    if (mayLack == nullptr)
+        return outcome;
+    for (const ecs::SaveSlot* slot : InSlotOrder(slots)) {
+        const std::string& name = slot->fullClassName;
+        if (!context.Has(entity, slot->slot) || record.contains(name) ||
+            std::find(mayLack->begin(), mayLack->end(), name) != mayLack->end())
             continue;
         SavedValue kept;
         slot->get(context, entity, kept);
-        outcome.problems.push_back(name + ": missing from the record; " + kept.dump() + " is used");
+        outcome.problems.push_back(name + ": missing from the record; " +
+                                   kept.dump(-1, ' ', false, SavedValue::error_handler_t::replace) + " is used");
     }
     return outcome;
 }

@@ -30,9 +30,9 @@ struct ReadOutcome {
 };
 
 // A whole number outside its range in `bounds` is taken at the nearest end of it, and listed in `problems`; so is
-// a component that `bounds` requires, which the entity holds and the record lacks.
+// each saved component the entity holds and the record lacks, where `bounds` wants the record under `key` whole.
 ReadOutcome ApplySaveRecord(engine::ecs::Context& context, engine::ecs::EntityId entity,
-                            std::span<const ecs::SaveSlot> slots, std::string_view text,
-                            const SavedBounds& bounds = {});
+                            std::span<const ecs::SaveSlot> slots, std::string_view text, const SavedBounds& bounds = {},
+                            std::string_view key = {});
 
 }  // namespace core::storage

@@ -1,6 +1,7 @@
 #include "core/storage/saved_bounds.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace core::storage {
 
@@ -41,6 +42,17 @@ const SavedBound* SavedBounds::Find(std::string_view fullClassName) const {
     for (const SavedBound& bound : bounds_)
         if (bound.fullClassName == fullClassName)
             return &bound;
+    return nullptr;
+}
+
+void SavedBounds::RequireWholeRecord(std::string_view key, std::vector<std::string> mayLack) {
+    wholeRecords_.push_back({std::string(key), std::move(mayLack)});
+}
+
+const std::vector<std::string>* SavedBounds::WholeRecordMayLack(std::string_view key) const {
+    for (const WholeRecord& record : wholeRecords_)
+        if (record.key == key)
+            return &record.mayLack;
     return nullptr;
 }
 

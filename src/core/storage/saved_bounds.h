@@ -26,14 +26,20 @@ public:
     // Null when the component's value is not bounded.
     const SavedBound* Find(std::string_view fullClassName) const;
 
-    // A component that every record of an entity holding it must carry: a record without it loads all the same,
-    // with the value the entity had, and the load says so.
-    void Require(std::string_view fullClassName) { required_.emplace_back(fullClassName); }
-    const std::vector<std::string>& required() const { return required_; }
+    // A key whose record carries every saved component its entity holds as it loads, as each of its saves does,
+    // save those in `mayLack` (what the game itself drops in play): a record without one loads all the same, the
+    // entity keeping the value it had, and the load says so for each.
+    void RequireWholeRecord(std::string_view key, std::vector<std::string> mayLack = {});
+    // What the record under `key` may lack; null when it need not be whole.
+    const std::vector<std::string>* WholeRecordMayLack(std::string_view key) const;
 
 private:
+    struct WholeRecord {
+        std::string key;
+        std::vector<std::string> mayLack;
+    };
     std::vector<SavedBound> bounds_;
-    std::vector<std::string> required_;
+    std::vector<WholeRecord> wholeRecords_;
 };
 
 }  // namespace core::storage

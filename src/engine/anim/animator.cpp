@@ -120,6 +120,9 @@ void Animator::BindParts() {
     }
     bindings_.clear();
     clipBindings_.clear();
+    stateBindings_.clear();
+    motionBindings_.clear();
+    movesOwnObject_ = false;
     targetsHeld_ = false;
     bound_ = true;
     if (!controller_)
@@ -145,9 +148,34 @@ void Animator::BindParts() {
                 bindings_.push_back(b);
             }
             cb.binding.push_back(bindings_[static_cast<std::size_t>(index)].target ? index : -1);
+            if (track.path.empty())
+                movesOwnObject_ = true;
         }
         clipBindings_.push_back(std::move(cb));
     }
+    // Each state finds its clips' bindings by index while it plays, never by a search.
+    auto bindingsOf = [&](const AnimationClip* clip) {
+        for (std::size_t i = 0; i < clipBindings_.size(); ++i)
+            if (clipBindings_[i].clip == clip)
+                return static_cast<int>(i);
+        return -1;
+    };
+    for (const AnimatorState& s : controller_->states()) {
+        StateBindings sb{static_cast<int>(motionBindings_.size()), 0};
+        if (s.clip) {
+            motionBindings_.push_back(bindingsOf(s.clip.get()));
+        } else {
+            for (const BlendMotion& m : s.blend)
+                motionBindings_.push_back(bindingsOf(m.clip.get()));
+        }
+        sb.count = static_cast<int>(motionBindings_.size()) - sb.first;
+        stateBindings_.push_back(sb);
+    }
+}
+
+void Animator::SetDrawnExtent(const Bounds& local) {
+    drawnExtent_ = local;
+    hasDrawnExtent_ = true;
 }
 
 int Animator::ParameterIndex(std::uint32_t hash, AnimatorParameterType type) const {
@@ -269,15 +297,29 @@ AnimatorStateInfo Animator::Info(const Playback& playback) const {
     if (!controller_ || playback.state < 0)
         return {};
     const AnimatorState& s = controller_->states()[static_cast<std::size_t>(playback.state)];
-    return {
-        playback.state, s.name, s.hash, playback.normalized, StateLength(playback.state), StateLoops(playback.state)};
+    return {playback.state,
+            s.name,
+            s.hash,
+            static_cast<float>(playback.loops) + playback.normalized,
+            StateLength(playback.state),
+            StateLoops(playback.state)};
 }
 
-void Animator::Advance(Playback& playback, float deltaTime) const {
+void Animator::Advance(Playback& playback, float deltaTime, float& before) const {
     const AnimatorState& s = controller_->states()[static_cast<std::size_t>(playback.state)];
     float length = StateLength(playback.state);
     // A state without length counts one second a pass, so exit times still mean something.
     playback.normalized += deltaTime * s.speed / (length > 0 ? length : 1.0f);
+    if (!StateLoops(playback.state))
+        return;
+    // Whole passes leave the float for a counter, so the time within the pass keeps its precision however long
+    // the state plays; `before` moves with it, so what was passed on the way is still seen as passed.
+    const float whole = std::floor(playback.normalized);
+    if (whole == 0)
+        return;
+    playback.normalized -= whole;
+    before -= whole;
+    playback.loops += static_cast<int>(whole);
 }
 
 bool Animator::ConditionsHold(const StateTransition& transition) const {
@@ -309,10 +351,13 @@ bool Animator::ExitTimeReached(const StateTransition& transition, float before, 
         return true;
     // Summed frame times fall a hair short of round lengths: an exit due within 0.1 ms is taken.
     float e = transition.exitTime - 1e-4f / std::max(StateLength(state), 1e-3f);
-    if (!StateLoops(state) || transition.exitTime >= 1)
+    if (!StateLoops(state))
         return after >= e;
+    // A looping state's times are within its pass; an exit after whole passes counts them too.
+    if (transition.exitTime >= 1)
+        return static_cast<float>(current_.loops) + after >= e;
     // A looping state offers the exit once a loop, when its time passes the fraction.
-    return after >= e && std::floor(after - e) != std::floor(before - e);
+    return std::floor(after - e) != std::floor(before - e);
 }
 
 bool Animator::TryTransitions(const std::vector<StateTransition>& transitions, float before, float after,
@@ -332,23 +377,34 @@ bool Animator::TryTransitions(const std::vector<StateTransition>& transitions, f
 }
 
 void Animator::Step(float deltaTime) {
+    if (Advance(deltaTime))
+        Pose();
+}
+
+bool Animator::Seen(const AnimatorManager& manager) const {
+    if (!hasDrawnExtent_ || movesOwnObject_)
+        return true;
+    return manager.InView(drawnExtent_, transform().localToWorld(), object().layer());
+}
+
+bool Animator::Advance(float deltaTime) {
     if (!controller_ || current_.state < 0)
-        return;
+        return false;
     if (!bound_)
         BindParts();
     float dt = deltaTime * speed_;
     float before = current_.normalized;
     float nextBefore = next_.normalized;
-    Advance(current_, dt);
+    Advance(current_, dt, before);
     FireEvents(current_, before);
     // An event handler may have swapped or dropped the controller.
     if (!controller_ || current_.state < 0)
-        return;
+        return false;
     if (inTransition()) {
-        Advance(next_, dt);
+        Advance(next_, dt, nextBefore);
         FireEvents(next_, nextBefore);
         if (!controller_ || current_.state < 0)
-            return;
+            return false;
         fadeElapsed_ += dt;
         // Summed frame times fall a hair short of round durations: a fade due within 0.1 ms has ended.
         if (fadeElapsed_ >= fadeDuration_ - 1e-4f) {
@@ -361,6 +417,14 @@ void Animator::Step(float deltaTime) {
         if (!TryTransitions(controller_->anyStateTransitions(), before, current_.normalized, true))
             TryTransitions(s.transitions, before, current_.normalized, false);
     }
+    return true;
+}
+
+void Animator::Pose() {
+    // Late in a frame a behaviour may have swapped or dropped the controller since the step.
+    if (!controller_ || current_.state < 0 || stateBindings_.size() != controller_->states().size())
+        return;
+    posed_ = true;
     for (Binding& b : bindings_) {
         b.sum = Vec3(0);
         b.rotationSum = Quat(0, 0, 0, 0);
@@ -377,31 +441,32 @@ void Animator::Accumulate(const Playback& playback, float weight) {
     if (weight <= 0)
         return;
     const AnimatorState& s = controller_->states()[static_cast<std::size_t>(playback.state)];
+    const StateBindings& sb = stateBindings_[static_cast<std::size_t>(playback.state)];
+    auto motion = [&](std::size_t i) -> const ClipBindings* {
+        const int index = i < static_cast<std::size_t>(sb.count) ? motionBindings_[sb.first + i] : -1;
+        return index < 0 ? nullptr : &clipBindings_[static_cast<std::size_t>(index)];
+    };
     if (s.clip) {
-        AccumulateClip(*s.clip, ClipTimeAt(*s.clip, playback.normalized), weight);
+        if (const ClipBindings* cb = motion(0))
+            AccumulateClip(*cb, ClipTimeAt(*s.clip, playback.normalized), weight);
         return;
     }
     if (s.blend.empty())
         return;
     BlendPair pair = FindBlendPair(s.blend, floats_[static_cast<std::size_t>(s.blendParameter)]);
-    const AnimationClip& a = *s.blend[pair.a].clip;
-    AccumulateClip(a, ClipTimeAt(a, playback.normalized), weight * (1 - pair.t));
-    if (pair.b != pair.a) {
-        const AnimationClip& b = *s.blend[pair.b].clip;
-        AccumulateClip(b, ClipTimeAt(b, playback.normalized), weight * pair.t);
-    }
+    if (const ClipBindings* a = motion(pair.a))
+        AccumulateClip(*a, ClipTimeAt(*a->clip, playback.normalized), weight * (1 - pair.t));
+    if (pair.b != pair.a)
+        if (const ClipBindings* b = motion(pair.b))
+            AccumulateClip(*b, ClipTimeAt(*b->clip, playback.normalized), weight * pair.t);
 }
 
-void Animator::AccumulateClip(const AnimationClip& clip, float localTime, float weight) {
+void Animator::AccumulateClip(const ClipBindings& cb, float localTime, float weight) {
     if (weight <= 0)
         return;
-    auto cb = std::find_if(clipBindings_.begin(), clipBindings_.end(),
-                           [&](const ClipBindings& c) { return c.clip == &clip; });
-    if (cb == clipBindings_.end())
-        return;
-    const auto& tracks = clip.tracks();
+    const auto& tracks = cb.clip->tracks();
     for (std::size_t i = 0; i < tracks.size(); ++i) {
-        int index = cb->binding[i];
+        int index = cb.binding[i];
         if (index < 0)
             continue;
         Binding& b = bindings_[static_cast<std::size_t>(index)];
@@ -466,18 +531,18 @@ void Animator::FireEvents(const Playback& playback, float before) {
         return;
     float len = clip->length();
     float t0 = before * len, t1 = after * len;
-    // Copy: a handler may swap the controller and with it the clip.
-    std::vector<ClipEvent> due;
-    float lastCycle = clip->loop() ? std::floor(t1 / len) : 0;
-    for (float cycle = clip->loop() ? std::floor(t0 / len) : 0; cycle <= lastCycle; ++cycle)
+    // A handler may swap the controller, and with it the clip: this keeps both alive until the events due are
+    // told. Looping times are wrapped into their pass, so the passes counted stay few and exact.
+    const std::shared_ptr<const AnimatorController> keep = controller_;
+    const int firstCycle = clip->loop() ? static_cast<int>(std::floor(before)) : 0;
+    const int lastCycle = clip->loop() ? static_cast<int>(std::floor(after)) : 0;
+    for (int cycle = firstCycle; cycle <= lastCycle; ++cycle)
         for (const ClipEvent& e : clip->events()) {
-            float at = cycle * len + e.time;
+            float at = static_cast<float>(cycle) * len + e.time;
             bool fromStart = before == 0 && at == 0;
             if ((at > t0 || fromStart) && at <= t1)
-                due.push_back(e);
+                onEvent_(e);
         }
-    for (const ClipEvent& e : due)
-        onEvent_(e);
 }
 
 }  // namespace engine

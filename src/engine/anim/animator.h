@@ -10,7 +10,11 @@
 // - Transitions are checked only while no cross-fade runs; any-state transitions come first (never into the state
 //   that plays), then the state's own in their order. A cross-fade ends exactly on the destination state.
 // - A clip that does not loop holds its last pose; its state's normalised time goes on past 1, so "has it ended"
-//   is normalizedTime >= 1.
+//   is normalizedTime >= 1. A looping state plays on a time wrapped into its current pass, with the passes counted
+//   whole, so a unit that plays for hours keeps its timing.
+// - Stepped by its manager, an animator given a drawn extent (by the rig that draws its parts) poses its parts only
+//   while a camera of the manager's views could see that extent; off screen its time, transitions and clip events
+//   go on as ever. An animator that moves its own object, or has no extent, always poses. Step always poses.
 // - Parts missing from the object's hierarchy are skipped; parts that a state does not animate return to the pose
 //   they had when the animator bound them.
 
@@ -102,6 +106,16 @@ public:
     // Advances by `deltaTime` scaled seconds and poses the parts.
     void Step(float deltaTime);
 
+    // The box, in this object's space, that the drawn parts keep within however they are posed. With it the
+    // manager may leave the parts unposed while no camera could see the box.
+    void SetDrawnExtent(const Bounds& local);
+    // Whether the parts show the pose of the current time (false while they were left unposed off screen).
+    bool posed() const { return posed_; }
+    // Called after the manager posed the parts late in a frame, once they came into view; the rig that draws them
+    // copies them again then.
+    using PosedHandler = std::function<void()>;
+    void SetLatePosedHandler(PosedHandler handler) { onLatePosed_ = std::move(handler); }
+
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -112,7 +126,8 @@ private:
     friend class AnimatorManager;
     struct Playback {
         int state = -1;
-        float normalized = 0;
+        float normalized = 0;  // for a looping state, the fraction of the pass under way
+        int loops = 0;         // whole passes a looping state has played
     };
     struct Binding {
         Ref<SceneTransform> target;
@@ -131,6 +146,12 @@ private:
         const AnimationClip* clip;
         std::vector<int> binding;  // per track; -1 when the part is missing
     };
+    // Where a state's clips find their bindings, found when binding: into clipBindings_, one a motion (one for a
+    // plain clip), from first.
+    struct StateBindings {
+        int first = 0;
+        int count = 0;
+    };
 
     void Restart();
     void BindParts();
@@ -138,13 +159,20 @@ private:
     float StateLength(int state) const;
     bool StateLoops(int state) const;
     AnimatorStateInfo Info(const Playback& playback) const;
-    void Advance(Playback& playback, float deltaTime) const;
+    // Moves the playback on; a looping state's time is wrapped into its pass, and `before` moved with it.
+    void Advance(Playback& playback, float deltaTime, float& before) const;
     bool ConditionsHold(const StateTransition& transition) const;
     bool ExitTimeReached(const StateTransition& transition, float before, float after, int state) const;
     bool TryTransitions(const std::vector<StateTransition>& transitions, float before, float after, bool anyState);
     void Begin(int state, float normalizedTime, float fadeSeconds);
+    // Moves time on, fires events and takes transitions; false when nothing plays afterwards.
+    bool Advance(float deltaTime);
+    // Poses the parts at the current time.
+    void Pose();
+    // Whether a view of the manager could see the drawn extent; true when the animator has none to test.
+    bool Seen(const AnimatorManager& manager) const;
     void Accumulate(const Playback& playback, float weight);
-    void AccumulateClip(const AnimationClip& clip, float localTime, float weight);
+    void AccumulateClip(const ClipBindings& cb, float localTime, float weight);
     void ApplyPose();
     // Finds the bindings' targets again from their handles when the shape below this object changed.
     void HoldTargets();
@@ -162,7 +190,14 @@ private:
     std::uint64_t heldShape_ = 0;
     bool targetsHeld_ = false;
     std::vector<ClipBindings> clipBindings_;
+    std::vector<StateBindings> stateBindings_;  // per state of the controller
+    std::vector<int> motionBindings_;           // per motion of a state, into clipBindings_; -1 when unbound
+    Bounds drawnExtent_;
+    bool hasDrawnExtent_ = false;
+    bool movesOwnObject_ = false;  // a rule may read the object's own pose, so it is always posed
+    bool posed_ = true;
     EventHandler onEvent_;
+    PosedHandler onLatePosed_;
     AnimatorManager* manager_ = nullptr;
     bool bound_ = false;
 };

@@ -39,7 +39,13 @@ void AnimatorManager::Update(float scaledDelta, float unscaledDelta) {
         if (a == nullptr)
             continue;
         try {
-            a->Step(a->unscaledTime ? unscaledDelta : scaledDelta);
+            if (!a->Advance(a->unscaledTime ? unscaledDelta : scaledDelta))
+                continue;
+            // Parts no camera sees are left as they stand; their time and events went on above.
+            if (a->Seen(*this))
+                a->Pose();
+            else
+                a->posed_ = false;
         } catch (const std::exception& error) {
             if (onError_)
                 onError_(error, *a);
@@ -51,6 +57,31 @@ void AnimatorManager::Update(float scaledDelta, float unscaledDelta) {
     if (holes_ > 0) {
         std::erase(animators_, nullptr);
         holes_ = 0;
+    }
+}
+
+bool AnimatorManager::InView(const Bounds& local, const glm::mat4& toWorld, int layer) const {
+    if (views_.empty())
+        return true;
+    Bounds box = render::TransformBounds(local, toWorld);
+    // A figure just outside the view still throws its shadow into it: the box reaches sideways by one and a half
+    // of its height, as far as the shadow of a sun no lower than about 34 degrees goes.
+    const float reach = box.extents.y * 3.0f;
+    box.extents += Vec3(reach, 0.0f, reach);
+    for (const View& view : views_)
+        if (view.layers.Contains(layer) && view.frustum.Intersects(box))
+            return true;
+    return false;
+}
+
+void AnimatorManager::PoseThoseComingIntoView() {
+    // Nothing here steps time or fires events, so no animator comes or goes on the way.
+    for (Animator* a : animators_) {
+        if (a == nullptr || a->posed_ || !a->Seen(*this))
+            continue;
+        a->Pose();
+        if (a->onLatePosed_)
+            a->onLatePosed_();
     }
 }
 

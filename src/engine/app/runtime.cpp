@@ -5,6 +5,7 @@
 #include "engine/anim/animation_assets.h"
 #include "engine/anim/animator_manager.h"
 #include "engine/audio/audio_system.h"
+#include "engine/camera/camera.h"
 #include "engine/camera/camera_manager.h"
 #include "engine/core/log.h"
 #include "engine/nav/navigation.h"
@@ -64,6 +65,16 @@ PointerPhase ToPointerPhase(TouchPhase phase) {
     return PointerPhase::Cancelled;
 }
 
+// What each camera shows, for the animators that leave parts no camera sees unposed.
+void TellAnimatorsTheViews(const CameraManager& cameras, AnimatorManager& animators) {
+    animators.ClearViews();
+    for (const Camera* camera : cameras.enabledCameras()) {
+        const CameraRenderInfo info = camera->renderInfo();
+        if (info.cullingMask.bits != 0)
+            animators.AddView(info.projection * info.view, info.cullingMask);
+    }
+}
+
 }  // namespace
 
 Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeOptions& options) {
@@ -74,6 +85,7 @@ Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeOptions& options) 
     platformOptions.headless = options.headless;
     platformOptions.window = options.window;
     platformOptions.dataFolder = options.dataFolder;
+    platformOptions.vitalPrefsKeys = options.vitalPrefsKeys;
     platformOptions.locale = options.locale;
     auto platform = Platform::Create(platformOptions);
     if (!platform)
@@ -232,11 +244,15 @@ bool Runtime::RunFrame() {
     world_->Update();
     tweens_->Update(clock_->deltaTime(), clock_->unscaledDeltaTime());
     navigation_->Tick(clock_->deltaTime());
+    TellAnimatorsTheViews(*cameras_, *animators_);
     animators_->Update(clock_->deltaTime(), clock_->unscaledDeltaTime());
     particles_->Update(clock_->deltaTime(), clock_->unscaledDeltaTime());
     world_->LateUpdate();
     cameras_->SetScreenSize(screenSize_.x, screenSize_.y);
     cameras_->LateUpdate(clock_->deltaTime(), clock_->unscaledDeltaTime());
+    // The cameras have moved for this frame: what came into view on the way shows its pose in this very frame.
+    TellAnimatorsTheViews(*cameras_, *animators_);
+    animators_->PoseThoseComingIntoView();
     clearance_->Keep(*ui_, *cameras_, screenSize_);
     world_->EndFrame();
 

@@ -58,6 +58,9 @@ struct RuntimeOptions {
     WindowOptions window;
     // Where prefs.json and the other files of the player live; empty for the user's data folder.
     std::filesystem::path dataFolder;
+    // The preference keys that hold what the player would lose: a file that lost one is taken as damaged where its
+    // backup still holds it.
+    std::vector<std::string> vitalPrefsKeys;
     // The game's one random source; tweens and other purely visual noise take a seed of their own.
     std::uint32_t seed = 1;
     // Physics layers that make the walkable area and those that cut obstacles out of it.

@@ -98,18 +98,19 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
         halfH = lens.orthographicSize;
     } else {
         // Perspective divides by the depth; a point on the camera plane has no image.
-        float depth = std::abs(v.z) > 1e-7f ? v.z : 1e-7f;
-        halfH = std::tan(glm::radians(lens.fieldOfView) * 0.5f) * depth;
+        const float distance = std::abs(v.z) > 1e-7f ? v.z : 1e-7f;
+        halfH = std::tan(glm::radians(lens.fieldOfView) * 0.5f) * distance;
     }
     halfW = halfH * aspect();
     return Vec3(0.5f + 0.5f * v.x / halfW, 0.5f + 0.5f * v.y / halfH, v.z);
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
-    float depth = viewport.z;
-    float halfH = lens.orthographic ? lens.orthographicSize : std::tan(glm::radians(lens.fieldOfView) * 0.5f) * depth;
+    const float distance = viewport.z;
+    float halfH =
+        lens.orthographic ? lens.orthographicSize : std::tan(glm::radians(lens.fieldOfView) * 0.5f) * distance;
     float halfW = halfH * aspect();
-    Vec3 local((viewport.x - 0.5f) * 2 * halfW, (viewport.y - 0.5f) * 2 * halfH, depth);
+    Vec3 local((viewport.x - 0.5f) * 2 * halfW, (viewport.y - 0.5f) * 2 * halfH, distance);
     const SceneTransform& t = transform();
     return t.position() + glm::normalize(t.rotation()) * local;
 }

@@ -7,7 +7,11 @@
 // by each thread and goes back there, emptied, when the copy is dropped; a walk that begins while another is still
 // held borrows a buffer of its own.
 
+#include <compare>
 #include <cstddef>
+#include <iterator>
+#include <span>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -15,6 +19,54 @@
 #include "engine/ecs/matcher.h"
 
 namespace engine::ecs {
+
+// Steps over a member list's handles. Random access, and on purpose not contiguous: a std::span cannot then be
+// made from a list by itself, only through the list's own conversion, which refuses a list about to be dropped.
+template <class T>
+class MemberIterator {
+public:
+    using iterator_concept = std::random_access_iterator_tag;
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = std::remove_const_t<T>;
+    using difference_type = std::ptrdiff_t;
+    using pointer = T*;
+    using reference = T&;
+
+    MemberIterator() = default;
+    explicit MemberIterator(T* at) : at_(at) {}
+    operator MemberIterator<const T>() const requires(!std::is_const_v<T>) { return MemberIterator<const T>(at_); }
+
+    T& operator*() const { return *at_; }
+    T* operator->() const { return at_; }
+    T& operator[](difference_type n) const { return at_[n]; }
+    MemberIterator& operator++() {
+        ++at_;
+        return *this;
+    }
+    MemberIterator operator++(int) { return MemberIterator(at_++); }
+    MemberIterator& operator--() {
+        --at_;
+        return *this;
+    }
+    MemberIterator operator--(int) { return MemberIterator(at_--); }
+    MemberIterator& operator+=(difference_type n) {
+        at_ += n;
+        return *this;
+    }
+    MemberIterator& operator-=(difference_type n) {
+        at_ -= n;
+        return *this;
+    }
+    friend MemberIterator operator+(MemberIterator it, difference_type n) { return it += n; }
+    friend MemberIterator operator+(difference_type n, MemberIterator it) { return it += n; }
+    friend MemberIterator operator-(MemberIterator it, difference_type n) { return it -= n; }
+    friend difference_type operator-(MemberIterator a, MemberIterator b) { return a.at_ - b.at_; }
+    friend bool operator==(MemberIterator a, MemberIterator b) { return a.at_ == b.at_; }
+    friend std::strong_ordering operator<=>(MemberIterator a, MemberIterator b) { return a.at_ <=> b.at_; }
+
+private:
+    T* at_ = nullptr;
+};
 
 // The members of a group as they stood when the walk began: an owned list of entity handles that reads like a
 // vector of them.
@@ -26,10 +78,10 @@ public:
     using difference_type = std::ptrdiff_t;
     using reference = E&;
     using const_reference = const E&;
-    using iterator = typename std::vector<E>::iterator;
-    using const_iterator = typename std::vector<E>::const_iterator;
-    using reverse_iterator = typename std::vector<E>::reverse_iterator;
-    using const_reverse_iterator = typename std::vector<E>::const_reverse_iterator;
+    using iterator = MemberIterator<E>;
+    using const_iterator = MemberIterator<const E>;
+    using reverse_iterator = std::reverse_iterator<iterator>;
+    using const_reverse_iterator = std::reverse_iterator<const_iterator>;
 
     MemberList() : items_(Borrow()) {}
     // The entities of the ids, wrapped by their context.
@@ -52,16 +104,16 @@ public:
     }
     ~MemberList() { GiveBack(std::move(items_)); }
 
-    iterator begin() { return items_.begin(); }
-    iterator end() { return items_.end(); }
-    const_iterator begin() const { return items_.begin(); }
-    const_iterator end() const { return items_.end(); }
-    const_iterator cbegin() const { return items_.cbegin(); }
-    const_iterator cend() const { return items_.cend(); }
-    reverse_iterator rbegin() { return items_.rbegin(); }
-    reverse_iterator rend() { return items_.rend(); }
-    const_reverse_iterator rbegin() const { return items_.rbegin(); }
-    const_reverse_iterator rend() const { return items_.rend(); }
+    iterator begin() { return iterator(items_.data()); }
+    iterator end() { return iterator(items_.data() + items_.size()); }
+    const_iterator begin() const { return const_iterator(items_.data()); }
+    const_iterator end() const { return const_iterator(items_.data() + items_.size()); }
+    const_iterator cbegin() const { return begin(); }
+    const_iterator cend() const { return end(); }
+    reverse_iterator rbegin() { return reverse_iterator(end()); }
+    reverse_iterator rend() { return reverse_iterator(begin()); }
+    const_reverse_iterator rbegin() const { return const_reverse_iterator(end()); }
+    const_reverse_iterator rend() const { return const_reverse_iterator(begin()); }
     std::size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }
     E& operator[](std::size_t i) { return items_[i]; }
@@ -77,18 +129,23 @@ public:
     // The caller's own copy, which it may shorten or add to as it goes.
     void push_back(E entity) { items_.push_back(entity); }
     void pop_back() { items_.pop_back(); }
-    iterator erase(const_iterator where) { return items_.erase(where); }
-    iterator erase(const_iterator first, const_iterator last) { return items_.erase(first, last); }
+    iterator erase(const_iterator where) { return At(items_.erase(Place(where))); }
+    iterator erase(const_iterator first, const_iterator last) { return At(items_.erase(Place(first), Place(last))); }
     void clear() { items_.clear(); }
-    iterator insert(const_iterator where, E entity) { return items_.insert(where, entity); }
+    iterator insert(const_iterator where, E entity) { return At(items_.insert(Place(where), entity)); }
     template <class It>
     iterator insert(const_iterator where, It first, It last) {
-        return items_.insert(where, first, last);
+        return At(items_.insert(Place(where), first, last));
     }
     void reserve(std::size_t count) { items_.reserve(count); }
     // A walk is never turned into a vector: that copy would allocate on every walk. A helper hands on the list
     // itself, or takes the entities as a span.
     operator std::vector<E>() const = delete;
+    // A helper handed entities takes them as a span of a list that outlives the call. No span is made of a list
+    // about to be dropped (`GameEntities units = Members(...)`): its buffer would serve the next walk while the
+    // span still read it, and as the buffer is kept, not freed, no sanitizer would see it.
+    operator std::span<const E>() const& { return {items_.data(), items_.size()}; }
+    operator std::span<const E>() const&& = delete;
     friend bool operator==(const MemberList& a, const MemberList& b) { return a.items_ == b.items_; }
     friend bool operator==(const MemberList& a, const std::vector<E>& b) { return a.items_ == b; }
 
@@ -125,6 +182,11 @@ private:
         store->spare.push_back(std::move(buffer));
     }
     static constexpr std::size_t kSpareBuffers = 16;
+
+    typename std::vector<E>::const_iterator Place(const_iterator where) const {
+        return items_.cbegin() + (where - cbegin());
+    }
+    iterator At(typename std::vector<E>::iterator where) { return begin() + (where - items_.begin()); }
 
     std::vector<E> items_;
 };

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/platform/app_events.h"
@@ -30,6 +31,8 @@ struct PlatformOptions {
     WindowOptions window;
     // The folder for prefs.json; empty for the user's data folder.
     std::filesystem::path dataFolder;
+    // The preference keys that hold what the player would lose (see PreferenceStore::Options::vitalKeys).
+    std::vector<std::string> vitalPrefsKeys;
     int targetFrameRate = 60;
     // Headless only: the simulated device's language and region.
     std::string locale = "en-US";

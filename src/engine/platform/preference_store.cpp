@@ -32,8 +32,8 @@ private:
 
 // The writer thread: takes the latest snapshot, writes it, and after a failure waits a while and tries again.
 struct PreferenceStore::Writer {
-    Writer(std::shared_ptr<PrefsWriter> target, double retrySeconds, fs::path where)
-        : target(std::move(target)), retryDelay(retrySeconds), where(std::move(where)), thread([this] { Run(); }) {}
+    Writer(std::shared_ptr<PrefsWriter> writeTo, double retrySeconds, fs::path folder)
+        : target(std::move(writeTo)), retryDelay(retrySeconds), where(std::move(folder)), thread([this] { Run(); }) {}
 
     ~Writer() {
         {
@@ -148,7 +148,7 @@ Result<std::unique_ptr<PreferenceStore>> PreferenceStore::Open(const fs::path& f
         return Error{fmt::format("cannot lock {}: {}", lockPath.string(), std::strerror(reason))};
     }
 
-    PrefsLoad load = LoadPrefs(PrefsFiles::In(folder));
+    PrefsLoad load = LoadPrefs(PrefsFiles::In(folder), options.vitalKeys);
     if (!load.error.empty()) {
         ::close(fd);
         return Error{load.error};

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/platform/prefs_file.h"
 #include "engine/platform/result.h"
@@ -38,6 +39,9 @@ public:
         const RealClock* clock = nullptr;
         // Where snapshots go; the folder's prefs.json when null. Lets a test watch or hold up the writer thread.
         std::shared_ptr<PrefsWriter> writer;
+        // Keys a file is kept for; one that lost any of them beside a backup that holds it is damaged (see
+        // LoadPrefs).
+        std::vector<std::string> vitalKeys;
     };
 
     // Creates the folder if needed, takes its lock and reads prefs.json (or its backup).

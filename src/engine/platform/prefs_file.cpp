@@ -28,6 +28,8 @@ struct ReadAttempt {
     ReadOutcome outcome = ReadOutcome::Missing;
     PrefMap values;
     std::string reason;
+    // Values set aside in a file that is read all the same, for the log once the file is taken.
+    std::vector<std::string> warnings;
 };
 
 // A value of the flat object, or nothing when it is of another kind.
@@ -70,16 +72,49 @@ ReadAttempt ReadPrefsFile(const fs::path& path) {
         attempt.reason = "it is not a JSON object";
         return attempt;
     }
+    PrefMap setAside;
     for (const auto& [key, value] : doc.items()) {
-        auto converted = ToPrefValue(value);
-        if (!converted) {
-            attempt.reason = fmt::format("the value of \"{}\" is neither a 32-bit whole number nor a text", key);
-            return attempt;
+        if (auto converted = ToPrefValue(value)) {
+            attempt.values.emplace(key, std::move(*converted));
+            continue;
         }
-        attempt.values.emplace(key, std::move(*converted));
+        // One bad value would otherwise lose the latest save with it.
+        const std::string aside = key + ".unreadable";
+        setAside.insert_or_assign(aside, value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        attempt.warnings.push_back(
+            fmt::format("the value of \"{}\" in {} is neither a 32-bit whole number nor a text; it is kept as text "
+                        "under \"{}\"",
+                        key, path.filename().string(), aside));
     }
+    // Applied last, so that an older text kept under the same name gives way to this one.
+    for (auto& [key, value] : setAside)
+        attempt.values.insert_or_assign(key, std::move(value));
     attempt.outcome = ReadOutcome::Good;
     return attempt;
+}
+
+bool HoldsValue(const PrefMap& values, const std::string& key) {
+    const auto found = values.find(key);
+    if (found == values.end())
+        return false;
+    const auto* text = std::get_if<std::string>(&found->second);
+    return text == nullptr || !text->empty();
+}
+
+// A good main file is damaged all the same when it lost a vital key that its backup still holds.
+void JudgeAgainstBackup(ReadAttempt& main, const fs::path& backup, std::span<const std::string> vitalKeys) {
+    std::optional<ReadAttempt> kept;
+    for (const std::string& key : vitalKeys) {
+        if (HoldsValue(main.values, key))
+            continue;
+        if (!kept)
+            kept = ReadPrefsFile(backup);
+        if (kept->outcome == ReadOutcome::Good && HoldsValue(kept->values, key)) {
+            main.outcome = ReadOutcome::Damaged;
+            main.reason = fmt::format("it holds no \"{}\", which its backup holds", key);
+            return;
+        }
+    }
 }
 
 // Renames a damaged file to a name of its own, never replacing another file. Returns what was done, or sets
@@ -120,14 +155,17 @@ PrefsFiles PrefsFiles::In(const fs::path& folder) {
     return {folder / "prefs.json", folder / "prefs.json.bak", folder / "prefs.json.tmp"};
 }
 
-PrefsLoad LoadPrefs(const PrefsFiles& files) {
+PrefsLoad LoadPrefs(const PrefsFiles& files, std::span<const std::string> vitalKeys) {
     PrefsLoad load;
     for (const fs::path* path : {&files.main, &files.backup}) {
         ReadAttempt attempt = ReadPrefsFile(*path);
+        if (attempt.outcome == ReadOutcome::Good && path == &files.main)
+            JudgeAgainstBackup(attempt, files.backup, vitalKeys);
         switch (attempt.outcome) {
             case ReadOutcome::Good:
                 if (path == &files.backup)
                     load.warnings.push_back(fmt::format("using the backup {}", path->filename().string()));
+                load.warnings.insert(load.warnings.end(), attempt.warnings.begin(), attempt.warnings.end());
                 load.values = std::move(attempt.values);
                 return load;
             case ReadOutcome::Unreadable:

@@ -3,11 +3,14 @@
 // and renamed into place, with the previous good file kept as a backup.
 //
 // Promise: a write either replaces the file whole or leaves the old one whole. Reading never overwrites or deletes
-// a damaged file: it is renamed aside and the backup is read instead.
+// a damaged file: it is renamed aside and the backup is read instead. A single value of another kind than a whole
+// number or a text does not condemn the file: that value alone is kept, as its JSON text, under its key with
+// ".unreadable" added, and the rest is read.
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -33,7 +36,9 @@ struct PrefsLoad {
     std::vector<std::string> warnings;
 };
 
-PrefsLoad LoadPrefs(const PrefsFiles& files);
+// `vitalKeys` are what a file is kept for (the player's progress): a prefs.json that lacks one, or holds it empty,
+// while its backup holds it is damaged too, since the next write would make it the backup.
+PrefsLoad LoadPrefs(const PrefsFiles& files, std::span<const std::string> vitalKeys = {});
 
 // The file's text for a set of values.
 std::string SerializePrefs(const PrefMap& values);

@@ -41,9 +41,7 @@ void DrawList::AddModel(const ModelAsset& model, const Material& material, const
         item.texture = model.atlas().get();
     item.model = world;
     // Posed limbs can swing past the rest box; a margin keeps them from being culled early.
-    Bounds rest = model.bounds();
-    rest.extents += Vec3(glm::length(rest.extents) * 0.25f);
-    item.worldBounds = TransformBounds(rest, world);
+    item.worldBounds = TransformBounds(model.posedBounds(), world);
     item.layer = layer;
     item.castShadows = castShadows;
     model.PartMatrices(pose, scratch_);

@@ -24,6 +24,8 @@ namespace engine::render {
 
 class MeshRenderer : public Behaviour {
 public:
+    static constexpr StatedKind<MeshRenderer> kKind{BehaviourKind::MeshRenderer};
+    BehaviourKind behaviourKind() const final { return kKind.kind; }
     MeshRenderer() = default;
     MeshRenderer(std::shared_ptr<const ModelAsset> model, std::shared_ptr<Material> material);
     MeshRenderer(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material);

@@ -48,6 +48,12 @@ public:
     int FindPart(std::string_view partName) const;
     // The rest bounds of the whole model; posed parts may reach a little outside.
     const Bounds& bounds() const { return bounds_; }
+    // The rest bounds grown by a margin that posed limbs, swinging past the rest box, stay within.
+    Bounds posedBounds() const {
+        Bounds grown = bounds_;
+        grown.extents += Vec3(glm::length(bounds_.extents) * 0.25f);
+        return grown;
+    }
 
     // One matrix a part, parents applied; an empty or short pose leaves parts at rest.
     void PartMatrices(const std::vector<PartPose>& pose, std::vector<glm::mat4>& out) const;

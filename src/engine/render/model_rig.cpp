@@ -8,6 +8,8 @@ namespace engine::render {
 
 ModelRig::~ModelRig() {
     LetGoOfMarks();
+    if (Animator* animator = animator_.get())
+        animator->SetLatePosedHandler(nullptr);
 }
 
 void ModelRig::Awake() {
@@ -32,9 +34,14 @@ void ModelRig::Awake() {
     }
     renderer_->pose().assign(parts.size(), PartPose{});
     changed_.assign(parts.size(), 1);
-    // An animator that woke first bound to parts that did not exist yet.
-    if (auto* animator = object().GetBehaviour<Animator>())
+    // An animator that woke first bound to parts that did not exist yet. It may leave the parts unposed while
+    // no camera could see the model, and then needs to hear when it posed them late in a frame.
+    if (auto* animator = object().GetBehaviour<Animator>()) {
+        animator_ = animator;
+        animator->SetDrawnExtent(renderer_->model()->posedBounds());
+        animator->SetLatePosedHandler([this] { ApplyPose(); });
         animator->Rebind();
+    }
 }
 
 SceneTransform* ModelRig::part(int index) const {

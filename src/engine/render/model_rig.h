@@ -14,6 +14,10 @@
 #include "engine/core/object.h"
 #include "engine/scene/behaviour.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace engine::render {
 
 class MeshRenderer;
@@ -53,6 +57,7 @@ private:
     bool partsRead_ = false;
     std::vector<Vec3> restOffsets_;
     MeshRenderer* renderer_ = nullptr;
+    Ref<Animator> animator_;  // the one that moves these parts, told the drawn extent
 };
 
 }  // namespace engine::render

@@ -553,11 +553,11 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
                 const SpriteBatchRun* run = order[begin];
                 // Runs drawn one after another from one stretch of quads, alike in texture and mode, draw as one:
                 // the quads keep their order, so the picture is the same (many particle effects share a texture).
-                std::uint32_t quads = run->quadCount;
+                std::uint32_t runQuads = run->quadCount;
                 size_t end = begin + 1;
                 while (end < order.size() && order[end]->texture == run->texture && order[end]->text == run->text &&
-                       order[end]->greyscale == run->greyscale && order[end]->firstQuad == run->firstQuad + quads) {
-                    quads += order[end]->quadCount;
+                       order[end]->greyscale == run->greyscale && order[end]->firstQuad == run->firstQuad + runQuads) {
+                    runQuads += order[end]->quadCount;
                     ++end;
                 }
                 const Shader& wanted = run->text && r.text ? *r.text : r.sprite;
@@ -570,10 +570,10 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
                 run->texture->Bind(0);
                 glUniform1f(program->Uniform("uText"), run->text ? 1.0f : 0.0f);
                 glUniform1f(program->Uniform("uGreyscale"), run->greyscale ? 1.0f : 0.0f);
-                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT,
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(runQuads * 6), GL_UNSIGNED_INT,
                                reinterpret_cast<const void*>(static_cast<size_t>(run->firstQuad) * 6 * 4));
                 ++stats_.drawCalls;
-                stats_.triangles += static_cast<int>(quads * 2);
+                stats_.triangles += static_cast<int>(runQuads * 2);
                 begin = end;
             }
         };

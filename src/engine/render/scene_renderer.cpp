@@ -18,7 +18,7 @@ void SceneRenderer::CollectObject(const SceneObject& object, const RenderCamera&
         return;
     if (camera.cullingMask.Contains(object.layer())) {
         for (const auto& behaviour : object.behaviours()) {
-            const auto* renderer = dynamic_cast<const MeshRenderer*>(behaviour.get());
+            const auto* renderer = BehaviourAs<MeshRenderer>(behaviour.get());
             if (renderer == nullptr || !renderer->enabled() || renderer->drawnMaterial() == nullptr)
                 continue;
             const glm::mat4& world = object.transform().localToWorld();

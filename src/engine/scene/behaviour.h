@@ -12,7 +12,10 @@
 // Bind names the behaviour's fields for the loader (see field_binder.h); coroutines started here stop when the
 // behaviour is disabled or destroyed (see coroutine.h).
 
+#include <concepts>
 #include <cstddef>
+#include <cstdint>
+#include <type_traits>
 
 #include "engine/core/object.h"
 #include "engine/scene/coroutine.h"
@@ -20,6 +23,28 @@
 #include "engine/scene/scene_object.h"
 
 namespace engine {
+
+// The kinds of behaviour that every frame's walks look for on objects. Such a behaviour states its kind, so finding
+// one needs no run-time type test. The class a kind names states it, once, with behaviourKind() final there, so every
+// class derived from it answers the same.
+enum class BehaviourKind : std::uint8_t {
+    Unstated,
+    UiRect,
+    Graphic,
+    Canvas,
+    CanvasGroup,
+    HudSpread,
+    RectMask,
+    UiButton,
+    MeshRenderer,
+};
+
+// A kind as the class it names states it: `static constexpr StatedKind<Canvas> kKind{BehaviourKind::Canvas};`.
+// The class in the tag keeps a derived class from passing for the one that stated the kind.
+template <class Owner>
+struct StatedKind {
+    BehaviourKind kind;
+};
 
 class Behaviour : public Object {
 public:
@@ -39,6 +64,9 @@ public:
 
     // Names every field that data may set, once; the default has none.
     virtual void Bind(FieldBinder& binder) { (void)binder; }
+
+    // The kind this behaviour states (see BehaviourKind); Unstated for most.
+    virtual BehaviourKind behaviourKind() const { return BehaviourKind::Unstated; }
 
     // Runs the routine at once up to its first wait; throws std::logic_error unless active and enabled.
     CoroutineId StartCoroutine(Coroutine routine);
@@ -73,6 +101,24 @@ private:
     std::size_t registryIndex_ = static_cast<std::size_t>(-1);
 };
 
+// Whether T is a class that states its own kind.
+template <class T>
+concept StatesItsKind = std::same_as<std::remove_cv_t<decltype(T::kKind)>, StatedKind<std::remove_cv_t<T>>>;
+
+// The behaviour as a T, or nullptr when it is none: by its stated kind where T states one, else by a type test.
+template <class T>
+T* BehaviourAs(Behaviour* behaviour) {
+    if constexpr (StatesItsKind<T>)
+        return behaviour != nullptr && behaviour->behaviourKind() == T::kKind.kind ? static_cast<T*>(behaviour)
+                                                                                   : nullptr;
+    else
+        return dynamic_cast<T*>(behaviour);
+}
+template <class T>
+const T* BehaviourAs(const Behaviour* behaviour) {
+    return BehaviourAs<T>(const_cast<Behaviour*>(behaviour));
+}
+
 namespace binding {
 
 template <class T>
@@ -83,7 +129,7 @@ bool AssignSceneRef(void* field, SceneObject& object, Behaviour* behaviour) {
     } else if constexpr (std::is_same_v<T, SceneTransform>) {
         ref = &object.transform();
     } else {
-        T* target = behaviour != nullptr ? dynamic_cast<T*>(behaviour) : object.GetBehaviour<T>();
+        T* target = behaviour != nullptr ? BehaviourAs<T>(behaviour) : object.GetBehaviour<T>();
         if (target == nullptr)
             return false;
         ref = target;

@@ -22,6 +22,8 @@
 namespace engine {
 
 class Behaviour;
+template <class T>
+T* BehaviourAs(Behaviour* behaviour);
 class Scene;
 class SceneObject;
 class World;
@@ -170,14 +172,14 @@ public:
     template <class T>
     T* GetBehaviour() const {
         for (const auto& b : behaviours_)
-            if (auto* typed = dynamic_cast<T*>(b.get()))
+            if (auto* typed = BehaviourAs<T>(b.get()))
                 return typed;
         return nullptr;
     }
     template <class T>
     void GetBehaviours(std::vector<T*>& out) const {
         for (const auto& b : behaviours_)
-            if (auto* typed = dynamic_cast<T*>(b.get()))
+            if (auto* typed = BehaviourAs<T>(b.get()))
                 out.push_back(typed);
     }
     // Depth first, this object first; inactive objects only when asked.

@@ -25,6 +25,8 @@ class UiButton final : public Behaviour,
                        public IPointerUpHandler,
                        public IPointerClickHandler {
 public:
+    static constexpr StatedKind<UiButton> kKind{BehaviourKind::UiButton};
+    BehaviourKind behaviourKind() const final { return kKind.kind; }
     using Handler = std::function<void()>;
 
     bool interactable = true;

@@ -23,6 +23,8 @@ class World;
 
 class Canvas final : public Behaviour {
 public:
+    static constexpr StatedKind<Canvas> kKind{BehaviourKind::Canvas};
+    BehaviourKind behaviourKind() const final { return kKind.kind; }
     enum class Mode { ScreenOverlay, ScreenCamera, World };
 
     Mode mode = Mode::ScreenOverlay;
@@ -107,6 +109,8 @@ inline std::span<const EnumName> EnumNames(Canvas::Mode) {
 // Fades and switches off input for a whole subtree.
 class CanvasGroup final : public Behaviour {
 public:
+    static constexpr StatedKind<CanvasGroup> kKind{BehaviourKind::CanvasGroup};
+    BehaviourKind behaviourKind() const final { return kKind.kind; }
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;

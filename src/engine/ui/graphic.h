@@ -17,6 +17,8 @@ class UiRect;
 
 class Graphic : public Behaviour {
 public:
+    static constexpr StatedKind<Graphic> kKind{BehaviourKind::Graphic};
+    BehaviourKind behaviourKind() const final { return kKind.kind; }
     Color color{};
     bool raycastTarget = true;
     // None draws it plainly; set by code that changes a graphic's look.
@@ -40,6 +42,10 @@ protected:
 
 // Clips the hit tests (and the drawing) of everything below it to its rectangle.
 class RectMask final : public Behaviour {
+public:
+    static constexpr StatedKind<RectMask> kKind{BehaviourKind::RectMask};
+    BehaviourKind behaviourKind() const final { return kKind.kind; }
+
 protected:
     unsigned hooks() const override { return kNone; }
 };

@@ -48,6 +48,10 @@ protected:
 // Marks a part of a heads-up element that spreads over its neighbours on purpose, as rings that pulse out past the
 // element's edge and fade: what is under it stays readable, so the element's drawn box leaves it out.
 class HudSpread final : public Behaviour {
+public:
+    static constexpr StatedKind<HudSpread> kKind{BehaviourKind::HudSpread};
+    BehaviourKind behaviourKind() const final { return kKind.kind; }
+
 protected:
     unsigned hooks() const override { return kNone; }
 };

@@ -44,17 +44,17 @@ public:
         graphics_.clear();
         for (const auto& behaviour : object.behaviours()) {
             const Behaviour* b = behaviour.get();
-            if (auto* g = dynamic_cast<const Graphic*>(b))
+            if (auto* g = BehaviourAs<Graphic>(b))
                 graphics_.push_back(g);
-            else if (auto* r = dynamic_cast<const UiRect*>(b); r != nullptr && rect == nullptr)
+            else if (auto* r = BehaviourAs<UiRect>(b); r != nullptr && rect == nullptr)
                 rect = r;
-            else if (auto* c = dynamic_cast<const CanvasGroup*>(b); c != nullptr && group == nullptr)
+            else if (auto* c = BehaviourAs<CanvasGroup>(b); c != nullptr && group == nullptr)
                 group = c;
-            else if (auto* u = dynamic_cast<const UiButton*>(b); u != nullptr && button == nullptr)
+            else if (auto* u = BehaviourAs<UiButton>(b); u != nullptr && button == nullptr)
                 button = u;
-            else if (auto* m = dynamic_cast<const RectMask*>(b); m != nullptr && mask == nullptr)
+            else if (auto* m = BehaviourAs<RectMask>(b); m != nullptr && mask == nullptr)
                 mask = m;
-            else if (!isRoot && dynamic_cast<const Canvas*>(b) != nullptr)
+            else if (!isRoot && BehaviourAs<Canvas>(b) != nullptr)
                 return;  // a nested canvas draws in its own turn
         }
         if (group != nullptr && group->enabled())

@@ -18,6 +18,8 @@ class Canvas;
 
 class UiRect final : public Behaviour, private LocalTurnOrScaleListener {
 public:
+    static constexpr StatedKind<UiRect> kKind{BehaviourKind::UiRect};
+    BehaviourKind behaviourKind() const final { return kKind.kind; }
     ~UiRect() override;
 
     // The fields a layout reads. Setting one to a new value tells the canvas that lays this element out, which

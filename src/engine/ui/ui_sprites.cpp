@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 constexpr int kSheetWidth = 1024;
-constexpr int kSheetHeight = 512;
+constexpr int kSheetHeight = 1024;
 constexpr int kPad = 2;
 constexpr int kSamples = 4;  // per axis, for smooth edges
 
@@ -43,10 +43,10 @@ float Segment(Vec2 p, Vec2 a, Vec2 b) {
     return glm::length(pa - ba * h);
 }
 float Polygon(Vec2 p, std::initializer_list<Vec2> points) {
-    std::vector<Vec2> v(points);
+    const Vec2* v = points.begin();  // read in place: this runs for every sample of a shape
     float d = glm::dot(p - v[0], p - v[0]);
     float s = 1;
-    for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
+    for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i, ++i) {
         Vec2 e = v[j] - v[i], w = p - v[i];
         Vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
         d = std::min(d, glm::dot(b, b));
@@ -78,6 +78,25 @@ float Heart(Vec2 p) {
     return std::sqrt(std::min(glm::dot(a, a), glm::dot(b, b))) * (p.x - p.y > 0 ? 1.0f : -1.0f);
 }
 
+// A band of the circle of radius r round the origin, `half` radians either side of the direction `facing`, with
+// round ends.
+float Arc(Vec2 p, float r, float facing, float half, float width) {
+    const float c = std::cos(-facing), s = std::sin(-facing);
+    Vec2 q{p.x * c - p.y * s, p.x * s + p.y * c};
+    q.y = std::abs(q.y);
+    const Vec2 end{std::cos(half), std::sin(half)};
+    if (end.x * q.y - end.y * q.x <= 0)  // within `half` of the facing
+        return std::abs(glm::length(q) - r) - width;
+    return glm::length(q - r * end) - width;
+}
+float Box(Vec2 p, Vec2 centre, Vec2 half) {
+    return RoundBox(p - centre, half, 0);
+}
+Vec2 Turn(Vec2 p, float angle) {
+    const float c = std::cos(angle), s = std::sin(angle);
+    return {p.x * c - p.y * s, p.x * s + p.y * c};
+}
+
 Rgba Grey(float v, float alpha) {
     return {v, v, v, alpha};
 }
@@ -96,6 +115,30 @@ Shader Icon(std::function<float(Vec2)> shape, Rgba fill, float outline = 5, Rgba
         if (d > -1.5f)
             c = ink;
         c.a = Coverage(d - outline);
+        return c;
+    };
+}
+
+// An icon of several coloured parts, each shaded like Icon's and outlined where it meets the parts below it; the
+// whole carries one outline.
+struct IconPart {
+    std::function<float(Vec2)> shape;
+    Rgba fill;
+};
+Shader LayeredIcon(std::vector<IconPart> parts, float outline = 5) {
+    return [parts = std::move(parts), outline](Vec2 p) {
+        float all = 1e9f;
+        Rgba c = kInk;
+        for (const IconPart& part : parts) {
+            const float d = part.shape(p);
+            all = std::min(all, d);
+            if (d < -1.5f) {
+                Rgba body = Mix(part.fill * Vec4(0.82f, 0.82f, 0.82f, 1), Mix(part.fill, Rgba(1, 1, 1, 1), 0.25f),
+                                Smooth(-30, 30, p.y));
+                c = Mix(body, kInk, Smooth(-3.5f, -1.5f, d));
+            }
+        }
+        c.a = Coverage(all - outline);
         return c;
     };
 }
@@ -125,13 +168,14 @@ public:
                     Rgba c = shader(pixel + offset - centre);
                     return Vec4(Vec3(c) * c.a, c.a);
                 };
-                // Where the pixel's outer samples agree the shape is flat there: skip the rest.
+                // Where the pixel's outer samples agree the shape is flat there, or its colour a gentle slope that
+                // the corners average as well as all the samples would: skip the rest.
                 Vec4 corners[4] = {sample(0, 0), sample(kSamples - 1, 0), sample(0, kSamples - 1),
                                    sample(kSamples - 1, kSamples - 1)};
                 Vec4 lo = glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3]));
                 Vec4 hi = glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]));
                 Vec4 sum(0);
-                if (glm::all(glm::lessThan(hi - lo, Vec4(1.0f / 512)))) {
+                if (glm::all(glm::lessThan(hi - lo, Vec4(1.0f / 64, 1.0f / 64, 1.0f / 64, 1.0f / 512)))) {
                     sum = (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f;
                 } else {
                     for (int sy = 0; sy < kSamples; ++sy)
@@ -173,6 +217,274 @@ private:
     SpriteSheet& sheet_;
     int penX_ = 0, penY_ = 0, rowHeight_ = 0;
 };
+
+constexpr float kPi = 3.14159265f;
+
+// Icons that say what their button does: each setting, trader offer, bonus and village building has its own.
+template <class Add>
+void PaintButtonIcons(Add& add) {
+    const Rgba white{1, 1, 1, 1};
+    const Rgba gold{1.0f, 0.78f, 0.18f, 1};
+    const Rgba steel{0.78f, 0.82f, 0.9f, 1};
+    const Rgba red{0.9f, 0.25f, 0.25f, 1};
+    const Rgba wood{0.62f, 0.38f, 0.2f, 1};
+    const Rgba slate{0.3f, 0.36f, 0.52f, 1};
+    const Rgba sky{0.55f, 0.88f, 1.0f, 1};
+
+    // A speaker with two sound waves.
+    add("icon_sound", 96, 96,
+        Icon(
+            [](Vec2 p) {
+                const float body =
+                    std::min(Box(p, {-27, 0}, {9, 11}), Polygon(p, {{-22, -11}, {-4, -27}, {-4, 27}, {-22, 11}}));
+                const float waves = std::min(Arc(p - Vec2(-4, 0), 16, 0, kPi * 0.28f, 3.5f),
+                                             Arc(p - Vec2(-4, 0), 30, 0, kPi * 0.28f, 3.5f));
+                return std::min(body, waves);
+            },
+            white));
+    // A phone with buzz lines at both sides.
+    add("icon_vibration", 96, 96,
+        LayeredIcon({{[](Vec2 p) {
+                          Vec2 m{std::abs(p.x), p.y};
+                          return std::min(Arc(m, 26, 0, kPi * 0.16f, 3), Arc(m, 36, 0, kPi * 0.12f, 3));
+                      },
+                      gold},
+                     {[](Vec2 p) {
+                          return RoundBox(p, {13, 25}, 6);
+                      },
+                      slate},
+                     {[](Vec2 p) {
+                          return RoundBox(p - Vec2(0, 2), {7, 15}, 2);
+                      },
+                      sky}}));
+    // A circular arrow: go round again.
+    add("icon_restart", 96, 96,
+        Icon(
+            [](Vec2 p) {
+                const float ring = Arc(p, 24, -kPi * 0.5f, kPi * 0.78f, 5);
+                const float end = -kPi * 0.5f + kPi * 0.78f;
+                const Vec2 radial{std::cos(end), std::sin(end)};
+                const Vec2 tangent{-radial.y, radial.x};
+                const Vec2 at = radial * 24.0f;
+                const Vec2 a = at + radial * 14.0f, b = at - radial * 14.0f, tip = at + tangent * 16.0f;
+                return std::min(ring, Polygon(p, {a, tip, b}));
+            },
+            white));
+    // A boot with speed lines behind it.
+    add("icon_speed", 96, 96,
+        LayeredIcon({{[](Vec2 p) {
+                          float d = 1e9f;
+                          for (float y : {18.0f, 2.0f, -14.0f})
+                              d = std::min(d, Segment(p, {-38, y}, {-24, y}) - 3.5f);
+                          return d;
+                      },
+                      white},
+                     {[](Vec2 p) {
+                          return Polygon(p, {{-12, 34}, {12, 34}, {12, 4}, {30, -2}, {36, -12}, {36, -24}, {-12, -24}});
+                      },
+                      {0.95f, 0.45f, 0.2f, 1}},
+                     {[](Vec2 p) {
+                          return Box(p, {12, -21}, {24, 3});
+                      },
+                      {0.45f, 0.25f, 0.15f, 1}}}));
+    // A horseshoe magnet, tipped, with steel poles.
+    add("icon_magnet", 96, 96,
+        LayeredIcon({{[](Vec2 p) {
+                          Vec2 q = Turn(p, -kPi * 0.2f);
+                          const float bend = Arc(q - Vec2(0, 2), 20, -kPi * 0.5f, kPi * 0.5f, 8);
+                          const float arms = std::min(Box(q, {-20, 13}, {8, 11}), Box(q, {20, 13}, {8, 11}));
+                          return std::min(bend, arms);
+                      },
+                      red},
+                     {[](Vec2 p) {
+                          Vec2 q = Turn(p, -kPi * 0.2f);
+                          return std::min(Box(q, {-20, 30}, {8, 7}), Box(q, {20, 30}, {8, 7}));
+                      },
+                      steel}}));
+    // A golden ring with a soft glow and two sparkles.
+    add("icon_aura", 96, 96, [gold](Vec2 p) {
+        const float ring = std::abs(Circle(p, 24)) - 6;
+        float sparkle = 1e9f;
+        for (Vec2 at : {Vec2{29, 27}, Vec2{-30, -25}})
+            sparkle = std::min(sparkle, Star(p - at, 13, 0.42f));
+        const float d = std::min(ring, sparkle);
+        Rgba body = Mix(gold * Vec4(0.85f, 0.85f, 0.85f, 1), Mix(gold, Rgba(1, 1, 1, 1), 0.45f), Smooth(-30, 30, p.y));
+        Rgba c = d < -2.5f ? body : Mix(body, kInk, Smooth(-3.5f, -1.5f, d));
+        if (d > -1.5f)
+            c = kInk;
+        c.a = Coverage(d - 4);
+        if (d > 3.5f) {
+            // The glow round the ring, outside its outline.
+            const float glow = 1 - Smooth(0, 14, std::abs(Circle(p, 24)) - 10);
+            c = Rgba(1.0f, 0.92f, 0.5f, glow * 0.6f);
+            c.a = std::max(c.a, 0.0f);
+        }
+        return c;
+    });
+    // A mug of ale with a head of foam: the tavern.
+    add("icon_tavern", 96, 96,
+        LayeredIcon({{[](Vec2 p) { return Arc(p - Vec2(14, -6), 13, 0, kPi * 0.6f, 5); }, gold},
+                     {[](Vec2 p) {
+                          return RoundBox(p - Vec2(-8, -8), {20, 26}, 5);
+                      },
+                      gold},
+                     {[](Vec2 p) {
+                          return std::min(
+                              {Circle(p - Vec2(-20, 20), 9), Circle(p - Vec2(-7, 25), 11), Circle(p - Vec2(6, 20), 9)});
+                      },
+                      white}}));
+    // A bank with pillars and a diamond on its roof: the village's diamonds are banked there.
+    add("icon_bank", 96, 96,
+        LayeredIcon({{[](Vec2 p) {
+                          float d = std::min(Polygon(p, {{-40, 8}, {0, 38}, {40, 8}}), Box(p, {0, -32}, {38, 5}));
+                          for (float x : {-25.0f, 0.0f, 25.0f})
+                              d = std::min(d, Box(p, {x, -11}, {6, 16}));
+                          return d;
+                      },
+                      {0.92f, 0.9f, 0.82f, 1}},
+                     {[](Vec2 p) {
+                          return Polygon(p - Vec2(0, 19), {{-10, 4}, {-5, 9}, {5, 9}, {10, 4}, {0, -9}});
+                      },
+                      {0.3f, 0.78f, 1.0f, 1}}}));
+    // A little house with a red roof and a door.
+    add("icon_house", 96, 96,
+        LayeredIcon({{[](Vec2 p) {
+                          return Box(p, {0, -16}, {26, 20});
+                      },
+                      {0.96f, 0.92f, 0.82f, 1}},
+                     {[](Vec2 p) {
+                          return Polygon(p, {{-38, 2}, {0, 36}, {38, 2}});
+                      },
+                      red},
+                     {[](Vec2 p) {
+                          return Box(p, {0, -26}, {8, 10});
+                      },
+                      wood}}));
+    // Two crossed swords: a blow that strikes all round.
+    std::vector<IconPart> swords;
+    for (float side : {1.0f, -1.0f}) {
+        swords.push_back({[side](Vec2 q) {
+                              q.x *= side;
+                              return Segment(q, {-20, -20}, {26, 26}) - 4;
+                          },
+                          steel});
+        swords.push_back(
+            {[side](Vec2 q) {
+                 q.x *= side;
+                 return std::min(Segment(q, {-27, -13}, {-13, -27}) - 3.5f, Segment(q, {-22, -22}, {-32, -32}) - 3.5f);
+             },
+             wood});
+    }
+    add("icon_swords", 96, 96, LayeredIcon(std::move(swords)));
+    // A round bomb with a lit fuse.
+    add("icon_bomb", 96, 96,
+        LayeredIcon({{[](Vec2 p) { return Arc(p - Vec2(24, 14), 12, kPi * 0.85f, kPi * 0.35f, 3); }, wood},
+                     {[](Vec2 p) { return Circle(p - Vec2(-6, -8), 27); }, slate},
+                     {[](Vec2 p) {
+                          return Box(p, {13, 13}, {7, 7});
+                      },
+                      steel},
+                     {[](Vec2 p) { return Star(p - Vec2(31, 30), 11, 0.45f); }, gold}}));
+    // One sword held up: the blow of the village's units grows.
+    add("icon_sword", 96, 96,
+        LayeredIcon({{[](Vec2 p) {
+                          return Polygon(p, {{-9, -12}, {-9, 26}, {0, 38}, {9, 26}, {9, -12}});
+                      },
+                      steel},
+                     {[](Vec2 p) {
+                          return std::min(Box(p, {0, -15}, {22, 5}), Box(p, {0, -28}, {5, 10}));
+                      },
+                      wood},
+                     {[](Vec2 p) { return Circle(p - Vec2(0, -38), 5); }, gold}}));
+    // A present with a ribbon: rewards to collect.
+    add("icon_gift", 96, 96,
+        LayeredIcon(
+            {{[](Vec2 p) { return std::min(Circle(p - Vec2(-11, 24), 10), Circle(p - Vec2(11, 24), 10)); }, gold},
+             {[](Vec2 p) {
+                  return Box(p, {0, -14}, {28, 22});
+              },
+              red},
+             {[](Vec2 p) {
+                  return Box(p, {0, 12}, {34, 8});
+              },
+              red},
+             {[](Vec2 p) {
+                  return std::min(Box(p, {0, -14}, {6, 22}), Box(p, {0, 12}, {6, 8}));
+              },
+              gold}}));
+    // A little sailing boat: the hero's way from island to island on the map.
+    add("icon_ship", 96, 96,
+        LayeredIcon({{[](Vec2 p) {
+                          return Box(p, {2, 6}, {2.5f, 30});
+                      },
+                      wood},
+                     {[](Vec2 p) {
+                          return Polygon(p, {{6, 34}, {34, -8}, {6, -8}});
+                      },
+                      white},
+                     {[](Vec2 p) {
+                          return Polygon(p, {{-2, 28}, {-2, -8}, {-26, -8}});
+                      },
+                      {0.95f, 0.4f, 0.35f, 1}},
+                     {[](Vec2 p) {
+                          return Polygon(p, {{-40, -14}, {40, -14}, {28, -34}, {-28, -34}});
+                      },
+                      wood}}));
+    // A glider's wing seen from below, its frame down the middle.
+    add("icon_glider", 96, 96,
+        LayeredIcon({{[](Vec2 p) {
+                          return Polygon(p, {{0, 30}, {40, -14}, {0, -4}, {-40, -14}});
+                      },
+                      white},
+                     {[](Vec2 p) {
+                          return Polygon(p, {{0, 30}, {12, -7}, {0, -4}, {-12, -7}});
+                      },
+                      red},
+                     {[](Vec2 p) {
+                          return Segment(p, {0, -4}, {0, -30}) - 3;
+                      },
+                      wood}}));
+    // A flame, hot yellow at its heart: the dragon's breath.
+    auto flame = [](Vec2 p, float size) {
+        p /= size;
+        // A drop standing on its round end, its tip bent a little.
+        p.x -= 0.18f * std::max(0.0f, p.y) * p.y / 30;
+        return std::min(Circle(p - Vec2(0, -10), 22), Polygon(p, {{-21, -4}, {0, 38}, {21, -4}})) * size;
+    };
+    add("icon_flame", 96, 96,
+        LayeredIcon({{[flame](Vec2 p) { return flame(p, 1); }, {0.98f, 0.42f, 0.15f, 1}},
+                     {[flame](Vec2 p) { return flame(p - Vec2(0, -12), 0.5f); }, gold}}));
+    // A hammer over an anvil: the forge.
+    add("icon_forge", 96, 96,
+        LayeredIcon({{[](Vec2 p) {
+                          return std::min(
+                              {Polygon(p, {{-36, -2}, {30, -2}, {30, -10}, {14, -18}, {-20, -18}, {-36, -8}}),
+                               Box(p, {-3, -25}, {9, 8}), Box(p, {-3, -34}, {20, 4})});
+                      },
+                      slate},
+                     {[](Vec2 p) {
+                          return Segment(Turn(p, kPi * 0.22f), {10, 2}, {10, 40}) - 4;
+                      },
+                      wood},
+                     {[](Vec2 p) {
+                          return Box(Turn(p, kPi * 0.22f), {10, 34}, {16, 7});
+                      },
+                      steel}}));
+    // A screen showing a play mark: an advert to watch.
+    add("icon_advert", 96, 96,
+        LayeredIcon({{[](Vec2 p) {
+                          return RoundBox(p, {38, 28}, 8);
+                      },
+                      slate},
+                     {[](Vec2 p) {
+                          return RoundBox(p, {30, 20}, 4);
+                      },
+                      sky},
+                     {[](Vec2 p) {
+                          return Polygon(p, {{-9, -13}, {14, 0}, {-9, 13}}) - 2;
+                      },
+                      white}}));
+}
 
 }  // namespace
 
@@ -256,6 +568,14 @@ std::unique_ptr<UiSpriteSet> UiSpriteSet::Generate() {
         },
         {40, 40, 40, 40});
 
+    // Open water: lighter towards the horizon at the top, tinted by the image's colour.
+    add("sea", 16, 128, [](Vec2 p) { return Grey(0.72f + 0.28f * Smooth(-64, 64, p.y), 1); });
+    // A ripple on the water: one wavy stroke, a crest then a trough.
+    add("wave", 96, 48, [](Vec2 p) {
+        const float d = std::min(Arc(p - Vec2(-14, -4), 14, kPi * 0.5f, kPi * 0.5f, 3.5f),
+                                 Arc(p - Vec2(14, 4), 14, -kPi * 0.5f, kPi * 0.5f, 3.5f));
+        return Rgba(1, 1, 1, Coverage(d));
+    });
     add("icon_star", 96, 96, Icon([](Vec2 p) { return Star(p - Vec2(0, -3), 40, 0.48f); }, {1.0f, 0.8f, 0.15f, 1}));
     // A coin: a face lighter towards the top, a ring and a mark in the rim's colour, a dark outline.
     auto coin = [](Rgba rim, Rgba low, Rgba high) {
@@ -328,6 +648,8 @@ std::unique_ptr<UiSpriteSet> UiSpriteSet::Generate() {
                 return Polygon(p, {{-20, -30}, {32, 0}, {-20, 30}}) - 4;
             },
             {1, 1, 1, 1}));
+
+    PaintButtonIcons(add);
 
     set->white_ = set->sprites_.at("white").get();
     return set;

@@ -1,7 +1,9 @@
 #pragma once
 // The interface's own sprites, drawn from simple shapes into one sheet so that a whole panel draws from one
 // texture: rounded panels, a fat button with a lip, soft shadows, circles, pills for bars and sliders, the
-// spotlight's soft holes and a few icons (star, coin, gem, heart, check, cross, plus, lock, play).
+// spotlight's soft holes and icons: the currencies and marks (star, coin, gem, heart, check, cross, plus, lock, play)
+// and one for each button that needs its own (the settings, the trader's offers, the bonuses, the village's
+// buildings), and the loading map's sea, ripples and boat.
 //
 // Shapes are white or grey so that an image's colour tints them; icons carry their own colours. Every sprite has a
 // little border of its own edge pixels around it, so filtering never picks up a neighbour.

@@ -400,7 +400,8 @@ std::vector<std::string> Driver::TappableButtons() {
         auto* behaviour = dynamic_cast<engine::Behaviour*>(handler);
         if (behaviour == nullptr)
             continue;
-        if (auto* button = dynamic_cast<engine::UiButton*>(handler); button != nullptr && !button->IsInteractable())
+        if (auto* button = engine::BehaviourAs<engine::UiButton>(behaviour);
+            button != nullptr && !button->IsInteractable())
             continue;
         engine::SceneObject& object = behaviour->object();
         // Nothing under a hidden object takes a hit, so the costly ray is spared for the ones that show.

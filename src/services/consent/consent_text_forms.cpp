@@ -12,28 +12,6 @@ namespace Lumbrel {
 
 namespace {
 
-std::string Encode(const std::u32string& text) {
-    std::string out;
-    for (char32_t c : text) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
 // Breaks a line at spaces into pieces of at most `length` letters (a longer word stands alone).
 std::vector<std::u32string> BreakAtSpaces(const std::u32string& line, std::size_t length) {
     if (length == 0 || line.size() <= length)
@@ -121,7 +99,7 @@ std::string RightToLeftForDisplay(const std::string& utf8, bool joinArabicLetter
         }
         start = end + 1;
     }
-    return Encode(out);
+    return engine::EncodeUtf8(out);
 }
 
 std::string HindiForDisplay(const std::string& utf8) {
@@ -149,7 +127,7 @@ std::string HindiForDisplay(const std::string& utf8) {
         text.erase(i, 1);
         text.insert(start, 1, kShortI);
     }
-    return Encode(text);
+    return engine::EncodeUtf8(text);
 }
 
 std::string Trimmed(const std::string& utf8) {

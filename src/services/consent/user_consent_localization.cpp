@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/tools/game_tools_text.h"
+#include "engine/core/utf8.h"
 
 namespace Lumbrel {
 
@@ -93,10 +94,8 @@ GdprWindowTexts UserConsentLocalization::TextsFor(const std::string& deviceLocal
 }
 
 std::string BreakLongButtonText(std::string text) {
-    // Letters, not bytes: a continuation byte of UTF-8 starts no letter.
-    const auto letters =
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-    if (letters >= 18) {
+    // Letters, not bytes.
+    if (engine::DecodeUtf8(text).size() >= 18) {
         const auto space = text.rfind(' ');
         if (space != std::string::npos)
             text[space] = '\n';

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         SnapCase{"nearlyUpHasNoHorizontal", 0.1f, {0.1f, 1}, AxisOptions::Both, AxisOptions::Horizontal, 0.0f},
         SnapCase{"sidewaysHasNoVertical", -0.1f, {1, -0.1f}, AxisOptions::Both, AxisOptions::Vertical, 0.0f},
         SnapCase{"snapAxisBothKeepsTheValue", 0.4f, {0.4f, 0.4f}, AxisOptions::Both, AxisOptions::Both, 0.4f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(JoystickToolsTest, DeadZoneAndUnitLengthBounds) {
     engine::Vec2 in{0.3f, 0.4f};

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Swipes, SwipeTest,
                                            SwipeCase{
                                                "equalAxesAreHorizontal", {100, 100}, {300, 300}, SwipeDirection::Left},
                                            SwipeCase{"tapIsNoSwipe", {100, 100}, {100, 100}, std::nullopt}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(TouchTest, ATapKeepsTheEarlierSwipe) {
     finger.Press({500, 900});

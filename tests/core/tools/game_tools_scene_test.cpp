@@ -12,7 +12,7 @@ namespace {
 
 class Zone final : public Behaviour {
 public:
-    explicit Zone(std::string tag) : tag(std::move(tag)) {}
+    explicit Zone(std::string named) : tag(std::move(named)) {}
     std::string tag;
 };
 

@@ -70,15 +70,15 @@ TEST_F(ViewsTest, DestroyingAGameObjectDestroysItsEntity) {
 TEST_F(ViewsTest, UiAndMetaObjectsLeaveTheirEntitiesButDieWithThem) {
     auto& widget = MakeView<Widget>("hud");
     auto& meta = MakeView<MetaView>("house");
-    UiEntity ui = contexts.ui.CreateEntity();
+    UiEntity hud = contexts.ui.CreateEntity();
     MetaEntity village = contexts.meta.CreateEntity();
-    widget.Init(ui);
+    widget.Init(hud);
     meta.Init(village);
-    EXPECT_EQ(ui.rectTransform().value.get(), widget.object().GetBehaviour<engine::UiRect>());
+    EXPECT_EQ(hud.rectTransform().value.get(), widget.object().GetBehaviour<engine::UiRect>());
     EXPECT_EQ(village.hashCode().value, meta.object().id());
     world.Destroy(widget.object());
     EndFrame();
-    EXPECT_TRUE(ui.alive());
+    EXPECT_TRUE(hud.alive());
     engine::Ref<engine::SceneObject> house(&meta.object());
     village.Destroy();
     EndFrame();

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/anim/animation_assets.h"
 #include "engine/anim/animator.h"
@@ -312,4 +315,57 @@ TEST_F(AnimatorTest, PartMovedOutIsStillDrivenAndOneDestroyedIsLetGo) {
     world.EndFrame();
     Run(0.25f);
     EXPECT_TRUE(animator->currentStateInfo().IsName("Idle"));
+}
+
+// A looping state plays on a time wrapped into its pass: after an hour its pose and its events keep the beat of the
+// first minute.
+TEST_F(AnimatorTest, LoopingStateKeepsItsTimingThroughAnHour) {
+    library.LoadClip(R"({"name": "tick", "loop": true, "length": 1,
+        "tracks": [{"path": "Body/Arm", "property": "position", "keys": [[0, [0, 0, 0]], [1, [0, 1, 0]]]}],
+        "events": [{"time": 0.5, "name": "tick"}]})",
+                     "tick.clip.json");
+    animator->SetController(library.LoadController(R"({"name": "clock", "states": [{"name": "Tick", "clip": "tick"}]})",
+                                                   "clock.controller.json"));
+    int ticks = 0;
+    animator->SetEventHandler([&](const ClipEvent&) { ++ticks; });
+    const int frames = 3600 * 60 + 15;  // an hour and a quarter of a second
+    for (int i = 0; i < frames; ++i)
+        manager.Update(kFrame, kFrame);
+    const double played = static_cast<double>(kFrame) * frames;
+    EXPECT_EQ(ticks, 3600);
+    EXPECT_NEAR(armPosition().y, played - std::floor(played), 5e-3);
+    EXPECT_NEAR(animator->currentStateInfo().normalizedTime, played, 1e-2);
+}
+
+// Given the extent its parts are drawn in, an animator that no view of the manager sees keeps its time and events
+// and leaves its parts as they stand; once a view sees it after the cameras moved, it is posed in that frame.
+TEST_F(AnimatorTest, UnseenAnimatorKeepsTimeAndEventsAndIsPosedOnceSeen) {
+    animator->SetDrawnExtent(Bounds{Vec3(0), Vec3(1)});
+    int hits = 0, latePoses = 0;
+    animator->SetEventHandler([&](const ClipEvent& e) { hits += e.name == "hit"; });
+    animator->SetLatePosedHandler([&] { ++latePoses; });
+    const glm::mat4 elsewhere = glm::ortho(100.0f, 110.0f, -5.0f, 5.0f, -5.0f, 5.0f);
+    const glm::mat4 here = glm::ortho(-5.0f, 5.0f, -5.0f, 5.0f, -5.0f, 5.0f);
+    manager.AddView(elsewhere, LayerMask{~0U});
+    animator->SetTrigger("Attack");
+    Run(0.4f);
+    EXPECT_EQ(hits, 1) << "the attack's blow fell unseen";
+    EXPECT_TRUE(animator->currentStateInfo().IsName("Attack"));
+    EXPECT_FALSE(animator->posed());
+    EXPECT_EQ(armPosition(), Vec3(0)) << "the arm waits at rest";
+
+    manager.ClearViews();
+    manager.AddView(here, LayerMask{~0U});
+    manager.PoseThoseComingIntoView();
+    EXPECT_TRUE(animator->posed());
+    EXPECT_EQ(latePoses, 1);
+    EXPECT_NEAR(armPosition().x, 2 + 2 * animator->currentStateInfo().normalizedTime, 1e-3f)
+        << "the arm shows the attack where it is now";
+    manager.PoseThoseComingIntoView();
+    EXPECT_EQ(latePoses, 1) << "one posed already is left alone";
+
+    manager.ClearViews();
+    manager.AddView(here, LayerMask{0});
+    Run(kFrame);
+    EXPECT_FALSE(animator->posed()) << "a view that leaves out the figure's layer does not see it";
 }

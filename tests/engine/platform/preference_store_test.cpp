@@ -83,7 +83,7 @@ TEST_F(PreferenceStoreTest, KeepsIntsAndStringsApartAndSurvivesReopening) {
 }
 
 TEST_F(PreferenceStoreTest, DamagedFileIsSetAsideAndThePreviousOneUsed) {
-    const char* damages[] = {"", "{\"a\": 1", "[1, 2]", "{\"a\": 1.5}", "{\"a\": {\"b\": 1}}", "{\"a\": 4294967296}"};
+    const char* damages[] = {"", "{\"a\": 1", "[1, 2]", "\"coins\""};
     for (const char* damage : damages) {
         fs::remove_all(folder_);
         {
@@ -105,6 +105,59 @@ TEST_F(PreferenceStoreTest, DamagedFileIsSetAsideAndThePreviousOneUsed) {
         EXPECT_EQ(ReadFile(aside[0]), damage);
         EXPECT_FALSE(fs::exists(folder_ / "prefs.json"));
     }
+}
+
+// A file that reads as an object but lost a key it is kept for, beside a backup that holds it, is damaged too;
+// one value of another kind is set aside alone and the rest of the file read.
+TEST_F(PreferenceStoreTest, AFileThatLostAVitalKeyIsDamagedAndAValueOfAnotherKindIsSetAsideAlone) {
+    const struct {
+        const char* file;
+        int coins;  // as read
+        bool setAsideWhole;
+        const char* keptUnder;  // where a value of another kind is kept, with its text
+        const char* keptText;
+    } cases[] = {
+        {"{}", 1, true, nullptr, nullptr},
+        {"{\"name\": \"b\"}", 1, true, nullptr, nullptr},
+        {"{\"coins\": \"\", \"name\": \"b\"}", 1, true, nullptr, nullptr},
+        {"{\"coins\": 2, \"name\": null}", 2, false, "name.unreadable", "null"},
+        {"{\"coins\": 2, \"name\": 1.5, \"name.unreadable\": \"old\"}", 2, false, "name.unreadable", "1.5"},
+        {"{\"coins\": 2, \"name\": {\"b\": 4294967296}}", 2, false, "name.unreadable", "{\"b\":4294967296}"},
+    };
+    for (const auto& damaged : cases) {
+        SCOPED_TRACE(damaged.file);
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        WriteFile(folder_ / "prefs.json.bak", "{\"coins\": 1, \"name\": \"a\"}");
+        WriteFile(folder_ / "prefs.json", damaged.file);
+        Log::ResetCounts();
+        {
+            auto store = OpenStore({.vitalKeys = {"coins"}});
+            EXPECT_EQ(store->GetInt("coins"), damaged.coins);
+            EXPECT_GT(Log::Counts().warnings, 0);
+            if (damaged.keptUnder != nullptr) {
+                EXPECT_EQ(store->GetString(damaged.keptUnder), damaged.keptText);
+            }
+            const auto aside = SetAsideFiles();
+            ASSERT_EQ(aside.size(), damaged.setAsideWhole ? 1u : 0u);
+            if (damaged.setAsideWhole) {
+                EXPECT_EQ(ReadFile(aside[0]), damaged.file);
+            }
+            store->SetInt("other", 3);
+        }
+        // The first write keeps a backup that still holds the key.
+        auto store = OpenStore({.vitalKeys = {"coins"}});
+        EXPECT_EQ(store->GetInt("coins"), damaged.coins);
+        EXPECT_NE(ReadFile(folder_ / "prefs.json.bak").find("\"coins\""), std::string::npos);
+    }
+    // Without a backup that holds it, a file without the key is simply the store as it stands.
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    WriteFile(folder_ / "prefs.json", "{}");
+    WriteFile(folder_ / "prefs.json.bak", "{\"name\": \"a\"}");
+    auto store = OpenStore({.vitalKeys = {"coins"}});
+    EXPECT_FALSE(store->HasKey("name"));
+    EXPECT_TRUE(SetAsideFiles().empty());
 }
 
 TEST_F(PreferenceStoreTest, BothFilesDamagedStartsEmptyAndKeepsBoth) {

@@ -29,7 +29,7 @@ inline std::span<const EnumName> EnumNames(Kind) {
 // An asset kind that the tests register a resolver for.
 class Sound final : public Object {
 public:
-    explicit Sound(std::string name) : name(std::move(name)) {}
+    explicit Sound(std::string named) : name(std::move(named)) {}
     std::string name;
 };
 

@@ -34,11 +34,11 @@ struct DrawFixture : ::testing::Test {
         Draw();
         UiMesh with = mesh;
         for (const auto& b : object.behaviours())
-            if (auto* g = dynamic_cast<Graphic*>(b.get()))
+            if (auto* g = BehaviourAs<Graphic>(b.get()))
                 g->SetEnabled(false);
         Draw();
         for (const auto& b : object.behaviours())
-            if (auto* g = dynamic_cast<Graphic*>(b.get()))
+            if (auto* g = BehaviourAs<Graphic>(b.get()))
                 g->SetEnabled(true);
         // The object's quads are where the two meshes first differ.
         std::size_t first = 0;
@@ -249,8 +249,12 @@ TEST(UiSprites, EveryShapeIsPaintedAndNamedSpritesAreFound) {
     };
     for (const std::string& name : sprites->names()) {
         const Sprite& s = sprites->Get(name);
+        // The aura's ring (a faint glow aside), the restart's arrow round and the magnet's horseshoe are hollow.
+        const bool hollowIcon = name == "icon_aura" || name == "icon_restart" || name == "icon_magnet";
         if (name.rfind("spot", 0) == 0 || name == "ring")
             EXPECT_EQ(alphaAt(s, {0.5f, 0.5f}), 0) << name << ": a spotlight hole or a ring is clear in the middle";
+        else if (hollowIcon)
+            EXPECT_LT(alphaAt(s, {0.5f, 0.5f}), 8) << name << " is open in the middle";
         else
             EXPECT_GT(alphaAt(s, {0.5f, 0.5f}), 200) << name << " is solid in the middle";
     }

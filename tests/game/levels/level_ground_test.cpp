@@ -33,11 +33,11 @@ protected:
 };
 
 TEST_F(LevelGroundTest, CubesAroundAPostStayApartAndTakeTheCurse) {
-    auto* ground = world.FindObject("g")->GetBehaviour<LevelGround>();
-    ASSERT_NE(ground, nullptr);
+    auto* level = world.FindObject("g")->GetBehaviour<LevelGround>();
+    ASSERT_NE(level, nullptr);
     // Cells of 2 m whose box lies within 5 m of the post at (0, 0, 8), on the 16 by 16 m floor.
-    EXPECT_GT(ground->separateCubeCount(), 12);
-    EXPECT_LT(ground->separateCubeCount(), 64);
+    EXPECT_GT(level->separateCubeCount(), 12);
+    EXPECT_LT(level->separateCubeCount(), 64);
     GameEntity enemy = contexts.game.CreateEntity();
     enemy.isEnemy(true);
     enemy.AddOriginalPoint({0, 0, 8});
@@ -45,7 +45,7 @@ TEST_F(LevelGroundTest, CubesAroundAPostStayApartAndTakeTheCurse) {
     Frames(1);
     const int cursed = MemberCount(contexts.game, GameMatcher::CursedCube);
     EXPECT_GT(cursed, 4);
-    EXPECT_LE(cursed, ground->separateCubeCount());
+    EXPECT_LE(cursed, level->separateCubeCount());
     contexts.game.currentGameEntity().ReplaceAliveEnemiesCount(0);
     Frames(1);
     for (GameEntity cube : Members(contexts.game, GameMatcher::CursedCube))
@@ -55,9 +55,9 @@ TEST_F(LevelGroundTest, CubesAroundAPostStayApartAndTakeTheCurse) {
 // Path finding knows only colliders, so the merged floor must bring its own: a unit walks from one corner of the
 // level to the other, across the post's loose cubes, and finds no ground beyond the map.
 TEST_F(LevelGroundTest, TheMergedFloorIsWalkableGround) {
-    auto* ground = world.FindObject("g")->GetBehaviour<LevelGround>();
-    ASSERT_NE(ground, nullptr);
-    EXPECT_GT(ground->walkableStripCount(), 0);
+    auto* level = world.FindObject("g")->GetBehaviour<LevelGround>();
+    ASSERT_NE(level, nullptr);
+    EXPECT_GT(level->walkableStripCount(), 0);
     engine::Navigation nav(physics, engine::NamedLayers(world, {"GroundCube", "Ground"}),
                            engine::NamedLayers(world, {"Obstacle"}));
     nav.SyncGeometry();
@@ -74,8 +74,8 @@ TEST_F(LevelGroundTest, TheMergedFloorIsWalkableGround) {
 // cubes are the cubes' children, so they sink and rise with them, and none has a collider (the walking test above
 // crosses the same decorated floor). An entry kept away from the posts stands on no loose cube.
 TEST_F(LevelGroundTest, DecorationsCoverTheirShareAndRideTheLooseCubes) {
-    auto* ground = world.FindObject("g")->GetBehaviour<LevelGround>();
-    ASSERT_NE(ground, nullptr);
+    auto* level = world.FindObject("g")->GetBehaviour<LevelGround>();
+    ASSERT_NE(level, nullptr);
     std::map<std::string, int> onFloor;
     std::map<std::string, int> onCubes;
     std::vector<engine::render::MeshRenderer*> renderers;
@@ -103,7 +103,7 @@ TEST_F(LevelGroundTest, DecorationsCoverTheirShareAndRideTheLooseCubes) {
     EXPECT_GT(onCubes["decor-decor_grass"], 0);
     EXPECT_GT(onFloor["decor-decor_patch"], 4);
     EXPECT_EQ(onCubes["decor-decor_patch"], 0);
-    EXPECT_EQ(grass + onFloor["decor-decor_patch"], ground->decorationCount());
+    EXPECT_EQ(grass + onFloor["decor-decor_patch"], level->decorationCount());
 }
 
 class SolidGroundTest : public LevelsTest {
@@ -138,9 +138,9 @@ protected:
 };
 
 TEST_F(SolidGroundTest, RaisedCellsAndAnActiveBlockerStopTheHero) {
-    auto* ground = world.FindObject("w")->GetBehaviour<LevelGround>();
-    ASSERT_NE(ground, nullptr);
-    EXPECT_EQ(ground->wallCount(), 1) << "one run of two raised cells is one box";
+    auto* level = world.FindObject("w")->GetBehaviour<LevelGround>();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->wallCount(), 1) << "one run of two raised cells is one box";
     // The raised pair covers x -2..2, z 2..4; the floor beside it is open.
     EXPECT_LT(Walk({0, 0, 0.5f}, {0, 0, 5}).z, 2.0f);
     EXPECT_NEAR(Walk({3, 0, 0.5f}, {0, 0, 5}).z, 5.5f, 0.01f);

@@ -18,7 +18,7 @@ AnimalPoint Animal(const char* key, int price, bool tutor = false) {
 
 // A shop with "no animal", a free tutorial chicken and a wolf for two adverts, built as the panel builds it.
 struct AnimalShop {
-    explicit AnimalShop(TradeWorld& w) : w(w) {
+    explicit AnimalShop(TradeWorld& world) : w(world) {
         w.animals.OfferPoints = {Animal("NONE", 0), Animal("Chicken", 1, true), Animal("Wolf", 2)};
         shop = w.contexts->ui.CreateEntity();
         shop.isSkinUiVendor(true);

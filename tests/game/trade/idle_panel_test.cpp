@@ -17,7 +17,7 @@ VendorConfig TrackConfig() {
 
 // Only the older rules run, so nothing else re-prices the buttons.
 struct IdleWorld : TradeWorld {
-    explicit IdleWorld(VendorConfig config = TrackConfig()) : TradeWorld(std::move(config), 3, false) {
+    explicit IdleWorld(VendorConfig vendor = TrackConfig()) : TradeWorld(std::move(vendor), 3, false) {
         systems.Add<IdleVendorPanelSystems>(*contexts, this->config, random, clock);
         systems.Add<GameCleanupSystems>(contexts->game);
         systems.Add<UiCleanupSystems>(contexts->ui);

@@ -119,9 +119,9 @@ TEST(ShopScenario, TheCampsSkinTradersStallOpensTheShop) {
     EXPECT_FALSE(stall().transform().value->object().activeSelf());
     EXPECT_EQ(stall().bounds().value.size(), engine::Vec3(0));
 
-    ASSERT_TRUE(playtest::RestartAsReturningPlayer(driver, {.row = 4, .heroLevel = 5})) << driver.failureText();
-    driver.Do("wait 4s");
-    ASSERT_TRUE(Play(driver, "tap PlayButton\nwait 2s\n"));
+    driver_test::RestartOnRow(driver, {.row = 4, .heroLevel = 5});
+    if (HasFatalFailure())
+        return;
     GameEntity trader = stall();
     ASSERT_FALSE(trader.null());
     EXPECT_TRUE(trader.transform().value->object().activeSelf());

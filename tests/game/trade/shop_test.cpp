@@ -89,7 +89,7 @@ namespace {
 
 // A shop with three skins: the free one, one for two adverts and one for 30 gems that adds speed.
 struct SkinShop {
-    explicit SkinShop(TradeWorld& w) : w(w) {
+    explicit SkinShop(TradeWorld& world) : w(world) {
         NewTexturePoint free, adverts, gems;
         free.BuffName = "Classic";
         adverts.BuffName = "Shadow";

@@ -12,7 +12,7 @@ namespace trade_test {
 namespace {
 
 struct PadStand {
-    explicit PadStand(TradeWorld& w) : w(w) {
+    explicit PadStand(TradeWorld& world) : w(world) {
         trader = w.contexts->game.CreateEntity();
         trader.isTrader(true);
         trader.AddTraderActive(true);

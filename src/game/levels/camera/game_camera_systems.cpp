@@ -130,10 +130,9 @@ private:
     void Execute(GameEntities entities) override {
         for (GameEntity e : entities) {
             e.isWantToGetGameRendererCamera(false);
-            for (GameEntity camera : Members(game_, GameMatcher::GameRendererCamera)) {
+            const GameEntity camera = FirstMember(game_, GameMatcher::GameRendererCamera);
+            if (!camera.null())
                 e.ReplaceGameRendererCamera(camera.gameRendererCamera().value);
-                break;
-            }
         }
     }
     GameContext& game_;

@@ -174,10 +174,10 @@ private:
     }
     // Stopping time for an ability that cannot be used now would stop the game for good.
     bool AbilityReady() const {
-        for (GameEntity ability :
-             Members(game_, GameMatcher::AllOf({GameMatcher::AbilityCounter, GameMatcher::AbilityStateType})))
-            return ability.abilityCounter().Value > 0 && ability.abilityStateType().Value != AbilityStateType::Acting;
-        return false;
+        const GameEntity ability =
+            FirstMember(game_, GameMatcher::AllOf({GameMatcher::AbilityCounter, GameMatcher::AbilityStateType}));
+        return !ability.null() && ability.abilityCounter().Value > 0 &&
+               ability.abilityStateType().Value != AbilityStateType::Acting;
     }
     void Execute(GameEntities zones) override {
         for (std::size_t i = 0; i < zones.size(); ++i) {

@@ -14,9 +14,8 @@
 namespace units {
 
 std::shared_ptr<::ObjectPool<Unit>> PoolOfWarriors(GameContext& game) {
-    for (GameEntity e : Members(game, GameMatcher::AllOf({GameMatcher::UnitPool, GameMatcher::Warrior})))
-        return e.unitPool().Value;
-    return nullptr;
+    const GameEntity pool = FirstMember(game, GameMatcher::AllOf({GameMatcher::UnitPool, GameMatcher::Warrior}));
+    return pool.null() ? nullptr : pool.unitPool().Value;
 }
 
 const engine::SceneTemplate* WarriorTemplate(const UnitServices& services) {
@@ -53,8 +52,8 @@ Unit* TakePooledWarrior(GameContext& game, GameEntity request, engine::Vec3 posi
         if (entity.alive())
             unit->OnBuffDeactivate(entity);
         entity.Destroy();
-        if (auto pool = home.lock())
-            pool->Return(*unit);
+        if (auto alive = home.lock())
+            alive->Return(*unit);
     };
     return &view;
 }

@@ -203,10 +203,36 @@ void Tour::LargeBattleAndStrikes() {
     Finish(*driver, "large battle");
 }
 
+namespace {
+
+// The enemy with the most others around it, the nearest to `hero` of those; the pooled ones, which wait far off
+// the stage (at z 2 or less), are left out. Charging one enemy at a time, a hero that fights by itself can win
+// the vault piece by piece; in the middle of its largest squad all of that squad strikes him at once.
+std::optional<engine::Vec3> InLargestSquad(const std::vector<engine::Vec3>& enemies, engine::Vec3 hero) {
+    constexpr float kSquadRadius = 6.0f;
+    std::optional<engine::Vec3> target;
+    int targetSquad = 0;
+    for (engine::Vec3 enemy : enemies) {
+        if (enemy.z <= 2)
+            continue;
+        int squad = 0;
+        for (engine::Vec3 other : enemies)
+            if (other.z > 2 && Flat(other, enemy) < kSquadRadius)
+                ++squad;
+        if (!target || squad > targetSquad || (squad == targetSquad && Flat(enemy, hero) < Flat(*target, hero))) {
+            target = enemy;
+            targetSquad = squad;
+        }
+    }
+    return target;
+}
+
+}  // namespace
+
 // A bonus level offers a revival when the hero falls there: a hero of level 6, the least the frost vault lets in,
 // charges alone into its squads. Before that, its exit button shows the window that asks whether to leave.
-// Level 5's fourth cave from a hero of level 6: into the nearest enemy on the stage (pooled ones wait far off
-// it) until the revival window shows; false when the hero did not fall.
+// Level 5's fourth cave from a hero of level 6: into the middle of its largest squad until the revival window
+// shows; false when the hero did not fall.
 bool Tour::FallInCave(Driver& driver, bool exitWindow) {
     if (!StartFrom(driver, {.row = 10, .heroLevel = 6}))
         return Miss("window_revival", "the save did not start");
@@ -231,10 +257,8 @@ bool Tour::FallInCave(Driver& driver, bool exitWindow) {
         driver,
         [&] {
             const Sight sight = See(driver);
-            std::optional<engine::Vec3> target;
-            for (engine::Vec3 enemy : sight.enemies)
-                if (enemy.z > 2 && sight.hero && (!target || Flat(enemy, *sight.hero) < Flat(*target, *sight.hero)))
-                    target = enemy;
+            const std::optional<engine::Vec3> target =
+                sight.hero ? InLargestSquad(sight.enemies, *sight.hero) : std::nullopt;
             if (sight.hero && sight.heroAlive && target) {
                 // Round walls and water by the walkable area's way, as a player would.
                 std::vector<engine::Vec3> way = driver.runtime()->navigation().world().FindPath(*sight.hero, *target);
@@ -372,9 +396,8 @@ void Tour::HeroSwordEffects() {
     }
     GameContext& game = driver->game()->contexts().game;
     auto weaponLevel = [&] {
-        for (GameEntity hero : Members(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::WeaponLevel})))
-            return hero.weaponLevel().value;
-        return 0;
+        const GameEntity hero = FirstMember(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::WeaponLevel}));
+        return hero.null() ? 0 : hero.weaponLevel().value;
     };
     // The armoury stands over its own zone and would hide the hero; its upgrade zone beside it is in the open.
     const auto armouries = Members(game, GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::Bounds}));

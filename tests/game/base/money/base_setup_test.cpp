@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BusyCase{"allThreeTaken", {{false, true}, {false, true}, {false, true}}, true},
                       BusyCase{"hiddenFreePointsDoNotCount", {{false, true}, {true, false}}, true},
                       BusyCase{"allHidden", {{true, false}, {true, false}}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace money_test

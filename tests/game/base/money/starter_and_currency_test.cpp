@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SilverPackTest,
                          ::testing::Values(PackCase{"partlyPaidAndCarried", 3, 2, 0, 5},
                                            PackCase{"alreadyCovered", 6, 6, 0, -2},
                                            PackCase{"offerMultipliesTheAmount", 3, 2, 3, 25}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(StarterTest, TheOfferPayOutMakesCoinsOnlyForTheBonus) {
     Boot();
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CurrencyCase{"overspendStopsAtZero", 5, {-8}, 0}, CurrencyCase{"spendThenEarn", 5, {-10, 3}, 3},
                       CurrencyCase{"earnThenSpend", 5, {3, -10}, 0},
                       CurrencyCase{"hugeEarningDoesNotWrapAround", 2'000'000'000, {2'000'000'000}, 2'147'483'647}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(CurrencyTest, TheGemRowShowsTheBalanceAndOnlyWhileTheSkinShopIsOpen) {
     Boot();

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ZonePresenceTest,
                                            PresenceCase{"steppingOutLeaves", {2.5f, 0, 0}, false, true, false},
                                            PresenceCase{"theEdgeIsOutside", {2, 0, 0}, true, true, false},
                                            PresenceCase{"highAboveCountsAsInside", {0, 30, 0}, true, false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(ZonesTest, AHiddenBuildingCannotBeEnteredUntilItIsShown) {
     Boot();
