@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/app/app_run.h"
 #include "core/configs/game_config.h"
@@ -67,6 +68,29 @@ TEST(WeaponLooks, EachWeaponLevelDrawsABiggerBladeAndTheSwordBonusTheBiggestGlow
     app->RunFrame();
     EXPECT_FALSE(hero->rainbowSwordGO->activeSelf());
     EXPECT_TRUE(hero->defaultSwordGO->activeSelf());
+}
+
+// The hero's health bar floats over its head, so the rainbow blade, far longer than the hero is tall, leans out to
+// the hero's side rather than rising under the bar.
+TEST(WeaponLooks, TheRainbowBladeLeansOutBesideTheHeroRatherThanUpUnderItsBar) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("rainbow-lean"), {}, "Main");
+    ASSERT_TRUE(app);
+    app->Boot();
+    for (int i = 0; i < 30; ++i)
+        app->RunFrame();
+    auto* hero = app->runtime().world().FindBehaviour<PlayerView>(true);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_TRUE(hero->rainbowSwordGO);
+    hero->gameEntity().ReplaceMeleWeaponBuffActive(true);
+    for (int i = 0; i < 30; ++i)
+        app->RunFrame();
+    engine::SceneObject& blade = *hero->rainbowSwordGO;
+    auto* renderer = blade.GetBehaviour<engine::render::MeshRenderer>();
+    ASSERT_TRUE(renderer != nullptr && renderer->model());
+    const engine::Vec3 hilt = blade.transform().TransformPoint(engine::Vec3(0));
+    const engine::Vec3 tip = blade.transform().TransformPoint(engine::Vec3(0, renderer->model()->bounds().max().y, 0));
+    const engine::Vec3 along = tip - hilt;
+    EXPECT_GT(std::hypot(along.x, along.z), along.y) << "the blade leans further out than it rises";
 }
 
 TEST(WeaponLooks, ABetterBladeBoughtInPlayFlaresUpAndCoolsDown) {
