@@ -10,6 +10,7 @@
 #include "ecs/contexts.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
+#include "engine/camera/camera_manager.h"
 #include "engine/ecs/members.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/render/material.h"
@@ -252,9 +253,23 @@ TEST(FlagLooks, TheMarkerShowsWhereTheAvailableFlagIs) {
         EXPECT_FALSE(engine::Overlaps(box(placed), element));
         spotClear = spotClear && !engine::Overlaps(box(onScreen), element);
     }
+    // The marker keeps off the prices over the world that show as well, a finger's breadth from each.
+    const float breadth = canvas.CanvasToScreen({16, 0}).x;
+    for (const engine::Rect& label : engine::ShownWorldLabelRects(WorldOf(driver).service<engine::UiEventSystem>(),
+                                                                  WorldOf(driver).service<engine::CameraManager>()))
+        spotClear =
+            spotClear && !engine::Overlaps(box(onScreen), {label.x - breadth, label.y - breadth,
+                                                           label.width + 2 * breadth, label.height + 2 * breadth});
     if (spotClear) {
-        EXPECT_LE(std::abs(placed.x - point.x), half.x + 1);
-        EXPECT_LE(std::abs(placed.y - point.y), half.y + 1);
+        // Kept whole, it comes in as far as what it draws (its arrow included) reaches past its pivot, and a unit.
+        const engine::Rect drawn = engine::DrawnCanvasBounds(*rect);
+        const engine::Vec2 pivot = rect->anchoredPosition();
+        const engine::Vec2 reach = canvas.CanvasToScreen(
+            glm::max(glm::abs(engine::Vec2{drawn.x, drawn.y} - pivot),
+                     glm::abs(engine::Vec2{drawn.x + drawn.width, drawn.y + drawn.height} - pivot)));
+        const engine::Vec2 within = glm::max(half, reach) + canvas.CanvasToScreen({2, 2});
+        EXPECT_LE(std::abs(placed.x - point.x), within.x);
+        EXPECT_LE(std::abs(placed.y - point.y), within.y);
     }
 }
 

@@ -1,6 +1,7 @@
 // The village's building signs are what the player taps (and what its lesson points at), so they are always drawn,
 // even where they meet the village's own counters and buttons. Drawn under a counter a sign is covered and can't be
-// read, so the village's framing keeps every sign clear of them on the screens a phone held upright has.
+// read, and a sign cut by the screen's edge can't be either, so the village's framing keeps every sign whole on the
+// screen and clear of them on the screens a phone held upright has, the narrowest included.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -62,7 +63,8 @@ TEST(VillageSigns, NoBuildingSignRunsUnderTheVillagesCountersOrButtons) {
     contexts.state.appStateEntity().isMeta(true);
     ASSERT_TRUE(app_test::RunUntil(
         *app, [&] { return MemberCount(contexts.meta, MetaMatcher::BuildingLevel) == 7; }, 120));
-    for (const engine::Vec2 screen : {engine::Vec2{540, 960}, engine::Vec2{720, 1280}, engine::Vec2{540, 1200}}) {
+    for (const engine::Vec2 screen : {engine::Vec2{540, 960}, engine::Vec2{720, 1280}, engine::Vec2{540, 1200},
+                                      engine::Vec2{480, 1040}, engine::Vec2{540, 1170}}) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
         app->runtime().platform().PushAppEvent(
             {engine::AppEventType::Resized, static_cast<int>(screen.x), static_cast<int>(screen.y)});
@@ -88,6 +90,10 @@ TEST(VillageSigns, NoBuildingSignRunsUnderTheVillagesCountersOrButtons) {
         for (const MetaBuildingInterface* view : signs) {
             const std::optional<engine::Rect> at = engine::WorldCanvasScreenRect(*view->Canvas, *camera);
             ASSERT_TRUE(at.has_value()) << view->object().name();
+            if (!engine::Inside(*at, {0, 0, screen.x, screen.y}))
+                covered.push_back(fmt::format("{} at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) leaves the screen",
+                                              view->object().name(), at->x, at->y, at->x + at->width,
+                                              at->y + at->height));
             for (const Shown& element : interface)
                 if (engine::Overlaps(*at, element.rect))
                     covered.push_back(fmt::format("{} at ({:.0f}, {:.0f}) under {} at ({:.0f}, {:.0f})",

@@ -1,5 +1,6 @@
 // The tour's check that a picture's subject is in sight, on the shipped game: the hero on its stage is, and stops
-// being so when it is out of the view or when a window, a loading screen or the advert's stand-in comes over it.
+// being so when it is out of the view, when a window, a loading screen or the advert's stand-in comes over it, or
+// when a button of the HUD stands over it; an effect is in sight only while it plays.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -7,14 +8,18 @@
 #include <vector>
 
 #include "engine/app/runtime.h"
+#include "engine/camera/camera.h"
+#include "engine/particles/particle_effect.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_event_system.h"
 #include "game/levels/camera/game_camera_view.h"
 #include "game/player/view/player_view.h"
 #include "root/driver/driver.h"
 #include "root/driver/tour/picture_subject.h"
+#include "root/driver/tour/tour_helpers.h"
 #include "root/driver_test_support.h"
 #include "services/advertising/fake_adv_canvas.h"
 #include "ui/screens/ui_game_screen.h"
@@ -75,6 +80,61 @@ TEST_F(PictureSubjectTest, AWindowALoadingScreenOrTheAdvertStandInOverTheSubject
     driver.runtime()->scenes().Instantiate(Adapters::AdMediation::FakeAdvCanvas::kTemplate);
     driver.RunFrames(2);
     EXPECT_EQ(Refusal(Hero({"SettingsScreen"})), "the hero is under the advert's stand-in");
+}
+
+// The Blade Fury's effect is on the hero all along: a picture of it is refused until it plays and has blades out.
+TEST_F(PictureSubjectTest, AnEffectIsInSightOnlyWhileItsParticlesLive) {
+    const auto* hero = world().FindBehaviour<PlayerView>();
+    ASSERT_NE(hero, nullptr);
+    engine::ParticleEffect* fury = hero->bladeFuryAbilityEffect.get();
+    ASSERT_NE(fury, nullptr);
+    const playtest::tour::PictureSubject subject{.what = "the fury", .object = &fury->object()};
+    if (!fury->object().activeInHierarchy())
+        fury->object().SetActive(true);
+    fury->StopAndClear();
+    EXPECT_EQ(Refusal(subject), "the fury is not drawn");
+    fury->Play();
+    driver.RunFrames(20);
+    ASSERT_GT(fury->particleCount(), 0);
+    EXPECT_EQ(Refusal(subject), std::nullopt);
+}
+
+// A button of the HUD faded out is there and active, yet the player sees nothing of it.
+TEST_F(PictureSubjectTest, AFadedOutSubjectIsNotDrawn) {
+    engine::SceneObject* button = playtest::tour::Find(driver, "AbilityButton/Face");
+    ASSERT_NE(button, nullptr);
+    const playtest::tour::PictureSubject subject{.what = "the ability button", .object = button};
+    EXPECT_EQ(Refusal(subject), std::nullopt);
+    auto& fade = button->AddBehaviour<engine::CanvasGroup>();
+    fade.alpha = 0;
+    EXPECT_EQ(Refusal(subject), "the ability button is not drawn: it is faded out");
+}
+
+// The hero brought under the ability button of the HUD, which the picture would show in its place.
+TEST_F(PictureSubjectTest, AButtonOfTheHudOverTheSubjectHidesIt) {
+    const auto hero = Hero();
+    ASSERT_NE(hero.object, nullptr);
+    const engine::Camera& camera = *GameCameraView::Camera(world());
+    const engine::SceneObject* button = playtest::tour::Find(driver, "AbilityButton/Face");
+    ASSERT_NE(button, nullptr);
+    driver.runtime()->ui().Layout(driver.runtime()->screenSize());
+    const auto target = playtest::tour::ScreenRectOf(*button, camera);
+    ASSERT_TRUE(target.has_value());
+    // Moved in the world by what lies between its middle and the button's on the screen, at its own depth.
+    for (int step = 0; step < 3; ++step) {
+        const auto rect = playtest::tour::ScreenRectOf(*hero.object, camera);
+        ASSERT_TRUE(rect.has_value());
+        auto& place = const_cast<engine::SceneObject*>(hero.object)->transform();
+        const float depth = camera.WorldToScreenPoint(place.position()).z;
+        const engine::Vec3 from =
+            camera.ScreenToWorldPoint({rect->x + rect->width * 0.5f, rect->y + rect->height * 0.5f, depth});
+        const engine::Vec3 to =
+            camera.ScreenToWorldPoint({target->x + target->width * 0.5f, target->y + target->height * 0.5f, depth});
+        place.SetPosition(place.position() + (to - from));
+    }
+    const auto refused = Refusal(hero);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_TRUE(refused->starts_with("the hero is hidden by the HUD's button")) << *refused;
 }
 
 }  // namespace

@@ -80,10 +80,10 @@ glm::mat4 Camera::viewMatrix() const {
 glm::mat4 Camera::projectionMatrix() const {
     float a = aspect();
     if (lens.orthographic) {
-        float h = lens.orthographicSize, w = h * a;
+        float h = lens.OrthographicHalfHeight(a), w = h * a;
         return glm::orthoLH_NO(-w, w, -h, h, lens.nearClip, lens.farClip);
     }
-    return glm::perspectiveLH_NO(glm::radians(lens.fieldOfView), a, lens.nearClip, lens.farClip);
+    return glm::perspectiveLH_NO(glm::radians(lens.VerticalFieldOfView(a)), a, lens.nearClip, lens.farClip);
 }
 
 CameraRenderInfo Camera::renderInfo() const {
@@ -95,11 +95,11 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
     Vec3 v = Vec3(viewMatrix() * glm::vec4(world, 1.0f));  // camera space: +z forward
     float halfH, halfW;
     if (lens.orthographic) {
-        halfH = lens.orthographicSize;
+        halfH = lens.OrthographicHalfHeight(aspect());
     } else {
         // Perspective divides by the depth; a point on the camera plane has no image.
         const float distance = std::abs(v.z) > 1e-7f ? v.z : 1e-7f;
-        halfH = std::tan(glm::radians(lens.fieldOfView) * 0.5f) * distance;
+        halfH = std::tan(glm::radians(lens.VerticalFieldOfView(aspect())) * 0.5f) * distance;
     }
     halfW = halfH * aspect();
     return Vec3(0.5f + 0.5f * v.x / halfW, 0.5f + 0.5f * v.y / halfH, v.z);
@@ -107,8 +107,8 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
     const float distance = viewport.z;
-    float halfH =
-        lens.orthographic ? lens.orthographicSize : std::tan(glm::radians(lens.fieldOfView) * 0.5f) * distance;
+    float halfH = lens.orthographic ? lens.OrthographicHalfHeight(aspect())
+                                    : std::tan(glm::radians(lens.VerticalFieldOfView(aspect())) * 0.5f) * distance;
     float halfW = halfH * aspect();
     Vec3 local((viewport.x - 0.5f) * 2 * halfW, (viewport.y - 0.5f) * 2 * halfH, distance);
     const SceneTransform& t = transform();

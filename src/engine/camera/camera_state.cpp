@@ -1,5 +1,6 @@
 #include "engine/camera/camera_state.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/field_binder.h"
@@ -9,9 +10,25 @@ namespace engine {
 void CameraLens::Bind(FieldBinder& b) {
     b.Field("orthographic", orthographic);
     b.Field("fieldOfView", fieldOfView);
+    b.Field("minHorizontalFieldOfView", minHorizontalFieldOfView);
     b.Field("orthographicSize", orthographicSize);
+    b.Field("orthographicHalfWidth", orthographicHalfWidth);
     b.Field("nearClip", nearClip);
     b.Field("farClip", farClip);
+}
+
+float CameraLens::OrthographicHalfHeight(float aspect) const {
+    if (orthographicHalfWidth > 0 && aspect > 0)
+        return std::max(orthographicSize, orthographicHalfWidth / aspect);
+    return orthographicSize;
+}
+
+float CameraLens::VerticalFieldOfView(float aspect) const {
+    if (minHorizontalFieldOfView <= 0 || aspect <= 0)
+        return fieldOfView;
+    const float needed =
+        glm::degrees(2.0f * std::atan(std::tan(glm::radians(minHorizontalFieldOfView) * 0.5f) / aspect));
+    return std::max(fieldOfView, needed);
 }
 
 CameraState Blend(const CameraState& a, const CameraState& b, float t) {
@@ -24,7 +41,9 @@ CameraState Blend(const CameraState& a, const CameraState& b, float t) {
     out.rotation = glm::slerp(a.rotation, b.rotation, t);
     out.lens.orthographic = t < 0.5f ? a.lens.orthographic : b.lens.orthographic;
     out.lens.fieldOfView = glm::mix(a.lens.fieldOfView, b.lens.fieldOfView, t);
+    out.lens.minHorizontalFieldOfView = glm::mix(a.lens.minHorizontalFieldOfView, b.lens.minHorizontalFieldOfView, t);
     out.lens.orthographicSize = glm::mix(a.lens.orthographicSize, b.lens.orthographicSize, t);
+    out.lens.orthographicHalfWidth = glm::mix(a.lens.orthographicHalfWidth, b.lens.orthographicHalfWidth, t);
     out.lens.nearClip = glm::mix(a.lens.nearClip, b.lens.nearClip, t);
     out.lens.farClip = glm::mix(a.lens.farClip, b.lens.farClip, t);
     return out;

@@ -9,11 +9,21 @@ class FieldBinder;
 
 struct CameraLens {
     bool orthographic = false;
-    float fieldOfView = 60;      // vertical, degrees
+    float fieldOfView = 60;  // vertical, degrees
+    // The horizontal angle it keeps at least, degrees (0 for no such bound): on a screen narrower than that the
+    // vertical angle widens instead, so that a tall phone sees as far to the sides as the shape it was framed for.
+    float minHorizontalFieldOfView = 0;
     float orthographicSize = 5;  // half the view's height, metres
+    // Half the view's width it keeps at least, metres (0 for no such bound): on a screen narrower than that the
+    // view grows taller instead, so that what is framed by its width is never cut at the sides.
+    float orthographicHalfWidth = 0;
     float nearClip = 0.3f;
     float farClip = 1000;
     bool operator==(const CameraLens&) const = default;
+    // Half the orthographic view's height, and the perspective view's vertical angle in degrees, on a screen of
+    // that width-to-height ratio.
+    float OrthographicHalfHeight(float aspect) const;
+    float VerticalFieldOfView(float aspect) const;
     void Bind(FieldBinder& b);
 };
 

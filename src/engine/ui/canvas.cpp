@@ -152,12 +152,12 @@ void CanvasGroup::Bind(FieldBinder& b) {
 
 Vec3 Canvas::CanvasToWorld(Vec2 canvas) const {
     Vec2 local = canvas - canvasSize_ * 0.5f;
-    return transform().TransformPoint(Vec3(local, 0.0f));
+    return transform().TransformPoint(Vec3(local, 0.0f)) + nudge_;
 }
 
 bool Canvas::RayToCanvas(Vec3 origin, Vec3 direction, Vec2& canvas) const {
     glm::mat4 toLocal = transform().worldToLocal();
-    Vec3 o = Vec3(toLocal * Vec4(origin, 1.0f));
+    Vec3 o = Vec3(toLocal * Vec4(origin - nudge_, 1.0f));
     Vec3 d = Vec3(toLocal * Vec4(direction, 0.0f));
     if (std::abs(d.z) < 1e-8f)
         return false;

@@ -57,6 +57,10 @@ public:
     // covered, and not drawn (hud_clearance.h).
     bool coveredByHud() const { return coveredByHud_; }
     void SetCoveredByHud(bool covered) { coveredByHud_ = covered; }
+    // A world canvas drawn a little away from its place, so that a label that would leave the screen or meet the
+    // heads-up display is moved beside it rather than hidden: a world offset added to every point it draws.
+    Vec3 nudge() const { return nudge_; }
+    void SetNudge(Vec3 nudge) { nudge_ = nudge; }
 
     // Recomputes the scale and the rectangles of the elements below whose inputs changed since the last layout,
     // inactive ones included, and of what hangs below them; the others keep their rectangles (ui_rect.h).
@@ -99,6 +103,7 @@ private:
     int layingOut_ = -1;
     Rect lastWhole_{};
     bool coveredByHud_ = false;
+    Vec3 nudge_{0.0f};
 };
 
 inline std::span<const EnumName> EnumNames(Canvas::Mode) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 #include "engine/camera/camera.h"
@@ -261,6 +262,38 @@ void PlaceMarkerClear(UiRect& marker, Vec2 screen) {
     marker.SetAnchoredPosition(centre - offset);
 }
 
+namespace {
+
+// Where a label that would cross the screen's edge or meet the display is drawn instead: the nearest place whole on
+// the screen and clear of the display, as a world offset, when that is no further than twice the label's own size
+// from where it stands (further off, it would no longer read as the label of its thing); none when it should be
+// hidden.
+std::optional<Vec3> NudgeClear(const Canvas& canvas, const Camera& camera, const Rect& shown, const Rect& screen,
+                               std::span<const Rect> hud) {
+    // Wholly off the screen the thing it labels is out of sight too.
+    if (!Overlaps(shown, screen))
+        return std::nullopt;
+    // A few pixels to spare: through a perspective lens a label's near edge moves a little more than its middle.
+    constexpr float kSpare = 4.0f;
+    // How far it may go, in its own sizes: as far as a counter is tall, not across the screen.
+    constexpr float kFurthest = 2.0f;
+    const Vec2 half{shown.width * 0.5f + kSpare, shown.height * 0.5f + kSpare};
+    const Vec2 centre{shown.x + shown.width * 0.5f, shown.y + shown.height * 0.5f};
+    const Vec2 placed = PlaceClear(centre, half, screen, hud);
+    const Vec2 shift = placed - centre;
+    if (std::abs(shift.x) > kFurthest * shown.width || std::abs(shift.y) > kFurthest * shown.height)
+        return std::nullopt;
+    const float depth = camera.WorldToScreenPoint(canvas.CanvasToWorld(canvas.canvasSize() * 0.5f)).z;
+    return camera.ScreenToWorldPoint({placed, depth}) - camera.ScreenToWorldPoint({centre, depth});
+}
+
+bool ShowsClear(const Rect& shown, const Rect& screen, std::span<const Rect> hud) {
+    return Inside(shown, screen) &&
+           std::none_of(hud.begin(), hud.end(), [&](const Rect& r) { return Overlaps(shown, r); });
+}
+
+}  // namespace
+
 void WorldCanvasClearance::Keep(UiEventSystem& ui, const CameraManager& cameras, Vec2 screenSize) {
     canvases_.clear();
     if (!ui.ActiveCanvases(canvases_))
@@ -273,6 +306,9 @@ void WorldCanvasClearance::Keep(UiEventSystem& ui, const CameraManager& cameras,
         if (canvas->mode != Canvas::Mode::World)
             continue;
         bool covered = false;
+        Vec3 nudge{0.0f};
+        // Measured where it stands, not where the last frame moved it.
+        canvas->SetNudge(nudge);
         if (camera != nullptr && canvas->keepClearOfHud && canvas->isActiveAndEnabled() &&
             camera->cullingMask.Contains(canvas->object().layer()))
             if (const std::optional<Rect> shown = ScreenRectOf(*canvas, *camera, graphics_)) {
@@ -280,9 +316,18 @@ void WorldCanvasClearance::Keep(UiEventSystem& ui, const CameraManager& cameras,
                     AddHudRects(ui, hudElements_, hud_);
                     hudFound = true;
                 }
-                covered = !Inside(*shown, screen) ||
-                          std::any_of(hud_.begin(), hud_.end(), [&](const Rect& r) { return Overlaps(*shown, r); });
+                if (!ShowsClear(*shown, screen, hud_)) {
+                    // Moved, it is measured again: where it still fails it is hidden after all.
+                    if (const std::optional<Vec3> moved = NudgeClear(*canvas, *camera, *shown, screen, hud_)) {
+                        canvas->SetNudge(*moved);
+                        const std::optional<Rect> there = ScreenRectOf(*canvas, *camera, graphics_);
+                        if (there && ShowsClear(*there, screen, hud_))
+                            nudge = *moved;
+                    }
+                    covered = nudge == Vec3{0.0f};
+                }
             }
+        canvas->SetNudge(nudge);
         canvas->SetCoveredByHud(covered);
     }
 }

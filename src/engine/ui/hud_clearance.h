@@ -15,11 +15,12 @@
 // - PlaceClear returns the centre nearest the one asked for, among those that keep a box of that half size whole on
 //   the screen and off every rectangle given; when no such place exists it returns the nearest centre that at least
 //   keeps the box whole on the screen.
-// - WorldCanvasClearance::Keep marks each world canvas that keeps clear of the display (Canvas::keepClearOfHud) and
-//   that the screen's camera shows under a marked element or across the screen's edge as covered, and clears the
-//   mark of every other; a covered canvas is not drawn. It runs once a frame, after the cameras have moved, so the
-//   picture of the frame and the mark agree, and keeps its lists from one frame to the next, so a steady frame
-//   allocates nothing.
+// - WorldCanvasClearance::Keep moves each world canvas that keeps clear of the display (Canvas::keepClearOfHud) and
+//   that the screen's camera shows under a marked element or across the screen's edge to the nearest place whole on
+//   the screen and clear of the display, when that lies within twice the label's own size; where none does, or
+//   where it shows wholly off the screen, it marks it covered, and a covered canvas is not drawn. Every other canvas
+//   stands in its place, unmarked. It runs once a frame, after the cameras have moved, so the picture of the frame
+//   and the mark agree, and keeps its lists from one frame to the next, so a steady frame allocates nothing.
 
 #include <optional>
 #include <span>

@@ -132,12 +132,13 @@ std::vector<std::string> ScreenOverlaps(engine::Runtime& runtime) {
         std::vector<engine::Canvas*> canvases;
         world.FindBehaviours<engine::Canvas>(canvases);
         for (const engine::Canvas* canvas : canvases) {
-            if (canvas->mode != engine::Canvas::Mode::World || !canvas->keepClearOfHud ||
-                !canvas->isActiveAndEnabled() || canvas->coveredByHud() ||
-                !camera->cullingMask.Contains(canvas->object().layer()))
+            // The village's signs are never hidden, so they are held to the same: whole on the screen, off the display.
+            if (canvas->mode != engine::Canvas::Mode::World || !canvas->isActiveAndEnabled() ||
+                canvas->coveredByHud() || !camera->cullingMask.Contains(canvas->object().layer()))
                 continue;
             if (const std::optional<engine::Rect> rect = engine::WorldCanvasScreenRect(*canvas, *camera))
-                shown.push_back({"the world label " + PathOf(canvas->object()), *rect});
+                shown.push_back({"the world label " + PathOf(canvas->object()), *rect,
+                                 canvas->keepClearOfHud ? nullptr : &canvas->object()});
         }
     }
     const std::size_t labels = shown.size();
@@ -168,7 +169,9 @@ std::vector<std::string> ScreenOverlaps(engine::Runtime& runtime) {
             found.push_back(fmt::format("{} at {} crosses the edge of the {:.0f} x {:.0f} screen", item.name,
                                         Where(item.rect), size.x, size.y));
         for (const Shown& element : hud)
-            if (engine::Overlaps(item.rect, element.rect))
+            // A sign is drawn with its own screen's interface (the village's), not the game's left behind it.
+            if ((item.object == nullptr || item.object->layer() == element.object->layer()) &&
+                engine::Overlaps(item.rect, element.rect))
                 found.push_back(fmt::format("{} at {} runs into {} at {}", item.name, Where(item.rect), element.name,
                                             Where(element.rect)));
     }

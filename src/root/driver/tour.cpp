@@ -30,6 +30,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/ui_burst.h"
 #include "engine/ui/ui_event_system.h"
+#include "engine/ui/ui_rect.h"
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/levels/flag/winner_flag_view.h"
 #include "game/player/effects/pig_transport_view.h"
@@ -140,11 +141,6 @@ bool Tour::StartFrom(Driver& driver, const ReturningPlayer& save) {
     return driver.ok();
 }
 
-void Tour::Shot(Driver& driver, const std::string& name) {
-    Settle(driver);
-    TakePicture(driver, name);
-}
-
 bool Tour::TakePicture(Driver& driver, const std::string& name) {
     if (!driver.Do("shot " + name))
         return false;
@@ -157,12 +153,41 @@ bool Tour::TakePicture(Driver& driver, const std::string& name) {
 
 void Tour::Shot(Driver& driver, const std::string& name, const PictureSubject& subject) {
     Settle(driver);
+    // A window that slides or swings in is caught at rest, for at most three seconds: still for a sixth of a
+    // second, as a swing stands still for a frame where it turns.
+    for (int frame = 0, still = 0; frame < 3 * kFramesPerSecond && still < 10; ++frame)
+        still = Moving(driver, subject) ? 0 : still + 1;
     TakeInSight(driver, name, subject);
+}
+
+// Whether an interface subject moves over the next frame, which this runs; false for a subject of the world.
+bool Tour::Moving(Driver& driver, const PictureSubject& subject) {
+    engine::Runtime& runtime = *driver.runtime();
+    const engine::Camera* camera = PictureCamera(runtime.world());
+    if (subject.object == nullptr || subject.object->GetBehaviour<engine::UiRect>() == nullptr || camera == nullptr)
+        return false;
+    auto middle = [&]() -> std::optional<engine::Vec2> {
+        runtime.ui().Layout(runtime.screenSize());
+        const auto rect = ScreenRectOf(*subject.object, *camera);
+        if (!rect)
+            return std::nullopt;
+        return engine::Vec2{rect->x + rect->width * 0.5f, rect->y + rect->height * 0.5f};
+    };
+    const auto before = middle();
+    driver.RunFrames(1);
+    const auto after = middle();
+    return before && after && glm::length(*before - *after) > 1.0f;
 }
 
 bool Tour::TakeInSight(Driver& driver, const std::string& name, const PictureSubject& subject) {
     engine::Runtime& runtime = *driver.runtime();
     runtime.ui().Layout(runtime.screenSize());
+    // A subject of the interface that still slides in, such as a side button coming in, is caught half way: one
+    // more frame must leave it where it was.
+    if (Moving(driver, subject)) {
+        report_.failures.push_back(fmt::format("picture {} refused: {} is still moving", name, subject.what));
+        return false;
+    }
     if (const auto refused =
             OutOfSight(runtime.world(), PictureCamera(runtime.world()), runtime.screenSize(), subject)) {
         report_.failures.push_back(fmt::format("picture {} refused: {}", name, *refused));

@@ -5,12 +5,15 @@
 #include "core/app/app_run.h"
 #include "core/configs/game_config.h"
 #include "core/views/scene_parts.h"
+#include "engine/camera/camera.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_builders.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
+#include "game/levels/camera/game_camera_view.h"
 
 namespace {
 
@@ -51,6 +54,25 @@ float Ratio(int value, int maximum) {
     return maximum > 0 ? static_cast<float>(value) / static_cast<float>(maximum) : 0.0f;
 }
 
+// Puts a panel anchored at its canvas's middle over a body wherever the game camera shows it: the panel's authored
+// place, kept from the first time, is its offset in canvas units from the body's feet on the screen.
+void StandOver(engine::Behaviour& panel, GameEntity body, std::optional<engine::Vec2>& offset) {
+    auto* rect = panel.object().GetBehaviour<engine::UiRect>();
+    const engine::Canvas* canvas = rect != nullptr ? rect->canvas() : nullptr;
+    const engine::Camera* camera = GameCameraView::Camera(panel.world());
+    if (canvas == nullptr || camera == nullptr || !body.alive() || !body.hasTransform())
+        return;
+    const engine::SceneTransform* at = body.transform().value.get();
+    if (at == nullptr)
+        return;
+    const engine::Vec3 feet = camera->WorldToScreenPoint(at->position());
+    if (feet.z <= 0.0f)
+        return;
+    if (!offset)
+        offset = rect->anchoredPosition();
+    rect->SetAnchoredPosition(canvas->ScreenToCanvas({feet.x, feet.y}) - canvas->canvasSize() * 0.5f + *offset);
+}
+
 }  // namespace
 
 void UIPlayerHUD::Bind(engine::FieldBinder& b) {
@@ -77,7 +99,12 @@ void UIPlayerHUD::OnUIPlayerHUDHide(UiEntity) {
     FadePads(0.0f, 0.5f);
 }
 
+void UIPlayerHUD::LateUpdate() {
+    StandOver(*this, hero_, offset_);
+}
+
 void UIPlayerHUD::OnHealth(GameEntity entity, int value) {
+    hero_ = entity;
     const int maximum = entity.hasMaxHealth() ? entity.maxHealth().value : 0;
     FillTo(world(), _hpBar, Ratio(value, maximum), *this);
     scene_parts::Show(_lowHpScreen, _hpPercent * static_cast<float>(maximum) >= static_cast<float>(value));

@@ -2,6 +2,8 @@
 // The hero's health panels: the player panel (health and armour bars, a low-health veil) and the warden panel.
 // A panel fades in when health changes and out a while later; the rules say when.
 
+#include <optional>
+
 #include "core/views/mono_beh_adv.h"
 #include "core/views/ui_element.h"
 #include "engine/tween/tween.h"
@@ -34,8 +36,16 @@ public:
     void OnUIPlayerHUDShow(UiEntity entity) override;
     void OnUIPlayerHUDHide(UiEntity entity) override;
 
+protected:
+    // The panel stands over the hero wherever the camera shows him: its authored place is an offset in its
+    // canvas's units from the hero's feet on the screen.
+    unsigned hooks() const override { return kLateUpdate; }
+    void LateUpdate() override;
+
 private:
     void FadePads(float alpha, float duration);
+    GameEntity hero_;
+    std::optional<engine::Vec2> offset_;
 };
 
 class UIWardenHUD final : public MonoBehAdvUi,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/camera/camera.h"
@@ -83,6 +84,57 @@ TEST_F(CameraTest, ProjectionRoundTripsForBothLensesAndTargets) {
     EXPECT_GT(camera.WorldToScreenPoint(ahead + camera.transform().right()).x, 270);
     Ray ray = camera.ScreenPointToRay(Vec2(270, 480));
     ExpectNear(ray.direction, camera.transform().forward(), 1e-4f);
+}
+
+// An orthographic lens that keeps a half width grows taller on a screen too narrow for it, and keeps its height on
+// one wide enough; the renderer's matrix agrees with the conversions either way.
+TEST_F(CameraTest, AnOrthographicLensKeepsItsWidthOnNarrowScreens) {
+    Camera& camera = MakeCamera(Vec3(0, 0, -10), Vec3(0, 0, 0));
+    camera.lens.orthographic = true;
+    camera.lens.orthographicSize = 17;
+    camera.lens.orthographicHalfWidth = 10;
+    struct Case {
+        int width, height;
+        float halfWidth, halfHeight;
+    };
+    for (const Case c : {Case{540, 960, 10, 10 * 960 / 540.0f}, Case{480, 1040, 10, 10 * 1040 / 480.0f},
+                         Case{540, 1170, 10, 10 * 1170 / 540.0f}, Case{960, 540, 17 * 960 / 540.0f, 17}}) {
+        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);
+        manager.SetScreenSize(c.width, c.height);
+        const Vec3 corner = camera.WorldToViewportPoint(Vec3(c.halfWidth, c.halfHeight, 0));
+        EXPECT_NEAR(corner.x, 1, 1e-4f);
+        EXPECT_NEAR(corner.y, 1, 1e-4f);
+        const glm::vec4 clip = camera.projectionMatrix() * camera.viewMatrix() * glm::vec4(c.halfWidth, 0, 0, 1);
+        EXPECT_NEAR(clip.x / clip.w, 1, 1e-4f);
+    }
+}
+
+// A perspective lens that keeps a horizontal angle widens its vertical one on a screen too narrow for it, and keeps
+// its own on a screen wide enough.
+TEST_F(CameraTest, APerspectiveLensKeepsItsHorizontalAngleOnNarrowScreens) {
+    Camera& camera = MakeCamera(Vec3(0, 0, 0), Vec3(0, 0, 0));
+    camera.lens.fieldOfView = 50;
+    camera.lens.minHorizontalFieldOfView = 29;
+    const float halfSide = std::tan(glm::radians(14.5f)), halfUp = std::tan(glm::radians(25.0f));
+    struct Case {
+        int width, height;
+        bool narrow;  // the horizontal angle is the one kept
+    };
+    for (const Case c : {Case{480, 1040, true}, Case{540, 1170, true}, Case{720, 960, false}, Case{960, 540, false}}) {
+        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);
+        manager.SetScreenSize(c.width, c.height);
+        const Vec3 side = camera.WorldToViewportPoint(Vec3(halfSide * 10, 0, 10));
+        const Vec3 up = camera.WorldToViewportPoint(Vec3(0, halfUp * 10, 10));
+        if (c.narrow) {
+            EXPECT_NEAR(side.x, 1, 1e-4f);
+            EXPECT_LT(up.y, 0.999f) << "it sees higher than its own angle";
+        } else {
+            EXPECT_NEAR(up.y, 1, 1e-4f);
+            EXPECT_LT(side.x, 0.999f) << "it sees wider than the angle it keeps";
+        }
+        const glm::vec4 clip = camera.projectionMatrix() * camera.viewMatrix() * glm::vec4(0, halfUp * 10, 10, 1);
+        EXPECT_NEAR(clip.y / clip.w * 0.5f + 0.5f, up.y, 1e-4f);
+    }
 }
 
 TEST_F(CameraTest, FrustumPlanesBoundTheViewInTheirOrder) {

@@ -67,9 +67,10 @@ TEST(HudClearance, AMarkerGoesToTheNearestPlaceOnTheScreenAndOffTheDisplay) {
     EXPECT_NEAR(at.y, 920, 1e-3);
 }
 
-// A panel in the world that the camera shows under a marked element or across the screen's edge is covered, and
-// only marked elements that show count.
-TEST(HudClearance, WorldPanelsUnderTheDisplayOrAcrossTheEdgeAreCovered) {
+// A panel in the world that the camera shows a little under a marked element or across the screen's edge is moved
+// beside it, whole on the screen and clear of the display; one that would have to move further than twice its size is
+// covered, and so is one wholly off the screen. Only marked elements that show count.
+TEST(HudClearance, WorldPanelsAtTheDisplayOrTheEdgeAreMovedClearOrCovered) {
     auto created = engine::testing::HeadlessRuntime(engine::testing::FreshFolder("hud-clearance"));
     ASSERT_TRUE(created);
     Runtime& runtime = *created;
@@ -118,11 +119,36 @@ TEST(HudClearance, WorldPanelsUnderTheDisplayOrAcrossTheEdgeAreCovered) {
         runtime.RunFrame();
         return labelCanvas.coveredByHud();
     };
-    EXPECT_FALSE(placeAt(screen * 0.5f)) << "in the middle";
-    EXPECT_TRUE(placeAt({screen.x * 0.5f, screen.y - 100})) << "under the bar at the top";
-    EXPECT_FALSE(placeAt({screen.x * 0.5f, 100})) << "under an element that is not marked";
-    EXPECT_TRUE(placeAt({5, screen.y * 0.5f})) << "across the left edge";
-    EXPECT_TRUE(placeAt({screen.x * 0.5f, -200})) << "below the screen";
+    const Rect screenRect{0, 0, screen.x, screen.y};
+    const Rect topBar{0, screen.y - 300 * hud.GetBehaviour<Canvas>()->scaleFactor(), screen.x,
+                      300 * hud.GetBehaviour<Canvas>()->scaleFactor()};
+    auto shownAt = [&]() { return WorldCanvasScreenRect(labelCanvas, camera); };
+    struct Case {
+        const char* what;
+        Vec2 point;
+        bool covered;
+        bool moved;
+    };
+    const float barEdge = topBar.y;
+    const Case cases[] = {
+        {"in the middle", screen * 0.5f, false, false},
+        {"just under the bar at the top", {screen.x * 0.5f, barEdge + 10}, false, true},
+        {"deep under the bar at the top", {screen.x * 0.5f, screen.y - 10}, true, false},
+        {"under an element that is not marked", {screen.x * 0.5f, 100}, false, false},
+        {"across the left edge", {5, screen.y * 0.5f}, false, true},
+        {"below the screen", {screen.x * 0.5f, -200}, true, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(placeAt(c.point), c.covered) << c.what;
+        if (c.covered)
+            continue;
+        const std::optional<Rect> shown = shownAt();
+        ASSERT_TRUE(shown.has_value()) << c.what;
+        EXPECT_TRUE(Inside(*shown, screenRect)) << c.what;
+        EXPECT_FALSE(Overlaps(*shown, topBar)) << c.what;
+        const Vec2 middle{shown->x + shown->width * 0.5f, shown->y + shown->height * 0.5f};
+        EXPECT_EQ(glm::length(middle - c.point) > 1.0f, c.moved) << c.what;
+    }
 
     top.SetActive(false);
     EXPECT_FALSE(placeAt({screen.x * 0.5f, screen.y - 100})) << "a marked element that is switched off";

@@ -185,9 +185,10 @@ void Tour::ExitByPortal(Driver& driver) {
     if (portals.empty() || !SetActiveOn(portals.front()))
         return (void)Miss("bonus_level_exit_portal", "no exit portal lit up");
     const engine::Vec3 at = portals.front().bounds().value.center;
-    WalkPath(driver, at + engine::Vec3{3.5f, 0, -0.5f}, 40);
+    // Close beside it and a little in front, so that the whole arch stands in the view.
+    WalkPath(driver, at + engine::Vec3{1.0f, 0, -2.5f}, 40);
     driver.RunFrames(20);
-    Shot(driver, "bonus_level_exit_portal");
+    Shot(driver, "bonus_level_exit_portal", EntitySubject(portals.front(), "the lit exit portal"));
     // The hero counts as in the portal once it stands still there.
     WalkPath(driver, at, 10);
     const std::string yes = "BonusLevelExitConfirmationWindow/Panel/Yes";
@@ -226,7 +227,8 @@ void Tour::BonusLevelsAndShop() {
     }
     if (Tap(*driver, "ShopButton", "window_shop_skins")) {
         driver->RunFrames(40);
-        Shot(*driver, "window_shop_skins");
+        Shot(*driver, "window_shop_skins",
+             {.what = "the outfits' tiles", .object = Find(*driver, "SkinPanels"), .windows = {"SkinAnimalVendor"}});
         if (Tap(*driver, "SkinAnimalVendor/Tabs/TabAnimals", "window_shop_animals")) {
             driver->RunFrames(40);
             // The first tile is the empty choice; the second, the chick, turns in the preview once tapped.
@@ -240,7 +242,8 @@ void Tour::BonusLevelsAndShop() {
             } else {
                 Miss("window_shop_animals", "the chick's tile did not show");
             }
-            Shot(*driver, "window_shop_animals");
+            Shot(*driver, "window_shop_animals",
+                 WindowSubject(*driver, "SkinAnimalVendor/Scroll/ViewPort/AnimalPanels", "the animals' tiles"));
         }
         TakeTutorialAnimal(*driver, "window_shop_animals");
         Tap(*driver, "SkinAnimalVendor/Exit", "window_shop_skins");
@@ -249,12 +252,13 @@ void Tour::BonusLevelsAndShop() {
     }
     if (Tap(*driver, "BonusLevelEnterButton", "window_bonus_levels")) {
         driver->RunFrames(30);
-        Shot(*driver, "window_bonus_levels");
+        Shot(*driver, "window_bonus_levels",
+             WindowSubject(*driver, std::string(kBonusLevelList) + "BonusLevel_0", "the first cave's entry"));
         if (Tap(*driver, std::string(kBonusLevelList) + "BonusLevel_0/Play", "bonus_level_cave")) {
             driver->Do("wait 3s");
             // The cave is wider than the view: the hero keeps to its left wall, whose jutting rocks then show.
             WalkPath(*driver, {-10, 0, 4}, 15);
-            Shot(*driver, "bonus_level_cave");
+            Shot(*driver, "bonus_level_cave", HeroSubject(*driver));
         }
     }
     Finish(*driver, "bonus levels and shop");
@@ -281,7 +285,7 @@ void Tour::BonusLevelLeft() {
         // A few quick steps off the chest, in its dust.
         if (const auto hero = driver->game()->heroPosition())
             Walk(*driver, *hero - engine::Vec3{2, 0, 4}, 0.8f, 2);
-        Shot(*driver, "bonus_level_speed_boost");
+        Shot(*driver, "bonus_level_speed_boost", HeroSubject(*driver));
         if (!WaitUntil(
                 *driver, [&] { return !boosted(); }, 120))
             Miss("bonus_level_speed_boost", "the speed chest's boost never ran out");
@@ -298,7 +302,17 @@ void Tour::BonusLevelLeft() {
         Miss("bonus_level_resumed", "the next start did not come back into the cave");
         return Finish(*driver, "bonus level left");
     }
-    Shot(*driver, "bonus_level_resumed");
+    // Back where the game was closed, at the ship's landing: the hero goes up towards its chest, so that the
+    // picture shows the ship and not the sand before it.
+    GameEntity chest;
+    // The restart made a new game: its contexts are not those of before.
+    for (GameEntity c : Members(driver->game()->contexts().game,
+                                GameMatcher::AllOf({GameMatcher::ChestBonusPack, GameMatcher::Bounds})))
+        chest = c;
+    if (!chest.null())
+        WalkPath(*driver, chest.bounds().value.center + engine::Vec3{0, 0, -3}, 20);
+    driver->RunFrames(20);
+    Shot(*driver, "bonus_level_resumed", EntitySubject(chest, "the ship's chest"));
     if (WaitUntil(
             *driver, [&] { return Tappable(*driver, "BonusLevelExitButton"); }, 10) &&
         Tap(*driver, "BonusLevelExitButton", "bonus_level_left") &&
@@ -309,7 +323,7 @@ void Tour::BonusLevelLeft() {
         if (See(*driver).onBonusLevel)
             Miss("bonus_level_left", "the exit did not lead back to the camp");
         else
-            Shot(*driver, "bonus_level_left");
+            Shot(*driver, "bonus_level_left", HeroSubject(*driver));
     }
     Finish(*driver, "bonus level left");
 }

@@ -97,7 +97,7 @@ void Tour::SkinChest() {
         if (chest.alive())
             Walk(*driver, PlacedPosition(chest) + engine::Vec3{-1.0f, 0, 2.6f}, 0.5f, 8);
         driver->RunFrames(30);
-        Shot(*driver, "villager_skin_chest");
+        Shot(*driver, "villager_skin_chest", EntitySubject(chest, "the outfit chest"));
         // The hero stands on the gift, which opens the quick offer of the outfit it holds.
         UiContext& ui = driver->game()->contexts().ui;
         auto offerOpen = [&] {
@@ -117,7 +117,7 @@ void Tour::SkinChest() {
         if (reached && WaitUntil(*driver, offerOpen, 5)) {
             // The sheet slides in over a second and swings past the middle on the way: it is caught at rest.
             driver->RunFrames(70);
-            Shot(*driver, "window_skin_gift_offer");
+            Shot(*driver, "window_skin_gift_offer", WindowSubject(*driver, "SkinFastOffer/Sheet", "the outfit offer"));
             // Its count-down over, the offer shows its close button, and the player turns it down.
             if (WaitUntil(
                     *driver, [&] { return Tappable(*driver, "SkinFastOffer/Sheet/OfferClose"); }, 20))
@@ -146,7 +146,7 @@ void Tour::CampBuildings() {
             if (board != nullptr && board->activeInHierarchy()) {
                 Walk(*driver, board->transform().position() + engine::Vec3{1.5f, 0, 2.5f}, 0.8f, 20);
                 driver->RunFrames(20);
-                Shot(*driver, "camp_lock_boards");
+                Shot(*driver, "camp_lock_boards", {.what = "the golem works' board", .object = board});
             } else {
                 Miss("camp_lock_boards", "the golem works' board did not show");
             }
@@ -159,7 +159,10 @@ void Tour::CampBuildings() {
             });
             if (revealed) {
                 driver->RunFrames(50);
-                Shot(*driver, "camp_golem_works_reveal");
+                Shot(*driver, "camp_golem_works_reveal",
+                     NearestSubject(*driver,
+                                    GameMatcher::AllOf({GameMatcher::GolemSpawnBuilding, GameMatcher::Transform}), 1e9f,
+                                    "the golem works"));
             } else {
                 Miss("camp_golem_works_reveal", "the hero's level 4 brought no reveal of the golem works");
             }
@@ -192,7 +195,7 @@ void Tour::CampBuildings() {
     if (PayInto(*driver, worksZone, [&] { return works.buildUpgradeLevel().value == 1; })) {
         Walk(*driver, ScenePosition(works) + engine::Vec3{1, 0, -3.5f}, 0.8f, 10);
         driver->RunFrames(30);
-        Shot(*driver, "camp_golem_works_upgrade");
+        Shot(*driver, "camp_golem_works_upgrade", EntitySubject(works, "the golem works"));
     } else {
         Miss("camp_golem_works_upgrade", "the golem works' upgrade was not paid");
     }
@@ -208,7 +211,7 @@ void Tour::CampBuildings() {
     if (!zone.null() && zone.availableUpgrade().value) {
         Walk(*driver, zone.bounds().value.center, 0.4f, 20);
         driver->RunFrames(40);
-        Shot(*driver, "camp_armoury_upgrade_zone");
+        Shot(*driver, "camp_armoury_upgrade_zone", EntitySubject(zone, "the armoury's upgrade zone"));
     } else {
         Miss("camp_armoury_upgrade_zone", "the armoury's upgrade zone did not open");
     }
@@ -218,7 +221,7 @@ void Tour::CampBuildings() {
             *driver, [&] { return armoury.armouryCurentQuantityWeapon().value >= 2; }, 20);
         Walk(*driver, ScenePosition(armoury) + engine::Vec3{0, 0, -3}, 0.8f, 10);
         driver->RunFrames(20);
-        Shot(*driver, "camp_armoury_upgrade");
+        Shot(*driver, "camp_armoury_upgrade", EntitySubject(armoury, "the armoury"));
         // An ingot caught on its way through the furnace, half-way through its glow. The furnace opens on the
         // smithy's far side, so the hero goes round to stand beyond it, where the roof hides none of the ingot's way.
         if (const auto* smithy = driver->game()->runtime().world().FindBehaviour<ArmouryView>(true);
@@ -240,13 +243,17 @@ void Tour::CampBuildings() {
     // shows the bombs a strike drops under its glider with the rider on it.
     if (Walk(*driver, {9, 0, -9.5f}, 0.6f, 15)) {
         driver->RunFrames(20);
-        Shot(*driver, "camp_launcher");
+        Shot(*driver, "camp_launcher",
+             NearestSubject(*driver, GameMatcher::AllOf({GameMatcher::Launcher, GameMatcher::Transform}), 1e9f,
+                            "the launcher"));
     } else {
         Miss("camp_launcher", "the hero did not reach the launcher");
     }
     if (Walk(*driver, {6, 0, -28.5f}, 0.6f, 20)) {
         driver->RunFrames(20);
-        Shot(*driver, "camp_airport");
+        Shot(*driver, "camp_airport",
+             NearestSubject(*driver, GameMatcher::AllOf({GameMatcher::ElytraAirport, GameMatcher::Transform}), 1e9f,
+                            "the airport"));
     } else {
         Miss("camp_airport", "the hero did not reach the airport");
     }
@@ -261,14 +268,15 @@ void Tour::CampBuildings() {
     if (waiting) {
         Walk(*driver, ScenePosition(golem) + engine::Vec3{0, 0, 3}, 0.8f, 15);
         driver->RunFrames(20);
-        Shot(*driver, "camp_golem");
+        Shot(*driver, "camp_golem", EntitySubject(golem, "the golem"));
     } else {
         Miss("camp_golem", "no golem reached its point");
     }
     campaign::CampaignBot bot(*driver, kTourBot);
     if (waiting && IntoBattle(*driver, bot, 300) && golem.isAlive()) {
         // The golem is slow and follows the hero: the hero leads it towards the nearest enemy a step at a time,
-        // waiting whenever it falls behind, until an enemy is a few steps from it.
+        // waiting whenever it falls behind, until an enemy is a few steps from it. The hero halts well short of the
+        // enemy, or it cuts the squads down before the slow golem comes up (so it did on a narrow phone).
         auto atEnemy = [&] {
             for (GameEntity enemy : Members(game, units::LivingEnemies()))
                 if (golem.isAlive() && Flat(ScenePosition(enemy), ScenePosition(golem)) < 6.0f)
@@ -284,7 +292,7 @@ void Tour::CampBuildings() {
             const auto hero = driver->game()->heroPosition();
             if (!nearest || !hero)
                 break;
-            if (Flat(*hero, ScenePosition(golem)) < 5.0f && Flat(*hero, *nearest) > 2.5f) {
+            if (Flat(*hero, ScenePosition(golem)) < 5.0f && Flat(*hero, *nearest) > 4.5f) {
                 driver->HoldStickTowards(*nearest);
             } else {
                 driver->LiftFinger();
@@ -336,7 +344,26 @@ void Tour::UpgradedSwordBearer(Driver& driver) {
                    (hero && ScenePosition(bearer).z < hero->z + 0.3f);
         },
         8);
-    Shot(driver, "camp_bot_upgraded_sword");
+    // Then the hero steps up beside it, so that the bot stands by the middle of the picture, clear of the side
+    // buttons; and should it have passed out of the view, the hero follows until it is in sight again.
+    const engine::Vec3 beside{1.3f, 0, 0.8f};
+    if (bearer.isAlive()) {
+        Walk(driver, ScenePosition(bearer) + beside, 0.5f, 5);
+        driver.RunFrames(20);
+    }
+    const auto subject = [&] {
+        return EntitySubject(bearer.isAlive() ? bearer : GameEntity{}, "the bot with the upgraded sword");
+    };
+    WaitUntil(
+        driver,
+        [&] {
+            if (!bearer.isAlive() || InSight(driver, subject()))
+                return true;
+            driver.HoldStickTowards(ScenePosition(bearer) + beside);
+            return false;
+        },
+        8);
+    Shot(driver, "camp_bot_upgraded_sword", subject());
 }
 
 // Once the stage is cleared the marker on the screen leads to the winner flag.

@@ -45,6 +45,19 @@ namespace playtest::tour {
 using campaign::Sight;
 using engine::ecs::Matcher;
 
+namespace {
+
+// The hero's animal companion as it goes along, by its model.
+PictureSubject AnimalSubject(Driver& driver, const std::string& what) {
+    for (GameEntity animal : Members(driver.game()->contexts().game, GameMatcher::Animal))
+        if (animal.hasAnimalView() && animal.animalView().value &&
+            animal.animalView().value->object().activeInHierarchy())
+            return {.what = what, .object = &animal.animalView().value->object()};
+    return {.what = what};
+}
+
+}  // namespace
+
 // Takes an animal of the shop (its tile's name, "Tiger") with the locked tile's button, which plays an advert
 // for an animal of adverts and pays gems for one of gems, and leaves the shop.
 bool Tour::TakeAnimal(Driver& driver, const std::string& animal, const std::string& shot) {
@@ -98,7 +111,7 @@ void Tour::AnimalCompanion() {
         Miss("animal_companion", "the bot started no battle: " + bot.why());
         return Finish(*driver, "animal companion");
     }
-    Shot(*driver, "animal_companion");
+    Shot(*driver, "animal_companion", AnimalSubject(*driver, "the companion"));
     // The buffs of the bonus column that show in the battle, each for its advert, while the bot fights on.
     PlayUntil(
         *driver, bot,
@@ -192,7 +205,7 @@ void Tour::WolfCoinRun() {
     FetchCoins(*driver, bot, 4.0f, carries, [&] {
         if (!fetching && OnTrip(game)) {
             fetching = true;
-            Shot(*driver, "wolf_fetches_coin");
+            Shot(*driver, "wolf_fetches_coin", AnimalSubject(*driver, "the wolf on its way to a coin"));
         }
     });
     if (!carries())
@@ -200,7 +213,7 @@ void Tour::WolfCoinRun() {
                       Finish(*driver, "wolf coin run"));
     if (!fetching)
         Miss("wolf_fetches_coin", "the wolf was never seen on its way to a coin");
-    Shot(*driver, "wolf_coins_on_back");
+    Shot(*driver, "wolf_coins_on_back", AnimalSubject(*driver, "the wolf with its coins"));
     Finish(*driver, "wolf coin run");
 }
 
@@ -220,7 +233,10 @@ void Tour::LionCompanion() {
     TakeTutorialAnimal(*driver, "window_shop_lion");
     if (Tap(*driver, "AnimalPanels/OfferLion", "window_shop_lion")) {
         driver->RunFrames(30);
-        Shot(*driver, "window_shop_lion");
+        Shot(*driver, "window_shop_lion",
+             {.what = "the lion's tile",
+              .object = Find(*driver, "AnimalPanels/OfferLion"),
+              .windows = {"SkinAnimalVendor"}});
     }
     Tap(*driver, "SkinAnimalVendor/Exit", "window_shop_lion");
     WaitUntil(
@@ -229,7 +245,7 @@ void Tour::LionCompanion() {
         return Finish(*driver, "lion companion");
     // An animal calls out every 35 to 50 seconds while it goes along.
     driver->RunFrames(8 * kFramesPerSecond);
-    Shot(*driver, "lion_companion");
+    Shot(*driver, "lion_companion", AnimalSubject(*driver, "the lion"));
     driver->RunFrames(52 * kFramesPerSecond);
     campaign::CampaignBot bot(*driver, kTourBot);
     if (!IntoBattle(*driver, bot, 600)) {
@@ -318,7 +334,7 @@ void Tour::WolfTeleported() {
             tripInTeleport = tripInTeleport || OnTrip(game);
             if (tripInTeleport && !shot && driver->frames() - *teleportStart >= kHalfGrown) {
                 shot = true;
-                Shot(*driver, "wolf_teleported");
+                Shot(*driver, "wolf_teleported", AnimalSubject(*driver, "the wolf as it teleports"));
             }
         });
     if (!endedOnTrip)
@@ -424,7 +440,7 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
             if (!struck && tigerStrikes()) {
                 struck = true;
                 if (accept)
-                    Shot(driver, "companion_strikes");
+                    Shot(driver, "companion_strikes", {.what = "the tiger as it strikes", .object = TigerObject(game)});
                 else
                     Settle(driver);
             }
@@ -457,7 +473,8 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
         return TigerPlay::NotThisTime;
     }
     if (accept)
-        Shot(driver, "window_companion_revival");
+        Shot(driver, "window_companion_revival",
+             WindowSubject(driver, "AnimalResurrection/Window", "the companion's revival window"));
     // The way to turn the offer down shows once its count-down has run out.
     const std::string button = offer + (accept ? "Accept" : "Reject");
     WaitUntil(

@@ -67,25 +67,27 @@ void Tour::FirstStart() {
         return Finish(*driver, "first start");
     if (WaitUntil(
             *driver, [&] { return Tappable(*driver, "Accept"); }, 10))
-        Shot(*driver, "window_consent");
+        Shot(*driver, "window_consent", WindowSubject(*driver, "ConsentWindow/Card", "the consent window"));
     else
         Miss("window_consent", "the consent window did not show");
     Tap(*driver, "ConsentWindow/Card/Accept", "window_consent");
     if (WaitUntil(
             *driver, [&] { return Tappable(*driver, "PlayButton"); }, 15))
-        Shot(*driver, "screen_main_menu");
+        Shot(*driver, "screen_main_menu",
+             {.what = "the play button", .object = Find(*driver, "PlayButton"), .windows = {"MainMenuScreen"}});
     else
         Miss("screen_main_menu", "the menu's play button did not show");
     Tap(*driver, "PlayButton", "screen_game_level0_meadow_camp");
     driver->Do("wait 1.5s");
-    Shot(*driver, "screen_game_level0_meadow_camp");
+    Shot(*driver, "screen_game_level0_meadow_camp", HeroSubject(*driver));
 
     if (Tap(*driver, "SettingsButton/Button", "window_settings")) {
         driver->RunFrames(30);
-        Shot(*driver, "window_settings");
+        Shot(*driver, "window_settings", WindowSubject(*driver, "SettingsScreen/Window", "the settings window"));
         if (Tap(*driver, "SettingsScreen/Window/RateUs", "window_rate_us")) {
             driver->RunFrames(30);
-            Shot(*driver, "window_rate_us");
+            Shot(*driver, "window_rate_us",
+                 WindowSubject(*driver, "RateUsWindow/Window", "the rate-us window", {"SettingsScreen"}));
             Tap(*driver, "RateUsWindow/Window/Close", "window_rate_us");
             driver->RunFrames(30);
         }
@@ -105,7 +107,7 @@ void Tour::FirstStart() {
             if (!vendorShot && Shown(*driver, "VendorUI/Sheet")) {
                 // The panel slides in from the side.
                 driver->RunFrames(50);
-                Shot(*driver, "window_trader_buffs");
+                Shot(*driver, "window_trader_buffs", WindowSubject(*driver, "VendorUI/Sheet", "the trader's panel"));
                 vendorShot = true;
             }
             // A bought buff puffs behind its rising level label.
@@ -114,7 +116,8 @@ void Tour::FirstStart() {
                 driver->game()->runtime().world().FindBehaviours(puffs);
                 for (const engine::UiBurst* puff : puffs)
                     if (!boughtShot && puff->isPlaying() && puff->progress() > 0.25f) {
-                        Shot(*driver, "window_trader_buff_bought");
+                        Shot(*driver, "window_trader_buff_bought",
+                             WindowSubject(*driver, "VendorUI/Sheet", "the trader's panel"));
                         boughtShot = true;
                     }
             }
@@ -122,7 +125,7 @@ void Tour::FirstStart() {
             if (sight.inBattle && battleSince < 0)
                 battleSince = sight.time;
             if (!battleShot && battleSince >= 0 && sight.time - battleSince > 8 && sight.hero && sight.hero->z > 8) {
-                Shot(*driver, "battle_level0_meadow");
+                Shot(*driver, "battle_level0_meadow", NearestEnemySubject(*driver, 12, "an enemy in the battle"));
                 battleShot = true;
             }
             return Shown(*driver, "VictoryScreen/Plate");
@@ -134,7 +137,7 @@ void Tour::FirstStart() {
         Miss("battle_level0_meadow", "no battle came to the squads");
     if (won) {
         driver->RunFrames(60);
-        Shot(*driver, "screen_victory");
+        Shot(*driver, "screen_victory", WindowSubject(*driver, "VictoryScreen/Plate", "the victory screen"));
         // The way on to the next level crosses the island map.
         if (WaitUntil(
                 *driver, [&] { return Tappable(*driver, "ContinueButton"); }, 20)) {
@@ -142,7 +145,8 @@ void Tour::FirstStart() {
             if (WaitUntil(
                     *driver, [&] { return Shown(*driver, "LoadingScreen/MapPanel"); }, 10)) {
                 driver->RunFrames(30);
-                Shot(*driver, "screen_loading_island_map");
+                Shot(*driver, "screen_loading_island_map",
+                     WindowSubject(*driver, "LoadingScreen/MapPanel", "the island map"));
             } else {
                 Miss("screen_loading_island_map", "no loading screen came after the victory");
             }
@@ -169,7 +173,7 @@ void Tour::MainLevels() {
         }
         campaign::CampaignBot bot(*driver, kTourBot);
         if (IntoBattle(*driver, bot, 300))
-            Shot(*driver, name);
+            Shot(*driver, name, NearestEnemySubject(*driver, 15, "an enemy in the battle"));
         else
             Miss(name, "no battle started: " + bot.why());
         if (level.number == 1)
@@ -195,7 +199,7 @@ void Tour::LargeBattleAndStrikes() {
     campaign::CampaignBot bot(*driver, kTourBot);
     if (!IntoLargestBattle(*driver, bot, "battle_large"))
         return Finish(*driver, "large battle");
-    Shot(*driver, "battle_large");
+    Shot(*driver, "battle_large", NearestEnemySubject(*driver, 15, "an enemy in the battle"));
     // The crypt's offer holds back the strikes from the bonus buttons while it stands, so the warden comes first.
     WardenForm(*driver);
     GroundStrike(*driver);
@@ -246,7 +250,8 @@ bool Tour::FallInCave(Driver& driver, bool exitWindow) {
         if (WaitUntil(
                 driver, [&] { return Tappable(driver, "BonusLevelExitConfirmationWindow/Panel/No"); }, 5)) {
             driver.RunFrames(30);
-            Shot(driver, "window_bonus_exit");
+            Shot(driver, "window_bonus_exit",
+                 WindowSubject(driver, "BonusLevelExitConfirmationWindow/Panel", "the window that asks to leave"));
             Tap(driver, "BonusLevelExitConfirmationWindow/Panel/No", "window_bonus_exit");
         } else {
             Miss("window_bonus_exit", "the exit button opened no window");
@@ -285,7 +290,7 @@ bool Tour::FallInCave(Driver& driver, bool exitWindow) {
 void Tour::DefeatAndRevival() {
     auto driver = NewDriver();
     if (FallInCave(*driver, true)) {
-        Shot(*driver, "window_revival");
+        Shot(*driver, "window_revival", WindowSubject(*driver, "ResurrectionWindow/Panel", "the revival window"));
         if (Tap(*driver, "ResurrectionWindow/Panel/Revive", "window_revival"))
             driver->Do("wait 5s");
     }
@@ -332,7 +337,7 @@ void Tour::StageResumed() {
         // The picture is taken beside them.
         Walk(*driver, ScenePosition(saved.front()) + engine::Vec3{0, 0, -3}, 1.0f, 10);
         driver->RunFrames(20);
-        Shot(*driver, "stage_resumed");
+        Shot(*driver, "stage_resumed", EntitySubject(saved.front(), "a bot back at its post"));
     }
 
     campaign::CampaignBot bot(*driver, kTourBot);
@@ -376,7 +381,7 @@ void Tour::StageResumed() {
     driver->RunFrames(kFramesPerSecond);
     if (stepIn(10)) {
         driver->RunFrames(20);
-        Shot(*driver, "winner_flag_stepped_back");
+        Shot(*driver, "winner_flag_stepped_back", EntitySubject(taken, "the flag being taken"));
     } else {
         Miss("winner_flag_stepped_back", "the hero did not come back into the flag's area");
     }
@@ -414,7 +419,7 @@ void Tour::HeroSwordEffects() {
             *driver, [&] { return weaponLevel() == 2; }, 15)) {
         // The swords rise for most of a second; the picture catches them half way up.
         driver->RunFrames(15);
-        Shot(*driver, "hero_big_swords");
+        Shot(*driver, "hero_big_swords", HeroSubject(*driver));
     } else {
         Miss("hero_big_swords", "the armoury's upgrade gave the hero no better blade");
     }
@@ -470,7 +475,9 @@ void Tour::PigRide() {
     const std::int64_t until = driver->frames() + kFramesPerSecond;
     while (driver->frames() < until)
         driver->HoldStickTowards(at + engine::Vec3{8, 0, 6});
-    Shot(*driver, "hero_pig_ride");
+    const auto* pig = driver->game()->runtime().world().FindBehaviour<PigTransportView>(true);
+    Shot(*driver, "hero_pig_ride",
+         {.what = "the pig the hero rides", .object = pig != nullptr ? &pig->object() : nullptr});
     Finish(*driver, "pig ride");
 }
 
@@ -521,7 +528,7 @@ void Tour::MainMenuReturn() {
     // The bot takes over: the level goes on from where it was left.
     campaign::CampaignBot bot(*driver, kTourBot);
     bot.PlayFrames(4 * kFramesPerSecond);
-    Shot(*driver, "screen_game_back_from_menu");
+    Shot(*driver, "screen_game_back_from_menu", HeroSubject(*driver));
     Finish(*driver, "main menu return");
 }
 
@@ -562,7 +569,8 @@ void Tour::RateUsRated() {
     if (!Tap(*driver, "RateUsWindow/Window/Stars/Star3", "window_rate_us_stars"))
         return Finish(*driver, scene);
     driver->RunFrames(10);
-    Shot(*driver, "window_rate_us_stars");
+    Shot(*driver, "window_rate_us_stars",
+         WindowSubject(*driver, "RateUsWindow/Window/Stars", "the rate-us window's stars", {"SettingsScreen"}));
     if (!Tap(*driver, rate, "window_settings_rated"))
         return Finish(*driver, scene);
     driver->RunFrames(30);
@@ -571,7 +579,7 @@ void Tour::RateUsRated() {
         Miss("window_settings_rated", "four stars opened no store page");
     if (Shown(*driver, "RateUsWindow/Window") || !Shown(*driver, "SettingsScreen/Window"))
         Miss("window_settings_rated", "the rating did not lead back to the settings window");
-    Shot(*driver, "window_settings_rated");
+    Shot(*driver, "window_settings_rated", WindowSubject(*driver, "SettingsScreen/Window", "the settings window"));
     if (Tappable(*driver, rateUs))
         Miss("window_settings_rated", "the settings' rate-us button still took a tap after the rating");
     // Rated is for good: the button stays off in the next run.

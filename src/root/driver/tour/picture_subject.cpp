@@ -7,12 +7,14 @@
 
 #include "core/views/ui_screen.h"
 #include "engine/camera/camera.h"
+#include "engine/particles/particle_effect.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_asset.h"
 #include "engine/render/render_camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "game/levels/camera/game_camera_view.h"
@@ -55,7 +57,17 @@ std::optional<engine::Rect> OnScreenCanvas(const engine::SceneObject& object) {
     return Around(corners, 2);
 }
 
-// The box around what the object and those below it draw, as their models stand at rest; nothing when none draws.
+void Include(std::optional<engine::Bounds>& box, engine::Vec3 lo, engine::Vec3 hi) {
+    if (!box) {
+        box = engine::Bounds{(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+    } else {
+        box->Encapsulate(lo);
+        box->Encapsulate(hi);
+    }
+}
+
+// The box around what the object and those below it draw: their models as they stand at rest and the live
+// particles of their effects; nothing when none draws, as an effect that has stopped or not begun.
 void DrawnBox(const engine::SceneObject& object, std::optional<engine::Bounds>& box) {
     if (!object.activeInHierarchy())
         return;
@@ -63,13 +75,13 @@ void DrawnBox(const engine::SceneObject& object, std::optional<engine::Bounds>& 
         renderer != nullptr && renderer->enabled() && renderer->hasMesh()) {
         const engine::Bounds local = renderer->model() ? renderer->model()->bounds() : renderer->mesh()->bounds();
         const engine::Bounds placed = engine::render::TransformBounds(local, object.transform().localToWorld());
-        if (!box) {
-            box = placed;
-        } else {
-            box->Encapsulate(placed.min());
-            box->Encapsulate(placed.max());
-        }
+        Include(box, placed.min(), placed.max());
     }
+    if (const auto* effect = object.GetBehaviour<engine::ParticleEffect>(); effect != nullptr && effect->enabled())
+        for (const engine::ParticleVertex& particle : effect->vertices()) {
+            const engine::Vec3 half{particle.size * 0.5f};
+            Include(box, particle.position - half, particle.position + half);
+        }
     for (int i = 0; i < object.transform().childCount(); ++i)
         DrawnBox(object.transform().child(i).object(), box);
 }
@@ -108,6 +120,27 @@ std::optional<std::string> CoverOver(const engine::SceneObject& object, const en
     }
     for (int i = 0; i < object.transform().childCount(); ++i)
         if (auto found = CoverOver(object.transform().child(i).object(), subject, picture))
+            return found;
+    return std::nullopt;
+}
+
+// A button of the HUD over the middle of a subject of the world hides it: the player sees the button there,
+// not the thing; one that only clips an edge leaves the subject in sight. Windows are not the HUD: they cover
+// the subject whole or are what the picture is of.
+std::optional<std::string> HudButtonOver(const engine::SceneObject& object, engine::Vec2 middle,
+                                         const PictureSubject& picture, bool inVillage) {
+    if (!object.activeInHierarchy() || engine::EffectiveGroupState(object).alpha < 0.01f)
+        return std::nullopt;
+    // The village is drawn over the game, whose HUD it hides.
+    if (inVillage && object.GetBehaviour<UIGameScreen>() != nullptr)
+        return std::nullopt;
+    if (std::ranges::find(picture.windows, object.name()) != picture.windows.end() || CoverKind(object))
+        return std::nullopt;
+    if (object.GetBehaviour<engine::UiButton>() != nullptr)
+        if (const auto rect = OnScreenCanvas(object); rect && rect->Contains(middle))
+            return fmt::format("the HUD's button {}", object.name());
+    for (int i = 0; i < object.transform().childCount(); ++i)
+        if (auto found = HudButtonOver(object.transform().child(i).object(), middle, picture, inVillage))
             return found;
     return std::nullopt;
 }
@@ -158,6 +191,15 @@ std::optional<std::string> OutOfSight(const engine::World& world, const engine::
         return fmt::format("{} is not in the scene", subject.what);
     if (!subject.object->activeInHierarchy())
         return fmt::format("{} is hidden", subject.what);
+    const bool ofTheWorld = !OnScreenCanvas(*subject.object);
+    if (engine::EffectiveGroupState(*subject.object).alpha < 0.01f)
+        return fmt::format("{} is not drawn: it is faded out", subject.what);
+    if (ofTheWorld && subject.object->GetBehaviour<engine::UiRect>() == nullptr) {
+        std::optional<engine::Bounds> drawn;
+        DrawnBox(*subject.object, drawn);
+        if (!drawn)
+            return fmt::format("{} is not drawn", subject.what);
+    }
     std::optional<engine::Rect> rect;
     if (camera != nullptr)
         rect = ScreenRectOf(*subject.object, *camera);
@@ -174,6 +216,15 @@ std::optional<std::string> OutOfSight(const engine::World& world, const engine::
             continue;
         if (const auto cover = CoverOver(canvas->object(), *rect, subject))
             return fmt::format("{} is under {}", subject.what, *cover);
+    }
+    if (ofTheWorld) {
+        const engine::Camera* village = MetaGameCamera::Camera(world);
+        const bool inVillage = village != nullptr && village == camera;
+        const engine::Vec2 middle{rect->x + rect->width * 0.5f, rect->y + rect->height * 0.5f};
+        for (const engine::Canvas* canvas : engine::CanvasesInDrawingOrder(world))
+            if (canvas->mode != engine::Canvas::Mode::World)
+                if (const auto button = HudButtonOver(canvas->object(), middle, subject, inVillage))
+                    return fmt::format("{} is hidden by {}", subject.what, *button);
     }
     return std::nullopt;
 }

@@ -66,6 +66,18 @@ bool WardenFlickerLit(Driver& driver) {
     });
 }
 
+// The warden the hero has become, by its model.
+PictureSubject WardenSubject(Driver& driver) {
+    const auto* warden = driver.game()->runtime().world().FindBehaviour<WardenView>(true);
+    return {.what = "the warden", .object = warden != nullptr ? warden->model.get() : nullptr};
+}
+
+// The glider the hero flies.
+const engine::SceneObject* Glider(Driver& driver) {
+    const auto* glider = driver.game()->runtime().world().FindBehaviour<ElytraPlayerView>(true);
+    return glider != nullptr ? &glider->object() : nullptr;
+}
+
 }  // namespace
 
 // The last stage of the last level again: before the battle the hero stands in the launcher's zone, whose TNT
@@ -95,8 +107,10 @@ void Tour::StrikeZonesAndWarden() {
         driver->RunFrames(10);
         GameEntity first = FirstMember(game, GameMatcher::Launcher);
         const engine::SceneTransform* launcher = first.null() ? nullptr : TransformOf(first);
-        TakeInSight(*driver, "strike_zone_tnt",
-                    {.what = "the launcher's zone", .object = launcher != nullptr ? &launcher->object() : nullptr});
+        // Its zone is drawn as the plate the hero stands on.
+        const engine::SceneTransform* zone = launcher != nullptr ? launcher->Find("Place") : nullptr;
+        Shot(*driver, "strike_zone_tnt",
+             {.what = "the launcher's zone", .object = zone != nullptr ? &zone->object() : nullptr});
         if (!WaitUntil(
                 *driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) > 0; }, 5))
             Miss("strike_zone_tnt", "standing in the zone threw no TNT");
@@ -106,7 +120,7 @@ void Tour::StrikeZonesAndWarden() {
     if (standIn(GameMatcher::ElytraAirport, "strike_zone_glider") && WaitUntil(
                                                                          *driver, [&] { return Flying(game); }, 5)) {
         driver->RunFrames(2 * kFramesPerSecond);
-        Shot(*driver, "strike_zone_glider");
+        Shot(*driver, "strike_zone_glider", {.what = "the glider", .object = Glider(*driver)});
     }
     WaitUntil(
         *driver, [&] { return !Flying(game); }, 60);
@@ -137,7 +151,7 @@ void Tour::StrikeZonesAndWarden() {
     for (int i = 0; i < 120 * kFramesPerSecond && InWardenForm(game); ++i) {
         if (!leaving && MemberCount(game, GameMatcher::StartTransformToPlayer) > 0) {
             leaving = true;
-            Shot(*driver, "warden_leaving");
+            Shot(*driver, "warden_leaving", WardenSubject(*driver));
         }
         // A blow on the giant, caught while its flicker is lit.
         if (!flashed && !leaving && WardenFlickerLit(*driver)) {
@@ -177,7 +191,9 @@ void Tour::CryptAndTnt() {
     GroundStrike(*driver, "warden_crypt_tnt_blast");
     // Back on the pad, whose ring fills again.
     driver->RunFrames(kFramesPerSecond);
-    Shot(*driver, "warden_crypt_tnt");
+    Shot(*driver, "warden_crypt_tnt",
+         NearestSubject(*driver, GameMatcher::AllOf({GameMatcher::WardenDungeonButton, GameMatcher::Transform}), 1e9f,
+                        "the warden's crypt"));
     Finish(*driver, "crypt and tnt");
 }
 
@@ -200,7 +216,7 @@ void Tour::StrikeRecharge() {
         Miss("strike_tnt_offered", "the TNT was not offered again while the launcher cooled down");
         return Finish(*driver, scene);
     }
-    Shot(*driver, "strike_tnt_offered");
+    Shot(*driver, "strike_tnt_offered", {.what = "the TNT's offer", .object = Find(*driver, tnt)});
     if (!Tap(*driver, tnt, "strike_tnt_offered") || !WatchAdvert(*driver)) {
         Miss("strike_recharge", "the TNT's offer played no advert");
         return Finish(*driver, scene);
@@ -304,7 +320,7 @@ void Tour::BonusStrike(Driver& driver, const std::string& button, const std::str
         driver,
         [&] {
             if (!advertShot && Shown(driver, "FakeAdvCanvas/Card")) {
-                Shot(driver, "advert_stand_in");
+                Shot(driver, "advert_stand_in", WindowSubject(driver, "FakeAdvCanvas/Card", "the advert's stand-in"));
                 advertShot = true;
             }
             return underWay();
@@ -322,14 +338,13 @@ void Tour::BonusStrike(Driver& driver, const std::string& button, const std::str
         frame();
     for (int i = 0; i < framesIn; ++i)
         frame();
-    if (subject.object == nullptr)
-        return Shot(driver, name);
-    // A moving subject may have left the view while the picture settled: it waits, with the finger off, for the
-    // subject to come round again.
+    // Without a subject of its own the picture is of the hero, whom the buffs change. A moving subject may have
+    // left the view while the picture settled: it waits, with the finger off, for the subject to come round again.
     Settle(driver);
-    for (int i = 0; i < 3 * kFramesPerSecond && !InSight(driver, subject); ++i)
+    const PictureSubject pictured = subject.what.empty() ? HeroSubject(driver) : subject;
+    for (int i = 0; i < 3 * kFramesPerSecond && !InSight(driver, pictured); ++i)
         driver.RunFrames(1);
-    TakeInSight(driver, name, subject);
+    TakeInSight(driver, name, pictured);
 }
 
 void Tour::GroundStrike(Driver& driver, const std::string& name) {
@@ -341,8 +356,11 @@ void Tour::GroundStrike(Driver& driver, const std::string& name) {
                 return true;
         return false;
     };
-    BonusStrike(
-        driver, "Explosives", name, [&] { return MemberCount(game, GameMatcher::LauncherActive) > 0; }, 8, landed);
+    const auto* launcher = driver.game()->runtime().world().FindBehaviour<LauncherView>(true);
+    const engine::SceneTransform* blast =
+        launcher != nullptr && launcher->tNTView ? launcher->tNTView->transform().Find("Blast") : nullptr;
+    BonusStrike(driver, "Explosives", name, [&] { return MemberCount(game, GameMatcher::LauncherActive) > 0; }, 8,
+                landed, {}, 10, {.what = "the TNT's blast", .object = blast != nullptr ? &blast->object() : nullptr});
     WaitUntil(
         driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
 }
@@ -447,7 +465,8 @@ void Tour::BladeFury(Driver& driver, campaign::CampaignBot& bot) {
     }
     // Charged, its circles pulse out one after another.
     driver.RunFrames(40);
-    Shot(driver, "ability_button_charged");
+    Shot(driver, "ability_button_charged",
+         {.what = "the charged ability button", .object = Find(driver, "AbilityButton/Face")});
     Tap(driver, "AbilityButton/Face", "blade_fury");
     auto furious = [&] {
         for (GameEntity hero : Members(driver.game()->contexts().game, GameMatcher::Player))
@@ -458,7 +477,7 @@ void Tour::BladeFury(Driver& driver, campaign::CampaignBot& bot) {
     if (!WaitUntil(driver, furious, 3))
         return (void)Miss("blade_fury", "the ability button's tap started no Blade Fury");
     bot.PlayFrames(kFramesPerSecond);
-    Shot(driver, "blade_fury");
+    Shot(driver, "blade_fury", FurySubject(driver));
 }
 
 // The warden's crypt rises in the camp once its offer is ready; the hero stands on its pad, watches the advert
@@ -491,7 +510,9 @@ void Tour::WardenForm(Driver& driver, bool pictures) {
         return;
     const engine::Vec3 at = *pad;
     if (pictures)
-        Shot(driver, "warden_crypt");
+        Shot(driver, "warden_crypt",
+             NearestSubject(driver, GameMatcher::AllOf({GameMatcher::WardenDungeonButton, GameMatcher::Transform}),
+                            1e9f, "the warden's crypt"));
     bool advertShot = std::find(report_.shots.begin(), report_.shots.end(), "advert_stand_in") != report_.shots.end();
     // The pad counts down only when the hero steps on it with an advert ready; a player who sees nothing happen
     // steps off and on again.
@@ -508,7 +529,8 @@ void Tour::WardenForm(Driver& driver, bool pictures) {
                 for (GameEntity e : Members(game, GameMatcher::WardenDungeonButton))
                     asked = asked || e.isWaitAdvResult();
                 if (!advertShot && Shown(driver, "FakeAdvCanvas/Card")) {
-                    Shot(driver, "advert_stand_in");
+                    Shot(driver, "advert_stand_in",
+                         WindowSubject(driver, "FakeAdvCanvas/Card", "the advert's stand-in"));
                     advertShot = true;
                 }
                 return warden();
@@ -533,7 +555,7 @@ void Tour::WardenForm(Driver& driver, bool pictures) {
     }
     driver.LiftFinger();
     driver.RunFrames(20);
-    Shot(driver, "warden_form");
+    Shot(driver, "warden_form", WardenSubject(driver));
     WaitUntil(
         driver, [&] { return !warden(); }, 60);
 }

@@ -33,6 +33,7 @@
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/levels/flag/winner_flag_view.h"
 #include "game/player/effects/pig_transport_view.h"
+#include "game/player/view/player_view.h"
 #include "game/units/model/unit.h"
 #include "game/units/model/unit_services.h"
 #include "meta/scene/tutorial/village_tutorial_views.h"
@@ -320,6 +321,50 @@ bool SteerUntil(Driver& driver, engine::Vec3 to, const std::function<bool()>& ho
             break;
     driver.LiftFinger();
     return holds();
+}
+
+}  // namespace playtest::tour
+
+namespace playtest::tour {
+
+PictureSubject WindowSubject(Driver& driver, const std::string& path, const std::string& what,
+                             const std::vector<std::string>& over) {
+    PictureSubject subject{.what = what, .object = Find(driver, path), .windows = over};
+    subject.windows.push_back(path.substr(0, path.find('/')));
+    return subject;
+}
+
+PictureSubject HeroSubject(Driver& driver) {
+    const auto* hero = driver.runtime()->world().FindBehaviour<PlayerView>();
+    return {.what = "the hero", .object = hero != nullptr ? &hero->object() : nullptr};
+}
+
+PictureSubject FurySubject(Driver& driver) {
+    const auto* hero = driver.runtime()->world().FindBehaviour<PlayerView>();
+    const engine::ParticleEffect* fury = hero != nullptr ? hero->bladeFuryAbilityEffect.get() : nullptr;
+    return {.what = "the Blade Fury", .object = fury != nullptr ? &fury->object() : nullptr};
+}
+
+PictureSubject EntitySubject(GameEntity entity, const std::string& what) {
+    const engine::SceneTransform* at = entity.null() ? nullptr : TransformOf(entity);
+    return {.what = what, .object = at != nullptr ? &at->object() : nullptr};
+}
+
+PictureSubject NearestSubject(Driver& driver, const engine::ecs::Matcher& which, float reach, const std::string& what) {
+    const auto hero = driver.game() != nullptr ? driver.game()->heroPosition() : std::nullopt;
+    GameEntity nearest;
+    float best = reach;
+    if (hero)
+        for (GameEntity found : Members(driver.game()->contexts().game, which))
+            if (const float away = Flat(ScenePosition(found), *hero); away < best) {
+                best = away;
+                nearest = found;
+            }
+    return EntitySubject(nearest, what);
+}
+
+PictureSubject NearestEnemySubject(Driver& driver, float reach, const std::string& what) {
+    return NearestSubject(driver, units::LivingEnemies().AllOf({GameMatcher::Transform}), reach, what);
 }
 
 }  // namespace playtest::tour

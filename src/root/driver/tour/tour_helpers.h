@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ecs/contexts.h"
 #include "engine/core/geometry.h"
@@ -109,5 +110,32 @@ bool WatchAdvert(Driver& driver);
 
 // Holds the stick towards a point until the condition holds, at most `seconds` of frames.
 bool SteerUntil(Driver& driver, engine::Vec3 to, const std::function<bool()>& holds, double seconds);
+
+}  // namespace playtest::tour
+
+namespace playtest::tour {
+
+// The subjects most pictures are of. Each names what it is, for a refusal, and holds a null object when the
+// thing is not there, which the check refuses in turn.
+
+// A window or screen the picture is of, by its path ("SettingsScreen/Window"); the first name of the path is
+// the window that may cover the rest, as may the windows it opened over (`over`).
+PictureSubject WindowSubject(Driver& driver, const std::string& path, const std::string& what,
+                             const std::vector<std::string>& over = {});
+
+// The hero as it stands in the world.
+PictureSubject HeroSubject(Driver& driver);
+
+// The hero's Blade Fury, drawn while its blades whirl.
+PictureSubject FurySubject(Driver& driver);
+
+// An entity of the game, by its scene object.
+PictureSubject EntitySubject(GameEntity entity, const std::string& what);
+
+// The entity of those the matcher finds nearest the hero, within `reach` on the ground.
+PictureSubject NearestSubject(Driver& driver, const engine::ecs::Matcher& which, float reach, const std::string& what);
+
+// The living enemy nearest the hero, within `reach` on the ground.
+PictureSubject NearestEnemySubject(Driver& driver, float reach, const std::string& what);
 
 }  // namespace playtest::tour

@@ -35,7 +35,6 @@ public:
                                       std::uint32_t seed = 0);
     void Finish(Driver& driver, const std::string& scene);
     bool StartFrom(Driver& driver, const ReturningPlayer& save);
-    void Shot(Driver& driver, const std::string& name);
     // Saves the picture as it stands, and fails the tour on each label, bar or marker in it that runs into the
     // heads-up display or off the screen; false when it could not be taken.
     bool TakePicture(Driver& driver, const std::string& name);
@@ -44,6 +43,7 @@ public:
     void Shot(Driver& driver, const std::string& name, const PictureSubject& subject);
     // The same picture taken at once, without settling; false when it was refused or could not be taken.
     bool TakeInSight(Driver& driver, const std::string& name, const PictureSubject& subject);
+    bool Moving(Driver& driver, const PictureSubject& subject);
     bool Miss(const std::string& what, const std::string& why);
     bool Tap(Driver& driver, const std::string& name, const std::string& purpose);
 

@@ -87,19 +87,22 @@ void Tour::TraderOffers() {
             return Finish(*driver, "trader offers");
         if (Tap(*driver, "VendorUI/Sheet/Fold", "window_trader_buffs_folded")) {
             driver->RunFrames(30);
-            Shot(*driver, "window_trader_buffs_folded");
+            Shot(*driver, "window_trader_buffs_folded",
+                 WindowSubject(*driver, "VendorUI/Sheet/Fold", "the trader's folded panel"));
             Tap(*driver, "VendorUI/Sheet/Fold", "window_trader_buffs_folded");
             driver->RunFrames(30);
         }
         if (Tap(*driver, "VendorUI/Sheet/Reroll", "window_trader_rerolled")) {
             if (WatchAdvert(*driver))
-                Shot(*driver, "window_trader_rerolled");
+                Shot(*driver, "window_trader_rerolled",
+                     WindowSubject(*driver, "VendorUI/Sheet/Panel", "the trader's new buffs"));
             else
                 Miss("window_trader_rerolled", "the reroll's button played no advert");
         }
         if (Tap(*driver, "VendorUI/Sheet/Panel/Slot0/Card/Reward", "window_trader_buff_for_advert")) {
             if (WatchAdvert(*driver))
-                Shot(*driver, "window_trader_buff_for_advert");
+                Shot(*driver, "window_trader_buff_for_advert",
+                     WindowSubject(*driver, "VendorUI/Sheet/Panel/Slot0/Card", "the buff paid with an advert"));
             else
                 Miss("window_trader_buff_for_advert", "the card's advert button played no advert");
         }
@@ -110,7 +113,7 @@ void Tour::TraderOffers() {
         if (PlayUntil(*driver, bot, nextLevelStarted, 400)) {
             // The silver stacks up on the hero's back as the bot sets off.
             bot.PlayFrames(3 * kFramesPerSecond);
-            Shot(*driver, "level2_offered_silver");
+            Shot(*driver, "level2_offered_silver", HeroSubject(*driver));
         } else {
             Miss("level2_offered_silver", "the next level did not start: " + bot.why());
         }
@@ -150,7 +153,7 @@ void Tour::BonusOffers() {
     };
     if (offered() && Tap(*driver, fury, "blade_fury_bonus")) {
         driver->RunFrames(kFramesPerSecond);
-        Shot(*driver, "blade_fury_bonus_free");
+        Shot(*driver, "blade_fury_bonus_free", FurySubject(*driver));
     } else {
         Miss("blade_fury_bonus_free", "the Blade Fury bonus button never showed");
     }
@@ -160,9 +163,16 @@ void Tour::BonusOffers() {
             Tap(*driver, "AbilityButton/Face", "blade_fury_bonus");
             driver->RunFrames(6 * kFramesPerSecond);
         }
-        if (Tap(*driver, fury, "blade_fury_bonus") && WatchAdvert(*driver))
-            Shot(*driver, "blade_fury_bonus");
-        else
+        if (Tap(*driver, fury, "blade_fury_bonus") && WatchAdvert(*driver)) {
+            // The advert charges the ability again, and the player fires it at once: the blades whirl round the
+            // hero in the picture.
+            const auto whirling = [&] { return InSight(*driver, FurySubject(*driver)); };
+            if (!WaitUntil(*driver, whirling, 1) && Tappable(*driver, "AbilityButton/Face"))
+                Tap(*driver, "AbilityButton/Face", "blade_fury_bonus");
+            WaitUntil(*driver, whirling, 3);
+            driver->RunFrames(20);
+            Shot(*driver, "blade_fury_bonus", FurySubject(*driver));
+        } else
             Miss("blade_fury_bonus", "the Blade Fury bonus button played no advert");
     } else {
         Miss("blade_fury_bonus", "the Blade Fury bonus button came only once");
@@ -229,11 +239,13 @@ void Tour::SkinTrader() {
         }
     }
     driver->RunFrames(10);
-    Shot(*driver, "window_skin_trader");
+    Shot(*driver, "window_skin_trader",
+         WindowSubject(*driver, "SkinAnimalVendor/Stage/Preview", "the outfit's preview"));
     if (Tap(*driver, "SkinPanels/OfferScout", "window_shop_skin_unlocked") &&
         Tap(*driver, "SkinAnimalVendor/LockedButtons", "window_shop_skin_unlocked")) {
         if (WatchAdvert(*driver))
-            Shot(*driver, "window_shop_skin_unlocked");
+            Shot(*driver, "window_shop_skin_unlocked",
+                 WindowSubject(*driver, "SkinAnimalVendor/Stage/Preview", "the outfit's preview"));
         else
             Miss("window_shop_skin_unlocked", "the outfit's advert button played no advert");
     }
@@ -279,7 +291,7 @@ void Tour::TraderPads() {
     const engine::Vec3 middle = pads[pads.size() / 2].bounds().value.center;
     WalkPath(*driver, middle + engine::Vec3(0, 0, 2.5f), 20);
     driver->RunFrames(2 * kFramesPerSecond);
-    Shot(*driver, "trader_pads");
+    Shot(*driver, "trader_pads", EntitySubject(pads[pads.size() / 2], "the trader's middle pad"));
     // The pad nearest the flag is the one the hero pays into.
     GameEntity pad = pads.back();
     GameEntity hero = Members(game, GameMatcher::Player).front();
@@ -290,7 +302,7 @@ void Tour::TraderPads() {
     if (WaitUntil(
             *driver, [&] { return pad.buffPurchased().value; }, 20)) {
         driver->RunFrames(20);
-        Shot(*driver, "trader_pad_paid");
+        Shot(*driver, "trader_pad_paid", WindowSubject(*driver, "TraderMessage", "the trader's thanks"));
         const bool rose = hero.playerSpeedLevelUpgrade().value > speedBefore ||
                           hero.playerAuraLevelUpgrade().value > auraBefore ||
                           hero.playerAoeAttackLevelUpgrade().value > powerBefore;
@@ -302,7 +314,7 @@ void Tour::TraderPads() {
     auto nextLevelStarted = [&] { return GameLevelNumber(game) == 4 && GameStarted(game); };
     if (!PlayUntil(*driver, bot, nextLevelStarted, 200)) {
         Miss("trader_pads", "the next level did not start: " + bot.why());
-        Shot(*driver, "trader_pads_stuck");
+        Shot(*driver, "trader_pads_stuck", HeroSubject(*driver));
     }
     Finish(*driver, "trader pads");
 }

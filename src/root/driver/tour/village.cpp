@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <iterator>
@@ -66,7 +67,9 @@ void Tour::VillagerRescue() {
             driver->HoldStickTowards(cage);
     }
     if (framed)
-        Shot(*driver, "villager_locked");
+        Shot(*driver, "villager_locked",
+             NearestSubject(*driver, GameMatcher::AllOf({GameMatcher::Villager, GameMatcher::Transform}), 12,
+                            "the caged villager"));
     else
         Miss("villager_locked", "the forest's cage never came into the picture");
     Finish(*driver, "villager rescue");
@@ -91,7 +94,7 @@ void Tour::VillagerRescue() {
         },
         300);
     if (pointed)
-        Shot(*driver, "villager_marker");
+        Shot(*driver, "villager_marker", HeroSubject(*driver));
     else
         Miss("villager_marker", "no pointer led to a villager whose guards were down: " + bot.why());
     const bool spilled = PlayUntil(
@@ -105,7 +108,9 @@ void Tour::VillagerRescue() {
         },
         300);
     if (spilled)
-        Shot(*driver, "villager_chest");
+        Shot(*driver, "villager_chest",
+             NearestSubject(*driver, GameMatcher::AllOf({GameMatcher::LevitateMoney, GameMatcher::Transform}), 12,
+                            "a coin from the chest"));
     else
         Miss("villager_chest", "no freed villager's chest spilled its coins: " + bot.why());
     Finish(*driver, "villager rescue");
@@ -136,9 +141,12 @@ void Tour::Village() {
         std::vector<MetaTutorialHandView*> hands;
         driver->runtime()->world().FindBehaviours(hands);
         std::optional<engine::Vec2> at;
+        const engine::SceneObject* pointing = nullptr;
         for (MetaTutorialHandView* hand : hands)
-            if (!at)
+            if (!at) {
                 at = driver->ScreenCentre(hand->object());
+                pointing = at ? &hand->object() : nullptr;
+            }
         // A hand may vanish for a moment while a window opens; the tutorial is over when it stays away.
         absent = at ? 0 : absent + 5;
         if (absent >= 2 * kFramesPerSecond)
@@ -150,8 +158,12 @@ void Tour::Village() {
         }
         handAt = at;
         if (at && stillFrames >= 30) {
-            if (!tutorialShot) {
-                Shot(*driver, "village_tutorial");
+            // The picture waits for a step whose hand stands whole in the view; the lesson leads on through the
+            // building's window, over which its hand shows.
+            const PictureSubject hand{
+                .what = "the lesson's hand", .object = pointing, .windows = {"BuildingInfoWindow"}};
+            if (!tutorialShot && InSight(*driver, hand)) {
+                Shot(*driver, "village_tutorial", hand);
                 tutorialShot = true;
                 // A phone turned or a window resized mid-lesson: the hand finds its target again.
                 Resize(*driver, settings_.width + 60, settings_.height);
@@ -163,20 +175,23 @@ void Tour::Village() {
         }
         driver->RunFrames(5);
     }
+    if (!tutorialShot)
+        Miss("village_tutorial", "no step of the lesson showed its hand whole and uncovered");
     driver->RunFrames(30);
     // Once the lesson's hand has gone: an unbuilt building's label shows its icon in grey, while the Sight, built,
     // keeps its colours.
     Shot(*driver, "village_unbuilt", {.what = "the unbuilt temple's label", .object = Find(*driver, "TempleLabel")});
-    std::vector<std::pair<std::string, std::string>> windows = {
-        {"BankLabel/Plate", "village_window_building"},
-        {"RewardsButton", "village_window_reward_track"},
+    // The button that opens each window, its picture and the window.
+    std::vector<std::array<std::string, 3>> windows = {
+        {"BankLabel/Plate", "village_window_building", "BuildingInfoWindow"},
+        {"RewardsButton", "village_window_reward_track", "RewardTrackWindow"},
     };
-    windows.emplace_back("VillageInterface/IncomeButton/Button", "village_window_income");
-    for (const auto& [button, name] : windows) {
+    windows.push_back({"VillageInterface/IncomeButton/Button", "village_window_income", "IncomeWindow"});
+    for (const auto& [button, name, window] : windows) {
         if (!Tap(*driver, button, name))
             continue;
         driver->RunFrames(45);
-        Shot(*driver, name);
+        Shot(*driver, name, WindowSubject(*driver, window, "the window"));
         // The stored income is collected with the advert that multiplies it.
         if (Tappable(*driver, "IncomeWindow/Panel/CollectAdButton")) {
             Tap(*driver, "IncomeWindow/Panel/CollectAdButton", name);
@@ -221,7 +236,7 @@ void Tour::LivedInVillage() {
                 *driver, [&] { return Tappable(*driver, "ExitButton"); }, 20)) {
             // The villagers leave their doors and spread out along their rounds.
             driver->RunFrames(6 * kFramesPerSecond);
-            Shot(*driver, "village");
+            Shot(*driver, "village", {.what = "the bank's label", .object = Find(*driver, "BankLabel")});
         } else {
             Miss("village", "the lived-in village did not open");
         }
@@ -265,7 +280,8 @@ void Tour::VillageOffers() {
                     }
                 }
         if (claimed > 0)
-            Shot(*driver, "village_reward_claimed");
+            Shot(*driver, "village_reward_claimed",
+                 WindowSubject(*driver, "RewardTrackWindow/Panel", "the reward track"));
         else
             Miss("village_reward_claimed", "no reward of the track could be claimed");
         Tap(*driver, "RewardsClose", "village_reward_claimed");
@@ -310,7 +326,8 @@ void Tour::IncomeAdvertFailed() {
             driver->RunFrames(3);
             Tap(*driver, button, "village_income_advert_failed");
             driver->RunFrames(30);
-            Shot(*driver, "village_income_advert_failed");
+            Shot(*driver, "village_income_advert_failed",
+                 WindowSubject(*driver, "IncomeWindow/Panel", "the income window"));
         }
     }
     Finish(*driver, "village income advert failed");
