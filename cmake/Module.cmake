@@ -1,15 +1,11 @@
-# flagstead_module(NAME DIRS dir... [EXCLUDE dir...] ...): a static library made of every source under the DIRS,
-# save those under an EXCLUDE folder (a library of its own).
+# flagstead_module(NAME DIRS dir... ...): a static library made of every source under the DIRS.
 # Globbing keeps adding a file to one edit; CONFIGURE_DEPENDS makes a new file show up on the next build.
 function(flagstead_module name)
-  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;PUBLIC;PRIVATE;INCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;PUBLIC;PRIVATE;INCLUDE" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${dir}/*.cpp")
     list(APPEND sources ${found})
-  endforeach()
-  foreach(dir IN LISTS ARG_EXCLUDE)
-    list(FILTER sources EXCLUDE REGEX "^${dir}/")
   endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})

@@ -30,7 +30,7 @@ check ui ui game services core ecs engine
 check ads ads services core ecs engine
 check meta meta game services core ecs engine
 # The headless driver is a library of its own above the root, which the game never links.
-found=$(grep -rn '^#include "root/driver/' root --exclude-dir=driver || true)
+found=$(grep -rn '^#include "driver/' root --exclude-dir=driver || true)
 if [ -n "$found" ]; then
     echo "root reaches into the driver:"
     echo "$found"

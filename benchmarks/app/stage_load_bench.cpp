@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "driver/application_session.h"
+#include "driver/driver.h"
 #include "ecs/contexts.h"
 #include "engine/app/runtime.h"
 #include "engine/nav/nav_world.h"
@@ -16,8 +18,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "game/levels/objects/level_views.h"
-#include "root/driver/application_session.h"
-#include "root/driver/driver.h"
 
 namespace {
 

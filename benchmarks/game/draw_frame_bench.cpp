@@ -24,6 +24,9 @@
 #include <string>
 #include <vector>
 
+#include "driver/application_session.h"
+#include "driver/driver.h"
+#include "driver/returning_player.h"
 #include "ecs/contexts.h"
 #include "engine/app/presenter.h"
 #include "engine/app/runtime.h"
@@ -34,9 +37,6 @@
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 #include "game/units/model/unit.h"
-#include "root/driver/application_session.h"
-#include "root/driver/driver.h"
-#include "root/driver/returning_player.h"
 
 #include "baseline_programs.h"
 

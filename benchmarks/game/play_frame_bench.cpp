@@ -7,9 +7,9 @@
 #include <memory>
 #include <stdexcept>
 
+#include "driver/application_session.h"
+#include "driver/driver.h"
 #include "engine/allocation_count.h"
-#include "root/driver/application_session.h"
-#include "root/driver/driver.h"
 
 namespace {
 

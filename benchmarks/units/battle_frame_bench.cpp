@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "driver/application_session.h"
+#include "driver/driver.h"
 #include "ecs/contexts.h"
 #include "engine/allocation_count.h"
 #include "engine/app/runtime.h"
@@ -20,8 +22,6 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "game/units/model/unit.h"
-#include "root/driver/application_session.h"
-#include "root/driver/driver.h"
 
 namespace {
 

@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "core/common/elytra_strike.h"
+#include "driver/campaign/campaign_bot.h"
+#include "driver/campaign/sight.h"
+#include "driver/driver.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
@@ -22,9 +25,6 @@
 #include "meta/scene/offers/offer_views.h"
 #include "old_mine_chests.h"
 #include "returning_player.h"
-#include "root/driver/campaign/campaign_bot.h"
-#include "root/driver/campaign/sight.h"
-#include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 #include "services/advertising/rewarded_advert.h"
 #include "skin_chest_gift.h"

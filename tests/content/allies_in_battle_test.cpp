@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "core/common/entity_position.h"
+#include "driver/driver.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
 #include "game/units/model/unit_services.h"
-#include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
 namespace {

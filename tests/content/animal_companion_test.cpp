@@ -4,10 +4,10 @@
 
 #include <cmath>
 
+#include "driver/driver.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
-#include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include "core/common/elytra_strike.h"
 #include "core/common/entity_position.h"
+#include "driver/driver.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
@@ -16,7 +17,6 @@
 #include "engine/tween/tween_manager.h"
 #include "game/levels/look/level_look.h"
 #include "game/units/model/unit_services.h"
-#include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
 #include "finger.h"

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include "driver/campaign/campaign_bot.h"
+#include "driver/driver.h"
 #include "ecs/contexts.h"
 #include "engine/app/runtime.h"
 #include "engine/ecs/members.h"
@@ -18,8 +20,6 @@
 #include "engine/ui/ui_text.h"
 #include "game/levels/doors/door_views.h"
 #include "game/units/model/unit_services.h"
-#include "root/driver/campaign/campaign_bot.h"
-#include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 #include "ui/screens/ui_game_screen.h"
 

@@ -6,12 +6,12 @@
 #include <fstream>
 #include <string>
 
+#include "driver/driver.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/scene/scene_object.h"
 #include "game/player/view/player_view.h"
-#include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 #include "services/advertising/rewarded_advert.h"
 

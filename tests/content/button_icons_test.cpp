@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "driver/campaign/campaign_bot.h"
+#include "driver/tour/tour_helpers.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 #include "engine/ui/sprite.h"
@@ -19,8 +21,6 @@
 #include "finger.h"
 #include "game/trade/panel/vendor_buff_button_view.h"
 #include "meta/scene/buildings/building_views.h"
-#include "root/driver/campaign/campaign_bot.h"
-#include "root/driver/tour/tour_helpers.h"
 #include "root/driver_test_support.h"
 
 namespace {

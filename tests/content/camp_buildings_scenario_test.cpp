@@ -9,13 +9,13 @@
 #include <functional>
 #include <string>
 
+#include "driver/driver.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_text.h"
 #include "game/base/bot_spawn/spawn_building_view.h"
-#include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/driver.h"
 #include "engine/app/runtime.h"
 #include "engine/camera/camera.h"
 #include "engine/scene/scene_object.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/hud_clearance.h"
 #include "engine/ui/ui_text.h"
-#include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // The campaign bot plays the shipped game from a new install through touches alone.
 #include <gtest/gtest.h>
 
+#include "driver/campaign/campaign_bot.h"
+#include "driver/driver.h"
+#include "driver/returning_player.h"
 #include "ecs/contexts.h"
-#include "root/driver/campaign/campaign_bot.h"
-#include "root/driver/driver.h"
-#include "root/driver/returning_player.h"
 #include "root/driver_test_support.h"
 
 namespace {

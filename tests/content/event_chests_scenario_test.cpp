@@ -4,10 +4,10 @@
 
 #include <map>
 
+#include "driver/driver.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
 #include "old_mine_chests.h"
-#include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
 namespace {

@@ -7,6 +7,8 @@
 #include <deque>
 #include <vector>
 
+#include "driver/campaign/campaign_bot.h"
+#include "driver/driver.h"
 #include "ecs/contexts.h"
 #include "engine/app/runtime.h"
 #include "engine/audio/audio_source.h"
@@ -15,8 +17,6 @@
 #include "engine/feedback/feedback_player.h"
 #include "engine/feedback/haptics.h"
 #include "engine/scene/world.h"
-#include "root/driver/campaign/campaign_bot.h"
-#include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 #include "ui/feedbacks/feedbacks_collection_view.h"
 

@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
+#include "driver/campaign/campaign_bot.h"
+#include "driver/campaign/sight.h"
+#include "driver/driver.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
 #include "game/units/model/unit_services.h"
-#include "root/driver/campaign/campaign_bot.h"
-#include "root/driver/campaign/sight.h"
-#include "root/driver/driver.h"
 
 namespace finger {
 

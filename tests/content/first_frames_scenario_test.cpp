@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "core/views/ui_screen.h"
+#include "driver/driver.h"
 #include "engine/app/runtime.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "meta/scene/offers/offer_views.h"
 #include "returning_player.h"
-#include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 #include "ui/settings/rate_us_view.h"
 

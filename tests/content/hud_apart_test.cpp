@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "driver/screen_overlaps.h"
 #include "engine/app/runtime.h"
 #include "engine/ecs/members.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/world.h"
 #include "game/trade/shop/skin_shop_button.h"
-#include "root/driver/screen_overlaps.h"
 #include "root/driver_test_support.h"
 
 namespace {

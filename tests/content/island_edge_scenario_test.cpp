@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "driver/driver.h"
 #include "ecs/contexts.h"
 #include "engine/app/runtime.h"
 #include "engine/ecs/members.h"
 #include "engine/nav/navigation.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
-#include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
 namespace {

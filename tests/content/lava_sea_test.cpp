@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "driver/driver.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "game/levels/look/level_look.h"
-#include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/common/current_game.h"
+#include "driver/driver.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
 #include "engine/particles/particle_effect.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/world.h"
 #include "game/player/view/player_view.h"
 #include "root/app_test_support.h"
-#include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ads/rewarded/player_bonus_views.h"
+#include "driver/driver.h"
 #include "engine/app/runtime.h"
 #include "engine/audio/audio_system.h"
 #include "engine/ecs/members.h"
@@ -32,7 +33,6 @@
 #include "game/trade/panel/vendor_panel_views.h"
 #include "game/trade/shop/animal_offer_views.h"
 #include "game/trade/trader/trader_views.h"
-#include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
 namespace {

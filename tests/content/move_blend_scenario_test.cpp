@@ -5,12 +5,12 @@
 
 #include <string>
 
+#include "driver/driver.h"
 #include "ecs/contexts.h"
 #include "engine/anim/animator.h"
 #include "engine/ecs/members.h"
 #include "game/units/animation/unit_animation.h"
 #include "game/units/model/unit.h"
-#include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
 namespace {

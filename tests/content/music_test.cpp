@@ -4,10 +4,10 @@
 
 #include <vector>
 
+#include "driver/driver.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ecs/members.h"
-#include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
 namespace {

@@ -9,11 +9,11 @@
 
 #include <map>
 
+#include "driver/driver.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 #include "game/units/model/unit_services.h"
-#include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
 namespace old_mine {

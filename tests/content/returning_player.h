@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "driver/driver.h"
+#include "driver/returning_player.h"
 #include "ecs/contexts.h"
-#include "root/driver/driver.h"
-#include "root/driver/returning_player.h"
 #include "root/driver_test_support.h"
 
 namespace returning_player {

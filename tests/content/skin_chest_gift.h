@@ -8,11 +8,11 @@
 
 #include <string>
 
+#include "driver/campaign/campaign_bot.h"
+#include "driver/driver.h"
+#include "driver/returning_player.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
-#include "root/driver/campaign/campaign_bot.h"
-#include "root/driver/driver.h"
-#include "root/driver/returning_player.h"
 #include "root/driver_test_support.h"
 
 namespace skin_chest_gift {

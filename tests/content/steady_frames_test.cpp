@@ -1,13 +1,14 @@
 // Once the game has settled, a frame of ordinary play or of battle allocates nothing: every rule, the layout, the
-// display's clearance, the agents' step and the pick-up keep their memory from frame to frame. Events still take
-// memory (a save written, a shot fired, a unit's first hit), so a few frames of a long run may allocate; every frame
-// did before, a hundred and more times.
+// display's clearance, the agents' step and the pick-up keep their memory from frame to frame, a unit is made with
+// the memory its first hit takes (its material, its effects' particles, its battle components), and a save reuses
+// its buffers on both threads. In the battle one frame may still grow the entity storage's lists (a group or a
+// flag's table reaching a new peak); every frame allocated before, a hundred and more times.
 #include <gtest/gtest.h>
 
+#include "driver/driver.h"
 #include "ecs/contexts.h"
 #include "engine/allocation_count.h"
 #include "engine/ecs/members.h"
-#include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
 namespace {
@@ -41,7 +42,7 @@ TEST(SteadyFrames, WalkingOnTheFirstStageAllocatesNothing) {
     const auto walk = [&] { ASSERT_TRUE(driver.HoldStickTowards(ends[(frame++ / 240) % 2])); };
     const engine::testing::FrameAllocations allocations = CountFrames(480, walk);
     ASSERT_TRUE(driver.ok()) << driver.failureText();
-    EXPECT_LE(allocations.allocatingFrames(), kMeasured / 60)
+    EXPECT_EQ(allocations.allocatingFrames(), 0)
         << allocations.total() << " allocations in " << allocations.allocatingFrames() << " frames";
 }
 
@@ -67,7 +68,7 @@ TEST(SteadyFrames, TheFirstBattleAllocatesNothing) {
     const engine::testing::FrameAllocations allocations = CountFrames(900, [&] { driver.game()->RunFrame(); });
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     ASSERT_TRUE(game.currentGameEntity().isCombatMode()) << "the battle was on";
-    EXPECT_LE(allocations.allocatingFrames(), kMeasured / 60)
+    EXPECT_LE(allocations.allocatingFrames(), 1)
         << allocations.total() << " allocations in " << allocations.allocatingFrames() << " frames";
 }
 

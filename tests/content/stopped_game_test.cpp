@@ -7,13 +7,13 @@
 #include <string>
 #include <utility>
 
+#include "driver/state_hash.h"
 #include "ecs/contexts.h"
 #include "engine/app/runtime.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/prefs_file.h"
 #include "engine/time/frame_clock.h"
 #include "finger.h"
-#include "root/driver/state_hash.h"
 #include "root/driver_test_support.h"
 #include "skin_chest_gift.h"
 

@@ -7,10 +7,10 @@
 #include <cmath>
 
 #include "core/tools/game_tools_geometry.h"
+#include "driver/driver.h"
+#include "driver/returning_player.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
-#include "root/driver/driver.h"
-#include "root/driver/returning_player.h"
 #include "root/driver_test_support.h"
 
 namespace {

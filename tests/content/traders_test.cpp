@@ -6,6 +6,8 @@
 #include <string>
 
 #include "core/common/detection_area.h"
+#include "driver/driver.h"
+#include "driver/returning_player.h"
 #include "ecs/contexts.h"
 #include "engine/platform/assets.h"
 #include "engine/resources/asset_pack.h"
@@ -16,8 +18,6 @@
 #include "engine/scene/world.h"
 #include "game/levels/table/level_authoring.h"
 #include "game/trade/shop/skin_trader_view.h"
-#include "root/driver/driver.h"
-#include "root/driver/returning_player.h"
 #include "root/driver_test_support.h"
 
 namespace {

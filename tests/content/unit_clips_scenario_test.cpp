@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/app/app_run.h"
+#include "driver/driver.h"
 #include "ecs/contexts.h"
 #include "engine/anim/animator.h"
 #include "engine/camera/camera.h"
@@ -24,7 +25,6 @@
 #include "game/units/animation/unit_animation.h"
 #include "game/units/model/unit.h"
 #include "root/app_test_support.h"
-#include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
 namespace {

@@ -7,6 +7,8 @@
 #include <map>
 #include <vector>
 
+#include "driver/campaign/campaign_bot.h"
+#include "driver/driver.h"
 #include "ecs/contexts.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -26,8 +28,6 @@
 #include "game/player/view/player_view.h"
 #include "game/player/warden/warden_view.h"
 #include "game/units/model/unit.h"
-#include "root/driver/campaign/campaign_bot.h"
-#include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
 namespace {

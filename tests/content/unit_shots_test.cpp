@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
+#include "driver/driver.h"
 #include "ecs/contexts.h"
 #include "engine/core/curve.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "game/units/model/unit_services.h"
-#include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // brings it back, with its arrow pointing the way the list will go.
 #include <gtest/gtest.h>
 
-#include "root/driver/campaign/campaign_bot.h"
-#include "root/driver/driver.h"
-#include "root/driver/tour/tour_helpers.h"
+#include "driver/campaign/campaign_bot.h"
+#include "driver/driver.h"
+#include "driver/tour/tour_helpers.h"
 #include "root/driver_test_support.h"
 
 namespace {

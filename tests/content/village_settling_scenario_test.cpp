@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "driver/driver.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/rule_tally.h"
-#include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
 namespace {

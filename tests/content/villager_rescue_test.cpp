@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "core/common/vendor_panel.h"
+#include "driver/campaign/campaign_bot.h"
+#include "driver/driver.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "game/base/chests/chest_money_pack_view.h"
 #include "game/units/model/unit_services.h"
 #include "game/units/villagers/locked_villager_view.h"
-#include "root/driver/campaign/campaign_bot.h"
-#include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 #include "skin_chest_gift.h"
 

@@ -8,6 +8,7 @@
 
 #include "core/app/app_run.h"
 #include "core/configs/game_config.h"
+#include "driver/driver.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
@@ -15,7 +16,6 @@
 #include "game/player/view/player_view.h"
 #include "game/units/model/weapon.h"
 #include "root/app_test_support.h"
-#include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
 namespace {

@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "core/common/current_game.h"
+#include "driver/campaign/campaign_bot.h"
+#include "driver/driver.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 #include "game/units/model/hit_request.h"
 #include "game/units/model/unit_services.h"
-#include "root/driver/campaign/campaign_bot.h"
-#include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
 namespace {

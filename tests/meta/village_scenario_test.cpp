@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "driver/driver.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
 #include "engine/platform/app_events.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
-#include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
 namespace {

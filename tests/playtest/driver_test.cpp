@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "driver/driver.h"
+#include "driver/program.h"
 #include "ecs/contexts.h"
 #include "engine/app/runtime.h"
 #include "engine/camera/camera.h"
@@ -20,8 +22,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_rect.h"
-#include "root/driver/driver.h"
-#include "root/driver/program.h"
 
 using namespace playtest;
 

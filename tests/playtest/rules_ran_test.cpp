@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "root/driver/rules_ran.h"
+#include "driver/rules_ran.h"
 
 namespace rules_ran_test {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "root/driver/script.h"
+#include "driver/script.h"
 
 using namespace playtest;
 

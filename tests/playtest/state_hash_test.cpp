@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "driver/state_hash.h"
 #include "ecs/contexts.h"
-#include "root/driver/state_hash.h"
 
 using namespace playtest;
 

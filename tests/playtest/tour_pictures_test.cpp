@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "driver/tour.h"
 #include "engine/engine_test_support.h"
-#include "root/driver/tour.h"
 #include "root/driver_test_support.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "driver/monkey.h"
 #include "root/app_test_support.h"
-#include "root/driver/monkey.h"
 #include "root/driver_test_support.h"
 
 namespace proof {

@@ -12,14 +12,14 @@
 #include <memory>
 #include <string>
 
+#include "driver/application_session.h"
+#include "driver/driver.h"
+#include "driver/returning_player.h"
+#include "driver/script.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
 #include "engine/platform/assets.h"
 #include "root/app_test_support.h"
-#include "root/driver/application_session.h"
-#include "root/driver/driver.h"
-#include "root/driver/returning_player.h"
-#include "root/driver/script.h"
 
 namespace driver_test {
 

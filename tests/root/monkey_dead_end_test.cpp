@@ -4,10 +4,10 @@
 
 #include <random>
 
+#include "driver/driver.h"
+#include "driver/monkey.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
-#include "root/driver/driver.h"
-#include "root/driver/monkey.h"
 #include "root/driver_test_support.h"
 #include "ui/screens/state_screens.h"
 

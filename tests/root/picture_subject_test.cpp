@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "driver/driver.h"
+#include "driver/tour/picture_subject.h"
+#include "driver/tour/tour_helpers.h"
 #include "engine/app/runtime.h"
 #include "engine/camera/camera.h"
 #include "engine/particles/particle_effect.h"
@@ -17,9 +20,6 @@
 #include "engine/ui/ui_event_system.h"
 #include "game/levels/camera/game_camera_view.h"
 #include "game/player/view/player_view.h"
-#include "root/driver/driver.h"
-#include "root/driver/tour/picture_subject.h"
-#include "root/driver/tour/tour_helpers.h"
 #include "root/driver_test_support.h"
 #include "services/advertising/fake_adv_canvas.h"
 #include "ui/screens/ui_game_screen.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/configs/meta_config.h"
+#include "driver/driver.h"
 #include "ecs/contexts.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -14,7 +15,6 @@
 #include "game/trade/trader/trader_views.h"
 #include "meta/infrastructure/transition_button/meta_transition_button.h"
 #include "meta/infrastructure/tutorial/tutorial_views.h"
-#include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 #include "ui/screens/ui_game_screen.h"
 

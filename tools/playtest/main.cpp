@@ -1,6 +1,6 @@
 // playtest: the game with no display, on a simulated clock, driven by a script.
-#include "root/driver/application_session.h"
-#include "root/driver/program.h"
+#include "driver/application_session.h"
+#include "driver/program.h"
 
 int main(int argc, char** argv) {
     return playtest::ProgramMain(argc, argv,

@@ -149,7 +149,20 @@ void Context::ThrowDead(EntityId entity, int slot, const char* what) const {
 
 void* Context::AcquireSlow(EntityId entity, int slot) {
     RequireAlive(entity, slot, "write");
+    ++records_[slot].made;
     return info_.slots[slot].create();
+}
+
+void Context::ReserveRecords(SlotMatcher slot, std::size_t count) {
+    SlotRecords& rec = records_[slot.slot];
+    if (rec.isFlag)
+        return;
+    // Every record made comes back to the pool one day; its room is taken now too.
+    rec.pool.reserve(count);
+    while (rec.made < count) {
+        rec.pool.push_back(info_.slots[slot.slot].create());
+        ++rec.made;
+    }
 }
 
 void Context::Release(int slot, void* record) {

@@ -97,6 +97,11 @@ public:
         return NextUsedWord(entity.index, 0) == words_;
     }
 
+    // Makes records of the slot until `count` exist, held or pooled, so that that many entities can take it without
+    // allocating (the components a unit takes in battle, made when the unit is). Records are never freed before the
+    // context is, so this bounds what a later peak allocates, not what is kept.
+    void ReserveRecords(SlotMatcher slot, std::size_t count);
+
     // Writing a data component is three steps so generated code can fill a pooled record in place:
     // Acquire a record, assign every field, then Commit it (or Release it when filling failed).
     void* Acquire(EntityId entity, int slot) {
@@ -180,6 +185,7 @@ private:
         // By entity index: the record, a stand-in for a flag, null where the slot is not held.
         std::vector<void*> byEntity;
         std::vector<void*> pool;     // released records for reuse
+        std::size_t made = 0;        // records made so far, held or pooled
         std::vector<Group*> groups;  // groups whose matcher names this slot
         Group* single = nullptr;
         int index = -1;       // primary index on this slot, into indices_

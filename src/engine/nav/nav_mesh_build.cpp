@@ -7,8 +7,6 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <map>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -95,34 +93,53 @@ void AppendTopFaces(const NavBox& box, std::vector<float>& verts, std::vector<in
     }
 }
 
-using BoxKey = std::array<float, 10>;
-BoxKey KeyOf(const NavBox& b) {
-    return {b.center.x,      b.center.y,   b.center.z,   b.halfExtents.x, b.halfExtents.y,
-            b.halfExtents.z, b.rotation.w, b.rotation.x, b.rotation.y,    b.rotation.z};
+// Items ordered by their values, so that two lists can be compared as collections.
+bool Before(const NavBox& a, const NavBox& b) {
+    const auto key = [](const NavBox& x) {
+        return std::array<float, 10>{x.center.x,      x.center.y,   x.center.z,   x.halfExtents.x, x.halfExtents.y,
+                                     x.halfExtents.z, x.rotation.w, x.rotation.x, x.rotation.y,    x.rotation.z};
+    };
+    return key(a) < key(b);
 }
-std::vector<float> KeyOf(const NavObstacle& o) {
-    std::vector<float> key{o.minY, o.maxY};
-    for (Vec2 p : o.outline)
-        key.insert(key.end(), {p.x, p.y});
-    return key;
+bool Before(const NavObstacle& a, const NavObstacle& b) {
+    if (a.minY != b.minY)
+        return a.minY < b.minY;
+    if (a.maxY != b.maxY)
+        return a.maxY < b.maxY;
+    return std::lexicographical_compare(a.outline.begin(), a.outline.end(), b.outline.begin(), b.outline.end(),
+                                        [](Vec2 p, Vec2 q) { return p.x != q.x ? p.x < q.x : p.y < q.y; });
 }
 
-// Footprints of the items that are in one list and not the other, counting duplicates.
-template <class Item, class Key>
-void CollectChanges(const std::vector<Item>& before, const std::vector<Item>& after, Key (*keyOf)(const Item&),
+// Footprints of the items that are in one list and not the other, counting duplicates: both lists are sorted (as
+// pointers, in `sortedBefore` and `sortedAfter`) and walked side by side.
+template <class Item>
+void CollectChanges(const std::vector<Item>& before, const std::vector<Item>& after,
+                    std::vector<const Item*>& sortedBefore, std::vector<const Item*>& sortedAfter,
                     std::vector<Rect2>& changes) {
-    std::map<Key, std::pair<int, Rect2>> balance;
-    for (const Item& item : before) {
-        auto& entry = balance.try_emplace(keyOf(item), 0, FlatBounds(item)).first->second;
-        ++entry.first;
+    const auto sorted = [](const std::vector<Item>& items, std::vector<const Item*>& out) {
+        out.clear();
+        for (const Item& item : items)
+            out.push_back(&item);
+        std::sort(out.begin(), out.end(), [](const Item* a, const Item* b) { return Before(*a, *b); });
+    };
+    sorted(before, sortedBefore);
+    sorted(after, sortedAfter);
+    auto a = sortedBefore.begin(), b = sortedAfter.begin();
+    // A key that differs is reported once, whichever list holds it and however many copies differ.
+    const Item* reported = nullptr;
+    const auto report = [&](const Item* item) {
+        if (reported == nullptr || Before(*reported, *item) || Before(*item, *reported))
+            changes.push_back(FlatBounds(*item));
+        reported = item;
+    };
+    while (a != sortedBefore.end() || b != sortedAfter.end()) {
+        if (b == sortedAfter.end() || (a != sortedBefore.end() && Before(**a, **b)))
+            report(*a++);
+        else if (a == sortedBefore.end() || Before(**b, **a))
+            report(*b++);
+        else
+            ++a, ++b;
     }
-    for (const Item& item : after) {
-        auto& entry = balance.try_emplace(keyOf(item), 0, FlatBounds(item)).first->second;
-        --entry.first;
-    }
-    for (const auto& [key, entry] : balance)
-        if (entry.first != 0)
-            changes.push_back(entry.second);
 }
 
 }  // namespace
@@ -131,7 +148,21 @@ void NavMeshDeleter::operator()(dtNavMesh* mesh) const {
     dtFreeNavMesh(mesh);
 }
 
-NavMeshBuilder::NavMeshBuilder(const NavBuildSettings& settings) : settings_(settings), mesh_(dtAllocNavMesh()) {
+struct NavMeshBuilder::Scratch {
+    std::vector<Rect2> changes;
+    std::vector<const NavBox*> boxesBefore, boxesAfter;
+    std::vector<const NavObstacle*> obstaclesBefore, obstaclesAfter;
+    std::vector<std::pair<int, int>> dirty;  // (z, x)
+    std::vector<float> verts;
+    std::vector<int> tris;
+    std::vector<unsigned char> areas;
+    std::vector<float> outline;
+};
+
+NavMeshBuilder::~NavMeshBuilder() = default;
+
+NavMeshBuilder::NavMeshBuilder(const NavBuildSettings& settings)
+    : settings_(settings), mesh_(dtAllocNavMesh()), scratch_(std::make_unique<Scratch>()) {
     if (!mesh_)
         throw std::bad_alloc();
     dtNavMeshParams params{};
@@ -145,9 +176,11 @@ NavMeshBuilder::NavMeshBuilder(const NavBuildSettings& settings) : settings_(set
 }
 
 int NavMeshBuilder::Update(const NavGeometry& next) {
-    std::vector<Rect2> changes;
-    CollectChanges<NavBox, BoxKey>(current_.walkable, next.walkable, &KeyOf, changes);
-    CollectChanges<NavObstacle, std::vector<float>>(current_.obstacles, next.obstacles, &KeyOf, changes);
+    Scratch& scratch = *scratch_;
+    std::vector<Rect2>& changes = scratch.changes;
+    changes.clear();
+    CollectChanges(current_.walkable, next.walkable, scratch.boxesBefore, scratch.boxesAfter, changes);
+    CollectChanges(current_.obstacles, next.obstacles, scratch.obstaclesBefore, scratch.obstaclesAfter, changes);
     current_ = next;
     walkableBounds_.clear();
     for (const NavBox& box : current_.walkable) {
@@ -165,7 +198,8 @@ int NavMeshBuilder::Update(const NavGeometry& next) {
     // A change reaches as far as a tile's border, which Recast reads around each tile.
     const float tileSize = kTileCells * settings_.cellSize;
     const float reach = (std::ceil(settings_.agentRadius / settings_.cellSize) + 3.0f) * settings_.cellSize;
-    std::set<std::pair<int, int>> dirty;  // (z, x): rebuilt row by row, always in the same order
+    std::vector<std::pair<int, int>>& dirty = scratch.dirty;  // (z, x): rebuilt row by row, always in the same order
+    dirty.clear();
     for (const Rect2& r : changes) {
         int x0 = static_cast<int>(std::floor((r.minX - reach - kTileOrigin) / tileSize));
         int x1 = static_cast<int>(std::floor((r.maxX + reach - kTileOrigin) / tileSize));
@@ -173,8 +207,10 @@ int NavMeshBuilder::Update(const NavGeometry& next) {
         int z1 = static_cast<int>(std::floor((r.maxZ + reach - kTileOrigin) / tileSize));
         for (int z = z0; z <= z1; ++z)
             for (int x = x0; x <= x1; ++x)
-                dirty.emplace(z, x);
+                dirty.emplace_back(z, x);
     }
+    std::sort(dirty.begin(), dirty.end());
+    dirty.erase(std::unique(dirty.begin(), dirty.end()), dirty.end());
     for (const auto& [z, x] : dirty)
         RebuildTile(x, z);
     return static_cast<int>(dirty.size());
@@ -212,8 +248,10 @@ void NavMeshBuilder::RebuildTile(int tx, int tz) {
     const float border = static_cast<float>(cfg.borderSize) * cfg.cs;
     const Rect2 area{tile.minX - border, tile.minZ - border, tile.maxX + border, tile.maxZ + border};
 
-    std::vector<float> verts;
-    std::vector<int> tris;
+    std::vector<float>& verts = scratch_->verts;
+    std::vector<int>& tris = scratch_->tris;
+    verts.clear();
+    tris.clear();
     float minY = 1e30f, maxY = -1e30f;
     for (std::size_t i = 0; i < current_.walkable.size(); ++i) {
         const Bounds& b = walkableBounds_[i];
@@ -240,7 +278,8 @@ void NavMeshBuilder::RebuildTile(int tx, int tz) {
     RecastOwned<rcHeightfield, rcFreeHeightField> solid(rcAllocHeightfield());
     Check(rcCreateHeightfield(&ctx, *solid.ptr, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch),
           "heightfield");
-    std::vector<unsigned char> areas(static_cast<std::size_t>(ntris), 0);
+    std::vector<unsigned char>& areas = scratch_->areas;
+    areas.assign(static_cast<std::size_t>(ntris), 0);
     rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nverts, tris.data(), ntris, areas.data());
     Check(rcRasterizeTriangles(&ctx, verts.data(), nverts, tris.data(), areas.data(), ntris, *solid.ptr,
                                cfg.walkableClimb),
@@ -259,7 +298,8 @@ void NavMeshBuilder::RebuildTile(int tx, int tz) {
         Vec3 lo = obstacleBounds_[i].min(), hi = obstacleBounds_[i].max();
         if (obstacle.outline.size() < 3 || !Rect2{lo.x, lo.z, hi.x, hi.z}.Overlaps(area))
             continue;
-        std::vector<float> outline;
+        std::vector<float>& outline = scratch_->outline;
+        outline.clear();
         for (Vec2 p : obstacle.outline)
             outline.insert(outline.end(), {p.x, obstacle.minY, p.y});
         // Ground from head height below the obstacle up to a step below its top is blocked.

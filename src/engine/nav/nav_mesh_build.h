@@ -19,6 +19,7 @@ using NavMeshPtr = std::unique_ptr<dtNavMesh, NavMeshDeleter>;
 class NavMeshBuilder {
 public:
     explicit NavMeshBuilder(const NavBuildSettings& settings);
+    ~NavMeshBuilder();
 
     // The mesh object lives as long as the builder; only its tiles change.
     dtNavMesh& mesh() const { return *mesh_; }
@@ -29,6 +30,8 @@ public:
     int Update(const NavGeometry& next);
 
 private:
+    // The lists an update works in, kept from build to build.
+    struct Scratch;
     void RebuildTile(int tx, int tz);
 
     NavBuildSettings settings_;
@@ -36,6 +39,7 @@ private:
     std::vector<Bounds> walkableBounds_;  // world boxes of current_.walkable, same order
     std::vector<Bounds> obstacleBounds_;  // flat boxes of current_.obstacles, same order
     NavMeshPtr mesh_;
+    std::unique_ptr<Scratch> scratch_;
     int tileCount_ = 0;
 };
 

@@ -233,10 +233,11 @@ void NavWorld::Impl::ProgressFromCorners(NavAgent& agent, const float* corners, 
 NavWorld::NavWorld(NavWorldSettings settings) : impl_(std::make_unique<Impl>(settings)) {}
 NavWorld::~NavWorld() = default;
 
-bool NavWorld::SetGeometry(NavGeometry geometry) {
+bool NavWorld::SetGeometry(const NavGeometry& geometry) {
     if (geometry == impl_->geometry && impl_->buildCount > 0)
         return false;
-    impl_->geometry = std::move(geometry);
+    // Copied over the held one, which keeps its memory where it can.
+    impl_->geometry = geometry;
     impl_->geometryDirty = true;
     return true;
 }

@@ -67,7 +67,7 @@ public:
 
     // Geometry.
     // False when the geometry is the one already built or waiting to be.
-    bool SetGeometry(NavGeometry geometry);
+    bool SetGeometry(const NavGeometry& geometry);
     const NavGeometry& geometry() const;
     void RebuildIfNeeded();  // Step does this first
     bool hasMesh() const;

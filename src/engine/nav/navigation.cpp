@@ -24,20 +24,28 @@ bool Navigation::SyncGeometry() {
         return false;
     geometryRevision_ = revision;
 
-    NavGeometry geometry;
+    geometry_.walkable.clear();
     world.ForEach(walkable_, [&](ColliderId, const ColliderDesc& collider, const Bounds& b) {
         if (const auto* box = std::get_if<BoxShape>(&collider.placed.shape)) {
-            geometry.walkable.push_back(NavBox{collider.placed.center, box->halfExtents, collider.placed.rotation});
+            geometry_.walkable.push_back(NavBox{collider.placed.center, box->halfExtents, collider.placed.rotation});
         } else {
-            geometry.walkable.push_back(NavBox{b.center, b.extents});
+            geometry_.walkable.push_back(NavBox{b.center, b.extents});
         }
     });
+    // Obstacles are written over those of the last read, outlines and all.
+    std::size_t obstacles = 0;
     world.ForEach(obstacles_, [&](ColliderId, const ColliderDesc& collider, const Bounds& b) {
         Vec2 corners[8];
         int count = Footprint(collider.placed, corners);
-        geometry.obstacles.push_back(NavObstacle{std::vector<Vec2>(corners, corners + count), b.min().y, b.max().y});
+        if (obstacles == geometry_.obstacles.size())
+            geometry_.obstacles.emplace_back();
+        NavObstacle& obstacle = geometry_.obstacles[obstacles++];
+        obstacle.outline.assign(corners, corners + count);
+        obstacle.minY = b.min().y;
+        obstacle.maxY = b.max().y;
     });
-    return nav_.SetGeometry(std::move(geometry));
+    geometry_.obstacles.resize(obstacles);
+    return nav_.SetGeometry(geometry_);
 }
 
 void Navigation::Tick(float dt) {

@@ -52,6 +52,7 @@ private:
     LayerMask obstacles_;
     NavWorld nav_;
     std::uint64_t geometryRevision_ = ~0ull;
+    NavGeometry geometry_;  // the geometry last read, filled again in place so that a rebuild takes little memory
     // Tick counts held at kQuiet, which stands for "long ago".
     static constexpr int kQuiet = 1 << 20;
     int ticksSinceBuild_ = kQuiet;

@@ -12,6 +12,17 @@ namespace {
 
 constexpr float kGravity = 9.81f;
 
+// The most particles the effect can hold at once: what a cycle emits, times the cycles a particle's longest life
+// spans (played again as soon as it stops, or looping), within its cap.
+int PeakParticles(const ParticleEffectSettings& settings) {
+    int perCycle = static_cast<int>(std::ceil(std::max(0.0f, settings.rate) * std::max(0.0f, settings.duration)));
+    for (const ParticleBurst& burst : settings.bursts)
+        perCycle += std::max(0, burst.count) * std::max(1, burst.cycles);
+    const float life = std::max(settings.startLifetime.min, settings.startLifetime.max);
+    const int cycles = settings.duration > 0 ? static_cast<int>(std::ceil(life / settings.duration)) + 1 : 1;
+    return std::clamp(perCycle * cycles, 0, std::max(0, settings.maxParticles));
+}
+
 // A direction within `degrees` of +y, and a start point on the cone's base disc.
 Vec3 ConeDirection(LookRandom& random, float degrees) {
     float maxAngle = glm::radians(std::clamp(degrees, 0.0f, 90.0f));
@@ -54,6 +65,11 @@ void ParticleEffect::TakeBoundSettings() const {
 
 void ParticleEffect::Awake() {
     TakeBoundSettings();
+    // Room for every particle the effect can hold, so that playing it (a unit's first hit) takes no memory.
+    const auto peak = static_cast<std::size_t>(PeakParticles(settings_));
+    particles_.reserve(peak);
+    vertices_.reserve(peak);
+    burstsDone_.reserve(settings_.bursts.size());
     if (!seeded_) {
         ParticleManager* manager = world().TryService<ParticleManager>();
         std::uint32_t seed = settings_.seed;

@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -22,18 +23,40 @@ namespace {
 class FilePrefsWriter final : public PrefsWriter {
 public:
     explicit FilePrefsWriter(const fs::path& folder) : files_(PrefsFiles::In(folder)) {}
-    std::string Write(const PrefMap& values) override { return WritePrefs(files_, values); }
+    std::string Write(const PrefMap& values) override { return WritePrefs(files_, values, text_); }
 
 private:
     PrefsFiles files_;
+    std::string text_;  // the file's text, kept from write to write
 };
+
+// Makes `into` equal to `from`, entry by entry: a key both hold has its value written over in place (a text in the
+// room of the one it replaces), so that a hand-over takes memory only for keys that are new to the buffer.
+void CopyValues(const PrefMap& from, PrefMap& into) {
+    auto to = into.begin();
+    for (const auto& [key, value] : from) {
+        while (to != into.end() && to->first < key)
+            to = into.erase(to);
+        if (to != into.end() && to->first == key)
+            (to++)->second = value;
+        else
+            into.emplace_hint(to, key, value);
+    }
+    into.erase(to, into.end());
+}
 
 }  // namespace
 
 // The writer thread: takes the latest snapshot, writes it, and after a failure waits a while and tries again.
 struct PreferenceStore::Writer {
-    Writer(std::shared_ptr<PrefsWriter> writeTo, double retrySeconds, fs::path folder)
-        : target(std::move(writeTo)), retryDelay(retrySeconds), where(std::move(folder)), thread([this] { Run(); }) {}
+    // Both buffers start with the values read, so that the first hand-overs copy over them in place.
+    Writer(std::shared_ptr<PrefsWriter> writeTo, double retrySeconds, fs::path folder, const PrefMap& values)
+        : target(std::move(writeTo)),
+          retryDelay(retrySeconds),
+          where(std::move(folder)),
+          pending(values),
+          writing(values),
+          thread([this] { Run(); }) {}
 
     ~Writer() {
         {
@@ -44,12 +67,13 @@ struct PreferenceStore::Writer {
         thread.join();
     }
 
-    // Returns the ticket of this hand-over, to wait for.
-    std::int64_t Hand(PrefMap snapshot, std::int64_t version) {
+    // Copies the values into the pending buffer. Returns the ticket of this hand-over, to wait for.
+    std::int64_t Hand(const PrefMap& values, std::int64_t version) {
         std::int64_t ticket;
         {
             std::lock_guard lock(mutex);
-            pending = std::move(snapshot);
+            CopyValues(values, pending);
+            hasPending = true;
             pendingVersion = version;
             ticket = pendingTicket = ++tickets;
             hurry = true;
@@ -73,16 +97,17 @@ struct PreferenceStore::Writer {
     void Run() {
         std::unique_lock lock(mutex);
         while (true) {
-            wake.wait(lock, [&] { return stop || pending.has_value(); });
-            if (!pending)
+            wake.wait(lock, [&] { return stop || hasPending; });
+            if (!hasPending)
                 return;  // stopped with nothing left to write
-            PrefMap snapshot = std::move(*pending);
+            // The two buffers trade places: the main thread fills the other one meanwhile.
+            std::swap(pending, writing);
+            hasPending = false;
             std::int64_t version = pendingVersion;
             std::int64_t ticket = pendingTicket;
-            pending.reset();
             hurry = false;
             lock.unlock();
-            std::string error = target->Write(snapshot);
+            std::string error = target->Write(writing);
             bool wasFailing = failing;
             if (error.empty() && wasFailing)
                 Log::Info("Preferences saved again to {}", where.string());
@@ -99,8 +124,9 @@ struct PreferenceStore::Writer {
                 continue;
             }
             // Keep the failed snapshot for the retry unless a newer one has come meanwhile.
-            if (!pending) {
-                pending = std::move(snapshot);
+            if (!hasPending) {
+                std::swap(pending, writing);
+                hasPending = true;
                 pendingVersion = version;
                 pendingTicket = ticket;
             }
@@ -118,7 +144,11 @@ struct PreferenceStore::Writer {
     std::mutex mutex;
     std::condition_variable wake;
     std::condition_variable done;
-    std::optional<PrefMap> pending;
+    // Double buffered: the main thread copies into `pending`, the writer thread writes `writing`; both keep their
+    // memory from hand-over to hand-over.
+    PrefMap pending;
+    PrefMap writing;  // touched by the writer thread only
+    bool hasPending = false;
     std::int64_t pendingVersion = 0;
     std::int64_t pendingTicket = 0;
     std::int64_t tickets = 0;
@@ -169,7 +199,7 @@ Result<std::unique_ptr<PreferenceStore>> PreferenceStore::Open(const fs::path& f
     }
     store->lastHandSeconds_ = store->clock_->Seconds();
     auto target = options.writer ? options.writer : std::make_shared<FilePrefsWriter>(folder);
-    store->writer_ = std::make_unique<Writer>(std::move(target), options.writeIntervalSeconds, folder);
+    store->writer_ = std::make_unique<Writer>(std::move(target), options.writeIntervalSeconds, folder, store->values_);
     return store;
 }
 
@@ -212,9 +242,13 @@ void PreferenceStore::SetInt(std::string_view key, std::int32_t value) {
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     auto found = values_.find(key);
     if (found != values_.end()) {
-        if (const auto* text = std::get_if<std::string>(&found->second); text != nullptr && *text == value)
-            return;
-        found->second = std::string(value);
+        if (auto* text = std::get_if<std::string>(&found->second)) {
+            if (*text == value)
+                return;
+            text->assign(value);  // in the room the old text had
+        } else {
+            found->second = std::string(value);
+        }
     } else {
         values_.emplace(std::string(key), std::string(value));
     }

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -152,7 +154,8 @@ bool SyncFolder(const fs::path& folder) {
 }  // namespace
 
 PrefsFiles PrefsFiles::In(const fs::path& folder) {
-    return {folder / "prefs.json", folder / "prefs.json.bak", folder / "prefs.json.tmp"};
+    return {folder / "prefs.json", folder / "prefs.json.bak", folder / "prefs.json.tmp", folder / "prefs.json.bak.new",
+            folder};
 }
 
 PrefsLoad LoadPrefs(const PrefsFiles& files, std::span<const std::string> vitalKeys) {
@@ -191,17 +194,87 @@ PrefsLoad LoadPrefs(const PrefsFiles& files, std::span<const std::string> vitalK
     return load;
 }
 
-std::string SerializePrefs(const PrefMap& values) {
-    nlohmann::json doc = nlohmann::json::object();
-    for (const auto& [key, value] : values) {
-        if (const auto* number = std::get_if<std::int32_t>(&value))
-            doc[key] = *number;
-        else
-            doc[key] = std::get<std::string>(value);
+namespace {
+
+// A JSON string of `text` as the library writes it with its replacement of bad UTF-8, without its memory for the
+// plain ASCII that the saves hold.
+void AppendQuoted(std::string& out, const std::string& text) {
+    if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return;
     }
-    // Texts that are not valid UTF-8 cannot be written as JSON; their bad bytes become U+FFFD instead of failing the
-    // whole save.
-    return doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20) {
+                    out += "\\u00";
+                    out += kHex[c >> 4];
+                    out += kHex[c & 15];
+                } else {
+                    out += ch;
+                }
+        }
+    }
+    out += '"';
+}
+
+}  // namespace
+
+void SerializePrefs(const PrefMap& values, std::string& out) {
+    out.clear();
+    if (values.empty()) {
+        out += "{}\n";
+        return;
+    }
+    // Two spaces of indent, keys in order, as the library's pretty form.
+    out += "{\n";
+    bool first = true;
+    for (const auto& [key, value] : values) {
+        if (!first)
+            out += ",\n";
+        first = false;
+        out += "  ";
+        AppendQuoted(out, key);
+        out += ": ";
+        if (const auto* number = std::get_if<std::int32_t>(&value)) {
+            char digits[16];
+            const auto end = std::to_chars(digits, digits + sizeof digits, *number).ptr;
+            out.append(digits, end);
+        } else {
+            AppendQuoted(out, std::get<std::string>(value));
+        }
+    }
+    out += "\n}\n";
+}
+
+std::string SerializePrefs(const PrefMap& values) {
+    std::string text;
+    SerializePrefs(values, text);
+    return text;
 }
 
 namespace {
@@ -241,14 +314,14 @@ std::string WriteSynced(const fs::path& temp, const std::string& text) {
     return {};
 }
 
-// Moves the synced `temp` onto `target` and syncs the folder; on failure `temp` is removed.
-std::string RenameOnto(const fs::path& temp, const fs::path& target) {
+// Moves the synced `temp` onto `target` and syncs `folder`, the target's; on failure `temp` is removed.
+std::string RenameOnto(const fs::path& temp, const fs::path& target, const fs::path& folder) {
     if (::rename(temp.c_str(), target.c_str()) != 0) {
         std::string error = Errno("cannot rename the new file onto", target);
         ::unlink(temp.c_str());
         return error;
     }
-    SyncFolder(target.parent_path());
+    SyncFolder(folder);
     return {};
 }
 
@@ -259,17 +332,18 @@ std::string ReplaceFileWhole(const fs::path& target, const std::string& text) {
     temp += ".tmp";
     if (std::string error = WriteSynced(temp, text); !error.empty())
         return error;
-    return RenameOnto(temp, target);
+    return RenameOnto(temp, target, target.parent_path());
 }
 
-std::string WritePrefs(const PrefsFiles& files, const PrefMap& values) {
-    if (std::string error = WriteSynced(files.temp, SerializePrefs(values)); !error.empty())
+std::string WritePrefs(const PrefsFiles& files, const PrefMap& values, std::string& text) {
+    SerializePrefs(values, text);
+    if (std::string error = WriteSynced(files.temp, text); !error.empty())
         return error;
 
     // Keep the current file as the backup; a hard link keeps the main file in place all the time.
     std::error_code ec;
     if (fs::exists(files.main, ec)) {
-        fs::path staged = files.backup.string() + ".new";
+        const fs::path& staged = files.staged;
         fs::remove(staged, ec);
         fs::create_hard_link(files.main, staged, ec);
         if (ec) {
@@ -283,7 +357,7 @@ std::string WritePrefs(const PrefsFiles& files, const PrefMap& values) {
             return fmt::format("cannot keep the backup {}: {}", files.backup.string(), ec.message());
         }
     }
-    return RenameOnto(files.temp, files.main);
+    return RenameOnto(files.temp, files.main, files.folder);
 }
 
 }  // namespace engine

@@ -24,6 +24,8 @@ struct PrefsFiles {
     std::filesystem::path main;    // prefs.json
     std::filesystem::path backup;  // prefs.json.bak: the file as it was before the last write
     std::filesystem::path temp;    // prefs.json.tmp: the next file while it is written
+    std::filesystem::path staged;  // prefs.json.bak.new: the next backup while it is made
+    std::filesystem::path folder;  // where they all are
     static PrefsFiles In(const std::filesystem::path& folder);
 };
 
@@ -40,10 +42,13 @@ struct PrefsLoad {
 // while its backup holds it is damaged too, since the next write would make it the backup.
 PrefsLoad LoadPrefs(const PrefsFiles& files, std::span<const std::string> vitalKeys = {});
 
-// The file's text for a set of values.
+// The file's text for a set of values, written over what `out` held: a buffer kept from write to write takes no
+// memory once it is large enough (texts of plain ASCII are escaped here; any other goes through the JSON library).
+void SerializePrefs(const PrefMap& values, std::string& out);
 std::string SerializePrefs(const PrefMap& values);
-// Returns an empty text on success, otherwise what failed.
-std::string WritePrefs(const PrefsFiles& files, const PrefMap& values);
+// Writes the values' text, made in `text` (the caller's kept buffer). Returns an empty text on success, otherwise
+// what failed.
+std::string WritePrefs(const PrefsFiles& files, const PrefMap& values, std::string& text);
 
 // Any other small file kept in the data folder, written the same way (beside it as ".tmp", synced, renamed onto
 // it): the file is replaced whole or left as it was. Returns an empty text on success, otherwise what failed.

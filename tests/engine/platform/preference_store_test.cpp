@@ -7,8 +7,12 @@
 #include <chrono>
 #include <filesystem>
 #include <future>
+#include <limits>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/allocation_count.h"
 #include "engine/core/log.h"
 #include "engine/engine_test_support.h"
 #include "engine/time/real_clock.h"
@@ -308,6 +312,50 @@ TEST_F(PreferenceStoreTest, MainThreadOnlyCopiesTheSnapshot) {
     EXPECT_TRUE(store->Flush());
     EXPECT_NE(writer->threadId.load(), std::this_thread::get_id());
     EXPECT_EQ(std::get<std::int32_t>(writer->last.at("later")), 1);
+}
+
+// The file's text is the JSON library's own pretty form, whichever way a text goes: escapes, control bytes, UTF-8
+// and bad UTF-8 (replaced) alike.
+TEST(PrefsText, IsTheJsonLibrarysPrettyForm) {
+    const PrefMap values{{"plain", 7},
+                         {"lowest", std::numeric_limits<std::int32_t>::min()},
+                         {"quotes \"and\\ slashes", "a\"b\\c/d"},
+                         {"controls", std::string("tab\tline\nret\rff\fbs\bnul\0bell\x07 esc\x1b del\x7f", 38)},
+                         {"utf8", "h\xc3\xa9llo \xe2\x9c\x93"},
+                         {"bad", "cut \xe2\x82 lone \x80 end \xc3"},
+                         {"", ""}};
+    nlohmann::json doc = nlohmann::json::object();
+    for (const auto& [key, value] : values) {
+        if (const auto* number = std::get_if<std::int32_t>(&value))
+            doc[key] = *number;
+        else
+            doc[key] = std::get<std::string>(value);
+    }
+    EXPECT_EQ(SerializePrefs(values), doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+    EXPECT_EQ(SerializePrefs(PrefMap{}), nlohmann::json::object().dump(2) + "\n");
+}
+
+// Once the keys have settled, a save (the hand-over and the write to disk on the writer thread) takes no memory.
+TEST_F(PreferenceStoreTest, ASaveOfSettledKeysTakesNoMemoryOnEitherThread) {
+    if (!testing::AllocationsCounted())
+        GTEST_SKIP() << "this build keeps the allocator for itself";
+    auto store = OpenStore();
+    const std::string longer(300, 'r'), shorter(200, 's');
+    store->SetString("record", longer);
+    // Two saves, so that both of the writer's buffers have held these keys.
+    for (int i = 1; i <= 2; ++i) {
+        store->SetInt("seconds", i);
+        ASSERT_TRUE(store->Flush());
+    }
+    const long long before = testing::AllocationsSoFar();
+    store->SetInt("seconds", 3);
+    store->SetString("record", shorter);
+    ASSERT_TRUE(store->Flush());
+    EXPECT_EQ(testing::AllocationsSoFar() - before, 0);
+    store.reset();
+    auto reopened = OpenStore();
+    EXPECT_EQ(reopened->GetInt("seconds"), 3);
+    EXPECT_EQ(reopened->GetString("record"), shorter);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // The shipped game loads the first stage of the level pack at start-up, and a restart brings the same stage back.
 #include <gtest/gtest.h>
 
+#include "driver/driver.h"
 #include "ecs/contexts.h"
 #include "engine/app/runtime.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/world.h"
-#include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
 namespace {

@@ -3,6 +3,7 @@
 // trails' colours as the template gives them. Saves a picture at two armour levels beside the build.
 #include <gtest/gtest.h>
 
+#include "driver/driver.h"
 #include "ecs/contexts.h"
 #include "engine/app/runtime.h"
 #include "engine/particles/particle_effect.h"
@@ -12,7 +13,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "game/player/view/player_view.h"
-#include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
 namespace {

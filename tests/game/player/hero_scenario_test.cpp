@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "driver/driver.h"
 #include "ecs/contexts.h"
 #include "engine/scene/scene_object.h"
-#include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
 namespace {

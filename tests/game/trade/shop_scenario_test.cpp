@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "driver/driver.h"
+#include "driver/returning_player.h"
 #include "ecs/contexts.h"
 #include "engine/app/runtime.h"
 #include "engine/ecs/members.h"
@@ -16,8 +18,6 @@
 #include "engine/ui/ui_image.h"
 #include "game/player/view/player_view.h"
 #include "game/trade/shop/animal_offer_views.h"
-#include "root/driver/driver.h"
-#include "root/driver/returning_player.h"
 #include "root/driver_test_support.h"
 
 namespace {

@@ -16,8 +16,10 @@ namespace {
 
 using engine::ecs::Matcher;
 
-void SetAll(UiContext& ui, const engine::ecs::Matcher& matcher, bool value) {
-    for (UiEntity e : Members(ui, matcher))
+// `which` is a matcher or a single slot; a slot walks its own group without making a matcher, as a frame's pass may.
+template <class Which>
+void SetAll(UiContext& ui, const Which& which, bool value) {
+    for (UiEntity e : Members(ui, which))
         e.ReplaceSetActive(value);
 }
 

@@ -81,6 +81,10 @@ void Unit::Start() {
     // A body drawn from a box model gets its renderer on waking, after the template's references are set.
     if (!meshRenderer)
         meshRenderer = object().GetBehaviour<engine::render::MeshRenderer>();
+    // The body's own material, which the hit flash and the buff glow write to, is made now rather than on the
+    // first hit in the middle of a battle; it looks like the shared one, so the body still shares its draws.
+    if (meshRenderer)
+        meshRenderer->material();
     if (AppRun* run = world().TryService<AppRun>(); run != nullptr && config_ == nullptr)
         config_ = &run->configs.GetConfig<GameConfig>();
 }

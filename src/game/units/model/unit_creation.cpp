@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/views/instance_heap.h"
+#include "engine/ecs/members.h"
 #include "engine/ecs/systems.h"
 #include "engine/scene/world.h"
 #include "game/units/animation/unit_animation.h"
@@ -24,6 +25,18 @@ void File(const UnitServices& services, Unit& view, const char* container) {
         view.transform().SetParent(&InstanceHeap::ParentInside(*services.world, container));
 }
 
+// The components a unit takes and drops as it fights (its targets, its strike's timers, its walk and its hit glow):
+// a record of each for every unit is made with the unit, so that a battle's first targets, strikes and hits take no
+// memory.
+void ReserveBattleRecords(GameContext& game) {
+    const auto units = static_cast<std::size_t>(MemberCount(game, GameMatcher::Unit));
+    for (engine::ecs::SlotMatcher slot :
+         {GameMatcher::AgroRangeTarget, GameMatcher::AgroRangeSquadIndexTarget, GameMatcher::AttackRangeTarget,
+          GameMatcher::AttackRechargeCounter, GameMatcher::AttackDurationCounter, GameMatcher::AiPathSetDestination,
+          GameMatcher::Velocity, GameMatcher::VelocityRatio, GameMatcher::HitHighlight})
+        game.ReserveRecords(slot, units);
+}
+
 // The shared part of both creations: link, name, place, path pieces and the balance from the view's tables.
 class UnitBuilder {
 public:
@@ -38,6 +51,7 @@ public:
         view.object().SetName(name);
         unit.AddGameObjectName(name);
         unit.isUnit(true);
+        ReserveBattleRecords(game_);
         unit.isBot(bot);
         unit.isEnemy(!bot);
         unit.isAiPathUnlockMove(true);

@@ -1,0 +1,111 @@
+#include "driver/returning_player.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+
+#include "core/app/app_run.h"
+#include "core/configs/meta_config.h"
+#include "ecs/contexts.h"
+#include "engine/app/runtime.h"
+#include "engine/ecs/members.h"
+#include "engine/scene/world.h"
+#include "game/levels/table/level_tables.h"
+
+namespace playtest {
+
+namespace {
+
+// The buildings of a village well on, with their levels and the specialist each has.
+struct BuiltInVillage {
+    BuildingType building;
+    int level;
+    VillagerType specialist;
+};
+constexpr BuiltInVillage kLivedInVillage[] = {
+    {BuildingType::House, 3, VillagerType::Administrator}, {BuildingType::Bank, 2, VillagerType::Banker},
+    {BuildingType::Farm, 3, VillagerType::Farmer},         {BuildingType::Forge, 1, VillagerType::Forger},
+    {BuildingType::Sight, 2, VillagerType::Servant},       {BuildingType::Tavern, 1, VillagerType::Innkeeper}};
+
+void WriteVillage(GameEntity profile, VillageAtStart village, bool pastVillageOpening) {
+    switch (village) {
+        case VillageAtStart::Visited:
+            profile.ReplaceMetaTutorialStatus(true);
+            return;
+        case VillageAtStart::AsOnTheRow:
+            if (!pastVillageOpening)
+                return;
+            profile.EditMetaBuildingDataSet([](auto& buildings) {
+                buildings[BuildingType::House].Level = std::max(buildings[BuildingType::House].Level, 1);
+            });
+            profile.ReplaceMetaTutorialStep(1);
+            profile.ReplaceMetaTutorialStatus(true);
+            return;
+        case VillageAtStart::LivedIn: {
+            profile.ReplaceMetaTutorialStatus(true);
+            std::map<BuildingType, BuildingProgressData> buildings;
+            std::map<VillagerType, int> settled{{VillagerType::Usual, 14}};
+            for (const BuiltInVillage& b : kLivedInVillage) {
+                buildings[b.building] = BuildingProgressData{.Level = b.level, .HasVillager = true};
+                settled[b.specialist] = 1;
+            }
+            profile.ReplaceMetaBuildingDataSet(buildings);
+            profile.ReplaceSettledVillagersData(settled);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+bool RestartAsReturningPlayer(Driver& driver, const ReturningPlayer& player) {
+    const AppRun* run = driver.runtime() ? driver.runtime()->world().TryService<AppRun>() : nullptr;
+    GameEntity profile = driver.game() ? driver.game()->contexts().game.userDataEntity() : GameEntity{};
+    if (run == nullptr || profile.null())
+        return false;
+    const auto& rows = run->configs.GetConfig<GameLevelsConfigData>().LevelInfos;
+    const int villageLevel = run->configs.GetConfig<MetaConfig>().RequiredLevelNumberForActivation;
+    const std::size_t at = std::min(static_cast<std::size_t>(std::max(player.row, 0)), rows.size() - 1);
+    const int levelNumber = rows[at].LevelNumber;
+    profile.ReplaceUserDataGameLevel(static_cast<int>(at));
+    // The level number is stored beside the row, as the game stores it each time a level loads: the buildings that
+    // open from a level on (the launcher, the airport) read it when their purchase records load, before the level
+    // itself is built. The shown level number counts the levels won before.
+    profile.ReplaceUserDataGameLevelNumber(levelNumber);
+    profile.ReplaceUserDataGameLevelForUI(levelNumber + 1);
+    if (player.heroLevel > 0)
+        profile.ReplaceUserDataPlayerLevel(player.heroLevel);
+    if (player.silver > 0)
+        profile.ReplaceUserDataSilver(player.silver);
+    if (player.gold > 0)
+        profile.ReplaceUserDataGold(player.gold);
+    if (player.hardCurrency > 0)
+        profile.ReplaceUserDataHardCurrency(player.hardCurrency);
+    // The first stage of the village's level holds play until the village has been seen, and its lesson builds the
+    // House, so a player past that stage has both.
+    const bool pastVillageOpening =
+        std::any_of(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(at),
+                    [villageLevel](const LevelInfo& r) { return r.LevelNumber >= villageLevel; });
+    WriteVillage(profile, player.village, pastVillageOpening);
+    if (player.villageSight)
+        profile.EditMetaBuildingDataSet([](auto& buildings) {
+            buildings[BuildingType::Sight] = BuildingProgressData{.Level = 1, .HasVillager = false};
+        });
+    UiContext& ui = driver.game()->contexts().ui;
+    const auto tiles = Members(ui, UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffRewardCount}));
+    for (const auto& [name, adverts] : player.animalAdverts)
+        for (UiEntity tile : tiles)
+            if (tile.uIDataKey().value == name)
+                tile.ReplaceBuffRewardCount(adverts);
+    profile.systemTriggerSaveData(true);
+    return driver.Do("wait 0.5s") && driver.Do(fmt::format("restart {}", player.awaySeconds));
+}
+
+bool EnterBonusLevel(Driver& driver, int index) {
+    return driver.Do("tap BonusLevelEnterButton") &&
+           driver.Do("wait 30") &&  // the open list stops the clock: frames, not game time
+           driver.Do(fmt::format("tap {}BonusLevel_{}/Play", kBonusLevelList, index)) && driver.Do("wait 3s");
+}
+
+}  // namespace playtest

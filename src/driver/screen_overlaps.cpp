@@ -1,0 +1,181 @@
+#include "driver/screen_overlaps.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "driver/driver.h"
+#include "engine/app/runtime.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/camera_manager.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/hud_clearance.h"
+#include "engine/ui/ui_event_system.h"
+#include "engine/ui/ui_rect.h"
+#include "game/levels/flag/winner_flag_view.h"
+#include "game/units/villagers/locked_villager_view.h"
+
+namespace playtest {
+
+namespace {
+
+struct Shown {
+    std::string name;
+    engine::Rect rect;
+    const engine::SceneObject* object = nullptr;
+    std::vector<engine::Rect> parts;  // of an element of the display: each picture and text it draws
+};
+
+std::string Where(const engine::Rect& r) {
+    return fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", r.x, r.y, r.x + r.width, r.y + r.height);
+}
+
+// The screen rectangle of a marker that shows, if it does.
+std::optional<engine::Rect> MarkerRect(const engine::SceneObject* marker) {
+    if (marker == nullptr || !marker->activeInHierarchy() || engine::EffectiveGroupState(*marker).alpha <= 0.01f)
+        return std::nullopt;
+    const auto* rect = marker->GetBehaviour<engine::UiRect>();
+    const engine::Canvas* canvas = rect != nullptr ? rect->canvas() : nullptr;
+    if (canvas == nullptr || canvas->mode == engine::Canvas::Mode::World || !canvas->isActiveAndEnabled())
+        return std::nullopt;
+    if (const engine::Rect own = rect->CanvasBounds(); own.width < 1.0f || own.height < 1.0f)
+        return std::nullopt;  // scaled away
+    const engine::Rect bounds = engine::DrawnCanvasBounds(*rect);
+    const engine::Vec2 low = canvas->CanvasToScreen({bounds.x, bounds.y});
+    const engine::Vec2 size = canvas->CanvasToScreen({bounds.width, bounds.height});
+    return engine::Rect{low.x, low.y, size.x, size.y};
+}
+
+bool Below(const engine::SceneObject& inner, const engine::SceneObject& outer) {
+    for (const engine::SceneTransform* t = inner.transform().parent(); t != nullptr; t = t->parent())
+        if (&t->object() == &outer)
+            return true;
+    return false;
+}
+
+std::optional<engine::Rect> Intersection(const engine::Rect& a, const engine::Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    if (x0 >= x1 || y0 >= y1)
+        return std::nullopt;
+    return engine::Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// The drawn boxes of the display's elements that show, in screen pixels.
+std::vector<Shown> HudShown(engine::Runtime& runtime) {
+    std::vector<Shown> hud;
+    std::vector<engine::HudElement*> elements;
+    runtime.ui().HudElements(elements);
+    for (const engine::HudElement* element : elements) {
+        const engine::SceneObject& object = element->object();
+        const auto* rect = object.GetBehaviour<engine::UiRect>();
+        const engine::Canvas* canvas = rect != nullptr ? rect->canvas() : nullptr;
+        if (canvas == nullptr || canvas->mode == engine::Canvas::Mode::World ||
+            engine::EffectiveGroupState(object).alpha <= 0.01f)
+            continue;
+        auto onScreen = [canvas](const engine::Rect& r) {
+            const engine::Vec2 low = canvas->CanvasToScreen({r.x, r.y});
+            const engine::Vec2 extent = canvas->CanvasToScreen({r.width, r.height});
+            return engine::Rect{low.x, low.y, extent.x, extent.y};
+        };
+        Shown shown{PathOf(object), onScreen(engine::DrawnCanvasBounds(*rect)), &object, {}};
+        // Two pictures that all but touch read as one: each keeps half of this gap, in its canvas's units, free.
+        constexpr float kGap = 8.0f;
+        for (const engine::Rect& part : engine::DrawnCanvasRects(*rect))
+            shown.parts.push_back(
+                onScreen({part.x - kGap * 0.5f, part.y - kGap * 0.5f, part.width + kGap, part.height + kGap}));
+        hud.push_back(std::move(shown));
+    }
+    return hud;
+}
+
+}  // namespace
+
+std::vector<std::string> HudOverlaps(engine::Runtime& runtime) {
+    const engine::Vec2 size = runtime.screenSize();
+    runtime.ui().Layout(size);
+    const engine::Rect screen{0, 0, size.x, size.y};
+    const std::vector<Shown> hud = HudShown(runtime);
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < hud.size(); ++i)
+        for (std::size_t j = i + 1; j < hud.size(); ++j) {
+            const Shown& a = hud[i];
+            const Shown& b = hud[j];
+            // A part of an element may stand over the element; and what is parked off the screen shows nothing.
+            if (Below(*a.object, *b.object) || Below(*b.object, *a.object))
+                continue;
+            bool meet = false;
+            for (const engine::Rect& pa : a.parts)
+                for (const engine::Rect& pb : b.parts)
+                    if (const std::optional<engine::Rect> both = Intersection(pa, pb))
+                        meet = meet || engine::Overlaps(*both, screen);
+            if (meet)
+                found.push_back(
+                    fmt::format("{} at {} runs into {} at {}", a.name, Where(a.rect), b.name, Where(b.rect)));
+        }
+    return found;
+}
+
+std::vector<std::string> ScreenOverlaps(engine::Runtime& runtime) {
+    std::vector<std::string> found = HudOverlaps(runtime);
+    const engine::Vec2 size = runtime.screenSize();
+    const engine::Rect screen{0, 0, size.x, size.y};
+    engine::World& world = runtime.world();
+    const std::vector<Shown> hud = HudShown(runtime);
+
+    std::vector<Shown> shown;
+    if (const engine::Camera* camera = engine::ScreenCamera(runtime.cameras())) {
+        std::vector<engine::Canvas*> canvases;
+        world.FindBehaviours<engine::Canvas>(canvases);
+        for (const engine::Canvas* canvas : canvases) {
+            // The village's signs are never hidden, so they are held to the same: whole on the screen, off the display.
+            if (canvas->mode != engine::Canvas::Mode::World || !canvas->isActiveAndEnabled() ||
+                canvas->coveredByHud() || !camera->cullingMask.Contains(canvas->object().layer()))
+                continue;
+            if (const std::optional<engine::Rect> rect = engine::WorldCanvasScreenRect(*canvas, *camera))
+                shown.push_back({"the world label " + PathOf(canvas->object()), *rect,
+                                 canvas->keepClearOfHud ? nullptr : &canvas->object()});
+        }
+    }
+    const std::size_t labels = shown.size();
+    std::vector<WinnerFlagView*> flags;
+    world.FindBehaviours(flags);
+    for (const WinnerFlagView* flag : flags)
+        if (const auto rect = MarkerRect(flag->uiMarkerGO.get()))
+            shown.push_back({"the flag's marker " + PathOf(*flag->uiMarkerGO.get()), *rect});
+    std::vector<LockedVillagerView*> villagers;
+    world.FindBehaviours(villagers);
+    for (const LockedVillagerView* villager : villagers) {
+        const engine::SceneTransform* point = villager->villagerUIPoint.get();
+        if (const auto rect = MarkerRect(point != nullptr ? &point->object() : nullptr))
+            shown.push_back({"the villager's marker " + PathOf(point->object()), *rect});
+    }
+
+    // A marker over a label hides the label's number; the labels themselves may stand together, as a price on its pad.
+    for (std::size_t m = labels; m < shown.size(); ++m)
+        for (std::size_t l = 0; l < labels; ++l)
+            if (engine::Overlaps(shown[m].rect, shown[l].rect))
+                found.push_back(fmt::format("{} at {} covers {} at {}", shown[m].name, Where(shown[m].rect),
+                                            shown[l].name, Where(shown[l].rect)));
+    for (const Shown& item : shown) {
+        // Wholly off the screen nothing of it shows.
+        if (!engine::Overlaps(item.rect, screen))
+            continue;
+        if (!engine::Inside(item.rect, screen))
+            found.push_back(fmt::format("{} at {} crosses the edge of the {:.0f} x {:.0f} screen", item.name,
+                                        Where(item.rect), size.x, size.y));
+        for (const Shown& element : hud)
+            // A sign is drawn with its own screen's interface (the village's), not the game's left behind it.
+            if ((item.object == nullptr || item.object->layer() == element.object->layer()) &&
+                engine::Overlaps(item.rect, element.rect))
+                found.push_back(fmt::format("{} at {} runs into {} at {}", item.name, Where(item.rect), element.name,
+                                            Where(element.rect)));
+    }
+    return found;
+}
+
+}  // namespace playtest

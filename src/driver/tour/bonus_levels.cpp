@@ -1,0 +1,331 @@
+// The bonus levels: their list, chests, play and leaving
+#include "driver/tour/tour_scenes.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+#include "core/common/current_game.h"
+#include "core/common/elytra_strike.h"
+#include "core/common/entity_position.h"
+#include "core/common/game_time.h"
+#include "core/common/set_active.h"
+#include "core/common/vendor_panel.h"
+#include "core/common/warden_form.h"
+#include "driver/campaign/campaign_bot.h"
+#include "driver/campaign/sight.h"
+#include "ecs/contexts.h"
+#include "engine/anim/animator.h"
+#include "engine/app/runtime.h"
+#include "engine/ecs/members.h"
+#include "engine/nav/nav_world.h"
+#include "engine/nav/navigation.h"
+#include "engine/particles/particle_effect.h"
+#include "engine/platform/app_events.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/time/frame_clock.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_burst.h"
+#include "game/base/bot_spawn/building_rules.h"
+#include "game/levels/flag/winner_flag_view.h"
+#include "game/player/effects/pig_transport_view.h"
+#include "game/units/model/unit.h"
+#include "game/units/model/unit_services.h"
+#include "meta/scene/tutorial/village_tutorial_views.h"
+
+namespace playtest::tour {
+
+using campaign::Sight;
+using engine::ecs::Matcher;
+
+// Each of a bonus level's chests that `wanted` picks: the hero walks into its zone, stays, and opens what it
+// offers with the advert the chest asks for (an event chest asks for it by itself once its ring has filled).
+void Tour::OpenBonusChests(Driver& driver, const std::function<bool(GameEntity)>& wanted, const std::string& shot,
+                           const std::string& picture) {
+    for (GameEntity chest : Members(driver.game()->contexts().game, GameMatcher::ChestBonusPack)) {
+        if (chest.null() || !chest.hasBounds() || !wanted(chest) || !See(driver).onBonusLevel)
+            continue;
+        WalkPath(driver, chest.bounds().value.center, 30);
+        // The chest as the hero reaches it, before its offer comes over it.
+        if (!picture.empty()) {
+            const engine::SceneTransform* at = TransformOf(chest);
+            Shot(driver, picture, {.what = "the chest", .object = at != nullptr ? &at->object() : nullptr});
+        }
+        // A chest's offer stops the game's clock while it shows.
+        if (WaitUntil(
+                driver, [&] { return Tappable(driver, "ChestMessage/Open"); }, 6)) {
+            Tap(driver, "ChestMessage/Open", shot);
+            driver.RunFrames(5 * kFramesPerSecond);
+        }
+    }
+}
+
+// Opens the bonus list from the camp and plays the bonus level of that row of it; false, recorded as missed
+// for `shot`, when a finger cannot reach the buttons on the way.
+bool Tour::EnterBonusLevel(Driver& driver, int row, const std::string& shot) {
+    if (!playtest::EnterBonusLevel(driver, row))
+        return Miss(shot, "no finger reached the bonus list's buttons");
+    return true;
+}
+
+// Level 3 with a hero of level 5: the first cave, played as the bot plays a stage.
+void Tour::BonusLevelPlayed() {
+    auto driver = NewDriver();
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5})) {
+        Miss("bonus_level_fight", "the save did not start");
+        return Finish(*driver, "bonus level played");
+    }
+    if (!EnterBonusLevel(*driver, 0, "bonus_level_fight"))
+        return Finish(*driver, "bonus level played");
+    // The cave as the bot plays a stage, and the ability button whenever its lesson asks; the lesson comes
+    // first, on the way in, then the hero gathers the cave's keys and chests, then the bot takes it to the flag.
+    campaign::CampaignBot bot(*driver, kTourBot);
+    // The ability's lesson is over once the bonus tutorial has moved past its first step.
+    const auto lessonDone = [&] {
+        GameEntity profile = driver->game()->contexts().game.userDataEntity();
+        return !profile.null() && profile.hasBonusTutorialCurrentStep() &&
+               profile.bonusTutorialCurrentStep().value > 1000;
+    };
+    // An enemy that the hero fights, close by, or null.
+    const auto foe = [&]() -> const engine::SceneObject* {
+        const auto hero = driver->game()->heroPosition();
+        if (!hero || !See(*driver).onBonusLevel)
+            return nullptr;
+        for (GameEntity enemy :
+             Members(driver->game()->contexts().game, units::LivingEnemies().AllOf({GameMatcher::Transform})))
+            if (const engine::SceneTransform* at = TransformOf(enemy);
+                at != nullptr && Flat(ScenePosition(enemy), *hero) < 4)
+                return &at->object();
+        return nullptr;
+    };
+    // The picture is of the fight on the way to the flag, the first time the hero stands by an enemy.
+    bool pictured = false;
+    const auto fight = [&](bool toTheFlag) {
+        PlayUntil(
+            *driver, bot,
+            [&] {
+                if (Tappable(*driver, "AbilityButton/Face"))
+                    Tap(*driver, "AbilityButton/Face", "bonus_level_fight");
+                if (toTheFlag && !pictured && foe() != nullptr) {
+                    Settle(*driver);
+                    if (const engine::SceneObject* enemy = foe())
+                        pictured = TakeInSight(*driver, "bonus_level_fight",
+                                               {.what = "an enemy the hero fights", .object = enemy});
+                }
+                return !See(*driver).onBonusLevel || (!toTheFlag && lessonDone());
+            },
+            120);
+        driver->LiftFinger();
+    };
+    fight(false);
+    OpenLocks(*driver);
+    // Then each of the cave's chests.
+    OpenBonusChests(
+        *driver, [](GameEntity) { return true; }, "bonus_level_fight");
+    fight(true);
+    if (!pictured)
+        Miss("bonus_level_fight", "the hero fought no enemy on the way to the flag");
+    Finish(*driver, "bonus level played");
+    // The old mine next, whose vault has a door: its two keys, the door and the vault's chest; the picture shows
+    // the hero in the open vault with the chest's coins. Then its crews are beaten and the hero leaves by its
+    // exit portal.
+    driver = NewDriver();
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5}) || !EnterBonusLevel(*driver, 1, "bonus_level_fight"))
+        return Finish(*driver, "bonus level played");
+    // The keys first, then the vault's door, pictured shut with its button; once it has opened the hero steps just
+    // inside the doorway, its posts below him and the vault's chest, still shut, above. Then the chest is opened too.
+    GameContext& mine = driver->game()->contexts().game;
+    for (GameEntity key : Members(mine, GameMatcher::Key))
+        if (!key.null())
+            WalkPath(*driver, ScenePosition(key), 30);
+    const auto doors = Members(mine, GameMatcher::Door);
+    const auto chests = Members(mine, GameMatcher::ChestKey);
+    if (!doors.empty() && !chests.empty()) {
+        GameEntity door = doors.front();
+        // The door still shut with its stone button before it: the hero stops short of the button, so both are in
+        // view ahead of him.
+        WalkPath(*driver, ScenePosition(door) + engine::Vec3{0, 0, -6.5f}, 30);
+        driver->RunFrames(20);
+        const engine::SceneTransform* shut = TransformOf(door);
+        Shot(*driver, "bonus_level_door",
+             {.what = "the vault's door", .object = shut != nullptr ? &shut->object() : nullptr});
+        WalkPath(*driver, door.hasBounds() ? door.bounds().value.center : ScenePosition(door), 30);
+        WaitUntil(
+            *driver, [&] { return door.null() || (door.hasLockOpened() && door.lockOpened().value); }, 8);
+        driver->RunFrames(2 * kFramesPerSecond);
+        const engine::Vec3 doorway = ScenePosition(door);
+        WalkPath(*driver, doorway + (ScenePosition(chests.front()) - doorway) * 0.4f, 20);
+        const engine::SceneTransform* look = TransformOf(chests.front());
+        Shot(*driver, "bonus_level_vault",
+             {.what = "the vault's chest", .object = look != nullptr ? &look->object() : nullptr});
+    } else {
+        Miss("bonus_level_vault", "the mine has no vault door or chest");
+    }
+    OpenLocks(*driver);
+    ExitByPortal(*driver);
+    Finish(*driver, "bonus level played");
+}
+
+// The cave's crews fought to the last, the arch by the entrance lights up, and standing in it leads out.
+void Tour::ExitByPortal(Driver& driver) {
+    campaign::CampaignBot bot(driver, kTourBot);
+    GameContext& game = driver.game()->contexts().game;
+    const auto cleared = [&] { return NoEnemyLeft(game); };
+    if (!PlayUntil(driver, bot, cleared, 240))
+        return (void)Miss("bonus_level_exit_portal", "the cave's crews were not all beaten: " + bot.why());
+    driver.LiftFinger();
+    const auto portals = Members(game, GameMatcher::LevelChangePortal);
+    if (portals.empty() || !SetActiveOn(portals.front()))
+        return (void)Miss("bonus_level_exit_portal", "no exit portal lit up");
+    const engine::Vec3 at = portals.front().bounds().value.center;
+    // Close beside it and a little in front, so that the whole arch stands in the view.
+    WalkPath(driver, at + engine::Vec3{1.0f, 0, -2.5f}, 40);
+    driver.RunFrames(20);
+    Shot(driver, "bonus_level_exit_portal", EntitySubject(portals.front(), "the lit exit portal"));
+    // The hero counts as in the portal once it stands still there.
+    WalkPath(driver, at, 10);
+    const std::string yes = "BonusLevelExitConfirmationWindow/Panel/Yes";
+    if (!WaitUntil(
+            driver, [&] { return Tappable(driver, yes); }, 5))
+        return (void)Miss("bonus_level_exit_portal", "standing in the portal asked nothing");
+    Tap(driver, yes, "bonus_level_exit_portal");
+    driver.Do("wait 4s");
+    if (See(driver).onBonusLevel)
+        Miss("bonus_level_exit_portal", "the portal did not lead back to the camp");
+}
+
+// The old mine from a hero of level 5: its armour chest clothes the hero for an advert; behind the vault's door
+// its mushroom chest fells half of each squad.
+void Tour::EventChests() {
+    auto driver = NewDriver();
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5}) || !EnterBonusLevel(*driver, 1, "bonus_level_event_chests"))
+        return Finish(*driver, "event chests");
+    auto ofEvent = [](ChestEventType type) {
+        return [type](GameEntity chest) { return chest.hasChestEventType() && chest.chestEventType().Value == type; };
+    };
+    OpenBonusChests(*driver, ofEvent(ChestEventType::ArmorAdding), "bonus_level_event_chests",
+                    "bonus_level_armour_chest");
+    OpenLocks(*driver);
+    OpenBonusChests(*driver, ofEvent(ChestEventType::SquadPartialDestruction), "bonus_level_event_chests",
+                    "bonus_level_mushroom_chest");
+    Finish(*driver, "event chests");
+}
+
+// Level 3 with a hero of level 5: the shop's two tabs, the bonus list and the first cave.
+void Tour::BonusLevelsAndShop() {
+    auto driver = NewDriver();
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5})) {
+        Miss("bonus levels and shop", "the save did not start");
+        return Finish(*driver, "bonus levels and shop");
+    }
+    if (Tap(*driver, "ShopButton", "window_shop_skins")) {
+        driver->RunFrames(40);
+        Shot(*driver, "window_shop_skins",
+             {.what = "the outfits' tiles", .object = Find(*driver, "SkinPanels"), .windows = {"SkinAnimalVendor"}});
+        if (Tap(*driver, "SkinAnimalVendor/Tabs/TabAnimals", "window_shop_animals")) {
+            driver->RunFrames(40);
+            // The first tile is the empty choice; the second, the chick, turns in the preview once tapped.
+            engine::SceneObject* tiles = Find(*driver, "SkinAnimalVendor/Scroll/ViewPort/AnimalPanels");
+            const auto chick = tiles != nullptr && tiles->transform().childCount() > 1
+                                   ? driver->ScreenCentre(tiles->transform().child(1).object())
+                                   : std::nullopt;
+            if (chick) {
+                driver->TapAt(*chick);
+                driver->RunFrames(60);
+            } else {
+                Miss("window_shop_animals", "the chick's tile did not show");
+            }
+            Shot(*driver, "window_shop_animals",
+                 WindowSubject(*driver, "SkinAnimalVendor/Scroll/ViewPort/AnimalPanels", "the animals' tiles"));
+        }
+        TakeTutorialAnimal(*driver, "window_shop_animals");
+        Tap(*driver, "SkinAnimalVendor/Exit", "window_shop_skins");
+        WaitUntil(
+            *driver, [&] { return Tappable(*driver, "BonusLevelEnterButton"); }, 5);
+    }
+    if (Tap(*driver, "BonusLevelEnterButton", "window_bonus_levels")) {
+        driver->RunFrames(30);
+        Shot(*driver, "window_bonus_levels",
+             WindowSubject(*driver, std::string(kBonusLevelList) + "BonusLevel_0", "the first cave's entry"));
+        if (Tap(*driver, std::string(kBonusLevelList) + "BonusLevel_0/Play", "bonus_level_cave")) {
+            driver->Do("wait 3s");
+            // The cave is wider than the view: the hero keeps to its left wall, whose jutting rocks then show.
+            WalkPath(*driver, {-10, 0, 4}, 15);
+            Shot(*driver, "bonus_level_cave", HeroSubject(*driver));
+        }
+    }
+    Finish(*driver, "bonus levels and shop");
+}
+
+// The sunken ship: the hero runs with its speed chest's boost until the boost is spent, then the game is closed
+// on board; the next start brings the player back onto the ship, and its exit button then leaves it for the
+// camp.
+void Tour::BonusLevelLeft() {
+    auto driver = NewDriver();
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5}) || !EnterBonusLevel(*driver, 2, "bonus_level_resumed"))
+        return Finish(*driver, "bonus level left");
+    GameContext& game = driver->game()->contexts().game;
+    const auto boosted = [&] { return MemberCount(game, GameMatcher::SpeedEffectTimer) > 0; };
+    for (GameEntity chest : Members(game, GameMatcher::ChestBonusPack))
+        if (chest.hasSpeedEffectFactor() && chest.hasBounds()) {
+            WalkPath(*driver, chest.bounds().value.center, 30);
+            if (WaitUntil(
+                    *driver, [&] { return Tappable(*driver, "ChestMessage/Open"); }, 6))
+                Tap(*driver, "ChestMessage/Open", "bonus_level_speed_boost");
+        }
+    // The boost runs out while the hero waits by the chest, far from the ship's crews.
+    if (WaitUntil(*driver, boosted, 10)) {
+        // A few quick steps off the chest, in its dust.
+        if (const auto hero = driver->game()->heroPosition())
+            Walk(*driver, *hero - engine::Vec3{2, 0, 4}, 0.8f, 2);
+        Shot(*driver, "bonus_level_speed_boost", HeroSubject(*driver));
+        if (!WaitUntil(
+                *driver, [&] { return !boosted(); }, 120))
+            Miss("bonus_level_speed_boost", "the speed chest's boost never ran out");
+    } else {
+        Miss("bonus_level_speed_boost", "the speed chest gave no boost");
+    }
+    driver->Do("restart 60");
+    if (!WaitUntil(
+            *driver, [&] { return Tappable(*driver, "PlayButton"); }, 10) ||
+        !Tap(*driver, "PlayButton", "bonus_level_resumed"))
+        return Finish(*driver, "bonus level left");
+    driver->Do("wait 3s");
+    if (!See(*driver).onBonusLevel) {
+        Miss("bonus_level_resumed", "the next start did not come back into the cave");
+        return Finish(*driver, "bonus level left");
+    }
+    // Back where the game was closed, at the ship's landing: the hero goes up towards its chest, so that the
+    // picture shows the ship and not the sand before it.
+    GameEntity chest;
+    // The restart made a new game: its contexts are not those of before.
+    for (GameEntity c : Members(driver->game()->contexts().game,
+                                GameMatcher::AllOf({GameMatcher::ChestBonusPack, GameMatcher::Bounds})))
+        chest = c;
+    if (!chest.null())
+        WalkPath(*driver, chest.bounds().value.center + engine::Vec3{0, 0, -3}, 20);
+    driver->RunFrames(20);
+    Shot(*driver, "bonus_level_resumed", EntitySubject(chest, "the ship's chest"));
+    if (WaitUntil(
+            *driver, [&] { return Tappable(*driver, "BonusLevelExitButton"); }, 10) &&
+        Tap(*driver, "BonusLevelExitButton", "bonus_level_left") &&
+        WaitUntil(
+            *driver, [&] { return Tappable(*driver, "BonusLevelExitConfirmationWindow/Panel/Yes"); }, 5) &&
+        Tap(*driver, "BonusLevelExitConfirmationWindow/Panel/Yes", "bonus_level_left")) {
+        driver->Do("wait 4s");
+        if (See(*driver).onBonusLevel)
+            Miss("bonus_level_left", "the exit did not lead back to the camp");
+        else
+            Shot(*driver, "bonus_level_left", HeroSubject(*driver));
+    }
+    Finish(*driver, "bonus level left");
+}
+
+}  // namespace playtest::tour

@@ -1,0 +1,444 @@
+// The camp's buildings and what they make
+#include "driver/tour/tour_scenes.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <optional>
+
+#include "core/common/current_game.h"
+#include "core/common/elytra_strike.h"
+#include "core/common/entity_position.h"
+#include "core/common/game_time.h"
+#include "core/common/set_active.h"
+#include "core/common/vendor_panel.h"
+#include "core/common/warden_form.h"
+#include "driver/campaign/campaign_bot.h"
+#include "driver/campaign/sight.h"
+#include "ecs/contexts.h"
+#include "engine/anim/animator.h"
+#include "engine/app/runtime.h"
+#include "engine/ecs/members.h"
+#include "engine/nav/nav_world.h"
+#include "engine/nav/navigation.h"
+#include "engine/particles/particle_effect.h"
+#include "engine/platform/app_events.h"
+#include "engine/platform/platform.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/time/frame_clock.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_burst.h"
+#include "game/base/armoury/armoury_view.h"
+#include "game/base/bot_spawn/building_rules.h"
+#include "game/levels/flag/winner_flag_view.h"
+#include "game/player/effects/pig_transport_view.h"
+#include "game/units/model/unit.h"
+#include "game/units/model/unit_services.h"
+#include "meta/scene/tutorial/village_tutorial_views.h"
+
+namespace playtest::tour {
+
+using campaign::Sight;
+using engine::ecs::Matcher;
+
+namespace {
+
+// An ingot of the armoury's store that glows half-way between cold and its hottest (full red, green between), or
+// none.
+const engine::SceneObject* HotIngot(Driver& driver) {
+    const auto* armoury = driver.game()->runtime().world().FindBehaviour<ArmouryView>(true);
+    if (armoury == nullptr || armoury->gradient.empty())
+        return nullptr;
+    const float cold = armoury->gradient.keys().front().color.g, hot = armoury->gradient.keys().back().color.g;
+    for (const engine::Ref<engine::SceneObject>& ingot : armoury->silverViews) {
+        const auto* look = ingot ? ingot->GetBehaviourInChildren<engine::render::MeshRenderer>(true) : nullptr;
+        const engine::render::Material* material = look != nullptr ? look->drawnMaterial() : nullptr;
+        if (material == nullptr || !ingot->activeInHierarchy())
+            continue;
+        const engine::Color c = material->color();
+        const float share = (cold - c.g) / (cold - hot);
+        if (c.a == 1.0f && c.r > 0.99f && share > 0.4f && share < 0.8f)
+            return ingot.get();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// On the jungle's terraces the second villager leaves a skin chest: its gift lies beside it once it has opened.
+void Tour::SkinChest() {
+    auto driver = NewDriver();
+    if (!StartFrom(*driver, {.row = 14, .heroLevel = 7})) {
+        Miss("villager_skin_chest", "the save did not start");
+        return Finish(*driver, "skin chest");
+    }
+    GameContext& game = driver->game()->contexts().game;
+    campaign::CampaignBot bot(*driver, kTourBot);
+    GameEntity chest;
+    const bool landed = PlayUntil(
+        *driver, bot,
+        [&] {
+            for (GameEntity gift :
+                 Members(game, GameMatcher::AllOf({GameMatcher::ObjectForChest, GameMatcher::Bounds})))
+                if (gift.hasLinkedChestEntity())
+                    chest = gift.linkedChestEntity().Value;
+            return !chest.null();
+        },
+        400);
+    if (landed) {
+        // The hero steps past the chest, off its gift, so that the chest shows below the hero and clear of
+        // the stage's banner at the top.
+        if (chest.alive())
+            Walk(*driver, PlacedPosition(chest) + engine::Vec3{-1.0f, 0, 2.6f}, 0.5f, 8);
+        driver->RunFrames(30);
+        Shot(*driver, "villager_skin_chest", EntitySubject(chest, "the outfit chest"));
+        // The hero stands on the gift, which opens the quick offer of the outfit it holds.
+        UiContext& ui = driver->game()->contexts().ui;
+        auto offerOpen = [&] {
+            for (UiEntity panel : Members(ui, UiMatcher::SkinFastOfferVendor))
+                if (VendorPanelOpen(panel))
+                    return true;
+            return false;
+        };
+        GameEntity gift;
+        for (GameEntity g : Members(game, GameMatcher::AllOf({GameMatcher::ObjectForChest, GameMatcher::Bounds})))
+            if (g.hasLinkedChestEntity())
+                gift = g;
+        // The script's steering slows the hero down as it comes, so it stops on the small gift.
+        const engine::Vec3 at = gift.null() ? engine::Vec3{0.0f} : gift.bounds().value.center;
+        const bool reached = !gift.null() && driver->Do(fmt::format("steer {} 0 {} 0.3", at.x, at.z));
+        driver->LiftFinger();
+        if (reached && WaitUntil(*driver, offerOpen, 5)) {
+            // The sheet slides in over a second and swings past the middle on the way: it is caught at rest.
+            driver->RunFrames(70);
+            Shot(*driver, "window_skin_gift_offer", WindowSubject(*driver, "SkinFastOffer/Sheet", "the outfit offer"));
+            // Its count-down over, the offer shows its close button, and the player turns it down.
+            if (WaitUntil(
+                    *driver, [&] { return Tappable(*driver, "SkinFastOffer/Sheet/OfferClose"); }, 20))
+                Tap(*driver, "SkinFastOffer/Sheet/OfferClose", "window_skin_gift_offer");
+            else
+                Miss("window_skin_gift_offer", "the quick skin offer never showed its close button");
+        } else {
+            Miss("window_skin_gift_offer",
+                 !reached ? "the hero did not reach the gift" : "standing on the gift opened no quick skin offer");
+        }
+    } else {
+        Miss("villager_skin_chest", "no skin chest let out its gift: " + bot.why());
+    }
+    Finish(*driver, "skin chest");
+}
+
+// The camp's later buildings: on the beach the boards over the golem works and the skin trader's stall say
+// the hero level they wait for; in the desert the hero buys the golem works and pays their upgrade, buys the
+// armoury and pays its first upgrade, a bot takes the better swords, the golem takes its point, and the bot
+// leads it into battle.
+void Tour::CampBuildings() {
+    {
+        auto driver = NewDriver();
+        if (StartFrom(*driver, {.row = 2, .heroLevel = 3, .gold = 35})) {
+            const engine::SceneObject* board = Find(*driver, "Base/Registry/LockedPlacesWrapObject/GolemHouse0Board");
+            if (board != nullptr && board->activeInHierarchy()) {
+                Walk(*driver, board->transform().position() + engine::Vec3{1.5f, 0, 2.5f}, 0.8f, 20);
+                driver->RunFrames(20);
+                Shot(*driver, "camp_lock_boards", {.what = "the golem works' board", .object = board});
+            } else {
+                Miss("camp_lock_boards", "the golem works' board did not show");
+            }
+            // The hero's next level lifts the board, and the camera flies to the works that stand there now.
+            GameContext& game = driver->game()->contexts().game;
+            const auto heroZones = Members(game, GameMatcher::PlayerUpgradeZone);
+            const bool revealed = !heroZones.empty() && PayInto(*driver, heroZones.front(), [&] {
+                GameEntity profile = game.userDataEntity();
+                return !profile.null() && profile.isShowingBaseElementNow();
+            });
+            if (revealed) {
+                driver->RunFrames(50);
+                Shot(*driver, "camp_golem_works_reveal",
+                     NearestSubject(*driver,
+                                    GameMatcher::AllOf({GameMatcher::GolemSpawnBuilding, GameMatcher::Transform}), 1e9f,
+                                    "the golem works"));
+            } else {
+                Miss("camp_golem_works_reveal", "the hero's level 4 brought no reveal of the golem works");
+            }
+        } else {
+            Miss("camp_lock_boards", "the save did not start");
+        }
+        Finish(*driver, "camp lock boards");
+    }
+    auto driver = NewDriver();
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5, .silver = 100})) {
+        Miss("camp_golem", "the save did not start");
+        return Finish(*driver, "camp buildings");
+    }
+    GameContext& game = driver->game()->contexts().game;
+    auto first = [&](const Matcher& matcher) {
+        const auto found = Members(game, matcher);
+        return found.empty() ? GameEntity{} : found.front();
+    };
+    GameEntity works = first(GameMatcher::AllOf({GameMatcher::GolemSpawnBuilding, GameMatcher::Bounds}));
+    GameEntity armoury = first(GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::Bounds}));
+    if (!PayInto(*driver, works, [&] { return base_buildings::Bought(works); }))
+        Miss("camp_golem", "the golem works were not bought");
+    // The works' own upgrade, paid before their golem comes out, so that it comes in the heavier armour.
+    GameEntity worksZone;
+    for (GameEntity z : Members(game, GameMatcher::AllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Bounds})))
+        if (!works.null() && z.hashCodeBuildingToUpgrade().value == works.hashCode().value)
+            worksZone = z;
+    WaitUntil(
+        *driver, [&] { return !worksZone.null() && worksZone.availableUpgrade().value; }, 5);
+    if (PayInto(*driver, worksZone, [&] { return works.buildUpgradeLevel().value == 1; })) {
+        Walk(*driver, ScenePosition(works) + engine::Vec3{1, 0, -3.5f}, 0.8f, 10);
+        driver->RunFrames(30);
+        Shot(*driver, "camp_golem_works_upgrade", EntitySubject(works, "the golem works"));
+    } else {
+        Miss("camp_golem_works_upgrade", "the golem works' upgrade was not paid");
+    }
+    if (!PayInto(*driver, armoury, [&] { return base_buildings::Bought(armoury); }))
+        Miss("camp_armoury_upgrade", "the armoury was not bought");
+    GameEntity zone;
+    for (GameEntity z : Members(game, GameMatcher::AllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Bounds})))
+        if (!armoury.null() && z.hashCodeBuildingToUpgrade().value == armoury.hashCode().value)
+            zone = z;
+    WaitUntil(
+        *driver, [&] { return !zone.null() && zone.availableUpgrade().value; }, 5);
+    // The open zone beside the smithy, caught while the silver goes in.
+    if (!zone.null() && zone.availableUpgrade().value) {
+        Walk(*driver, zone.bounds().value.center, 0.4f, 20);
+        driver->RunFrames(40);
+        Shot(*driver, "camp_armoury_upgrade_zone", EntitySubject(zone, "the armoury's upgrade zone"));
+    } else {
+        Miss("camp_armoury_upgrade_zone", "the armoury's upgrade zone did not open");
+    }
+    if (PayInto(*driver, zone, [&] { return armoury.buildUpgradeLevel().value == 1; })) {
+        // The smithy puffs and its boxes turn to the next metal; the picture waits for a box or two.
+        WaitUntil(
+            *driver, [&] { return armoury.armouryCurentQuantityWeapon().value >= 2; }, 20);
+        Walk(*driver, ScenePosition(armoury) + engine::Vec3{0, 0, -3}, 0.8f, 10);
+        driver->RunFrames(20);
+        Shot(*driver, "camp_armoury_upgrade", EntitySubject(armoury, "the armoury"));
+        // An ingot caught on its way through the furnace, half-way through its glow. The furnace opens on the
+        // smithy's far side, so the hero goes round to stand beyond it, where the roof hides none of the ingot's way.
+        if (const auto* smithy = driver->game()->runtime().world().FindBehaviour<ArmouryView>(true);
+            smithy != nullptr && smithy->endIngotMovePoint) {
+            engine::Vec3 beyond = smithy->endIngotMovePoint->position() + engine::Vec3{-0.5f, 0, 2.5f};
+            beyond.y = 0;
+            WalkPath(*driver, beyond, 10);
+        }
+        if (WaitUntil(
+                *driver, [&] { return HotIngot(*driver) != nullptr; }, 20))
+            TakeInSight(*driver, "camp_armoury_hot_ingot", {.what = "the glowing ingot", .object = HotIngot(*driver)});
+        else
+            Miss("camp_armoury_hot_ingot", "no ingot glowed in the furnace");
+        UpgradedSwordBearer(*driver);
+    } else {
+        Miss("camp_armoury_upgrade", "the armoury's upgrade was not paid");
+    }
+    // The launcher at the camp's front with its red firing button, and the airport at the back, whose board
+    // shows the bombs a strike drops under its glider with the rider on it.
+    if (Walk(*driver, {9, 0, -9.5f}, 0.6f, 15)) {
+        driver->RunFrames(20);
+        Shot(*driver, "camp_launcher",
+             NearestSubject(*driver, GameMatcher::AllOf({GameMatcher::Launcher, GameMatcher::Transform}), 1e9f,
+                            "the launcher"));
+    } else {
+        Miss("camp_launcher", "the hero did not reach the launcher");
+    }
+    if (Walk(*driver, {6, 0, -28.5f}, 0.6f, 20)) {
+        driver->RunFrames(20);
+        Shot(*driver, "camp_airport",
+             NearestSubject(*driver, GameMatcher::AllOf({GameMatcher::ElytraAirport, GameMatcher::Transform}), 1e9f,
+                            "the airport"));
+    } else {
+        Miss("camp_airport", "the hero did not reach the airport");
+    }
+    GameEntity golem;
+    const bool waiting = WaitUntil(
+        *driver,
+        [&] {
+            golem = first(GameMatcher::AllOf({GameMatcher::IronGolem, GameMatcher::Bot, GameMatcher::Alive}));
+            return !golem.null() && golem.isMoveStateOnWaitPoint();
+        },
+        40);
+    if (waiting) {
+        Walk(*driver, ScenePosition(golem) + engine::Vec3{0, 0, 3}, 0.8f, 15);
+        driver->RunFrames(20);
+        Shot(*driver, "camp_golem", EntitySubject(golem, "the golem"));
+    } else {
+        Miss("camp_golem", "no golem reached its point");
+    }
+    campaign::CampaignBot bot(*driver, kTourBot);
+    if (waiting && IntoBattle(*driver, bot, 300) && golem.isAlive()) {
+        // The golem is slow and follows the hero: the hero leads it towards the nearest enemy a step at a time,
+        // waiting whenever it falls behind, until an enemy is a few steps from it. The hero halts well short of the
+        // enemy, or it cuts the squads down before the slow golem comes up (so it did on a narrow phone).
+        auto atEnemy = [&] {
+            for (GameEntity enemy : Members(game, units::LivingEnemies()))
+                if (golem.isAlive() && Flat(ScenePosition(enemy), ScenePosition(golem)) < 6.0f)
+                    return true;
+            return false;
+        };
+        for (int i = 0; i < 40 * kFramesPerSecond && golem.isAlive() && !atEnemy(); ++i) {
+            std::optional<engine::Vec3> nearest;
+            for (GameEntity enemy : Members(game, units::LivingEnemies()))
+                if (const engine::Vec3 at = ScenePosition(enemy);
+                    !nearest || Flat(at, ScenePosition(golem)) < Flat(*nearest, ScenePosition(golem)))
+                    nearest = at;
+            const auto hero = driver->game()->heroPosition();
+            if (!nearest || !hero)
+                break;
+            if (Flat(*hero, ScenePosition(golem)) < 5.0f && Flat(*hero, *nearest) > 4.5f) {
+                driver->HoldStickTowards(*nearest);
+            } else {
+                driver->LiftFinger();
+                driver->RunFrames(1);
+            }
+        }
+        driver->LiftFinger();
+        const engine::SceneTransform* look = golem.isAlive() ? TransformOf(golem) : nullptr;
+        if (look != nullptr && atEnemy())
+            Shot(*driver, "battle_golem", {.what = "the golem", .object = &look->object()});
+        else
+            Miss("battle_golem", "the golem never came near an enemy");
+    } else {
+        Miss("battle_golem", "the golem did not go into battle: " + bot.why());
+    }
+    Finish(*driver, "camp buildings");
+}
+
+// A bot that takes its swords from the armoury after its upgrade carries the better metal: the first one is
+// caught beside the hero as it walks to its wait point.
+void Tour::UpgradedSwordBearer(Driver& driver) {
+    GameContext& game = driver.game()->contexts().game;
+    GameEntity bearer;
+    const bool armed = WaitUntil(
+        driver,
+        [&] {
+            for (GameEntity bot : Members(game, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Warrior,
+                                                                    GameMatcher::Alive, GameMatcher::WeaponLevel})))
+                if (bot.isBotWithTwoSwords() && bot.weaponLevel().value >= 1)
+                    bearer = bot;
+            return !bearer.null();
+        },
+        60);
+    if (!armed)
+        return (void)Miss("camp_bot_upgraded_sword", "no bot took a sword after the armoury's upgrade");
+    // It walks from the smithy to the wait area, towards the camera, so its swords show: the hero waits a step
+    // aside on its way and the picture is taken as it passes.
+    const engine::SceneObject* area = Find(driver, "Base/WaitArea");
+    if (area == nullptr)
+        return (void)Miss("camp_bot_upgraded_sword", "the camp has no wait area");
+    const engine::Vec3 from = ScenePosition(bearer);
+    const engine::Vec3 to = area->transform().position();
+    WalkPath(driver, from + (to - from) * 0.6f + engine::Vec3{2.5f, 0, 0}, 4);
+    WaitUntil(
+        driver,
+        [&] {
+            const auto hero = driver.game()->heroPosition();
+            return !bearer.isAlive() || bearer.isMoveStateOnWaitPoint() ||
+                   (hero && ScenePosition(bearer).z < hero->z + 0.3f);
+        },
+        8);
+    // Then the hero steps up beside it, so that the bot stands by the middle of the picture, clear of the side
+    // buttons; and should it have passed out of the view, the hero follows until it is in sight again.
+    const engine::Vec3 beside{1.3f, 0, 0.8f};
+    if (bearer.isAlive()) {
+        Walk(driver, ScenePosition(bearer) + beside, 0.5f, 5);
+        driver.RunFrames(20);
+    }
+    const auto subject = [&] {
+        return EntitySubject(bearer.isAlive() ? bearer : GameEntity{}, "the bot with the upgraded sword");
+    };
+    WaitUntil(
+        driver,
+        [&] {
+            if (!bearer.isAlive() || InSight(driver, subject()))
+                return true;
+            driver.HoldStickTowards(ScenePosition(bearer) + beside);
+            return false;
+        },
+        8);
+    Shot(driver, "camp_bot_upgraded_sword", subject());
+}
+
+// Once the stage is cleared the marker on the screen leads to the winner flag.
+void Tour::FlagMarker(Driver& driver, campaign::CampaignBot& bot) {
+    auto available = [&] {
+        for (GameEntity flag : Members(driver.game()->contexts().game, GameMatcher::WinnerFlag))
+            if (flag.hasAvailableWinnerFlag() && flag.availableWinnerFlag().value)
+                return true;
+        return false;
+    };
+    if (!PlayUntil(driver, bot, available, 240))
+        return (void)Miss("winner_flag_marker", "the stage's flag never became available: " + bot.why());
+    // The marker grows in once the flag is free, and shrinks away again as the hero comes near the flag.
+    auto whole = [&] {
+        const auto* view = driver.game()->runtime().world().FindBehaviour<WinnerFlagView>(true);
+        const engine::SceneObject* marker = view != nullptr ? view->uiMarkerGO.get() : nullptr;
+        return marker != nullptr && marker->activeInHierarchy() && marker->transform().localScale().x > 0.99f;
+    };
+    if (!WaitUntil(driver, whole, 2))
+        return (void)Miss("winner_flag_marker", "the flag's marker did not show");
+    // The hero goes round to stand in front of the flag, just farther off than where the marker shrinks away: the
+    // flag then shows at the top of the view with the marker on it.
+    const auto* view = driver.game()->runtime().world().FindBehaviour<WinnerFlagView>(true);
+    const engine::SceneObject* cloth = view->flagView ? view->flagView.get() : &view->object();
+    const PictureSubject flag{.what = "the winner flag", .object = cloth};
+    const engine::Vec3 at = view->transform().position();
+    // A little to the side, the flag's cloth clears the level's banner at the top.
+    const float off = std::sqrt(view->flagDistance) + 0.8f;
+    WalkPath(driver, at - engine::Vec3{2.5f, 0, std::sqrt(off * off - 2.5f * 2.5f)}, 20);
+    if (!WaitUntil(driver, whole, 2))
+        return (void)Miss("winner_flag_marker", "the flag's marker did not stay once the flag was in view");
+    Shot(driver, "winner_flag_marker", flag);
+}
+
+// The bot plays until a battle has run for a few seconds with the hero beyond the border, among the squads.
+bool Tour::IntoBattle(Driver& driver, campaign::CampaignBot& bot, double seconds) {
+    double since = -1;
+    return PlayUntil(
+        driver, bot,
+        [&] {
+            const Sight sight = See(driver);
+            if (!sight.inBattle) {
+                since = -1;
+                return false;
+            }
+            if (since < 0)
+                since = sight.time;
+            return sight.time - since > 6 && sight.hero && sight.hero->z > 8;
+        },
+        seconds);
+}
+
+// The first visit keeps the shop's way out hidden until the tutorial's animal is taken: the player tries the
+// animal tiles in turn. The tiles share one name, so they are tapped where they show.
+void Tour::TakeTutorialAnimal(Driver& driver, const std::string& shot) {
+    if (engine::SceneObject* tiles = Find(driver, "SkinAnimalVendor/Scroll/ViewPort/AnimalPanels")) {
+        for (int i = 0; i < tiles->transform().childCount(); ++i) {
+            if (Tappable(driver, "SkinAnimalVendor/Exit"))
+                break;
+            const auto at = driver.ScreenCentre(tiles->transform().child(i).object());
+            if (!at)
+                continue;
+            driver.TapAt(*at);
+            driver.RunFrames(30);
+            if (Tappable(driver, "SkinAnimalVendor/OpenButton"))
+                Tap(driver, "SkinAnimalVendor/OpenButton", shot);
+            driver.RunFrames(30);
+        }
+    }
+    if (!Tappable(driver, "SkinAnimalVendor/Exit")) {
+        std::string buttons;
+        for (const std::string& path : driver.TappableButtons())
+            buttons += " " + path;
+        Miss(shot, "the shop's way out never showed; tappable:" + buttons);
+    }
+}
+
+}  // namespace playtest::tour

@@ -1,0 +1,487 @@
+// The animal companions
+#include "driver/tour/tour_scenes.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <optional>
+
+#include "core/common/current_game.h"
+#include "core/common/elytra_strike.h"
+#include "core/common/entity_position.h"
+#include "core/common/game_time.h"
+#include "core/common/set_active.h"
+#include "core/common/vendor_panel.h"
+#include "core/common/warden_form.h"
+#include "driver/campaign/campaign_bot.h"
+#include "driver/campaign/sight.h"
+#include "ecs/contexts.h"
+#include "engine/anim/animator.h"
+#include "engine/app/runtime.h"
+#include "engine/ecs/members.h"
+#include "engine/nav/nav_world.h"
+#include "engine/nav/navigation.h"
+#include "engine/particles/particle_effect.h"
+#include "engine/platform/app_events.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/time/frame_clock.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_burst.h"
+#include "game/base/bot_spawn/building_rules.h"
+#include "game/levels/flag/winner_flag_view.h"
+#include "game/player/effects/pig_transport_view.h"
+#include "game/units/animals/animal_views.h"
+#include "game/units/model/unit.h"
+#include "game/units/model/unit_services.h"
+#include "meta/scene/tutorial/village_tutorial_views.h"
+
+namespace playtest::tour {
+
+using campaign::Sight;
+using engine::ecs::Matcher;
+
+namespace {
+
+// The hero's animal companion as it goes along, by its model.
+PictureSubject AnimalSubject(Driver& driver, const std::string& what) {
+    for (GameEntity animal : Members(driver.game()->contexts().game, GameMatcher::Animal))
+        if (animal.hasAnimalView() && animal.animalView().value &&
+            animal.animalView().value->object().activeInHierarchy())
+            return {.what = what, .object = &animal.animalView().value->object()};
+    return {.what = what};
+}
+
+}  // namespace
+
+// Takes an animal of the shop (its tile's name, "Tiger") with the locked tile's button, which plays an advert
+// for an animal of adverts and pays gems for one of gems, and leaves the shop.
+bool Tour::TakeAnimal(Driver& driver, const std::string& animal, const std::string& shot) {
+    if (!Tap(driver, "ShopButton", shot) || !Tap(driver, "SkinAnimalVendor/Tabs/TabAnimals", shot))
+        return false;
+    driver.RunFrames(40);
+    if (!Tap(driver, "AnimalPanels/Offer" + animal, shot))
+        return false;
+    driver.RunFrames(30);
+    if (!Tap(driver, "SkinAnimalVendor/LockedButtons", shot))
+        return false;
+    // The last advert, or the gems, unlock the animal and take it at once.
+    auto unlocked = [&] {
+        UiContext& ui = driver.game()->contexts().ui;
+        const auto tiles = Members(ui, UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffAvailable}));
+        for (UiEntity tile : tiles)
+            if (tile.uIDataKey().value == animal)
+                return tile.buffAvailable().value;
+        return false;
+    };
+    if (!WaitUntil(
+            driver, [&] { return unlocked() && Tappable(driver, "SkinAnimalVendor/Exit"); }, 60)) {
+        UiContext& ui = driver.game()->contexts().ui;
+        const auto tiles = Members(ui, UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffRewardCount}));
+        std::string counts;
+        for (UiEntity tile : tiles)
+            counts += fmt::format(" {}={}", tile.uIDataKey().value, tile.buffRewardCount().value);
+        return Miss(shot, "the shop did not unlock the " + animal + ";" + counts);
+    }
+    driver.RunFrames(30);
+    Tap(driver, "SkinAnimalVendor/Exit", shot);
+    return WaitUntil(
+        driver, [&] { return Tappable(driver, "ShopButton"); }, 5);
+}
+
+// Level 3 with a hero of level 5 who has gems for the tiger, the wolf and the sheep and has watched one of the
+// rabbit's two adverts: after the shop's first-visit animal the rabbit comes for an advert, the tiger fights a
+// battle at the hero's side, then the wolf fetches coins and the sheep goes along.
+void Tour::AnimalCompanion() {
+    auto driver = NewDriver();
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5, .hardCurrency = 120, .animalAdverts = {{"Rabbit", 1}}})) {
+        Miss("animal_companion", "the save did not start");
+        return Finish(*driver, "animal companion");
+    }
+    if (!VisitShopFirstTime(*driver, "animal_companion"))
+        return Finish(*driver, "animal companion");
+    if (!TakeAnimal(*driver, "Rabbit", "animal_companion") || !TakeAnimal(*driver, "Tiger", "animal_companion"))
+        return Finish(*driver, "animal companion");
+    campaign::CampaignBot bot(*driver, kTourBot);
+    if (!IntoBattle(*driver, bot, 600)) {
+        Miss("animal_companion", "the bot started no battle: " + bot.why());
+        return Finish(*driver, "animal companion");
+    }
+    Shot(*driver, "animal_companion", AnimalSubject(*driver, "the companion"));
+    // The buffs of the bonus column that show in the battle, each for its advert, while the bot fights on.
+    PlayUntil(
+        *driver, bot,
+        [&] {
+            for (const char* button : {"Magnet", "Sword", "Aura"}) {
+                const std::string face = std::string("PlayerBonusCanvas/BonusColumn/") + button + "/Body/Face";
+                if (Tappable(*driver, face))
+                    Tap(*driver, face, "animal_companion");
+            }
+            AcceptMoneyOffer(*driver);
+            return !See(*driver).inBattle;
+        },
+        300);
+    for (const char* animal : {"Wolf", "Sheep"}) {
+        if (!PlayUntil(
+                *driver, bot, [&] { return Tappable(*driver, "ShopButton"); }, 120) ||
+            !TakeAnimal(*driver, animal, "animal_companion"))
+            break;
+        PlayUntil(
+            *driver, bot,
+            [&] {
+                AcceptMoneyOffer(*driver);
+                return false;
+            },
+            60);
+    }
+    Finish(*driver, "animal companion");
+}
+
+// From a save with the wolf's gems: the shop's first visit, the wolf taken, and the bot into the first battle.
+bool Tour::WolfIntoBattle(Driver& driver, campaign::CampaignBot& bot, const ReturningPlayer& save,
+                          const std::string& shot) {
+    if (!StartFrom(driver, save))
+        return Miss(shot, "the save did not start");
+    if (!VisitShopFirstTime(driver, shot) || !TakeAnimal(driver, "Wolf", shot))
+        return false;
+    if (!IntoBattle(driver, bot, 600))
+        return Miss(shot, "the bot started no battle: " + bot.why());
+    return true;
+}
+
+// While the squads fight on and until `done` holds, the hero halts `standOff` metres short of a coin the fallen
+// have left, beyond its own reach and within the wolf's, and waits while the wolf goes for it. Once the last
+// squad is down every loose coin flies to the hero, so this lasts only as long as the battle. `watch` is called
+// at every look at the wolf.
+void Tour::FetchCoins(Driver& driver, campaign::CampaignBot& bot, float standOff, const std::function<bool()>& done,
+                      const std::function<void()>& watch) {
+    GameContext& game = driver.game()->contexts().game;
+    const auto settled = [&] {
+        watch();
+        return done() || (!OnTrip(game) && !Teleporting(game));
+    };
+    const std::int64_t last = driver.frames() + 240 * kFramesPerSecond;
+    while (driver.frames() < last && !done() && See(driver).inBattle) {
+        watch();
+        const auto hero = driver.game()->heroPosition();
+        const std::optional<engine::Vec3> coin = hero ? NearestLyingCoin(game, *hero) : std::nullopt;
+        if (!coin || !WolfMayAct(driver) || Flat(*coin, *hero) > 15) {
+            bot.PlayFrames(10);
+            continue;
+        }
+        const float d = Flat(*coin, *hero);
+        const engine::Vec3 stand = d > 0.01f ? *coin + (*hero - *coin) * (standOff / d) : *hero;
+        Walk(driver, stand, 0.5f, 4);
+        WaitUntil(
+            driver,
+            [&] {
+                watch();
+                return OnTrip(game);
+            },
+            3);
+        WaitUntil(driver, settled, 8);
+    }
+}
+
+// Level 3 with a hero of level 5 who has the gems for the wolf: the wolf is taken before the first battle and
+// goes into it at the hero's heels. The hero stops 4 m short of coins the fallen have left, twice its own reach
+// and well within the wolf's, and the wolf runs out, takes one onto its back and brings it back.
+void Tour::WolfCoinRun() {
+    auto driver = NewDriver();
+    campaign::CampaignBot bot(*driver, kTourBot);
+    if (!WolfIntoBattle(*driver, bot, {.row = 4, .heroLevel = 5, .hardCurrency = 40}, "wolf_fetches_coin"))
+        return Finish(*driver, "wolf coin run");
+    GameContext& game = driver->game()->contexts().game;
+    const auto carries = [&] {
+        GameEntity wolf = Wolf(game);
+        return !wolf.null() && ((wolf.hasAnimalGoldCount() && wolf.animalGoldCount().value > 0) ||
+                                (wolf.hasAnimalSilverCount() && wolf.animalSilverCount().value > 0));
+    };
+    bool fetching = false;
+    FetchCoins(*driver, bot, 4.0f, carries, [&] {
+        if (!fetching && OnTrip(game)) {
+            fetching = true;
+            Shot(*driver, "wolf_fetches_coin", AnimalSubject(*driver, "the wolf on its way to a coin"));
+        }
+    });
+    if (!carries())
+        return (void)(Miss("wolf_coins_on_back", "the wolf brought no coin back during the battle"),
+                      Finish(*driver, "wolf coin run"));
+    if (!fetching)
+        Miss("wolf_fetches_coin", "the wolf was never seen on its way to a coin");
+    Shot(*driver, "wolf_coins_on_back", AnimalSubject(*driver, "the wolf with its coins"));
+    Finish(*driver, "wolf coin run");
+}
+
+// Level 3 with a hero of level 5 who has watched one of the lion's two adverts: the shop shows the lion's tile
+// with its advert price, the second advert brings the lion, and it follows the hero long enough to roar. In the
+// battle after, the aura of the bonus column is taken and a warrior bot near the hero wears the buff's icon.
+void Tour::LionCompanion() {
+    auto driver = NewDriver();
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5, .animalAdverts = {{"Lion", 1}}})) {
+        Miss("window_shop_lion", "the save did not start");
+        return Finish(*driver, "lion companion");
+    }
+    if (!Tap(*driver, "ShopButton", "window_shop_lion") ||
+        !Tap(*driver, "SkinAnimalVendor/Tabs/TabAnimals", "window_shop_lion"))
+        return Finish(*driver, "lion companion");
+    driver->RunFrames(40);
+    TakeTutorialAnimal(*driver, "window_shop_lion");
+    if (Tap(*driver, "AnimalPanels/OfferLion", "window_shop_lion")) {
+        driver->RunFrames(30);
+        Shot(*driver, "window_shop_lion",
+             {.what = "the lion's tile",
+              .object = Find(*driver, "AnimalPanels/OfferLion"),
+              .windows = {"SkinAnimalVendor"}});
+    }
+    Tap(*driver, "SkinAnimalVendor/Exit", "window_shop_lion");
+    WaitUntil(
+        *driver, [&] { return Tappable(*driver, "ShopButton"); }, 5);
+    if (!TakeAnimal(*driver, "Lion", "lion_companion"))
+        return Finish(*driver, "lion companion");
+    // An animal calls out every 35 to 50 seconds while it goes along.
+    driver->RunFrames(8 * kFramesPerSecond);
+    Shot(*driver, "lion_companion", AnimalSubject(*driver, "the lion"));
+    driver->RunFrames(52 * kFramesPerSecond);
+    campaign::CampaignBot bot(*driver, kTourBot);
+    if (!IntoBattle(*driver, bot, 600)) {
+        Miss("battle_buffed_warrior", "the bot started no battle: " + bot.why());
+        return Finish(*driver, "lion companion");
+    }
+    BuffedWarrior(*driver, bot);
+    Finish(*driver, "lion companion");
+}
+
+// The aura of the bonus column is taken for its advert as the bot fights; the picture waits for a warrior bot
+// near the hero that wears the buff's icon, best caught as its slash flies.
+void Tour::BuffedWarrior(Driver& driver, campaign::CampaignBot& bot) {
+    GameContext& game = driver.game()->contexts().game;
+    const std::string aura = "PlayerBonusCanvas/BonusColumn/Aura/Body/Face";
+    bool taken = false;
+    // A warrior near the hero that wears the aura's icon, swinging its slash when `slashing` asks so.
+    auto buffed = [&](bool slashing) -> const engine::SceneObject* {
+        const auto hero = driver.game()->heroPosition();
+        if (!hero)
+            return nullptr;
+        for (GameEntity unit : Members(game, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Warrior,
+                                                                 GameMatcher::Alive, GameMatcher::Transform}))) {
+            engine::SceneTransform* at = TransformOf(unit);
+            auto* view = at != nullptr ? at->object().GetBehaviour<Unit>() : nullptr;
+            if (view == nullptr || !view->buffImage || Flat(ScenePosition(unit), *hero) > 5)
+                continue;
+            const bool shown = view->buffImage->transform().localScale().x > 0.99f;
+            const bool slash = view->warriorSlahsParticle && view->warriorSlahsParticle->isPlaying();
+            if (shown && (slash || !slashing))
+                return &at->object();
+        }
+        return nullptr;
+    };
+    const bool seen = PlayUntil(
+        driver, bot,
+        [&] {
+            if (!taken && Tappable(driver, aura)) {
+                // The aura comes for an advert: the stand-in covers the battle until it has played.
+                taken = Tap(driver, aura, "battle_buffed_warrior");
+                if (taken && !WatchAdvert(driver))
+                    Miss("battle_buffed_warrior", "the aura's button played no advert");
+            }
+            AcceptMoneyOffer(driver);
+            return taken && buffed(false) != nullptr;
+        },
+        300);
+    if (!taken)
+        return (void)Miss("battle_buffed_warrior", "the bonus column offered no aura");
+    if (!seen)
+        return (void)Miss("battle_buffed_warrior", "no warrior near the hero wore the aura's icon");
+    // Settled as every picture is, then held for a moment at which the warrior's slash flies.
+    Settle(driver);
+    for (int i = 0; i < 3 * kFramesPerSecond && buffed(true) == nullptr; ++i)
+        driver.RunFrames(1);
+    const engine::SceneObject* warrior = buffed(true);
+    TakeInSight(driver, "battle_buffed_warrior",
+                {.what = "the warrior wearing the aura", .object = warrior != nullptr ? warrior : buffed(false)});
+}
+
+// The last stage of level 6 with a hero of level 5 who has the gems for the wolf. The hero stops 3.5 m short of
+// coins the fallen have left; on one of those walks the wolf, trailing behind, is held up a step short of the
+// hero's side for over a second and teleports there. Landing while a coin lies within its reach it sets out at
+// once, while it still grows back, so the teleport ends during the trip and the wolf goes on to its coin.
+void Tour::WolfTeleported() {
+    auto driver = NewDriver();
+    campaign::CampaignBot bot(*driver, kTourBot);
+    if (!WolfIntoBattle(*driver, bot, {.row = 15, .heroLevel = 5, .hardCurrency = 40}, "wolf_teleported"))
+        return Finish(*driver, "wolf teleported");
+    GameContext& game = driver->game()->contexts().game;
+    // Half way through growing back, 2 of the teleport's 2.5 s, the wolf shows at half its size.
+    constexpr std::int64_t kHalfGrown = 2 * kFramesPerSecond;
+    std::optional<std::int64_t> teleportStart;
+    bool tripInTeleport = false, shot = false, endedOnTrip = false;
+    FetchCoins(
+        *driver, bot, 3.5f, [&] { return endedOnTrip; },
+        [&] {
+            if (!Teleporting(game)) {
+                endedOnTrip = endedOnTrip || (tripInTeleport && OnTrip(game));
+                teleportStart.reset();
+                tripInTeleport = false;
+                return;
+            }
+            if (!teleportStart)
+                teleportStart = driver->frames();
+            tripInTeleport = tripInTeleport || OnTrip(game);
+            if (tripInTeleport && !shot && driver->frames() - *teleportStart >= kHalfGrown) {
+                shot = true;
+                Shot(*driver, "wolf_teleported", AnimalSubject(*driver, "the wolf as it teleports"));
+            }
+        });
+    if (!endedOnTrip)
+        Miss("wolf_teleported", "no teleport of the wolf ended while it was out for a coin");
+    else if (!shot)
+        Miss("wolf_teleported", "the wolf's teleport during its trip was over before it could be seen");
+    Finish(*driver, "wolf teleported");
+}
+
+// The last stage of the last level from a hero of level 5 with gems for the tiger: the shop's first-visit chick
+// follows the hero long enough to call out, then the tiger goes into the battle at the hero's side and strikes
+// the enemies there. The hero turns its back on each squad, so that the tiger, which keeps behind it, takes the
+// squad's blows and falls; its revival offer is taken for an advert. The same play from the same save brings
+// the tiger down again at the same moment, and there the offer is turned down.
+//
+// Whether the tiger strikes before it falls is the battle's chance. From the same save the game's seeds are
+// tried in turn, without pictures, until one brings both about; that seed then plays the two answers.
+void Tour::CompanionInBattle() {
+    constexpr int kSeedsToTry = 8;
+    std::uint32_t seed = settings_.seed;
+    for (int tried = 0; tried < kSeedsToTry; ++tried) {
+        auto driver = NewDriver("accept", "", settings_.seed + tried);
+        const TigerPlay play = TigerFalls(*driver, TigerAnswer::None);
+        Finish(*driver, "companion in battle");
+        if (play == TigerPlay::NotStarted)
+            return;
+        if (play == TigerPlay::StruckAndFell) {
+            seed = settings_.seed + tried;
+            break;
+        }
+    }
+    for (const TigerAnswer answer : {TigerAnswer::Accept, TigerAnswer::Reject}) {
+        auto driver = NewDriver("accept", "", seed);
+        TigerFalls(*driver, answer);
+        Finish(*driver, "companion in battle");
+    }
+}
+
+namespace {
+
+// The warrior animal's scene object, or null.
+const engine::SceneObject* TigerObject(GameContext& game) {
+    for (GameEntity animal : Members(game, GameMatcher::Animal))
+        if (animal.hasAnimalEffectType() && animal.animalEffectType().value == AnimalEffectType::Warrior &&
+            animal.hasAnimalView() && animal.animalView().value)
+            return &animal.animalView().value->object();
+    return nullptr;
+}
+
+}  // namespace
+
+// One play of that scene, up to the tiger's fall and the answer to its revival offer.
+Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
+    const bool accept = answer == TigerAnswer::Accept;
+    const bool trying = answer == TigerAnswer::None;
+    if (!StartFrom(driver, {.row = kLargestBattleRow, .heroLevel = 5, .silver = 400, .hardCurrency = 120})) {
+        Miss("companion_in_battle", "the save did not start");
+        return TigerPlay::NotStarted;
+    }
+    if (!Tap(driver, "ShopButton", "companion_in_battle") ||
+        !Tap(driver, "SkinAnimalVendor/Tabs/TabAnimals", "companion_in_battle"))
+        return TigerPlay::NotStarted;
+    driver.RunFrames(40);
+    TakeTutorialAnimal(driver, "companion_in_battle");
+    Tap(driver, "SkinAnimalVendor/Exit", "companion_in_battle");
+    // An animal calls out every 35 to 50 seconds while it goes along.
+    driver.RunFrames(52 * kFramesPerSecond);
+    if (!TakeAnimal(driver, "Tiger", "companion_in_battle"))
+        return TigerPlay::NotStarted;
+    GameContext& game = driver.game()->contexts().game;
+    auto tigerStrikes = [&] {
+        for (GameEntity animal : Members(game, GameMatcher::Animal))
+            if (animal.hasAnimalEffectType() && animal.animalEffectType().value == AnimalEffectType::Warrior)
+                return animal.hasAttackRangeTarget();
+        return false;
+    };
+    campaign::CampaignBot bot(driver, kTourBot);
+    if (!IntoBattle(driver, bot, 600)) {
+        Miss("companion_in_battle", "the bot started no battle: " + bot.why());
+        return TigerPlay::NotStarted;
+    }
+    // A hit shows the tiger's health bar over it for a moment and a half.
+    auto tigerHurt = [&] {
+        for (GameEntity animal : Members(game, GameMatcher::Animal))
+            if (animal.hasAnimalEffectType() && animal.animalEffectType().value == AnimalEffectType::Warrior)
+                return animal.isAlive() && animal.hasAnimalHBTimer() && animal.hasHealth() && animal.hasMaxHealth() &&
+                       animal.health().value < animal.maxHealth().value;
+        return false;
+    };
+    // Between battles the bot takes the army out again.
+    const std::string offer = "AnimalResurrection/Window/";
+    bool struck = false;
+    bool hurtShown = false;
+    std::int64_t hurtSince = -1;
+    bool turned = false;
+    const std::int64_t last = driver.frames() + 300 * kFramesPerSecond;
+    while (driver.frames() < last && !Tappable(driver, offer + "Accept")) {
+        if (!See(driver).inBattle) {
+            bot.PlayFrames(10);
+            continue;
+        }
+        for (int i = 0; i < 10; ++i) {
+            if (!struck && tigerStrikes()) {
+                struck = true;
+                if (accept)
+                    Shot(driver, "companion_strikes", {.what = "the tiger as it strikes", .object = TigerObject(game)});
+                else
+                    Settle(driver);
+            }
+            // The bar grows in over a fifth of a second; the picture is taken between the frames the play runs
+            // anyway, so the fight goes on exactly as without it.
+            if (accept && !hurtShown) {
+                if (!tigerHurt())
+                    hurtSince = -1;
+                else if (hurtSince < 0)
+                    hurtSince = driver.frames();
+                else if (driver.frames() >= hurtSince + 15) {
+                    hurtShown = true;
+                    TakeInSight(driver, "companion_health_bar",
+                                {.what = "the hurt tiger", .object = TigerObject(game)});
+                }
+            }
+            Cover(driver, turned);
+        }
+    }
+    const bool fell = Tappable(driver, offer + "Accept");
+    driver.LiftFinger();
+    if (trying)
+        return struck && fell ? TigerPlay::StruckAndFell : TigerPlay::NotThisTime;
+    if (accept && !struck)
+        Miss("companion_strikes", "the tiger never struck an enemy");
+    if (accept && !hurtShown)
+        Miss("companion_health_bar", "the tiger was never hurt while it lived");
+    if (!fell) {
+        Miss("window_companion_revival", "the tiger did not fall");
+        return TigerPlay::NotThisTime;
+    }
+    if (accept)
+        Shot(driver, "window_companion_revival",
+             WindowSubject(driver, "AnimalResurrection/Window", "the companion's revival window"));
+    // The way to turn the offer down shows once its count-down has run out.
+    const std::string button = offer + (accept ? "Accept" : "Reject");
+    WaitUntil(
+        driver, [&] { return Tappable(driver, button); }, 20);
+    Tap(driver, button, "window_companion_revival");
+    driver.RunFrames(5 * kFramesPerSecond);
+    return struck ? TigerPlay::StruckAndFell : TigerPlay::NotThisTime;
+}
+
+}  // namespace playtest::tour

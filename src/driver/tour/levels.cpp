@@ -1,0 +1,602 @@
+// The main levels: the first start, play on each level, the large battle, defeats, resuming and the menu
+#include "driver/tour/tour_scenes.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <optional>
+
+#include "core/common/current_game.h"
+#include "core/common/elytra_strike.h"
+#include "core/common/entity_position.h"
+#include "core/common/game_time.h"
+#include "core/common/set_active.h"
+#include "core/common/vendor_panel.h"
+#include "core/common/warden_form.h"
+#include "driver/campaign/campaign_bot.h"
+#include "driver/campaign/sight.h"
+#include "ecs/contexts.h"
+#include "engine/anim/animator.h"
+#include "engine/app/runtime.h"
+#include "engine/ecs/members.h"
+#include "engine/nav/nav_world.h"
+#include "engine/nav/navigation.h"
+#include "engine/particles/particle_effect.h"
+#include "engine/platform/app_events.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/time/frame_clock.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_burst.h"
+#include "game/base/bot_spawn/building_rules.h"
+#include "game/levels/flag/winner_flag_view.h"
+#include "game/player/effects/pig_transport_view.h"
+#include "game/units/model/unit.h"
+#include "game/units/model/unit_services.h"
+#include "meta/scene/tutorial/village_tutorial_views.h"
+
+namespace playtest::tour {
+
+using campaign::Sight;
+using engine::ecs::Matcher;
+
+namespace {
+
+// The main levels by the first row of their stages, and the landscape each is laid out as.
+struct MainLevel {
+    int number;
+    int row;
+    const char* landscape;
+};
+constexpr MainLevel kMainLevels[] = {
+    {0, 0, "meadow"}, {1, 1, "forest"},  {2, 2, "beach"},         {3, 4, "desert"},  {4, 7, "canyon"},
+    {5, 10, "swamp"}, {6, 13, "jungle"}, {7, 16, "fungal_grove"}, {8, 20, "tundra"}, {9, 24, "volcano"},
+};
+
+}  // namespace
+
+// A new install: the consent window, the loading map, the menu, the camp with the tutorial, the settings and
+// the rating window; then level 0 played by the bot, with the trader's panel, a battle and the victory screen.
+void Tour::FirstStart() {
+    auto driver = NewDriver("ask");
+    if (!driver->Boot())
+        return Finish(*driver, "first start");
+    if (WaitUntil(
+            *driver, [&] { return Tappable(*driver, "Accept"); }, 10))
+        Shot(*driver, "window_consent", WindowSubject(*driver, "ConsentWindow/Card", "the consent window"));
+    else
+        Miss("window_consent", "the consent window did not show");
+    Tap(*driver, "ConsentWindow/Card/Accept", "window_consent");
+    if (WaitUntil(
+            *driver, [&] { return Tappable(*driver, "PlayButton"); }, 15))
+        Shot(*driver, "screen_main_menu",
+             {.what = "the play button", .object = Find(*driver, "PlayButton"), .windows = {"MainMenuScreen"}});
+    else
+        Miss("screen_main_menu", "the menu's play button did not show");
+    Tap(*driver, "PlayButton", "screen_game_level0_meadow_camp");
+    driver->Do("wait 1.5s");
+    Shot(*driver, "screen_game_level0_meadow_camp", HeroSubject(*driver));
+
+    if (Tap(*driver, "SettingsButton/Button", "window_settings")) {
+        driver->RunFrames(30);
+        Shot(*driver, "window_settings", WindowSubject(*driver, "SettingsScreen/Window", "the settings window"));
+        if (Tap(*driver, "SettingsScreen/Window/RateUs", "window_rate_us")) {
+            driver->RunFrames(30);
+            Shot(*driver, "window_rate_us",
+                 WindowSubject(*driver, "RateUsWindow/Window", "the rate-us window", {"SettingsScreen"}));
+            Tap(*driver, "RateUsWindow/Window/Close", "window_rate_us");
+            driver->RunFrames(30);
+        }
+        if (Shown(*driver, "SettingsScreen/Window"))
+            Tap(*driver, "SettingsScreen/Window/Close", "window_settings");
+        driver->RunFrames(30);
+    }
+    if (options_.brief)
+        return Finish(*driver, "first start");
+
+    campaign::CampaignBot bot(*driver, kTourBot);
+    bool vendorShot = false, battleShot = false, boughtShot = false;
+    double battleSince = -1;
+    const bool won = PlayUntil(
+        *driver, bot,
+        [&] {
+            if (!vendorShot && Shown(*driver, "VendorUI/Sheet")) {
+                // The panel slides in from the side.
+                driver->RunFrames(50);
+                Shot(*driver, "window_trader_buffs", WindowSubject(*driver, "VendorUI/Sheet", "the trader's panel"));
+                vendorShot = true;
+            }
+            // A bought buff puffs behind its rising level label.
+            if (!boughtShot) {
+                std::vector<engine::UiBurst*> puffs;
+                driver->game()->runtime().world().FindBehaviours(puffs);
+                for (const engine::UiBurst* puff : puffs)
+                    if (!boughtShot && puff->isPlaying() && puff->progress() > 0.25f) {
+                        Shot(*driver, "window_trader_buff_bought",
+                             WindowSubject(*driver, "VendorUI/Sheet", "the trader's panel"));
+                        boughtShot = true;
+                    }
+            }
+            const Sight sight = See(*driver);
+            if (sight.inBattle && battleSince < 0)
+                battleSince = sight.time;
+            if (!battleShot && battleSince >= 0 && sight.time - battleSince > 8 && sight.hero && sight.hero->z > 8) {
+                Shot(*driver, "battle_level0_meadow", NearestEnemySubject(*driver, 12, "an enemy in the battle"));
+                battleShot = true;
+            }
+            return Shown(*driver, "VictoryScreen/Plate");
+        },
+        400);
+    if (!vendorShot)
+        Miss("window_trader_buffs", "the bot never opened the trader's panel");
+    if (!battleShot)
+        Miss("battle_level0_meadow", "no battle came to the squads");
+    if (won) {
+        driver->RunFrames(60);
+        Shot(*driver, "screen_victory", WindowSubject(*driver, "VictoryScreen/Plate", "the victory screen"));
+        // The way on to the next level crosses the island map.
+        if (WaitUntil(
+                *driver, [&] { return Tappable(*driver, "ContinueButton"); }, 20)) {
+            Tap(*driver, "ContinueButton", "screen_loading_island_map");
+            if (WaitUntil(
+                    *driver, [&] { return Shown(*driver, "LoadingScreen/MapPanel"); }, 10)) {
+                driver->RunFrames(30);
+                Shot(*driver, "screen_loading_island_map",
+                     WindowSubject(*driver, "LoadingScreen/MapPanel", "the island map"));
+            } else {
+                Miss("screen_loading_island_map", "no loading screen came after the victory");
+            }
+        }
+    } else {
+        Miss("screen_victory", "level 0 was not won: " + bot.why());
+    }
+    Finish(*driver, "first start");
+}
+
+// Each main level from a save on its first stage: the bot builds the camp and leads the bots into battle, and
+// the picture is taken where the two sides meet.
+void Tour::MainLevels() {
+    for (const MainLevel& level : kMainLevels) {
+        if (level.number == 0)
+            continue;  // seen in the first start
+        auto driver = NewDriver();
+        const std::string name = fmt::format("level{}_{}", level.number, level.landscape);
+        const ReturningPlayer save{.row = level.row, .heroLevel = std::min(2 + level.number, 10)};
+        if (!StartFrom(*driver, save)) {
+            Miss(name, "the save did not start");
+            Finish(*driver, name);
+            continue;
+        }
+        campaign::CampaignBot bot(*driver, kTourBot);
+        if (IntoBattle(*driver, bot, 300))
+            Shot(*driver, name, NearestEnemySubject(*driver, 15, "an enemy in the battle"));
+        else
+            Miss(name, "no battle started: " + bot.why());
+        if (level.number == 1)
+            FlagMarker(*driver, bot);
+        Finish(*driver, name);
+    }
+}
+
+// The last stage of the last level, from a save with silver for every building, played by the bot into its
+// battle; false, recorded as missed for `shot`, when it does not get there.
+bool Tour::IntoLargestBattle(Driver& driver, campaign::CampaignBot& bot, const std::string& shot) {
+    if (!StartFrom(driver, {.row = kLargestBattleRow, .heroLevel = 10, .silver = 400}))
+        return Miss(shot, "the save did not start");
+    if (!IntoBattle(driver, bot, 600))
+        return Miss(shot, "the bot started no battle: " + bot.why());
+    return true;
+}
+
+// The last stage of the last level, from a save with silver for every building: the bot builds the whole camp
+// and starts the battle; in it the hero throws the TNT, flies the glider and turns Blade Fury on.
+void Tour::LargeBattleAndStrikes() {
+    auto driver = NewDriver();
+    campaign::CampaignBot bot(*driver, kTourBot);
+    if (!IntoLargestBattle(*driver, bot, "battle_large"))
+        return Finish(*driver, "large battle");
+    Shot(*driver, "battle_large", NearestEnemySubject(*driver, 15, "an enemy in the battle"));
+    // The crypt's offer holds back the strikes from the bonus buttons while it stands, so the warden comes first.
+    WardenForm(*driver);
+    GroundStrike(*driver);
+    BladeFury(*driver, bot);
+    Finish(*driver, "large battle");
+}
+
+namespace {
+
+// The enemy with the most others around it, the nearest to `hero` of those; the pooled ones, which wait far off
+// the stage (at z 2 or less), are left out. Charging one enemy at a time, a hero that fights by itself can win
+// the vault piece by piece; in the middle of its largest squad all of that squad strikes him at once.
+std::optional<engine::Vec3> InLargestSquad(const std::vector<engine::Vec3>& enemies, engine::Vec3 hero) {
+    constexpr float kSquadRadius = 6.0f;
+    std::optional<engine::Vec3> target;
+    int targetSquad = 0;
+    for (engine::Vec3 enemy : enemies) {
+        if (enemy.z <= 2)
+            continue;
+        int squad = 0;
+        for (engine::Vec3 other : enemies)
+            if (other.z > 2 && Flat(other, enemy) < kSquadRadius)
+                ++squad;
+        if (!target || squad > targetSquad || (squad == targetSquad && Flat(enemy, hero) < Flat(*target, hero))) {
+            target = enemy;
+            targetSquad = squad;
+        }
+    }
+    return target;
+}
+
+}  // namespace
+
+// A bonus level offers a revival when the hero falls there: a hero of level 6, the least the frost vault lets in,
+// charges alone into its squads. Before that, its exit button shows the window that asks whether to leave.
+// Level 5's fourth cave from a hero of level 6: into the middle of its largest squad until the revival window
+// shows; false when the hero did not fall.
+bool Tour::FallInCave(Driver& driver, bool exitWindow) {
+    if (!StartFrom(driver, {.row = 10, .heroLevel = 6}))
+        return Miss("window_revival", "the save did not start");
+    if (!EnterBonusLevel(driver, 3, "window_revival"))
+        return false;
+    Walk(driver, {0, 0, 8}, 1.5f, 15);
+    if (exitWindow &&
+        WaitUntil(
+            driver, [&] { return Tappable(driver, "BonusLevelExitButton"); }, 10) &&
+        Tap(driver, "BonusLevelExitButton", "window_bonus_exit")) {
+        if (WaitUntil(
+                driver, [&] { return Tappable(driver, "BonusLevelExitConfirmationWindow/Panel/No"); }, 5)) {
+            driver.RunFrames(30);
+            Shot(driver, "window_bonus_exit",
+                 WindowSubject(driver, "BonusLevelExitConfirmationWindow/Panel", "the window that asks to leave"));
+            Tap(driver, "BonusLevelExitConfirmationWindow/Panel/No", "window_bonus_exit");
+        } else {
+            Miss("window_bonus_exit", "the exit button opened no window");
+        }
+        driver.RunFrames(30);
+    }
+    const bool fell = WaitUntil(
+        driver,
+        [&] {
+            const Sight sight = See(driver);
+            const std::optional<engine::Vec3> target =
+                sight.hero ? InLargestSquad(sight.enemies, *sight.hero) : std::nullopt;
+            if (sight.hero && sight.heroAlive && target) {
+                // Round walls and water by the walkable area's way, as a player would.
+                std::vector<engine::Vec3> way = driver.runtime()->navigation().world().FindPath(*sight.hero, *target);
+                while (!way.empty() && Flat(way.front(), *sight.hero) < 0.6f)
+                    way.erase(way.begin());
+                driver.HoldStickTowards(way.size() > 1 ? way.front() : *target);
+            }
+            return Shown(driver, "ResurrectionWindow");
+        },
+        120);
+    driver.LiftFinger();
+    if (!fell) {
+        const Sight sight = See(driver);
+        return Miss("window_revival", fmt::format("the hero did not fall; it stands at ({:.1f}, {:.1f}), {} enemies",
+                                                  sight.hero ? sight.hero->x : 0.0f, sight.hero ? sight.hero->z : 0.0f,
+                                                  sight.enemies.size()));
+    }
+    // The restart button joins the advert's after three seconds.
+    driver.RunFrames(4 * kFramesPerSecond);
+    return true;
+}
+
+// The revival window after a fall in a cave; its advert brings the hero back where it fell.
+void Tour::DefeatAndRevival() {
+    auto driver = NewDriver();
+    if (FallInCave(*driver, true)) {
+        Shot(*driver, "window_revival", WindowSubject(*driver, "ResurrectionWindow/Panel", "the revival window"));
+        if (Tap(*driver, "ResurrectionWindow/Panel/Revive", "window_revival"))
+            driver->Do("wait 5s");
+    }
+    Finish(*driver, "defeat");
+}
+
+// The same fall, and the player starts the level again from the revival window.
+void Tour::DefeatAndRestart() {
+    auto driver = NewDriver();
+    if (FallInCave(*driver, false) && Tap(*driver, "ResurrectionWindow/Panel/Restart", "window_revival"))
+        driver->Do("wait 5s");
+    Finish(*driver, "defeat and restart");
+}
+
+// The beach's first stage: the game is closed while the camp's bots wait at their posts and started again,
+// and they stand there once more; then the hero steps out of the flag's area while taking it, and back in.
+void Tour::StageResumed() {
+    auto driver = NewDriver();
+    if (!StartFrom(*driver, {.row = 2, .heroLevel = 4})) {
+        Miss("stage_resumed", "the save did not start");
+        return Finish(*driver, "stage resumed");
+    }
+    {
+        campaign::CampaignBot bot(*driver, kTourBot);
+        const auto waiting = [&] {
+            GameEntity profile = driver->game()->contexts().game.userDataEntity();
+            return !profile.null() && profile.hasListOfAliveBot() && profile.listOfAliveBot().value.size() >= 2;
+        };
+        if (!PlayUntil(*driver, bot, waiting, 300)) {
+            Miss("stage_resumed", "no bots came to wait at their posts: " + bot.why());
+            return Finish(*driver, "stage resumed");
+        }
+    }
+    driver->Do("restart 60");
+    if (!WaitUntil(
+            *driver, [&] { return Tappable(*driver, "PlayButton"); }, 10) ||
+        !Tap(*driver, "PlayButton", "stage_resumed"))
+        return Finish(*driver, "stage resumed");
+    driver->Do("wait 3s");
+    const auto saved = Members(driver->game()->contexts().game, GameMatcher::SavedUnit);
+    if (saved.empty()) {
+        Miss("stage_resumed", "no saved bot came back after the restart");
+    } else {
+        // The picture is taken beside them.
+        Walk(*driver, ScenePosition(saved.front()) + engine::Vec3{0, 0, -3}, 1.0f, 10);
+        driver->RunFrames(20);
+        Shot(*driver, "stage_resumed", EntitySubject(saved.front(), "a bot back at its post"));
+    }
+
+    campaign::CampaignBot bot(*driver, kTourBot);
+    GameContext& game = driver->game()->contexts().game;
+    const auto flag = [&] {
+        for (GameEntity found : Members(game, GameMatcher::WinnerFlag))
+            if (found.hasAvailableWinnerFlag() && found.availableWinnerFlag().value)
+                return found;
+        return GameEntity{};
+    };
+    if (!PlayUntil(
+            *driver, bot, [&] { return !flag().null(); }, 400)) {
+        Miss("winner_flag_stepped_back", "the stage's flag never became available: " + bot.why());
+        return Finish(*driver, "stage resumed");
+    }
+    GameEntity taken = flag();
+    const engine::Vec3 at = taken.hasBounds() ? taken.bounds().value.center : ScenePosition(taken);
+    // Well inside the flag's area, on the ground.
+    const auto within = [&] {
+        const auto hero = driver->game()->heroPosition();
+        if (!hero || !taken.hasBounds())
+            return false;
+        const engine::Bounds area = taken.bounds().value;
+        return std::abs(hero->x - area.center.x) < area.extents.x * 0.6f &&
+               std::abs(hero->z - area.center.z) < area.extents.z * 0.6f;
+    };
+    const auto capturing = [&] {
+        return taken.hasCapturingWinnerFlag() && taken.capturingWinnerFlag().value &&
+               taken.isPlayerInsideDetectionArea();
+    };
+    const auto outside = [&] { return !taken.isPlayerInsideDetectionArea(); };
+    // The hero counts as inside once it stands still there: in, a moment's stop, out towards the camp, and in
+    // again.
+    const auto stepIn = [&](double seconds) {
+        return SteerUntil(*driver, at, within, seconds) && WaitUntil(*driver, capturing, 2);
+    };
+    if (!stepIn(30) || !SteerUntil(*driver, at - engine::Vec3{0, 0, 12}, outside, 5)) {
+        Miss("winner_flag_stepped_back", "the hero could not step into the flag's area and out again");
+        return Finish(*driver, "stage resumed");
+    }
+    driver->RunFrames(kFramesPerSecond);
+    if (stepIn(10)) {
+        driver->RunFrames(20);
+        Shot(*driver, "winner_flag_stepped_back", EntitySubject(taken, "the flag being taken"));
+    } else {
+        Miss("winner_flag_stepped_back", "the hero did not come back into the flag's area");
+    }
+    WaitUntil(
+        *driver, [&] { return Shown(*driver, "VictoryScreen/Plate") || taken.isCapturedWinFlag(); }, 20);
+    Finish(*driver, "stage resumed");
+}
+
+// The hero's sword as a player sees it change: the big swords rise round the hero as the bought armoury hands
+// it a better blade, and in battle the sword bonus, paid for with its advert, turns the blade to the rainbow one
+// in a burst of colour.
+void Tour::HeroSwordEffects() {
+    auto driver = NewDriver();
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5, .silver = 100})) {
+        Miss("hero_big_swords", "the save did not start");
+        return Finish(*driver, "hero sword effects");
+    }
+    GameContext& game = driver->game()->contexts().game;
+    auto weaponLevel = [&] {
+        const GameEntity hero = FirstMember(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::WeaponLevel}));
+        return hero.null() ? 0 : hero.weaponLevel().value;
+    };
+    // The armoury stands over its own zone and would hide the hero; its upgrade zone beside it is in the open.
+    const auto armouries = Members(game, GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::Bounds}));
+    GameEntity armoury = armouries.empty() ? GameEntity{} : armouries.front();
+    GameEntity zone;
+    for (GameEntity z : Members(game, GameMatcher::AllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Bounds})))
+        if (!armoury.null() && z.hashCodeBuildingToUpgrade().value == armoury.hashCode().value)
+            zone = z;
+    PayInto(*driver, armoury, [&] { return weaponLevel() == 1; });
+    WaitUntil(
+        *driver, [&] { return !zone.null() && zone.availableUpgrade().value; }, 5);
+    if (!zone.null() && Walk(*driver, zone.bounds().value.center, 0.4f, 20) &&
+        WaitUntil(
+            *driver, [&] { return weaponLevel() == 2; }, 15)) {
+        // The swords rise for most of a second; the picture catches them half way up.
+        driver->RunFrames(15);
+        Shot(*driver, "hero_big_swords", HeroSubject(*driver));
+    } else {
+        Miss("hero_big_swords", "the armoury's upgrade gave the hero no better blade");
+    }
+    campaign::CampaignBot bot(*driver, kTourBot);
+    const std::string sword = "PlayerBonusCanvas/BonusColumn/Sword/Body/Face";
+    if (!IntoBattle(*driver, bot, 300) || !PlayUntil(
+                                              *driver, bot, [&] { return Tappable(*driver, sword); }, 180)) {
+        Miss("hero_rainbow_sword", "no battle with the sword bonus on offer came: " + bot.why());
+        return Finish(*driver, "hero sword effects");
+    }
+    BonusStrike(
+        *driver, "Sword", "hero_rainbow_sword",
+        [&] {
+            return HeroBuffOn(game, GameMatcher::MeleWeaponBuffActive,
+                              [](GameEntity hero) { return hero.meleWeaponBuffActive().value; });
+        },
+        12);
+    // The hero fights on with the rainbow blade, whose blows have a sound of their own.
+    bot.PlayFrames(5 * kFramesPerSecond);
+    Finish(*driver, "hero sword effects");
+}
+
+// The first cave's speed chest: the hero stands at it, opens it with its advert and rides off on the pig, whose
+// saddle puts the hero's animator on the riding clips.
+void Tour::PigRide() {
+    auto driver = NewDriver();
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5}) || !EnterBonusLevel(*driver, 0, "hero_pig_ride"))
+        return Finish(*driver, "pig ride");
+    GameContext& game = driver->game()->contexts().game;
+    GameEntity chest;
+    for (GameEntity c : Members(game, GameMatcher::AllOf({GameMatcher::ChestBonusPack, GameMatcher::Bounds})))
+        if (c.hasChestBonusPackEffect() && c.chestBonusPackEffect().value == ChestBonusLevelPackType::SpeedBonus)
+            chest = c;
+    if (chest.null()) {
+        Miss("hero_pig_ride", "the cave has no speed chest");
+        return Finish(*driver, "pig ride");
+    }
+    const engine::Vec3 at = chest.bounds().value.center;
+    WalkPath(*driver, at, 30);
+    if (WaitUntil(
+            *driver, [&] { return Tappable(*driver, "ChestMessage/Open"); }, 6))
+        Tap(*driver, "ChestMessage/Open", "hero_pig_ride");
+    auto riding = [&] {
+        const auto* pig = driver->game()->runtime().world().FindBehaviour<PigTransportView>(true);
+        return pig != nullptr && pig->zerirAnimator && pig->zerirAnimator->controller().get() != nullptr &&
+               pig->zerirAnimator->controller().get() == pig->zerirOnPigController;
+    };
+    if (!WaitUntil(*driver, riding, 10)) {
+        Miss("hero_pig_ride", "the speed chest put the hero on no pig");
+        return Finish(*driver, "pig ride");
+    }
+    // The hero rides a little way towards the cave's guards, trotting in the picture.
+    const std::int64_t until = driver->frames() + kFramesPerSecond;
+    while (driver->frames() < until)
+        driver->HoldStickTowards(at + engine::Vec3{8, 0, 6});
+    const auto* pig = driver->game()->runtime().world().FindBehaviour<PigTransportView>(true);
+    Shot(*driver, "hero_pig_ride",
+         {.what = "the pig the hero rides", .object = pig != nullptr ? &pig->object() : nullptr});
+    Finish(*driver, "pig ride");
+}
+
+// A returning player on the second stage goes from play through the settings window's `button` ("MainMenu",
+// "Restart") to the main menu, and by its play button into play again. The window is pictured as `windowShot`, the
+// menu as `menuShot`; a window left open over the menu or play still counted under it is missed under `menuShot`,
+// and play not started again under `backShot`. False, with the miss, where a step could not be taken.
+bool Tour::ThroughSettingsToMenu(Driver& driver, const std::string& button, const std::string& windowShot,
+                                 const std::string& menuShot, const std::string& backShot) {
+    if (!StartFrom(driver, {.row = 1, .heroLevel = 3, .gold = 12}))
+        return Miss(windowShot, "the save did not start");
+    GameContext& game = driver.game()->contexts().game;
+    const std::string path = "SettingsScreen/Window/" + button;
+    if (!Tap(driver, "SettingsButton/Button", windowShot))
+        return false;
+    driver.RunFrames(30);
+    Shot(driver, windowShot,
+         {.what = "the window's button", .object = Find(driver, path), .windows = {"SettingsScreen"}});
+    if (!Tap(driver, path, menuShot))
+        return false;
+    if (!WaitUntil(
+            driver, [&] { return Tappable(driver, "PlayButton"); }, 10))
+        return Miss(menuShot, "the menu's play button did not show");
+    driver.RunFrames(20);
+    Shot(driver, menuShot,
+         {.what = "the play button", .object = Find(driver, "PlayButton"), .windows = {"MainMenuScreen"}});
+    if (Shown(driver, "SettingsScreen/Window"))
+        Miss(menuShot, "the settings window stayed open over the menu");
+    if (GameStarted(game))
+        Miss(menuShot, "play still counted as started under the menu");
+    Tap(driver, "PlayButton", backShot);
+    driver.Do("wait 1.5s");
+    if (!GameStarted(game))
+        Miss(backShot, "play did not start again");
+    return true;
+}
+
+// From the settings window in play the player goes back to the main menu, and its play button brings them
+// back to the same level where they left it, the game running again.
+void Tour::MainMenuReturn() {
+    auto driver = NewDriver();
+    if (!ThroughSettingsToMenu(*driver, "MainMenu", "window_settings_main_menu", "screen_main_menu_from_play",
+                               "screen_game_back_from_menu"))
+        return Finish(*driver, "main menu return");
+    GameEntity profile = driver->game()->contexts().game.userDataEntity();
+    if (profile.userDataGameLevel().value != 1 || profile.userDataGold().value != 12)
+        Miss("screen_game_back_from_menu", "the level or the wallet changed on the way through the menu");
+    // The bot takes over: the level goes on from where it was left.
+    campaign::CampaignBot bot(*driver, kTourBot);
+    bot.PlayFrames(4 * kFramesPerSecond);
+    Shot(*driver, "screen_game_back_from_menu", HeroSubject(*driver));
+    Finish(*driver, "main menu return");
+}
+
+// The player restarts the level from the settings window: the window closes, the main menu opens, and the next
+// start plays the same level again.
+void Tour::SettingsRestart() {
+    auto driver = NewDriver();
+    if (ThroughSettingsToMenu(*driver, "Restart", "window_settings_restart", "screen_main_menu_after_restart",
+                              "screen_main_menu_after_restart") &&
+        driver->game()->contexts().game.userDataEntity().userDataGameLevel().value != 1)
+        Miss("screen_main_menu_after_restart", "the restart left the level");
+    Finish(*driver, "settings restart");
+}
+
+// The player rates the game from the settings window: the rate-us window's fourth star lights it and the ones
+// before it, and the rating opens the game's store page. Rated, the settings' rate-us button is switched off,
+// and it stays off once the game starts again.
+void Tour::RateUsRated() {
+    auto driver = NewDriver();
+    const std::string scene = "rate us rated";
+    if (!driver->Boot() || !WaitUntil(
+                               *driver, [&] { return Tappable(*driver, "PlayButton"); }, 15)) {
+        Miss("window_rate_us_stars", "the menu's play button did not show");
+        return Finish(*driver, scene);
+    }
+    Tap(*driver, "PlayButton", "window_rate_us_stars");
+    driver->Do("wait 1.5s");
+    const std::string rateUs = "SettingsScreen/Window/RateUs";
+    if (!Tap(*driver, "SettingsButton/Button", "window_rate_us_stars"))
+        return Finish(*driver, scene);
+    driver->RunFrames(30);
+    if (!Tap(*driver, rateUs, "window_rate_us_stars"))
+        return Finish(*driver, scene);
+    driver->RunFrames(30);
+    const std::string rate = "RateUsWindow/Window/Rate";
+    if (Tappable(*driver, rate))
+        Miss("window_rate_us_stars", "the rate button took a tap before any star was chosen");
+    if (!Tap(*driver, "RateUsWindow/Window/Stars/Star3", "window_rate_us_stars"))
+        return Finish(*driver, scene);
+    driver->RunFrames(10);
+    Shot(*driver, "window_rate_us_stars",
+         WindowSubject(*driver, "RateUsWindow/Window/Stars", "the rate-us window's stars", {"SettingsScreen"}));
+    if (!Tap(*driver, rate, "window_settings_rated"))
+        return Finish(*driver, scene);
+    driver->RunFrames(30);
+    const auto* device = dynamic_cast<const engine::SimulatedDevice*>(&driver->runtime()->platform().device());
+    if (device == nullptr || device->openedUrls().empty() || !device->openedUrls().back().starts_with("market:"))
+        Miss("window_settings_rated", "four stars opened no store page");
+    if (Shown(*driver, "RateUsWindow/Window") || !Shown(*driver, "SettingsScreen/Window"))
+        Miss("window_settings_rated", "the rating did not lead back to the settings window");
+    Shot(*driver, "window_settings_rated", WindowSubject(*driver, "SettingsScreen/Window", "the settings window"));
+    if (Tappable(*driver, rateUs))
+        Miss("window_settings_rated", "the settings' rate-us button still took a tap after the rating");
+    // Rated is for good: the button stays off in the next run.
+    Tap(*driver, "SettingsScreen/Window/Close", "window_settings_rated");
+    driver->RunFrames(30);
+    driver->Do("restart 60");
+    if (WaitUntil(
+            *driver, [&] { return Tappable(*driver, "PlayButton"); }, 10) &&
+        Tap(*driver, "PlayButton", "window_settings_rated")) {
+        driver->Do("wait 1.5s");
+        if (Tap(*driver, "SettingsButton/Button", "window_settings_rated")) {
+            driver->RunFrames(30);
+            if (Tappable(*driver, rateUs))
+                Miss("window_settings_rated", "the rate-us button came back in the next run");
+        }
+    }
+    Finish(*driver, scene);
+}
+
+}  // namespace playtest::tour

@@ -1,0 +1,563 @@
+// The strikes: from the air, the ground, the bonus column and the warden
+#include "driver/tour/tour_scenes.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <optional>
+
+#include "core/common/current_game.h"
+#include "core/common/elytra_strike.h"
+#include "core/common/entity_position.h"
+#include "core/common/game_time.h"
+#include "core/common/set_active.h"
+#include "core/common/vendor_panel.h"
+#include "core/common/warden_form.h"
+#include "core/configs/game_config.h"
+#include "driver/campaign/campaign_bot.h"
+#include "driver/campaign/sight.h"
+#include "ecs/contexts.h"
+#include "engine/anim/animator.h"
+#include "engine/app/runtime.h"
+#include "engine/ecs/members.h"
+#include "engine/nav/nav_world.h"
+#include "engine/nav/navigation.h"
+#include "engine/particles/particle_effect.h"
+#include "engine/platform/app_events.h"
+#include "engine/platform/platform.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/time/frame_clock.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_burst.h"
+#include "engine/ui/ui_text.h"
+#include "game/base/bot_spawn/building_rules.h"
+#include "game/base/elytra/elytra_views.h"
+#include "game/base/launcher/launcher_view.h"
+#include "game/levels/flag/winner_flag_view.h"
+#include "game/player/effects/pig_transport_view.h"
+#include "game/player/warden/warden_view.h"
+#include "game/units/model/unit.h"
+#include "game/units/model/unit_services.h"
+#include "meta/scene/tutorial/village_tutorial_views.h"
+
+namespace playtest::tour {
+
+using campaign::Sight;
+using engine::ecs::Matcher;
+
+namespace {
+
+// Whether the warden's model shows while its hit flicker is lit.
+bool WardenFlickerLit(Driver& driver) {
+    const auto* warden = driver.game()->runtime().world().FindBehaviour<WardenView>(true);
+    if (warden == nullptr || !warden->model || !warden->model->activeInHierarchy())
+        return false;
+    std::vector<engine::render::MeshRenderer*> parts;
+    warden->model->GetBehavioursInChildren(parts, false);
+    return std::any_of(parts.begin(), parts.end(), [](const engine::render::MeshRenderer* part) {
+        const engine::render::Material* m = part->drawnMaterial();
+        return m != nullptr && m->GetFloat(GameConfig::HitColorIntensity) > 0;
+    });
+}
+
+// The warden the hero has become, by its model.
+PictureSubject WardenSubject(Driver& driver) {
+    const auto* warden = driver.game()->runtime().world().FindBehaviour<WardenView>(true);
+    return {.what = "the warden", .object = warden != nullptr ? warden->model.get() : nullptr};
+}
+
+// The glider the hero flies.
+const engine::SceneObject* Glider(Driver& driver) {
+    const auto* glider = driver.game()->runtime().world().FindBehaviour<ElytraPlayerView>(true);
+    return glider != nullptr ? &glider->object() : nullptr;
+}
+
+}  // namespace
+
+// The last stage of the last level again: before the battle the hero stands in the launcher's zone, whose TNT
+// flies at the squads, and in the airport's, whose glider takes off over them, and waits for the airport to
+// reload; in the battle the magic sword of the bonus column strikes, and the warden from the crypt fights in the
+// thick of the enemies until the form ends.
+void Tour::StrikeZonesAndWarden() {
+    auto driver = NewDriver();
+    if (!StartFrom(*driver, {.row = kLargestBattleRow, .heroLevel = 10, .silver = 400})) {
+        Miss("strike_zone_tnt", "the save did not start");
+        return Finish(*driver, "strike zones and warden");
+    }
+    GameContext& game = driver->game()->contexts().game;
+    campaign::CampaignBot bot(*driver, kTourBot);
+    // The hero stops in the zone, as a player does: a zone counts only a hero standing in it.
+    auto standIn = [&](const Matcher& zone, const std::string& shot) {
+        const auto found = Members(game, zone);
+        if (found.empty() || !found.front().hasBounds())
+            return Miss(shot, "the camp has no such zone");
+        if (!Walk(*driver, found.front().bounds().value.center, 0.4f, 30))
+            return Miss(shot, "the hero did not reach the zone");
+        return true;
+    };
+    bot.PlayFrames(5 * kFramesPerSecond);
+    if (standIn(GameMatcher::Launcher, "strike_zone_tnt")) {
+        // The hero in the launcher's zone as it gets ready to throw, before the camera follows the block.
+        driver->RunFrames(10);
+        GameEntity first = FirstMember(game, GameMatcher::Launcher);
+        const engine::SceneTransform* launcher = first.null() ? nullptr : TransformOf(first);
+        // Its zone is drawn as the plate the hero stands on.
+        const engine::SceneTransform* zone = launcher != nullptr ? launcher->Find("Place") : nullptr;
+        Shot(*driver, "strike_zone_tnt",
+             {.what = "the launcher's zone", .object = zone != nullptr ? &zone->object() : nullptr});
+        if (!WaitUntil(
+                *driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) > 0; }, 5))
+            Miss("strike_zone_tnt", "standing in the zone threw no TNT");
+    }
+    WaitUntil(
+        *driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
+    if (standIn(GameMatcher::ElytraAirport, "strike_zone_glider") && WaitUntil(
+                                                                         *driver, [&] { return Flying(game); }, 5)) {
+        driver->RunFrames(2 * kFramesPerSecond);
+        Shot(*driver, "strike_zone_glider", {.what = "the glider", .object = Glider(*driver)});
+    }
+    WaitUntil(
+        *driver, [&] { return !Flying(game); }, 60);
+    auto reloaded = [&] {
+        for (GameEntity airport : Members(game, GameMatcher::ElytraAirport))
+            if (airport.hasTimerReady() && airport.timerReady().value == 0)
+                return true;
+        return false;
+    };
+    if (!WaitUntil(*driver, reloaded, 120))
+        Miss("strike_zone_glider", "the airport did not reload");
+    if (!IntoBattle(*driver, bot, 600)) {
+        Miss("hero_magic_sword", "the bot started no battle: " + bot.why());
+        return Finish(*driver, "strike zones and warden");
+    }
+    BonusStrike(
+        *driver, "Sword", "hero_magic_sword",
+        [&] {
+            for (GameEntity hero : Members(game, GameMatcher::Player))
+                if (hero.hasMeleWeaponBuffActive() && hero.meleWeaponBuffActive().value)
+                    return true;
+            return false;
+        },
+        300, {}, [&] { bot.PlayFrames(1); });
+    WardenForm(*driver, false);
+    bool leaving = false;
+    bool flashed = false;
+    for (int i = 0; i < 120 * kFramesPerSecond && InWardenForm(game); ++i) {
+        if (!leaving && MemberCount(game, GameMatcher::StartTransformToPlayer) > 0) {
+            leaving = true;
+            Shot(*driver, "warden_leaving", WardenSubject(*driver));
+        }
+        // A blow on the giant, caught while its flicker is lit.
+        if (!flashed && !leaving && WardenFlickerLit(*driver)) {
+            flashed = true;
+            const auto* warden = driver->game()->runtime().world().FindBehaviour<WardenView>(true);
+            TakeInSight(*driver, "warden_hit_flash", {.what = "the flashing warden", .object = warden->model.get()});
+        }
+        CloseIn(*driver, 2.5f);
+    }
+    driver->LiftFinger();
+    if (!flashed)
+        Miss("warden_hit_flash", "no blow landed on the warden");
+    if (InWardenForm(game))
+        Miss("warden_leaving", "the warden's form did not end");
+    Finish(*driver, "strike zones and warden");
+}
+
+// The last stage of the last level: in the battle the warden's crypt rises, the hero steps onto its pad, and
+// while the pad counts down the hero throws the bonus column's TNT instead, which stops the count-down; once
+// the TNT has landed the pad counts down again.
+void Tour::CryptAndTnt() {
+    auto driver = NewDriver();
+    campaign::CampaignBot bot(*driver, kTourBot);
+    if (!IntoLargestBattle(*driver, bot, "warden_crypt_tnt"))
+        return Finish(*driver, "crypt and tnt");
+    GameContext& game = driver->game()->contexts().game;
+    auto onPad = [&] {
+        for (GameEntity e : Members(game, GameMatcher::WardenDungeonButton))
+            if (e.hasWardenDungeonPlayerInside() && e.wardenDungeonPlayerInside().value)
+                return true;
+        return false;
+    };
+    if (!OntoCryptPad(*driver, "warden_crypt_tnt") || !WaitUntil(*driver, onPad, 3)) {
+        Miss("warden_crypt_tnt", "the hero did not stand on the crypt's pad");
+        return Finish(*driver, "crypt and tnt");
+    }
+    GroundStrike(*driver, "warden_crypt_tnt_blast");
+    // Back on the pad, whose ring fills again.
+    driver->RunFrames(kFramesPerSecond);
+    Shot(*driver, "warden_crypt_tnt",
+         NearestSubject(*driver, GameMatcher::AllOf({GameMatcher::WardenDungeonButton, GameMatcher::Transform}), 1e9f,
+                        "the warden's crypt"));
+    Finish(*driver, "crypt and tnt");
+}
+
+// The last level's camp, where both strikes stand ready for free. The player throws the free TNT; while the
+// launcher cools down the bonus column offers the TNT again for an advert, and the player takes it. With the
+// glider's turn still to come, the column waits out its recharge before it tries the glider.
+void Tour::StrikeRecharge() {
+    auto driver = NewDriver();
+    const std::string scene = "strike recharge";
+    if (!StartFrom(*driver, {.row = kLargestBattleRow, .heroLevel = 10, .silver = 400})) {
+        Miss("strike_tnt_offered", "the save did not start");
+        return Finish(*driver, scene);
+    }
+    GameContext& game = driver->game()->contexts().game;
+    GameEntity group = game.tNTAndElitraRewardGroupEntity();
+    GroundStrike(*driver, "strike_tnt_free");
+    const std::string tnt = "PlayerBonusCanvas/BonusColumn/Explosives/Body/Face";
+    if (!WaitUntil(
+            *driver, [&] { return group.isShowTNTRewardOffer() && Tappable(*driver, tnt); }, 60)) {
+        Miss("strike_tnt_offered", "the TNT was not offered again while the launcher cooled down");
+        return Finish(*driver, scene);
+    }
+    Shot(*driver, "strike_tnt_offered", {.what = "the TNT's offer", .object = Find(*driver, tnt)});
+    if (!Tap(*driver, tnt, "strike_tnt_offered") || !WatchAdvert(*driver)) {
+        Miss("strike_recharge", "the TNT's offer played no advert");
+        return Finish(*driver, scene);
+    }
+    if (MemberCount(game, GameMatcher::LauncherActive) == 0)
+        Miss("strike_recharge", "the advert's TNT was not thrown");
+    if (!group.hasRechargeRewardTimer()) {
+        Miss("strike_recharge", "the column took no recharge with the glider's turn to come");
+        return Finish(*driver, scene);
+    }
+    // Back with the hero once the TNT has landed: the column holds no TNT while the recharge runs.
+    WaitUntil(
+        *driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
+    driver->RunFrames(kFramesPerSecond);
+    if (!group.hasRechargeRewardTimer())
+        Miss("strike_recharge", "the recharge ran out before the TNT had landed");
+    else if (Tappable(*driver, tnt))
+        Miss("strike_recharge", "the TNT stayed in the column through the recharge");
+    else {
+        // The launcher's reload time, with the hero beside the launcher and out of its zone.
+        GameEntity launcher = FirstMember(game, GameMatcher::Launcher);
+        const engine::SceneTransform* at = launcher.null() ? nullptr : TransformOf(launcher);
+        const auto* view = at != nullptr ? at->object().GetBehaviour<LauncherView>() : nullptr;
+        // The walk stops where the recharge ends, as the glider's turn is looked at then.
+        const auto start = driver->game()->heroPosition();
+        if (view != nullptr && launcher.hasBounds()) {
+            const engine::Bounds zone = launcher.bounds().value;
+            const engine::Vec3 beside = zone.center - engine::Vec3{0, 0, zone.extents.z + 2.5f};
+            SteerUntil(
+                *driver, beside,
+                [&] {
+                    const auto hero = driver->game()->heroPosition();
+                    return !group.hasRechargeRewardTimer() || (hero && Flat(*hero, beside) < 0.6f);
+                },
+                20);
+        }
+        if (group.hasRechargeRewardTimer())
+            Shot(*driver, "strike_recharge",
+                 {.what = "the launcher's reload time",
+                  .object = view != nullptr && view->_timer ? &view->_timer->object() : nullptr});
+        else
+            Miss("strike_recharge", "the recharge ran out on the way to the launcher");
+        // And back to where the hero stood, while the recharge lasts.
+        if (start)
+            SteerUntil(
+                *driver, *start,
+                [&] {
+                    const auto hero = driver->game()->heroPosition();
+                    return !group.hasRechargeRewardTimer() || (hero && Flat(*hero, *start) < 0.6f);
+                },
+                20);
+    }
+    // The recharge runs out and the column tries the glider: it offers it, or, with the glider still free,
+    // passes it over and starts its round again.
+    if (!WaitUntil(
+            *driver, [&] { return !group.hasRechargeRewardTimer(); }, 40) ||
+        (!group.hasGlobalRewardTimer() && !group.isShowElitraRewardOffer()))
+        Miss("strike_recharge", "the recharge's end did not try the glider");
+    Finish(*driver, scene);
+}
+
+// The glider and the dragon stay off the bonus column while the hero is the warden, and the warden form lasts
+// until no enemy is left, so they take a battle of their own on the same save.
+void Tour::AirStrikes() {
+    auto driver = NewDriver();
+    if (!StartFrom(*driver, {.row = kLargestBattleRow, .heroLevel = 10, .silver = 400})) {
+        Miss("strike_glider", "the save did not start");
+        return Finish(*driver, "strikes from the air");
+    }
+    campaign::CampaignBot bot(*driver, kTourBot);
+    if (!IntoBattle(*driver, bot, 600)) {
+        Miss("strike_glider", "the bot started no battle: " + bot.why());
+        return Finish(*driver, "strikes from the air");
+    }
+    GliderAndDragon(*driver);
+    // The magnet from the same column: its ring of sparks grows around the hero and draws the coins in.
+    GameContext& game = driver->game()->contexts().game;
+    BonusStrike(
+        *driver, "Magnet", "hero_magnet",
+        [&] {
+            return HeroBuffOn(game, GameMatcher::MagnetBuffActive,
+                              [](GameEntity hero) { return hero.magnetBuffActive().value; });
+        },
+        80);
+    Finish(*driver, "strikes from the air");
+}
+
+// A strike from the HUD's bonus column: the button plays an advert, and its payout starts the strike. The
+// picture is taken once the strike is under way: `framesIn` frames after `inSight` first holds (checked every
+// frame, for at most `sightSeconds`), or after the start when there is none. `steer` runs each of those frames.
+void Tour::BonusStrike(Driver& driver, const std::string& button, const std::string& name,
+                       const std::function<bool()>& underWay, int framesIn, const std::function<bool()>& inSight,
+                       const std::function<void()>& steer, int sightSeconds, const PictureSubject& subject) {
+    const std::string path = "PlayerBonusCanvas/BonusColumn/" + button + "/Body/Face";
+    if (!WaitUntil(
+            driver, [&] { return Tappable(driver, path); }, 60))
+        return (void)Miss(name, "the " + button + " bonus button never showed");
+    Tap(driver, path, name);
+    bool advertShot = std::find(report_.shots.begin(), report_.shots.end(), "advert_stand_in") != report_.shots.end();
+    const bool started = WaitUntil(
+        driver,
+        [&] {
+            if (!advertShot && Shown(driver, "FakeAdvCanvas/Card")) {
+                Shot(driver, "advert_stand_in", WindowSubject(driver, "FakeAdvCanvas/Card", "the advert's stand-in"));
+                advertShot = true;
+            }
+            return underWay();
+        },
+        60);
+    if (!started)
+        return (void)Miss(name, "the " + button + " bonus button started nothing");
+    auto frame = [&] {
+        if (steer)
+            steer();
+        else
+            driver.RunFrames(1);
+    };
+    for (int i = 0; inSight && i < sightSeconds * kFramesPerSecond && !inSight(); ++i)
+        frame();
+    for (int i = 0; i < framesIn; ++i)
+        frame();
+    // Without a subject of its own the picture is of the hero, whom the buffs change. A moving subject may have
+    // left the view while the picture settled: it waits, with the finger off, for the subject to come round again.
+    Settle(driver);
+    const PictureSubject pictured = subject.what.empty() ? HeroSubject(driver) : subject;
+    for (int i = 0; i < 3 * kFramesPerSecond && !InSight(driver, pictured); ++i)
+        driver.RunFrames(1);
+    TakeInSight(driver, name, pictured);
+}
+
+void Tour::GroundStrike(Driver& driver, const std::string& name) {
+    GameContext& game = driver.game()->contexts().game;
+    // The picture shows the TNT's blast among the enemies, a moment after it lands.
+    auto landed = [&] {
+        for (GameEntity launcher : Members(game, GameMatcher::Launcher))
+            if (launcher.isNuclearExplosion())
+                return true;
+        return false;
+    };
+    const auto* launcher = driver.game()->runtime().world().FindBehaviour<LauncherView>(true);
+    const engine::SceneTransform* blast =
+        launcher != nullptr && launcher->tNTView ? launcher->tNTView->transform().Find("Blast") : nullptr;
+    BonusStrike(driver, "Explosives", name, [&] { return MemberCount(game, GameMatcher::LauncherActive) > 0; }, 8,
+                landed, {}, 10, {.what = "the TNT's blast", .object = blast != nullptr ? &blast->object() : nullptr});
+    WaitUntil(
+        driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
+}
+
+void Tour::GliderAndDragon(Driver& driver) {
+    GameContext& game = driver.game()->contexts().game;
+    // The dragon is offered only while a battle runs, a few seconds into it; in this stage the battle can end
+    // with the bots' fall during a glider flight, so the dragon comes first.
+    // The dragon hovers high over the fight, above the top of the picture from behind the hero: the hero walks on
+    // beneath it and a little past, so that it shows over the hero's head.
+    auto underTheDragon = [&] {
+        const auto hero = driver.game()->heroPosition();
+        const auto dragons = Members(game, GameMatcher::Dragon);
+        if (!hero || dragons.empty())
+            return (void)driver.RunFrames(1);
+        engine::Vec3 to = ScenePosition(dragons.front());
+        to.y = 0;
+        to.z += 3;
+        if (Flat(to, *hero) < 1.0f) {
+            driver.LiftFinger();
+            driver.RunFrames(1);
+        } else {
+            driver.HoldStickTowards(to);
+        }
+    };
+    BonusStrike(
+        driver, "Dragon", "strike_dragon", [&] { return MemberCount(game, GameMatcher::Dragon) > 0; }, 180, {},
+        underTheDragon);
+    GliderStrike(driver, "strike_glider");
+}
+
+// The glider from the bonus column, its target cross steered onto the enemies until the flight is over.
+void Tour::GliderStrike(Driver& driver, const std::string& name) {
+    GameContext& game = driver.game()->contexts().game;
+    auto flying = [&] { return Flying(game); };
+    // The stick steers the target cross while the glider flies, as a player aims it: onto the nearest enemy.
+    // The cross is slow beside the enemies' march, so the picture waits longer for it to stand among them.
+    auto crossAndEnemy = [&]() -> std::optional<std::pair<engine::Vec3, engine::Vec3>> {
+        const auto crosses = Members(game, GameMatcher::ElytraTargetCross);
+        if (crosses.empty())
+            return std::nullopt;
+        const engine::Vec3 cross = ScenePosition(crosses.front());
+        std::optional<engine::Vec3> nearest;
+        for (GameEntity enemy : Members(game, units::LivingEnemies())) {
+            const engine::Vec3 at = ScenePosition(enemy);
+            if (!nearest || Flat(at, cross) < Flat(*nearest, cross))
+                nearest = at;
+        }
+        if (!nearest)
+            return std::nullopt;
+        return std::pair{cross, *nearest};
+    };
+    auto onTarget = [&] {
+        const auto aim = crossAndEnemy();
+        return aim && Flat(aim->first, aim->second) < 2.0f;
+    };
+    float sway = 0.3f;
+    auto aimCross = [&] {
+        const auto aim = crossAndEnemy();
+        if (!aim || Flat(aim->first, aim->second) < 1.0f) {
+            driver.LiftFinger();
+            return (void)driver.RunFrames(1);
+        }
+        // The cross takes a new speed only when the stick moves, as a player's thumb keeps shifting: the aim
+        // sways a little from side to side each frame.
+        engine::Vec3 to = aim->second;
+        to.y = aim->first.y;
+        sway = -sway;
+        to.x += sway;
+        driver.HoldStickAlong(aim->first, to);
+    };
+    // The picture shows the glider itself over its cross, so it waits for both.
+    const auto* glider = driver.game()->runtime().world().FindBehaviour<ElytraPlayerView>(true);
+    const PictureSubject gliderSubject{.what = "the glider", .object = glider != nullptr ? &glider->object() : nullptr};
+    auto gliderOnTarget = [&] { return onTarget() && (glider == nullptr || InSight(driver, gliderSubject)); };
+    BonusStrike(driver, "Wings", name, flying, 4, gliderOnTarget, aimCross, 25, gliderSubject);
+    for (int i = 0; i < 30 * kFramesPerSecond && flying(); ++i)
+        aimCross();
+    driver.LiftFinger();
+}
+
+void Tour::BladeFury(Driver& driver, campaign::CampaignBot& bot) {
+    // The hero goes back to the fight, and fires the ability there once it is charged.
+    auto ready = [&] { return Tappable(driver, "AbilityButton/Face"); };
+    PlayUntil(
+        driver, bot,
+        [&] {
+            const Sight sight = See(driver);
+            if (!sight.hero || sight.enemies.empty())
+                return true;
+            float nearest = 1e9f;
+            for (engine::Vec3 enemy : sight.enemies)
+                nearest = std::min(nearest, Flat(enemy, *sight.hero));
+            return nearest < 4 && ready();
+        },
+        60);
+    if (!ready()) {
+        std::string buttons;
+        for (const std::string& path : driver.TappableButtons())
+            buttons += " " + path;
+        return (void)Miss("blade_fury", "the ability button never became ready; tappable:" + buttons);
+    }
+    // Charged, its circles pulse out one after another.
+    driver.RunFrames(40);
+    Shot(driver, "ability_button_charged",
+         {.what = "the charged ability button", .object = Find(driver, "AbilityButton/Face")});
+    Tap(driver, "AbilityButton/Face", "blade_fury");
+    auto furious = [&] {
+        for (GameEntity hero : Members(driver.game()->contexts().game, GameMatcher::Player))
+            if (hero.hasAbilityType() && hero.abilityType().Value == AbilityType::BladeFury)
+                return true;
+        return false;
+    };
+    if (!WaitUntil(driver, furious, 3))
+        return (void)Miss("blade_fury", "the ability button's tap started no Blade Fury");
+    bot.PlayFrames(kFramesPerSecond);
+    Shot(driver, "blade_fury", FurySubject(driver));
+}
+
+// The warden's crypt rises in the camp once its offer is ready; the hero stands on its pad, watches the advert
+// and comes out as the warden.
+// Waits for the warden's crypt to rise and walks the hero onto its pad; the pad's place, or none.
+std::optional<engine::Vec3> Tour::OntoCryptPad(Driver& driver, const std::string& shot) {
+    GameContext& game = driver.game()->contexts().game;
+    auto risen = [&] {
+        for (GameEntity e : Members(game, GameMatcher::WardenDungeonButton))
+            if (e.hasWardenDungeonActive() && e.wardenDungeonActive().value)
+                return true;
+        return false;
+    };
+    if (!WaitUntil(driver, risen, 90))
+        return Miss(shot, "the warden's crypt never rose"), std::nullopt;
+    driver.RunFrames(30);
+    const auto pad = Find(driver, "WardenDungeon/Zone");
+    if (pad == nullptr)
+        return Miss(shot, "the crypt has no pad"), std::nullopt;
+    const engine::Vec3 at = pad->transform().position();
+    Walk(driver, at, 0.6f, 30);
+    return at;
+}
+
+void Tour::WardenForm(Driver& driver, bool pictures) {
+    GameContext& game = driver.game()->contexts().game;
+    auto warden = [&] { return InWardenForm(game); };
+    const std::optional<engine::Vec3> pad = OntoCryptPad(driver, "warden_form");
+    if (!pad)
+        return;
+    const engine::Vec3 at = *pad;
+    if (pictures)
+        Shot(driver, "warden_crypt",
+             NearestSubject(driver, GameMatcher::AllOf({GameMatcher::WardenDungeonButton, GameMatcher::Transform}),
+                            1e9f, "the warden's crypt"));
+    bool advertShot = std::find(report_.shots.begin(), report_.shots.end(), "advert_stand_in") != report_.shots.end();
+    // The pad counts down only when the hero steps on it with an advert ready; a player who sees nothing happen
+    // steps off and on again.
+    bool became = false;
+    bool asked = false;
+    for (int attempt = 0; attempt < 4 && !became; ++attempt) {
+        if (attempt > 0 && !asked) {
+            Walk(driver, at + engine::Vec3{0, 0, 4}, 0.8f, 10);
+            Walk(driver, at, 0.6f, 10);
+        }
+        became = WaitUntil(
+            driver,
+            [&] {
+                for (GameEntity e : Members(game, GameMatcher::WardenDungeonButton))
+                    asked = asked || e.isWaitAdvResult();
+                if (!advertShot && Shown(driver, "FakeAdvCanvas/Card")) {
+                    Shot(driver, "advert_stand_in",
+                         WindowSubject(driver, "FakeAdvCanvas/Card", "the advert's stand-in"));
+                    advertShot = true;
+                }
+                return warden();
+            },
+            asked ? 60 : 12);
+    }
+    if (!became)
+        return (void)Miss("warden_form", "standing on the crypt's pad brought no warden");
+    if (!pictures)
+        return;
+    driver.RunFrames(90);
+    // The giant is shown where it belongs, among the enemies.
+    for (int i = 0; i < 8 * kFramesPerSecond; ++i) {
+        const Sight sight = See(driver);
+        std::optional<engine::Vec3> target;
+        for (engine::Vec3 enemy : sight.enemies)
+            if (enemy.z > 2 && sight.hero && (!target || Flat(enemy, *sight.hero) < Flat(*target, *sight.hero)))
+                target = enemy;
+        if (!target || !sight.hero || Flat(*target, *sight.hero) < 4)
+            break;
+        driver.HoldStickTowards(*target);
+    }
+    driver.LiftFinger();
+    driver.RunFrames(20);
+    Shot(driver, "warden_form", WardenSubject(driver));
+    WaitUntil(
+        driver, [&] { return !warden(); }, 60);
+}
+
+}  // namespace playtest::tour

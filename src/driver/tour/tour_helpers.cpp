@@ -1,0 +1,370 @@
+#include "driver/tour/tour_helpers.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <optional>
+
+#include "core/common/current_game.h"
+#include "core/common/elytra_strike.h"
+#include "core/common/entity_position.h"
+#include "core/common/game_time.h"
+#include "core/common/set_active.h"
+#include "core/common/vendor_panel.h"
+#include "core/common/warden_form.h"
+#include "driver/campaign/campaign_bot.h"
+#include "driver/campaign/sight.h"
+#include "ecs/contexts.h"
+#include "engine/anim/animator.h"
+#include "engine/app/runtime.h"
+#include "engine/ecs/members.h"
+#include "engine/nav/nav_world.h"
+#include "engine/nav/navigation.h"
+#include "engine/particles/particle_effect.h"
+#include "engine/platform/app_events.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/time/frame_clock.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_burst.h"
+#include "engine/ui/ui_event_system.h"
+#include "game/base/bot_spawn/building_rules.h"
+#include "game/levels/flag/winner_flag_view.h"
+#include "game/player/effects/pig_transport_view.h"
+#include "game/player/view/player_view.h"
+#include "game/units/model/unit.h"
+#include "game/units/model/unit_services.h"
+#include "meta/scene/tutorial/village_tutorial_views.h"
+
+namespace playtest::tour {
+
+using campaign::Sight;
+using engine::ecs::Matcher;
+
+float Flat(engine::Vec3 a, engine::Vec3 b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+engine::SceneObject* Find(Driver& driver, const std::string& path) {
+    if (driver.runtime() == nullptr)
+        return nullptr;
+    const engine::World& world = driver.runtime()->world();
+    const std::size_t slash = path.find('/');
+    if (slash == std::string::npos)
+        return world.FindObject(path);
+    engine::SceneObject* head = world.FindObject(path.substr(0, slash));
+    if (head == nullptr)
+        return world.FindObject(path);
+    engine::SceneTransform* found = head->transform().Find(path.substr(slash + 1));
+    return found ? &found->object() : nullptr;
+}
+
+bool Shown(Driver& driver, const std::string& name) {
+    const engine::SceneObject* object = Find(driver, name);
+    return object != nullptr && object->activeInHierarchy();
+}
+
+bool InSight(Driver& driver, const PictureSubject& subject) {
+    engine::Runtime& runtime = *driver.runtime();
+    runtime.ui().Layout(runtime.screenSize());
+    return !OutOfSight(runtime.world(), PictureCamera(runtime.world()), runtime.screenSize(), subject);
+}
+
+bool Tappable(Driver& driver, const std::string& name) {
+    for (const std::string& path : driver.TappableButtons())
+        if (path == name || path.ends_with("/" + name))
+            return true;
+    return false;
+}
+
+bool WaitUntil(Driver& driver, const std::function<bool()>& holds, double seconds) {
+    const int frames = static_cast<int>(seconds * kFramesPerSecond);
+    for (int i = 0; i < frames; i += 5) {
+        if (holds())
+            return true;
+        driver.RunFrames(5);
+    }
+    return holds();
+}
+
+bool PlayUntil(Driver& driver, campaign::CampaignBot& bot, const std::function<bool()>& holds, double seconds) {
+    const std::int64_t last = driver.frames() + static_cast<std::int64_t>(seconds * kFramesPerSecond);
+    while (driver.frames() < last && driver.game() != nullptr) {
+        if (holds())
+            return true;
+        bot.PlayFrames(10);
+    }
+    return holds();
+}
+
+Sight See(Driver& driver) {
+    return campaign::Look(driver.game()->contexts(), Now(driver.runtime()->clock()));
+}
+
+void Settle(Driver& driver) {
+    driver.LiftFinger();
+    // A bonus button that slides in is caught in place, not half off the screen.
+    if (const engine::SceneObject* column = Find(driver, "PlayerBonusCanvas/BonusColumn")) {
+        auto where = [&] {
+            std::vector<std::optional<engine::Vec2>> at;
+            for (int i = 0; i < column->transform().childCount(); ++i) {
+                const engine::SceneTransform& item = column->transform().child(i);
+                const engine::SceneTransform* body = item.Find("Body");
+                at.push_back(driver.ScreenCentre((body != nullptr ? *body : item).object()));
+            }
+            return at;
+        };
+        for (int i = 0; i < 60; ++i) {
+            const auto before = where();
+            driver.RunFrames(1);
+            if (where() == before)
+                break;
+        }
+    }
+    // A hit turns the hero red for a fifth of a second and every new hit starts it again: in a battle the
+    // picture waits for a moment between flashes, a few frames at most.
+    auto flashing = [&] {
+        for (GameEntity hero : Members(driver.game()->contexts().game, GameMatcher::Player))
+            if (hero.hasHitHighlight() && hero.hitHighlight().value > 0.2f)
+                return true;
+        return false;
+    };
+    for (int i = 0; driver.game() && i < 30 && flashing(); ++i)
+        driver.RunFrames(1);
+}
+
+bool Walk(Driver& driver, engine::Vec3 to, float radius, double seconds) {
+    const std::int64_t last = driver.frames() + static_cast<std::int64_t>(seconds * kFramesPerSecond);
+    while (driver.frames() < last) {
+        const auto hero = driver.game()->heroPosition();
+        if (!hero)
+            return false;
+        if (Flat(*hero, to) <= radius) {
+            driver.LiftFinger();
+            return true;
+        }
+        driver.HoldStickTowards(to);
+    }
+    driver.LiftFinger();
+    return false;
+}
+
+bool Flying(GameContext& game) {
+    for (GameEntity e : Members(game, GameMatcher::ElytraPlayer))
+        if (ElytraStrikeActive(e))
+            return true;
+    return false;
+}
+
+bool InWardenForm(GameContext& game) {
+    for (GameEntity hero : Members(game, GameMatcher::Player))
+        if (::InWardenForm(hero))
+            return true;
+    return false;
+}
+
+void CloseIn(Driver& driver, float reach) {
+    const Sight sight = See(driver);
+    std::optional<engine::Vec3> target;
+    for (engine::Vec3 enemy : sight.enemies)
+        if (sight.hero && (!target || Flat(enemy, *sight.hero) < Flat(*target, *sight.hero)))
+            target = enemy;
+    if (target && Flat(*target, *sight.hero) > reach) {
+        driver.HoldStickTowards(*target);
+        return;
+    }
+    driver.LiftFinger();
+    driver.RunFrames(1);
+}
+
+void Resize(Driver& driver, int width, int height) {
+    driver.runtime()->platform().PushAppEvent({engine::AppEventType::Resized, width, height});
+    driver.RunFrames(2);
+}
+
+bool HeroBuffOn(GameContext& game, const Matcher& buff, bool (*on)(GameEntity)) {
+    for (GameEntity hero : Members(game, GameMatcher::AllOf({GameMatcher::Player, buff})))
+        if (on(hero))
+            return true;
+    return false;
+}
+
+void Cover(Driver& driver, bool& turned) {
+    const Sight sight = See(driver);
+    std::optional<engine::Vec3> target;
+    for (engine::Vec3 enemy : sight.enemies)
+        if (sight.hero && (!target || Flat(enemy, *sight.hero) < Flat(*target, *sight.hero)))
+            target = enemy;
+    if (!target || !sight.hero) {
+        driver.LiftFinger();
+        driver.RunFrames(1);
+        return;
+    }
+    const float d = Flat(*target, *sight.hero);
+    if (d > 4.0f)
+        turned = false;
+    if (!turned && d > 2.5f) {
+        driver.HoldStickTowards(*target);
+        return;
+    }
+    if (!turned) {
+        const engine::Vec3 away = *sight.hero + (*sight.hero - *target) * 0.5f;
+        for (int i = 0; i < 8; ++i)
+            driver.HoldStickTowards(away);
+        turned = true;
+    }
+    driver.LiftFinger();
+    driver.RunFrames(1);
+}
+
+bool PayInto(Driver& driver, GameEntity zone, const std::function<bool()>& done) {
+    if (zone.null() || !zone.hasBounds())
+        return false;
+    Walk(driver, zone.bounds().value.center, 0.4f, 20);
+    return WaitUntil(driver, done, 15);
+}
+
+void WalkPath(Driver& driver, engine::Vec3 at, double seconds) {
+    WaitUntil(
+        driver,
+        [&] {
+            const auto hero = driver.game()->heroPosition();
+            if (!hero || Flat(*hero, at) < 0.5f)
+                return true;
+            std::vector<engine::Vec3> way = driver.runtime()->navigation().world().FindPath(*hero, at);
+            while (!way.empty() && Flat(way.front(), *hero) < 0.6f)
+                way.erase(way.begin());
+            driver.HoldStickTowards(way.size() > 1 ? way.front() : at);
+            return false;
+        },
+        seconds);
+    driver.LiftFinger();
+}
+
+void OpenLocks(Driver& driver) {
+    GameContext& game = driver.game()->contexts().game;
+    for (GameEntity key : Members(game, GameMatcher::Key))
+        if (!key.null() && See(driver).onBonusLevel)
+            WalkPath(driver, ScenePosition(key), 30);
+    // Doors first: a key chest may stand behind one.
+    auto locks = Members(game, GameMatcher::Door);
+    for (GameEntity chest : Members(game, GameMatcher::ChestKey))
+        locks.push_back(chest);
+    for (GameEntity lock : locks) {
+        if (lock.null() || !See(driver).onBonusLevel)
+            continue;
+        // A lock's bounds are its button's zone.
+        WalkPath(driver, lock.hasBounds() ? lock.bounds().value.center : ScenePosition(lock), 30);
+        WaitUntil(
+            driver, [&] { return lock.null() || (lock.hasLockOpened() && lock.lockOpened().value); }, 8);
+        driver.RunFrames(2 * kFramesPerSecond);
+    }
+}
+
+GameEntity Wolf(GameContext& game) {
+    for (GameEntity animal : Members(game, GameMatcher::Animal))
+        if (animal.hasAnimalEffectType() && animal.animalEffectType().value == AnimalEffectType::Collector)
+            return animal;
+    return {};
+}
+
+bool WolfMayAct(Driver& driver) {
+    for (UiEntity circle : Members(driver.game()->contexts().ui, UiMatcher::AnimalAbilityTimer))
+        if ((circle.hasAnimalAbilityReadyForUse() && circle.animalAbilityReadyForUse().value) ||
+            (circle.hasAnimalAbilityStateType() && circle.animalAbilityStateType().value == AbilityStateType::Acting))
+            return true;
+    return false;
+}
+
+std::optional<engine::Vec3> NearestLyingCoin(GameContext& game, engine::Vec3 from) {
+    std::optional<engine::Vec3> best;
+    for (GameEntity coin : Members(
+             game, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::UnStackedMoney, GameMatcher::LevitateMoney}))) {
+        if (coin.isStarterMoney() || coin.isChestMoney() || coin.isTransferredMoney() || coin.isPlayerMoneyDrop() ||
+            coin.isMoneyUncollectable())
+            continue;
+        const engine::Vec3 at = ScenePosition(coin);
+        if (!best || Flat(at, from) < Flat(*best, from))
+            best = at;
+    }
+    return best;
+}
+
+bool OnTrip(GameContext& game) {
+    GameEntity wolf = Wolf(game);
+    return !wolf.null() && wolf.hasAnimalTimerCollecting() && wolf.isAnimalStartingCollect();
+}
+
+bool Teleporting(GameContext& game) {
+    GameEntity wolf = Wolf(game);
+    return !wolf.null() && wolf.isAnimalTeleporting();
+}
+
+bool WatchAdvert(Driver& driver) {
+    if (!WaitUntil(
+            driver, [&] { return Shown(driver, "FakeAdvCanvas/Card"); }, 5))
+        return false;
+    WaitUntil(
+        driver, [&] { return !Shown(driver, "FakeAdvCanvas/Card"); }, 15);
+    driver.RunFrames(40);
+    return true;
+}
+
+bool SteerUntil(Driver& driver, engine::Vec3 to, const std::function<bool()>& holds, double seconds) {
+    const std::int64_t last = driver.frames() + static_cast<std::int64_t>(seconds * kFramesPerSecond);
+    while (driver.frames() < last && !holds())
+        if (!driver.HoldStickTowards(to))
+            break;
+    driver.LiftFinger();
+    return holds();
+}
+
+}  // namespace playtest::tour
+
+namespace playtest::tour {
+
+PictureSubject WindowSubject(Driver& driver, const std::string& path, const std::string& what,
+                             const std::vector<std::string>& over) {
+    PictureSubject subject{.what = what, .object = Find(driver, path), .windows = over};
+    subject.windows.push_back(path.substr(0, path.find('/')));
+    return subject;
+}
+
+PictureSubject HeroSubject(Driver& driver) {
+    const auto* hero = driver.runtime()->world().FindBehaviour<PlayerView>();
+    return {.what = "the hero", .object = hero != nullptr ? &hero->object() : nullptr};
+}
+
+PictureSubject FurySubject(Driver& driver) {
+    const auto* hero = driver.runtime()->world().FindBehaviour<PlayerView>();
+    const engine::ParticleEffect* fury = hero != nullptr ? hero->bladeFuryAbilityEffect.get() : nullptr;
+    return {.what = "the Blade Fury", .object = fury != nullptr ? &fury->object() : nullptr};
+}
+
+PictureSubject EntitySubject(GameEntity entity, const std::string& what) {
+    const engine::SceneTransform* at = entity.null() ? nullptr : TransformOf(entity);
+    return {.what = what, .object = at != nullptr ? &at->object() : nullptr};
+}
+
+PictureSubject NearestSubject(Driver& driver, const engine::ecs::Matcher& which, float reach, const std::string& what) {
+    const auto hero = driver.game() != nullptr ? driver.game()->heroPosition() : std::nullopt;
+    GameEntity nearest;
+    float best = reach;
+    if (hero)
+        for (GameEntity found : Members(driver.game()->contexts().game, which))
+            if (const float away = Flat(ScenePosition(found), *hero); away < best) {
+                best = away;
+                nearest = found;
+            }
+    return EntitySubject(nearest, what);
+}
+
+PictureSubject NearestEnemySubject(Driver& driver, float reach, const std::string& what) {
+    return NearestSubject(driver, units::LivingEnemies().AllOf({GameMatcher::Transform}), reach, what);
+}
+
+}  // namespace playtest::tour

@@ -1,0 +1,141 @@
+#pragma once
+// The tour's ways of looking at the game and acting in it through the driver, which scenario tests share: an object
+// by its name, what a finger can reach, waiting on a condition, walking and steering the hero, and small questions
+// about the hero and its companions.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "driver/campaign/campaign_bot.h"
+#include "driver/campaign/sight.h"
+#include "driver/driver.h"
+#include "driver/tour/picture_subject.h"
+#include "ecs/contexts.h"
+#include "engine/core/geometry.h"
+#include "engine/ecs/matcher.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace playtest::tour {
+
+inline constexpr int kFramesPerSecond = 60;
+
+// The bot that plays stages for the tour: it takes no pictures of its own, so the tour's pictures are the ones its
+// report lists.
+inline constexpr campaign::CampaignOptions kTourBot{.stagePictures = false};
+
+// The distance between two points on the ground, heights aside.
+float Flat(engine::Vec3 a, engine::Vec3 b);
+
+// An object by its name, or by a path whose first name is found anywhere ("SettingsScreen/Window/Close").
+engine::SceneObject* Find(Driver& driver, const std::string& path);
+
+// Whether that object is there and shows.
+bool Shown(Driver& driver, const std::string& name);
+
+// Whether a picture of that subject would be taken now: it shows, whole on the screen and uncovered.
+bool InSight(Driver& driver, const PictureSubject& subject);
+
+// Whether a finger can reach a button of that name, or whose path ends in it.
+bool Tappable(Driver& driver, const std::string& name);
+
+// Runs frames until the condition holds, for at most this many seconds' worth of frames (a paused game counts
+// too, so frames rather than game time).
+bool WaitUntil(Driver& driver, const std::function<bool()>& holds, double seconds);
+
+// The bot plays until the condition holds; false after this much game time.
+bool PlayUntil(Driver& driver, campaign::CampaignBot& bot, const std::function<bool()>& holds, double seconds);
+
+// What a player sees of the running game now.
+campaign::Sight See(Driver& driver);
+
+// What a picture waits for before it is taken: the finger off the screen, the bonus buttons in place and no hit
+// flash on the hero. A replay that must match a run with a picture waits the same.
+void Settle(Driver& driver);
+
+// Holds the stick towards a point until the hero stands within `radius`, at most `seconds` of frames.
+bool Walk(Driver& driver, engine::Vec3 to, float radius, double seconds);
+
+// Whether the hero flies the glider.
+bool Flying(GameContext& game);
+
+// Whether the hero is in the warden's form.
+bool InWardenForm(GameContext& game);
+
+// One frame of holding ground by the nearest enemy: the stick towards it while it is farther than `reach`.
+void CloseIn(Driver& driver, float reach);
+
+// The window resized, as a phone turned or a desktop window dragged, and two frames run.
+void Resize(Driver& driver, int width, int height);
+
+// Whether the hero holds a buff that is on (the magnet, the rainbow sword), read by `on`.
+bool HeroBuffOn(GameContext& game, const engine::ecs::Matcher& buff, bool (*on)(GameEntity));
+
+// One frame of covering the companion's stand: the hero goes up to the nearest enemy, turns its back on it a
+// few steps short, and waits there, so that the companion, which keeps behind the hero, stands between them.
+void Cover(Driver& driver, bool& turned);
+
+// Stands the hero in a zone until `done` holds: a player waiting for the coins to go in.
+bool PayInto(Driver& driver, GameEntity zone, const std::function<bool()>& done);
+
+// The hero walks a path the navigation finds to a spot, for at most the given seconds.
+void WalkPath(Driver& driver, engine::Vec3 at, double seconds);
+
+// A bonus level's keys, as a player gathers them, then each lock they open: the hero stands on the door's or the
+// key chest's button until its timer has run out and it opens.
+void OpenLocks(Driver& driver);
+
+// The companion that fetches coins, or a null entity.
+GameEntity Wolf(GameContext& game);
+
+// Whether the companion's ability circle lets it set out now: ready, or already acting.
+bool WolfMayAct(Driver& driver);
+
+// The nearest coin that has landed and hovers on the ground, free for anyone to take.
+std::optional<engine::Vec3> NearestLyingCoin(GameContext& game, engine::Vec3 from);
+
+// Whether the wolf is out on a trip to a coin.
+bool OnTrip(GameContext& game);
+
+// Whether the wolf shrinks away, moves unseen or grows back at the end of a teleport.
+bool Teleporting(GameContext& game);
+
+// Watches the advert a tap has started to its end; false when none showed.
+bool WatchAdvert(Driver& driver);
+
+// Holds the stick towards a point until the condition holds, at most `seconds` of frames.
+bool SteerUntil(Driver& driver, engine::Vec3 to, const std::function<bool()>& holds, double seconds);
+
+}  // namespace playtest::tour
+
+namespace playtest::tour {
+
+// The subjects most pictures are of. Each names what it is, for a refusal, and holds a null object when the
+// thing is not there, which the check refuses in turn.
+
+// A window or screen the picture is of, by its path ("SettingsScreen/Window"); the first name of the path is
+// the window that may cover the rest, as may the windows it opened over (`over`).
+PictureSubject WindowSubject(Driver& driver, const std::string& path, const std::string& what,
+                             const std::vector<std::string>& over = {});
+
+// The hero as it stands in the world.
+PictureSubject HeroSubject(Driver& driver);
+
+// The hero's Blade Fury, drawn while its blades whirl.
+PictureSubject FurySubject(Driver& driver);
+
+// An entity of the game, by its scene object.
+PictureSubject EntitySubject(GameEntity entity, const std::string& what);
+
+// The entity of those the matcher finds nearest the hero, within `reach` on the ground.
+PictureSubject NearestSubject(Driver& driver, const engine::ecs::Matcher& which, float reach, const std::string& what);
+
+// The living enemy nearest the hero, within `reach` on the ground.
+PictureSubject NearestEnemySubject(Driver& driver, float reach, const std::string& what);
+
+}  // namespace playtest::tour

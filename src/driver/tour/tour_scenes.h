@@ -1,0 +1,145 @@
+#pragma once
+// The tour's one class, whose scenes are kept by feature in this folder's files; each scene plays one or more
+// new installs through the driver and records its pictures and what it missed in the report.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "driver/campaign/campaign_bot.h"
+#include "driver/driver.h"
+#include "driver/returning_player.h"
+#include "driver/tour.h"
+#include "driver/tour/picture_subject.h"
+#include "driver/tour/tour_helpers.h"
+
+namespace playtest::tour {
+
+// The last stage of the last level holds the most squads: the largest battle.
+inline constexpr int kLargestBattleRow = 27;
+
+class Tour {
+public:
+    Tour(const RunSettings& settings, const BootFn& boot, const TourOptions& options)
+        : settings_(settings), boot_(boot), options_(options) {}
+
+    // Plays the chosen scenes in the order of the scene table.
+    TourReport Run();
+
+    // One driver for each scene, and what a scene records (tour.cpp).
+    std::unique_ptr<Driver> NewDriver(const std::string& consent = "accept", const std::string& adverts = "",
+                                      std::uint32_t seed = 0);
+    void Finish(Driver& driver, const std::string& scene);
+    bool StartFrom(Driver& driver, const ReturningPlayer& save);
+    // Saves the picture as it stands, and fails the tour on each label, bar or marker in it that runs into the
+    // heads-up display or off the screen; false when it could not be taken.
+    bool TakePicture(Driver& driver, const std::string& name);
+    // A picture of a subject, settled as every picture is; refused, as a failure of the tour, unless the subject is
+    // in sight (picture_subject.h).
+    void Shot(Driver& driver, const std::string& name, const PictureSubject& subject);
+    // The same picture taken at once, without settling; false when it was refused or could not be taken.
+    bool TakeInSight(Driver& driver, const std::string& name, const PictureSubject& subject);
+    bool Moving(Driver& driver, const PictureSubject& subject);
+    bool Miss(const std::string& what, const std::string& why);
+    bool Tap(Driver& driver, const std::string& name, const std::string& purpose);
+
+    // The main levels: the first start, play on each level, the large battle, defeats, resuming and the menu
+    // (levels.cpp).
+    void FirstStart();
+    void MainLevels();
+    bool IntoLargestBattle(Driver& driver, campaign::CampaignBot& bot, const std::string& shot);
+    void LargeBattleAndStrikes();
+    bool FallInCave(Driver& driver, bool exitWindow);
+    void DefeatAndRevival();
+    void DefeatAndRestart();
+    void StageResumed();
+    void HeroSwordEffects();
+    void PigRide();
+    bool ThroughSettingsToMenu(Driver& driver, const std::string& button, const std::string& windowShot,
+                               const std::string& menuShot, const std::string& backShot);
+    void MainMenuReturn();
+    void SettingsRestart();
+    void RateUsRated();
+
+    // The camp's buildings and what they make (camp.cpp).
+    void SkinChest();
+    void CampBuildings();
+    void UpgradedSwordBearer(Driver& driver);
+    void FlagMarker(Driver& driver, campaign::CampaignBot& bot);
+    bool IntoBattle(Driver& driver, campaign::CampaignBot& bot, double seconds);
+    void TakeTutorialAnimal(Driver& driver, const std::string& shot);
+
+    // The bonus levels: their list, chests, play and leaving (bonus_levels.cpp).
+    // Opens the chests that `wanted` picks; with a `picture` named, each is pictured as the hero reaches it.
+    void OpenBonusChests(Driver& driver, const std::function<bool(GameEntity)>& wanted, const std::string& shot,
+                         const std::string& picture = "");
+    bool EnterBonusLevel(Driver& driver, int row, const std::string& shot);
+    void BonusLevelPlayed();
+    void ExitByPortal(Driver& driver);
+    void EventChests();
+    void BonusLevelsAndShop();
+    void BonusLevelLeft();
+
+    // The animal companions (companions.cpp).
+    bool TakeAnimal(Driver& driver, const std::string& animal, const std::string& shot);
+    void AnimalCompanion();
+    bool WolfIntoBattle(Driver& driver, campaign::CampaignBot& bot, const ReturningPlayer& save,
+                        const std::string& shot);
+    void FetchCoins(Driver& driver, campaign::CampaignBot& bot, float standOff, const std::function<bool()>& done,
+                    const std::function<void()>& watch);
+    void WolfCoinRun();
+    void LionCompanion();
+    void BuffedWarrior(Driver& driver, campaign::CampaignBot& bot);
+    void WolfTeleported();
+    void CompanionInBattle();
+    // What a play of that scene does at the revival offer: nothing (a try, which records no picture and no miss of
+    // chance), take it with the pictures, or turn it down.
+    enum class TigerAnswer { None, Accept, Reject };
+    enum class TigerPlay { NotStarted, NotThisTime, StruckAndFell };
+    TigerPlay TigerFalls(Driver& driver, TigerAnswer answer);
+
+    // The strikes: from the air, the ground, the bonus column and the warden (strikes.cpp).
+    void StrikeZonesAndWarden();
+    void CryptAndTnt();
+    void StrikeRecharge();
+    void AirStrikes();
+    void BonusStrike(Driver& driver, const std::string& button, const std::string& name,
+                     const std::function<bool()>& underWay, int framesIn, const std::function<bool()>& inSight = {},
+                     const std::function<void()>& steer = {}, int sightSeconds = 10,
+                     const PictureSubject& subject = {});
+    void GroundStrike(Driver& driver, const std::string& name = "strike_tnt");
+    void GliderAndDragon(Driver& driver);
+    void GliderStrike(Driver& driver, const std::string& name);
+    void BladeFury(Driver& driver, campaign::CampaignBot& bot);
+    std::optional<engine::Vec3> OntoCryptPad(Driver& driver, const std::string& shot);
+    void WardenForm(Driver& driver, bool pictures = true);
+
+    // The village and its villagers (village.cpp).
+    void VillagerRescue();
+    void Village();
+    void LivedInVillage();
+    bool EnterVillage(Driver& driver, const std::string& shot);
+    void VillageOffers();
+    void IncomeAdvertFailed();
+
+    // The trader's offers and the bonus column's (trader.cpp).
+    void AcceptMoneyOffer(Driver& driver);
+    bool VisitShopFirstTime(Driver& driver, const std::string& shot);
+    bool OpenTraderPanel(Driver& driver, campaign::CampaignBot& bot);
+    void TraderOffers();
+    void BonusOffers();
+    void SkinTrader();
+    void TraderPads();
+
+private:
+    RunSettings settings_;
+    BootFn boot_;
+    TourOptions options_;
+    TourReport report_;
+};
+
+}  // namespace playtest::tour

@@ -1,0 +1,322 @@
+// The trader's offers and the bonus column's
+#include "driver/tour/tour_scenes.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <optional>
+
+#include "core/common/current_game.h"
+#include "core/common/elytra_strike.h"
+#include "core/common/entity_position.h"
+#include "core/common/game_time.h"
+#include "core/common/set_active.h"
+#include "core/common/vendor_panel.h"
+#include "core/common/warden_form.h"
+#include "driver/campaign/campaign_bot.h"
+#include "driver/campaign/sight.h"
+#include "ecs/contexts.h"
+#include "engine/anim/animator.h"
+#include "engine/app/runtime.h"
+#include "engine/ecs/members.h"
+#include "engine/nav/nav_world.h"
+#include "engine/nav/navigation.h"
+#include "engine/particles/particle_effect.h"
+#include "engine/platform/app_events.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/time/frame_clock.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_burst.h"
+#include "game/base/bot_spawn/building_rules.h"
+#include "game/levels/flag/winner_flag_view.h"
+#include "game/player/effects/pig_transport_view.h"
+#include "game/units/model/unit.h"
+#include "game/units/model/unit_services.h"
+#include "meta/scene/tutorial/village_tutorial_views.h"
+
+namespace playtest::tour {
+
+using campaign::Sight;
+using engine::ecs::Matcher;
+
+// The silver offered before a level's last flag, taken for its advert when the window shows.
+void Tour::AcceptMoneyOffer(Driver& driver) {
+    if (Tappable(driver, "OfferedMoneyWindow/Scaled/Panel/Watch"))
+        Tap(driver, "OfferedMoneyWindow/Scaled/Panel/Watch", "animal_companion");
+}
+
+// A save's first visit to the shop: the animals' tab, the tutorial's animal taken, and out again; false when a
+// finger cannot reach the way in.
+bool Tour::VisitShopFirstTime(Driver& driver, const std::string& shot) {
+    if (!Tap(driver, "ShopButton", shot) || !Tap(driver, "SkinAnimalVendor/Tabs/TabAnimals", shot))
+        return false;
+    driver.RunFrames(40);
+    TakeTutorialAnimal(driver, shot);
+    Tap(driver, "SkinAnimalVendor/Exit", shot);
+    WaitUntil(
+        driver, [&] { return Tappable(driver, "ShopButton"); }, 5);
+    return true;
+}
+
+// The forest's one stage from a hero of level 3 with gold in hand: once the stage is cleared the trader comes
+// and the bot walks onto his rug. True once his panel has slid in.
+bool Tour::OpenTraderPanel(Driver& driver, campaign::CampaignBot& bot) {
+    if (!StartFrom(driver, {.row = 1, .heroLevel = 3, .gold = 60}))
+        return Miss("window_trader_buffs_folded", "the save did not start");
+    if (!PlayUntil(
+            driver, bot, [&] { return Shown(driver, "VendorUI/Sheet/Panel"); }, 400))
+        return Miss("window_trader_buffs_folded", "the bot never opened the trader's panel: " + bot.why());
+    driver.RunFrames(70);
+    return true;
+}
+
+// In the trader's panel the buff list folds away and back, the reroll's advert draws new cards and a card's
+// advert raises its buff. Then the bot takes the flag, with the silver offered for an advert, and that silver
+// comes along into the next level. Without adverts the same card's advert button only starts the count-down
+// before it asks again.
+void Tour::TraderOffers() {
+    {
+        auto driver = NewDriver();
+        campaign::CampaignBot bot(*driver, kTourBot);
+        if (!OpenTraderPanel(*driver, bot))
+            return Finish(*driver, "trader offers");
+        if (Tap(*driver, "VendorUI/Sheet/Fold", "window_trader_buffs_folded")) {
+            driver->RunFrames(30);
+            Shot(*driver, "window_trader_buffs_folded",
+                 WindowSubject(*driver, "VendorUI/Sheet/Fold", "the trader's folded panel"));
+            Tap(*driver, "VendorUI/Sheet/Fold", "window_trader_buffs_folded");
+            driver->RunFrames(30);
+        }
+        if (Tap(*driver, "VendorUI/Sheet/Reroll", "window_trader_rerolled")) {
+            if (WatchAdvert(*driver))
+                Shot(*driver, "window_trader_rerolled",
+                     WindowSubject(*driver, "VendorUI/Sheet/Panel", "the trader's new buffs"));
+            else
+                Miss("window_trader_rerolled", "the reroll's button played no advert");
+        }
+        if (Tap(*driver, "VendorUI/Sheet/Panel/Slot0/Card/Reward", "window_trader_buff_for_advert")) {
+            if (WatchAdvert(*driver))
+                Shot(*driver, "window_trader_buff_for_advert",
+                     WindowSubject(*driver, "VendorUI/Sheet/Panel/Slot0/Card", "the buff paid with an advert"));
+            else
+                Miss("window_trader_buff_for_advert", "the card's advert button played no advert");
+        }
+        Tap(*driver, "VendorUI/Sheet/Close", "window_trader_buff_for_advert");
+        // The bot answers the silver offer at the flag with its advert, as it does whenever adverts play.
+        GameContext& game = driver->game()->contexts().game;
+        auto nextLevelStarted = [&] { return GameLevelNumber(game) == 2 && GameStarted(game); };
+        if (PlayUntil(*driver, bot, nextLevelStarted, 400)) {
+            // The silver stacks up on the hero's back as the bot sets off.
+            bot.PlayFrames(3 * kFramesPerSecond);
+            Shot(*driver, "level2_offered_silver", HeroSubject(*driver));
+        } else {
+            Miss("level2_offered_silver", "the next level did not start: " + bot.why());
+        }
+        Finish(*driver, "trader offers");
+    }
+    auto driver = NewDriver("accept", "none");
+    campaign::CampaignBot bot(*driver, kTourBot);
+    if (OpenTraderPanel(*driver, bot))
+        Tap(*driver, "VendorUI/Sheet/Panel/Slot0/Card/Reward", "trader offers without adverts");
+    driver->RunFrames(30);
+    Finish(*driver, "trader offers without adverts");
+}
+
+// On the last level the bonus column's Blade Fury, sword and magnet each come for an advert: Blade Fury in the
+// camp before the battle, the sword glowing in the hero's hand in it, and the magnet, whose clock stands still
+// through a glider flight and runs on after it.
+void Tour::BonusOffers() {
+    auto driver = NewDriver();
+    if (!StartFrom(*driver, {.row = kLargestBattleRow, .heroLevel = 10, .silver = 400})) {
+        Miss("hero_sword_bonus", "the save did not start");
+        return Finish(*driver, "bonus offers");
+    }
+    GameContext& game = driver->game()->contexts().game;
+    auto heroHas = [&](bool (GameEntity::*has)() const, bool (*on)(GameEntity)) {
+        for (GameEntity hero : Members(game, GameMatcher::Player))
+            if ((hero.*has)() && on(hero))
+                return true;
+        return false;
+    };
+    // Blade Fury is offered only away from a battle: the hero waits in the camp for it. While the ability is
+    // charged the offer is free and starts the fury at once. The next offer comes a while after; this time the
+    // player fires the ability first, and while it reloads the offer's advert recharges it.
+    const std::string fury = "PlayerBonusCanvas/BonusColumn/BladeFury/Body/Face";
+    auto offered = [&] {
+        return WaitUntil(
+            *driver, [&] { return Tappable(*driver, fury); }, 60);
+    };
+    if (offered() && Tap(*driver, fury, "blade_fury_bonus")) {
+        driver->RunFrames(kFramesPerSecond);
+        Shot(*driver, "blade_fury_bonus_free", FurySubject(*driver));
+    } else {
+        Miss("blade_fury_bonus_free", "the Blade Fury bonus button never showed");
+    }
+    if (offered()) {
+        // The fury lasts five seconds; the offer stays a while longer, and the ability is still reloading.
+        if (Tappable(*driver, "AbilityButton/Face")) {
+            Tap(*driver, "AbilityButton/Face", "blade_fury_bonus");
+            driver->RunFrames(6 * kFramesPerSecond);
+        }
+        if (Tap(*driver, fury, "blade_fury_bonus") && WatchAdvert(*driver)) {
+            // The advert charges the ability again, and the player fires it at once: the blades whirl round the
+            // hero in the picture.
+            const auto whirling = [&] { return InSight(*driver, FurySubject(*driver)); };
+            if (!WaitUntil(*driver, whirling, 1) && Tappable(*driver, "AbilityButton/Face"))
+                Tap(*driver, "AbilityButton/Face", "blade_fury_bonus");
+            WaitUntil(*driver, whirling, 3);
+            driver->RunFrames(20);
+            Shot(*driver, "blade_fury_bonus", FurySubject(*driver));
+        } else
+            Miss("blade_fury_bonus", "the Blade Fury bonus button played no advert");
+    } else {
+        Miss("blade_fury_bonus", "the Blade Fury bonus button came only once");
+    }
+    campaign::CampaignBot bot(*driver, kTourBot);
+    if (!IntoBattle(*driver, bot, 600)) {
+        Miss("hero_sword_bonus", "the bot started no battle: " + bot.why());
+        return Finish(*driver, "bonus offers");
+    }
+    BonusStrike(
+        *driver, "Sword", "hero_sword_bonus",
+        [&] {
+            return heroHas(&GameEntity::hasMeleWeaponBuffActive,
+                           [](GameEntity h) { return h.meleWeaponBuffActive().value; });
+        },
+        30);
+    BonusStrike(
+        *driver, "Magnet", "hero_sword_and_magnet",
+        [&] {
+            return heroHas(&GameEntity::hasMagnetBuffActive, [](GameEntity h) { return h.magnetBuffActive().value; });
+        },
+        30);
+    // The glider from the same column: the magnet's clock waits while the hero flies.
+    GliderStrike(*driver, "strike_glider_magnet_held");
+    Finish(*driver, "bonus offers");
+}
+
+// Level 3 with a hero of level 5: the camp's skin trader opens the shop as the hero stands at his stall; the
+// finger turns the hero's preview round, and the outfit of one advert is unlocked and put on.
+void Tour::SkinTrader() {
+    auto driver = NewDriver();
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5})) {
+        Miss("window_skin_trader", "the save did not start");
+        return Finish(*driver, "skin trader");
+    }
+    GameContext& game = driver->game()->contexts().game;
+    GameEntity stall;
+    WaitUntil(
+        *driver,
+        [&] {
+            for (GameEntity trader : Members(game, GameMatcher::SkinTrader))
+                if (trader.hasBounds() && trader.bounds().value.extents.x > 0)
+                    stall = trader;
+            return !stall.null();
+        },
+        10);
+    if (stall.null()) {
+        Miss("window_skin_trader", "the skin trader's stall did not open");
+        return Finish(*driver, "skin trader");
+    }
+    Walk(*driver, stall.bounds().value.center, 0.4f, 20);
+    if (!WaitUntil(
+            *driver, [&] { return Tappable(*driver, "SkinAnimalVendor/Tabs/TabSkins"); }, 10)) {
+        Miss("window_skin_trader", "standing at the stall opened no shop");
+        return Finish(*driver, "skin trader");
+    }
+    driver->RunFrames(40);
+    // A short stroke of the finger across the preview turns the hero a little, his face still in view.
+    if (const engine::SceneObject* preview = Find(*driver, "SkinAnimalVendor/Stage/Preview")) {
+        if (const auto at = driver->ScreenCentre(*preview)) {
+            driver->Do(fmt::format("press {} {}", at->x - 30, at->y));
+            driver->Do(fmt::format("drag {} {} 8", at->x + 30, at->y));
+            driver->Do("release");
+        }
+    }
+    driver->RunFrames(10);
+    Shot(*driver, "window_skin_trader",
+         WindowSubject(*driver, "SkinAnimalVendor/Stage/Preview", "the outfit's preview"));
+    if (Tap(*driver, "SkinPanels/OfferScout", "window_shop_skin_unlocked") &&
+        Tap(*driver, "SkinAnimalVendor/LockedButtons", "window_shop_skin_unlocked")) {
+        if (WatchAdvert(*driver))
+            Shot(*driver, "window_shop_skin_unlocked",
+                 WindowSubject(*driver, "SkinAnimalVendor/Stage/Preview", "the outfit's preview"));
+        else
+            Miss("window_shop_skin_unlocked", "the outfit's advert button played no advert");
+    }
+    // The first visit lets the player out once the tutorial's animal is taken.
+    if (Tap(*driver, "SkinAnimalVendor/Tabs/TabAnimals", "window_shop_skin_unlocked")) {
+        driver->RunFrames(40);
+        TakeTutorialAnimal(*driver, "window_shop_skin_unlocked");
+    }
+    Tap(*driver, "SkinAnimalVendor/Exit", "window_shop_skin_unlocked");
+    driver->RunFrames(60);
+    Finish(*driver, "skin trader");
+}
+
+// On level 3's last stage the trader lays his buffs out on pads on the ground once the stage is cleared. The hero
+// stands on a pad until his gold has paid it: the buff rises a level, its potion flies to him and the trader
+// thanks him. Then the bot takes the flag, which clears the pads, and the next level starts.
+void Tour::TraderPads() {
+    auto driver = NewDriver();
+    if (!StartFrom(*driver, {.row = 6, .heroLevel = 8, .silver = 150, .gold = 60})) {
+        Miss("trader_pads", "the save did not start");
+        return Finish(*driver, "trader pads");
+    }
+    GameContext& game = driver->game()->contexts().game;
+    campaign::CampaignBot bot(*driver, kTourBot);
+    auto laidOut = [&] {
+        std::vector<GameEntity> pads;
+        for (GameEntity pad : Members(game, GameMatcher::TraderBuffButton))
+            if (pad.traderBuffButtonActive().value && pad.buffChoosenForButton().value)
+                pads.push_back(pad);
+        std::ranges::sort(pads, {}, [](GameEntity pad) { return pad.traderBuffButtonIndex().value; });
+        return pads;
+    };
+    if (!PlayUntil(
+            *driver, bot, [&] { return !laidOut().empty(); }, 400)) {
+        Miss("trader_pads", "the trader never laid out his pads: " + bot.why());
+        return Finish(*driver, "trader pads");
+    }
+    // The bots and golems gather in front of the flag, on the camp's side of the pads, so the hero goes round to
+    // stand just beyond the middle pad: the pads then lie between him and the camera, clear of the crowd, once the
+    // battle's banner has gone.
+    auto pads = laidOut();
+    std::ranges::sort(pads, {}, [](GameEntity p) { return p.bounds().value.center.x; });
+    const engine::Vec3 middle = pads[pads.size() / 2].bounds().value.center;
+    WalkPath(*driver, middle + engine::Vec3(0, 0, 2.5f), 20);
+    driver->RunFrames(2 * kFramesPerSecond);
+    Shot(*driver, "trader_pads", EntitySubject(pads[pads.size() / 2], "the trader's middle pad"));
+    // The pad nearest the flag is the one the hero pays into.
+    GameEntity pad = pads.back();
+    GameEntity hero = Members(game, GameMatcher::Player).front();
+    const int speedBefore = hero.playerSpeedLevelUpgrade().value;
+    const int auraBefore = hero.playerAuraLevelUpgrade().value;
+    const int powerBefore = hero.playerAoeAttackLevelUpgrade().value;
+    Walk(*driver, pad.bounds().value.center, 0.3f, 20);
+    if (WaitUntil(
+            *driver, [&] { return pad.buffPurchased().value; }, 20)) {
+        driver->RunFrames(20);
+        Shot(*driver, "trader_pad_paid", WindowSubject(*driver, "TraderMessage", "the trader's thanks"));
+        const bool rose = hero.playerSpeedLevelUpgrade().value > speedBefore ||
+                          hero.playerAuraLevelUpgrade().value > auraBefore ||
+                          hero.playerAoeAttackLevelUpgrade().value > powerBefore;
+        if (!rose && pad.traderBuffButtonIndex().value != 2)
+            Miss("trader_pad_paid", "the paid pad raised none of the hero's buffs");
+    } else {
+        Miss("trader_pad_paid", "standing on the pad never paid it");
+    }
+    auto nextLevelStarted = [&] { return GameLevelNumber(game) == 4 && GameStarted(game); };
+    if (!PlayUntil(*driver, bot, nextLevelStarted, 200)) {
+        Miss("trader_pads", "the next level did not start: " + bot.why());
+        Shot(*driver, "trader_pads_stuck", HeroSubject(*driver));
+    }
+    Finish(*driver, "trader pads");
+}
+
+}  // namespace playtest::tour

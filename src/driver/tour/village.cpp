@@ -1,0 +1,336 @@
+// The village and its villagers
+#include "driver/tour/tour_scenes.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <optional>
+
+#include "core/common/current_game.h"
+#include "core/common/elytra_strike.h"
+#include "core/common/entity_position.h"
+#include "core/common/game_time.h"
+#include "core/common/set_active.h"
+#include "core/common/vendor_panel.h"
+#include "core/common/warden_form.h"
+#include "driver/campaign/campaign_bot.h"
+#include "driver/campaign/sight.h"
+#include "ecs/contexts.h"
+#include "engine/anim/animator.h"
+#include "engine/app/runtime.h"
+#include "engine/ecs/members.h"
+#include "engine/nav/nav_world.h"
+#include "engine/nav/navigation.h"
+#include "engine/particles/particle_effect.h"
+#include "engine/platform/app_events.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/time/frame_clock.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_burst.h"
+#include "game/base/bot_spawn/building_rules.h"
+#include "game/levels/flag/winner_flag_view.h"
+#include "game/player/effects/pig_transport_view.h"
+#include "game/units/model/unit.h"
+#include "game/units/model/unit_services.h"
+#include "meta/scene/tutorial/village_tutorial_views.h"
+
+namespace playtest::tour {
+
+using campaign::Sight;
+using engine::ecs::Matcher;
+
+// The forest's caged villager: its lock sign while the camp beside it stands, the pointer to it once the camp
+// has fallen, and, once the bot has freed it, its chest opened with the coins floating around it; then the
+// jungle's skin chest.
+void Tour::VillagerRescue() {
+    auto driver = NewDriver();
+    if (!StartFrom(*driver, {.row = 1, .heroLevel = 1})) {
+        Miss("villager_locked", "the save did not start");
+        return Finish(*driver, "villager rescue");
+    }
+    // The camera shows little beyond the hero, so the hero walks through the gap in the ridge that crosses
+    // the meadow and up to the cage, into the camp's reach.
+    const engine::Vec3 cage{11, 0, 45};
+    Walk(*driver, {0, 0, 22}, 1.5f, 20);
+    Walk(*driver, {0, 0, 34}, 1.5f, 15);
+    bool framed = false;
+    for (int frame = 0; frame < 40 * kFramesPerSecond && !framed; ++frame) {
+        const auto hero = driver->game()->heroPosition();
+        framed = hero && Flat(*hero, cage) < 4.5f;
+        if (!framed)
+            driver->HoldStickTowards(cage);
+    }
+    if (framed)
+        Shot(*driver, "villager_locked",
+             NearestSubject(*driver, GameMatcher::AllOf({GameMatcher::Villager, GameMatcher::Transform}), 12,
+                            "the caged villager"));
+    else
+        Miss("villager_locked", "the forest's cage never came into the picture");
+    Finish(*driver, "villager rescue");
+    driver = NewDriver();
+    if (!StartFrom(*driver, {.row = 1, .heroLevel = 1})) {
+        Miss("villager_chest", "the save did not start");
+        return Finish(*driver, "villager rescue");
+    }
+    GameContext& game = driver->game()->contexts().game;
+    campaign::CampaignBot bot(*driver, kTourBot);
+    // Once the camp has fallen a pointer on the screen leads the way to the villager, until the hero is near.
+    const bool pointed = PlayUntil(
+        *driver, bot,
+        [&] {
+            const Sight sight = See(*driver);
+            for (GameEntity villager : Members(game, GameMatcher::AllEnemyAroundIsDown))
+                if (!villager.isFreeVillager() && villager.hasVillagerMarkerVisibility() &&
+                    villager.villagerMarkerVisibility().Value && sight.hero &&
+                    Flat(*sight.hero, ScenePosition(villager)) > 9)
+                    return true;
+            return false;
+        },
+        300);
+    if (pointed)
+        Shot(*driver, "villager_marker", HeroSubject(*driver));
+    else
+        Miss("villager_marker", "no pointer led to a villager whose guards were down: " + bot.why());
+    const bool spilled = PlayUntil(
+        *driver, bot,
+        [&] {
+            for (GameEntity coin :
+                 Members(game, GameMatcher::AllOf({GameMatcher::LinkedChestEntity, GameMatcher::LevitateMoney})))
+                if (coin.isMoney())
+                    return true;
+            return false;
+        },
+        300);
+    if (spilled)
+        Shot(*driver, "villager_chest",
+             NearestSubject(*driver, GameMatcher::AllOf({GameMatcher::LevitateMoney, GameMatcher::Transform}), 12,
+                            "a coin from the chest"));
+    else
+        Miss("villager_chest", "no freed villager's chest spilled its coins: " + bot.why());
+    Finish(*driver, "villager rescue");
+    SkinChest();
+}
+
+// The village from level 3: the overview, a building's window, the income and the reward track.
+void Tour::Village() {
+    auto driver = NewDriver();
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 4, .villageSight = true})) {
+        Miss("village", "the save did not start");
+        return Finish(*driver, "village");
+    }
+    if (!Tap(*driver, "VillageButton", "village"))
+        return Finish(*driver, "village");
+    if (!WaitUntil(
+            *driver, [&] { return Tappable(*driver, "ExitButton"); }, 20)) {
+        Miss("village", "the village did not open");
+        return Finish(*driver, "village");
+    }
+    driver->RunFrames(60);
+    // The first visit has its own tutorial: its hand points at what to tap, one step after another.
+    bool tutorialShot = false;
+    std::optional<engine::Vec2> handAt;
+    int stillFrames = 0;
+    int absent = 0;
+    for (int frame = 0; frame < 90 * kFramesPerSecond; frame += 5) {
+        std::vector<MetaTutorialHandView*> hands;
+        driver->runtime()->world().FindBehaviours(hands);
+        std::optional<engine::Vec2> at;
+        const engine::SceneObject* pointing = nullptr;
+        for (MetaTutorialHandView* hand : hands)
+            if (!at) {
+                at = driver->ScreenCentre(hand->object());
+                pointing = at ? &hand->object() : nullptr;
+            }
+        // A hand may vanish for a moment while a window opens; the tutorial is over when it stays away.
+        absent = at ? 0 : absent + 5;
+        if (absent >= 2 * kFramesPerSecond)
+            break;
+        if (at && handAt && glm::length(*at - *handAt) < 1.0f) {
+            stillFrames += 5;
+        } else {
+            stillFrames = 0;
+        }
+        handAt = at;
+        if (at && stillFrames >= 30) {
+            // The picture waits for a step whose hand stands whole in the view; the lesson leads on through the
+            // building's window, over which its hand shows.
+            const PictureSubject hand{
+                .what = "the lesson's hand", .object = pointing, .windows = {"BuildingInfoWindow"}};
+            if (!tutorialShot && InSight(*driver, hand)) {
+                Shot(*driver, "village_tutorial", hand);
+                tutorialShot = true;
+                // A phone turned or a window resized mid-lesson: the hand finds its target again.
+                Resize(*driver, settings_.width + 60, settings_.height);
+                Resize(*driver, settings_.width, settings_.height);
+            }
+            driver->TapAt(*at);
+            stillFrames = 0;
+            handAt.reset();
+        }
+        driver->RunFrames(5);
+    }
+    if (!tutorialShot)
+        Miss("village_tutorial", "no step of the lesson showed its hand whole and uncovered");
+    driver->RunFrames(30);
+    // Once the lesson's hand has gone: an unbuilt building's label shows its icon in grey, while the Sight, built,
+    // keeps its colours.
+    Shot(*driver, "village_unbuilt", {.what = "the unbuilt temple's label", .object = Find(*driver, "TempleLabel")});
+    // The button that opens each window, its picture and the window.
+    std::vector<std::array<std::string, 3>> windows = {
+        {"BankLabel/Plate", "village_window_building", "BuildingInfoWindow"},
+        {"RewardsButton", "village_window_reward_track", "RewardTrackWindow"},
+    };
+    windows.push_back({"VillageInterface/IncomeButton/Button", "village_window_income", "IncomeWindow"});
+    for (const auto& [button, name, window] : windows) {
+        if (!Tap(*driver, button, name))
+            continue;
+        driver->RunFrames(45);
+        Shot(*driver, name, WindowSubject(*driver, window, "the window"));
+        // The stored income is collected with the advert that multiplies it.
+        if (Tappable(*driver, "IncomeWindow/Panel/CollectAdButton")) {
+            Tap(*driver, "IncomeWindow/Panel/CollectAdButton", name);
+            driver->RunFrames(5 * kFramesPerSecond);
+        }
+        for (const char* close : {"InfoClose", "IncomeClose", "RewardsClose"})
+            if (Tappable(*driver, close))
+                Tap(*driver, close, name);
+        driver->RunFrames(30);
+    }
+    // A wide screen: the reward track's window fits it whole, with its close button in reach.
+    Resize(*driver, 960, 540);
+    driver->RunFrames(10);
+    if (Tap(*driver, "RewardsButton", "village_window_reward_track_wide")) {
+        driver->RunFrames(45);
+        // The close button in sight is the proof: it was off a screen this shape once, and the game stood still.
+        Shot(*driver, "village_window_reward_track_wide",
+             {.what = "the reward track's close button",
+              .object = Find(*driver, "RewardTrackWindow/Panel/RewardsClose"),
+              .windows = {"RewardTrackWindow"}});
+        Tap(*driver, "RewardsClose", "village_window_reward_track_wide");
+        driver->RunFrames(30);
+    }
+    Resize(*driver, settings_.width, settings_.height);
+    driver->RunFrames(10);
+    // Back to the camp.
+    if (Tap(*driver, "ExitButton", "village"))
+        driver->RunFrames(5 * kFramesPerSecond);
+    Finish(*driver, "village");
+    LivedInVillage();
+}
+
+// The store's picture of the village: a later visit, with the buildings up and the villagers walking about.
+void Tour::LivedInVillage() {
+    auto driver = NewDriver();
+    if (!StartFrom(*driver, {.row = 10, .heroLevel = 9, .village = VillageAtStart::LivedIn})) {
+        Miss("village", "the lived-in village's save did not start");
+        return Finish(*driver, "village");
+    }
+    if (Tap(*driver, "VillageButton", "village")) {
+        if (WaitUntil(
+                *driver, [&] { return Tappable(*driver, "ExitButton"); }, 20)) {
+            // The villagers leave their doors and spread out along their rounds.
+            driver->RunFrames(6 * kFramesPerSecond);
+            Shot(*driver, "village", {.what = "the bank's label", .object = Find(*driver, "BankLabel")});
+        } else {
+            Miss("village", "the lived-in village did not open");
+        }
+    }
+    Finish(*driver, "village");
+}
+
+// Opens the village from the camp; false, recorded as missed, when its way out never shows.
+bool Tour::EnterVillage(Driver& driver, const std::string& shot) {
+    if (!Tap(driver, "VillageButton", shot))
+        return false;
+    if (!WaitUntil(
+            driver, [&] { return Tappable(driver, "ExitButton"); }, 20))
+        return Miss(shot, "the village did not open");
+    driver.RunFrames(60);
+    return true;
+}
+
+// A later visit with twenty villagers settled: the reward track's rows that they open are claimed, then the
+// visitor who offers coins for an advert comes, is tapped and the advert watched.
+void Tour::VillageOffers() {
+    auto driver = NewDriver();
+    if (!StartFrom(*driver, {.row = 10, .heroLevel = 9, .village = VillageAtStart::LivedIn}) ||
+        !EnterVillage(*driver, "village_reward_claimed"))
+        return Finish(*driver, "village offers");
+    if (Tap(*driver, "RewardsButton", "village_reward_claimed")) {
+        driver->RunFrames(45);
+        int claimed = 0;
+        // The rows share their names, so each cell's button is tapped where it shows.
+        if (engine::SceneObject* rows = Find(*driver, "RewardTrackWindow/Panel/Scroll/Content"))
+            for (int i = 0; i < rows->transform().childCount(); ++i)
+                for (const char* cell : {"Free/Claim", "Premium/Claim"}) {
+                    engine::SceneTransform* claim = rows->transform().child(i).Find(cell);
+                    const auto* button = claim != nullptr ? claim->object().GetBehaviour<engine::UiButton>() : nullptr;
+                    if (button == nullptr || !claim->object().activeInHierarchy() || !button->IsInteractable())
+                        continue;
+                    if (const auto at = driver->ScreenCentre(claim->object())) {
+                        driver->TapAt(*at);
+                        ++claimed;
+                        driver->RunFrames(30);
+                    }
+                }
+        if (claimed > 0)
+            Shot(*driver, "village_reward_claimed",
+                 WindowSubject(*driver, "RewardTrackWindow/Panel", "the reward track"));
+        else
+            Miss("village_reward_claimed", "no reward of the track could be claimed");
+        Tap(*driver, "RewardsClose", "village_reward_claimed");
+        driver->RunFrames(30);
+    }
+    // The visitor shows a few seconds into the visit, once an advert is ready, and stays a while.
+    if (!WaitUntil(
+            *driver, [&] { return Shown(*driver, "OfferingVillager/Label/Bubble"); }, 30)) {
+        Miss("village_offering_villager", "the visitor with an offer never came");
+        return Finish(*driver, "village offers");
+    }
+    driver->RunFrames(30);
+    Shot(*driver, "village_offering_villager",
+         {.what = "the visitor with an offer", .object = Find(*driver, "OfferingVillager")});
+    // The advert plays while the village's clock stands still.
+    if (Tap(*driver, "OfferingVillager/Label/Bubble", "village_offering_villager"))
+        driver->RunFrames(5 * kFramesPerSecond);
+    if (Tap(*driver, "ExitButton", "village_offering_villager"))
+        driver->RunFrames(5 * kFramesPerSecond);
+    Finish(*driver, "village offers");
+    IncomeAdvertFailed();
+}
+
+// The income's advert fails to show and pays nothing, and the player taps its button again while the next one
+// loads: that tap starts the minute's lock, which nothing on screen shows. The next advert is ready half a second
+// later, so the button looks as it did.
+void Tour::IncomeAdvertFailed() {
+    auto driver = NewDriver("accept", "fail");
+    if (!StartFrom(*driver, {.row = 10, .heroLevel = 9, .village = VillageAtStart::LivedIn}) ||
+        !EnterVillage(*driver, "village_income_advert_failed"))
+        return Finish(*driver, "village income advert failed");
+    // The store is full, counted before any advert had loaded: the player collects it, and the advert button
+    // comes with the next coin that the store gathers.
+    const std::string button = "IncomeWindow/Panel/CollectAdButton";
+    if (Tap(*driver, "VillageInterface/IncomeButton/Button", "village_income_advert_failed")) {
+        driver->RunFrames(45);
+        Tap(*driver, "IncomeWindow/Panel/CollectButton", "village_income_advert_failed");
+        if (!WaitUntil(
+                *driver, [&] { return Tappable(*driver, button); }, 120)) {
+            Miss("village_income_advert_failed", "the income's advert button could not be pressed");
+        } else if (Tap(*driver, button, "village_income_advert_failed")) {
+            driver->RunFrames(3);
+            Tap(*driver, button, "village_income_advert_failed");
+            driver->RunFrames(30);
+            Shot(*driver, "village_income_advert_failed",
+                 WindowSubject(*driver, "IncomeWindow/Panel", "the income window"));
+        }
+    }
+    Finish(*driver, "village income advert failed");
+}
+
+}  // namespace playtest::tour
