@@ -1,7 +1,10 @@
 // The hero's blade tells its weapon level at a glance: each level draws it bigger than the one before, and the
 // sword bonus swaps in a broad rainbow blade, bigger still and glowing, for as long as it runs. A blade bought in play
-// flares up as it arrives and cools down.
+// flares up as it arrives, drawn far bigger for a moment, and cools down to its level's look.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "core/app/app_run.h"
 #include "core/configs/game_config.h"
@@ -67,6 +70,29 @@ TEST(WeaponLooks, EachWeaponLevelDrawsABiggerBladeAndTheSwordBonusTheBiggestGlow
     EXPECT_TRUE(hero->defaultSwordGO->activeSelf());
 }
 
+// The hero's health bar floats over its head, so the rainbow blade, far longer than the hero is tall, leans out to
+// the hero's side rather than rising under the bar.
+TEST(WeaponLooks, TheRainbowBladeLeansOutBesideTheHeroRatherThanUpUnderItsBar) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("rainbow-lean"), {}, "Main");
+    ASSERT_TRUE(app);
+    app->Boot();
+    for (int i = 0; i < 30; ++i)
+        app->RunFrame();
+    auto* hero = app->runtime().world().FindBehaviour<PlayerView>(true);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_TRUE(hero->rainbowSwordGO);
+    hero->gameEntity().ReplaceMeleWeaponBuffActive(true);
+    for (int i = 0; i < 30; ++i)
+        app->RunFrame();
+    engine::SceneObject& blade = *hero->rainbowSwordGO;
+    auto* renderer = blade.GetBehaviour<engine::render::MeshRenderer>();
+    ASSERT_TRUE(renderer != nullptr && renderer->model());
+    const engine::Vec3 hilt = blade.transform().TransformPoint(engine::Vec3(0));
+    const engine::Vec3 tip = blade.transform().TransformPoint(engine::Vec3(0, renderer->model()->bounds().max().y, 0));
+    const engine::Vec3 along = tip - hilt;
+    EXPECT_GT(std::hypot(along.x, along.z), along.y) << "the blade leans further out than it rises";
+}
+
 TEST(WeaponLooks, ABetterBladeBoughtInPlayFlaresUpAndCoolsDown) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     driver_test::StartOnRow(driver, {.row = 4, .heroLevel = 5});
@@ -80,11 +106,20 @@ TEST(WeaponLooks, ABetterBladeBoughtInPlayFlaresUpAndCoolsDown) {
     GameEntity entity = hero->gameEntity();
     EXPECT_EQ(blade->GetFloat(GameConfig::BuffColorIntensity), 0.0f);
 
-    entity.ReplaceWeaponLevel(entity.weaponLevel().value + 1);
+    const Weapon& sword = *hero->meleeProperties.weapon;
+    ASSERT_FALSE(sword.sizes.empty());
+    const int level = entity.weaponLevel().value + 1;
+    const float size = sword.sizes[static_cast<std::size_t>(std::min(level, static_cast<int>(sword.sizes.size()) - 1))];
+    const auto drawn = [&] { return sword.meshRenderer->transform().localScale().y; };
+    entity.ReplaceWeaponLevel(level);
     driver.RunFrames(1);
     EXPECT_GT(blade->GetFloat(GameConfig::BuffColorIntensity), 0.8f) << "the new blade flares";
-    driver.RunFrames(2 * 60);
+    EXPECT_GT(drawn(), 2.0f * size) << "and shows itself off, twice its size or more, beside the hero";
+    driver.RunFrames(30);
+    EXPECT_GT(drawn(), 1.5f * size) << "for most of its flare";
+    driver.RunFrames(90);
     EXPECT_NEAR(blade->GetFloat(GameConfig::BuffColorIntensity), 0.0f, 0.01f) << "and cools down";
+    EXPECT_NEAR(drawn(), size, 1e-3f) << "back to its level's size";
 }
 
 }  // namespace

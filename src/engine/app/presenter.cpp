@@ -42,6 +42,34 @@ render::Image SoftDot(int size) {
     return image;
 }
 
+// A plain white square with hard edges, for particles drawn as scraps of paper.
+render::Image Paper(int size) {
+    render::Image image(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            image.Set(x, y, Color{1, 1, 1, 1});
+    return image;
+}
+
+// The corners of a particle's quad, in camera right/up units around it, turned by its rotation. Paper is twice as
+// wide as it is tall, and its width follows the cosine of a turn of its own, so that it seems to flip over as it
+// spins; its back, seen half the time, is a shade darker.
+void ParticleCorners(const ParticleVertex& p, ParticleSprite sprite, Vec2 (&corners)[4], float& shade) {
+    float halfX = p.size * 0.5f, halfY = halfX;
+    shade = 1.0f;
+    if (sprite == ParticleSprite::Paper) {
+        const float turn = std::cos(p.rotation * 1.7f);
+        halfX *= std::max(std::abs(turn), 0.15f);
+        halfY *= 0.5f;
+        shade = turn < 0 ? 0.75f : 1.0f;
+    }
+    const Vec2 along{std::cos(p.rotation), std::sin(p.rotation)}, across{-along.y, along.x};
+    corners[0] = -along * halfX - across * halfY;
+    corners[1] = along * halfX - across * halfY;
+    corners[2] = along * halfX + across * halfY;
+    corners[3] = -along * halfX + across * halfY;
+}
+
 render::RenderCamera ToRenderCamera(const CameraRenderInfo& info) {
     render::RenderCamera camera;
     camera.view = info.view;
@@ -69,6 +97,7 @@ Presenter::Presenter(Runtime& runtime, bool offscreen, const render::ProgramSour
     lighting_ = std::make_unique<render::Lighting>();
     frameStats_ = std::make_unique<render::FrameStats>();
     particleTexture_ = std::make_unique<render::Texture>(SoftDot(32), render::TextureFilter::Linear);
+    paperTexture_ = std::make_unique<render::Texture>(Paper(4), render::TextureFilter::Nearest);
     uiPass_ = std::make_unique<render::UiPass>(runtime.sprites(), runtime.assetsFolder() / "fonts" / kInterfaceFont,
                                                programs);
     uiPass_->pictures = [this](int id) -> const render::Texture* {
@@ -90,21 +119,24 @@ void Presenter::AddParticles(render::DrawList& list, int layerMask) const {
             continue;
         quads.clear();
         const bool flat = effect->settings().facing == ParticleFacing::Ground;
+        const ParticleSprite sprite = effect->settings().sprite;
         for (const ParticleVertex& p : effect->vertices()) {
-            float half = p.size * 0.5f, c = std::cos(p.rotation) * half, s = std::sin(p.rotation) * half;
-            // Offsets in camera right/up units around the particle, turned by its rotation.
-            Vec2 corners[4] = {{-c + s, -s - c}, {c + s, s - c}, {c - s, s + c}, {-c - s, -s + c}};
-            Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            Vec2 corners[4];
+            float shade = 1.0f;
+            ParticleCorners(p, sprite, corners, shade);
+            const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            const Color colour{p.color.r * shade, p.color.g * shade, p.color.b * shade, p.color.a};
             for (int i = 0; i < 4; ++i) {
                 render::SpriteVertex v;
                 v.position = p.position + (flat ? Vec3(corners[i].x, 0.0f, corners[i].y) : Vec3(corners[i], 0.0f));
                 v.uv = uvs[i];
-                PackColor(p.color, v.color);
+                PackColor(colour, v.color);
                 quads.push_back(v);
             }
         }
+        const render::Texture& texture = sprite == ParticleSprite::Paper ? *paperTexture_ : *particleTexture_;
         if (!quads.empty())
-            list.AddQuads(*particleTexture_, quads, true, false, Vec3(0), false, effect->object().layer());
+            list.AddQuads(texture, quads, true, false, Vec3(0), false, effect->object().layer());
     }
 }
 

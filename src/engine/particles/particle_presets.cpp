@@ -110,6 +110,7 @@ ParticleEffectSettings Confetti() {
     s.bursts = {{0, 50, 1, 0.1f}, {0.2f, 30, 1, 0.1f}};
     s.shape = {EmitterShapeType::Cone, 0.3f, 30, {1, 0, 1}, false};
     s.space = SimulationSpace::World;
+    s.sprite = ParticleSprite::Paper;
     return s;
 }
 

@@ -39,6 +39,10 @@ enum class SimulationSpace { Local, World };
 // particle as wide as an area marks that area underfoot.
 enum class ParticleFacing { Upright, Ground };
 
+// What a particle is drawn as: a soft round dot, or a crisp scrap of paper, twice as wide as it is tall, that
+// narrows and widens as it spins, as if turning over in the air (confetti).
+enum class ParticleSprite { Dot, Paper };
+
 struct ParticleEffectSettings {
     float duration = 1;  // seconds of one cycle of emission
     bool loop = false;
@@ -63,6 +67,7 @@ struct ParticleEffectSettings {
     EmitterShape shape;
     SimulationSpace space = SimulationSpace::Local;
     ParticleFacing facing = ParticleFacing::Upright;
+    ParticleSprite sprite = ParticleSprite::Dot;
 
     float simulationSpeed = 1;
     bool unscaledTime = false;  // runs on while the game is paused

@@ -46,16 +46,19 @@ void main() {
     gl_Position = uViewProjection * world;
 
     vec3 n = normalize(mat3(m) * aNormal);
-    vec3 albedo = aColor.rgb * aLookColor.rgb * aLookTint.rgb;
+    // While a hit flashes, the copy's colour holds the flash colour rather than its own, so it does not tint the
+    // surface: the flash blends the lit surface part way towards it, brightening the model while its pattern shows.
+    float hit = clamp(aLookColor.w, 0.0, 1.0);
+    float flash = 0.6 * hit;
+    vec3 albedo = aColor.rgb * (hit > 0.0 ? vec3(1.0) : aLookColor.rgb) * aLookTint.rgb;
     float sun = max(dot(n, -uSunDirection), 0.0);
     vec3 sky = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5) * aColor.a;  // alpha holds the corner's occlusion
     // A buff glows warm and brightest at the silhouette.
     float rim = 1.0 - max(dot(n, normalize(uCameraPosition - world.xyz)), 0.0);
     vec3 glow = vec3(1.0, 0.78, 0.25) * aLookTint.w * (0.35 + 0.65 * rim * rim);
-    // A hit flashes towards the material colour (white or red), and haze covers all of it with distance.
-    float hit = clamp(aLookColor.w, 0.0, 1.0);
+    // Haze covers all of it with distance.
     float fog = smoothstep(uFogRange.x, uFogRange.y, length(world.xyz - uEye));
-    float keep = (1.0 - hit) * (1.0 - fog);
+    float keep = (1.0 - flash) * (1.0 - fog);
     // The corners of the screen darken; a corner behind the eye counts as at the edge.
     vec2 q = gl_Position.w > 0.0 ? gl_Position.xy / gl_Position.w * 0.5 : vec2(1.0);
     q.x *= uViewport.x / uViewport.y;
@@ -64,7 +67,7 @@ void main() {
     vec3 sunLight = albedo * uSunColor * (sun * keep * shade);
     vSunLight = sunLight * uShadowStrength;
     vSkyLight = albedo * sky * (keep * shade) + sunLight * (1.0 - uShadowStrength);
-    vGlow = ((glow * (1.0 - hit) + aLookColor.rgb * hit) * (1.0 - fog) + uFogColor * fog) * shade;
+    vGlow = ((glow * (1.0 - flash) + aLookColor.rgb * flash) * (1.0 - fog) + uFogColor * fog) * shade;
 }
 )";
 

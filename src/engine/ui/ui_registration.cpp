@@ -12,6 +12,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_burst.h"
+#include "engine/ui/ui_confetti.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_raw_image.h"
 #include "engine/ui/ui_rect.h"
@@ -33,6 +34,7 @@ void RegisterUiBehaviours(BehaviourRegistry& registry) {
     registry.Register<RectMask>("RectMask");
     registry.Register<SpotlightMask>("SpotlightMask");
     registry.Register<UiBurst>("UiBurst");
+    registry.Register<UiConfetti>("UiConfetti");
     registry.Register<HudElement>("HudElement");
     registry.Register<HudSpread>("HudSpread");
     registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup");

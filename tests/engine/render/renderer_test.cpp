@@ -128,8 +128,10 @@ TEST_F(RendererTest, HitFlashGreyscaleAndBuffChangeTheSurface) {
     Color grey = centreAfter([](Material& m) { m.SetGreyscale(true); });
     Color buff = centreAfter([](Material& m) { m.SetFloat("_buffColorIntensity", 1.0f); });
     EXPECT_GT(plain.b, plain.r);
-    EXPECT_NEAR(hit.r, 1.0f, 0.02f);
-    EXPECT_NEAR(hit.g, 0.0f, 0.02f);
+    // The flash blends the lit surface most of the way to the flash colour: red, and brighter in red than before.
+    EXPECT_GT(hit.r, plain.r + 0.4f);
+    EXPECT_GT(hit.r, hit.g + 0.4f);
+    EXPECT_GT(hit.g, 0.05f) << "part of the lit surface shows through";
     EXPECT_NEAR(grey.r, grey.g, 0.02f);
     EXPECT_NEAR(grey.g, grey.b, 0.02f);
     EXPECT_GT(testing::Luminance(buff), testing::Luminance(plain) + 0.1f);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <tuple>
 
 #include "engine/render/box_model.h"
 #include "engine/render/mesh_renderer.h"
@@ -177,18 +179,27 @@ TEST_F(SceneRendererTest, ABattlesWarriorsInTheirOwnPosesShareADrawAndAFlashingO
             warriors[static_cast<size_t>(j)]->SetEnabled(i == j);
         const Image alone = draw();
         int shown = 0, differing = 0, flashed = 0, unlikeTheFirst = 0;
+        std::set<std::tuple<int, int, int>> colours;
         for (int y = 0; y < 64; ++y)
             for (int x = columns(i); x < columns(i) + 32; ++x) {
                 const Color c = together.At(x, y);
                 shown += c != clear;
                 differing += c != alone.At(x, y);
-                // A full flash paints the hit colour over the whole warrior, unlit.
-                flashed += std::abs(c.r - 1.0f) < 0.02f && std::abs(c.g - 0.2f) < 0.02f && std::abs(c.b - 0.2f) < 0.02f;
+                // A full flash takes the warrior most of the way to the hit colour: bright and red all over.
+                flashed += c.r > 0.6f && c.r > c.g + 0.3f && c.r > c.b + 0.3f;
                 unlikeTheFirst += c != together.At(x - columns(i), y);
+                if (c != clear)
+                    colours.insert({static_cast<int>(c.r * 255.0f + 0.5f), static_cast<int>(c.g * 255.0f + 0.5f),
+                                    static_cast<int>(c.b * 255.0f + 0.5f)});
             }
         EXPECT_GT(shown, 200) << "warrior " << i;
         EXPECT_EQ(differing, 0) << "warrior " << i << " looks otherwise among the others";
-        EXPECT_EQ(flashed, i == 3 ? shown : 0) << "warrior " << i;
+        if (i == 3)
+            EXPECT_EQ(flashed, shown) << "the flashing warrior";
+        else
+            EXPECT_LT(flashed, shown / 2) << "warrior " << i;
+        // A flash is no flat block: the warrior's own pattern and shading show through it.
+        EXPECT_GT(colours.size(), 12u) << "warrior " << i;
         if (i > 0) {
             EXPECT_GT(unlikeTheFirst, 10) << "warrior " << i << " stands in the first one's pose";
         }

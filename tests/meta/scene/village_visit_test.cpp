@@ -1,5 +1,6 @@
 // A visit to the village in the whole game: it loads over the game, binds its buildings from the profile, and
 // leaves nothing of itself behind; a second visit works the same.
+#include "engine/ecs/members.h"
 #include "meta/scene/buildings/building_views.h"
 #include "root/app_test_support.h"
 

@@ -25,6 +25,8 @@ namespace {
 
 // How long a better blade takes to cool from its flare, about as long as the big swords take to rise.
 constexpr float kBetterBladeGlowSeconds = 1.2f;
+// How much bigger a better blade is drawn as it arrives: big enough to reach out past the hero from the high camera.
+constexpr float kBetterBladeFlourishGrow = 2.4f;
 
 int Clamped(const std::vector<int>& table, int level) {
     if (table.empty())
@@ -246,6 +248,7 @@ void PlayerView::OnWeaponLevel(GameEntity, int value) {
         if (better) {
             weapon->BuffHighlight(1.0f, 0.0f);
             weapon->BuffHighlight(0.0f, kBetterBladeGlowSeconds);
+            weapon->Flourish(kBetterBladeFlourishGrow, kBetterBladeGlowSeconds);
         }
     }
     weaponLevelUpVfx.PlayVFX(value);

@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/world.h"
+#include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 
 void Weapon::Bind(engine::FieldBinder& b) {
@@ -27,6 +28,7 @@ void Weapon::SetMaterial(int level) {
     if (engine::render::Material* own = meshRenderer->material())
         own->SetTint(materials[static_cast<std::size_t>(std::clamp(level, 0, last))]);
     if (!sizes.empty()) {
+        flourishTween_.Kill();  // a level's size holds over a flourish still under way
         const float size = sizes[static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(sizes.size()) - 1))];
         meshRenderer->transform().SetLocalScale(engine::Vec3(size));
     }
@@ -62,4 +64,18 @@ void Weapon::BuffHighlight(float value, float duration) {
     buffTween_ = tweens->Value<float>(from, value, duration, engine::Ease::OutQuad,
                                       [material](float v) { material->SetFloat(GameConfig::BuffColorIntensity, v); });
     buffTween_.SetLink(engine::Ref<engine::Object>(&object()));
+}
+
+void Weapon::Flourish(float grow, float seconds) {
+    if (!hasMesh || !meshRenderer)
+        return;
+    engine::TweenManager* tweens = world().TryService<engine::TweenManager>();
+    if (tweens == nullptr || seconds <= 0)
+        return;
+    flourishTween_.Kill();
+    engine::SceneTransform& blade = meshRenderer->transform();
+    const engine::Vec3 size = blade.localScale();
+    blade.SetLocalScale(size * grow);
+    flourishTween_ = engine::tweens::Scale(*tweens, blade, size, seconds, engine::Ease::InCubic);
+    flourishTween_.SetLink(engine::Ref<engine::Object>(&object()));
 }

@@ -28,6 +28,9 @@ public:
     void HitHighlight(float value);
     void HitColor(engine::Color colour);
     void BuffHighlight(float value, float duration);
+    // A new blade shows itself off: drawn grow times its level's size, it shrinks back to that size over seconds,
+    // slowly at first, so it stands out beside its bearer for most of that time.
+    void Flourish(float grow, float seconds);
     void Initialize();
 
 protected:
@@ -35,6 +38,7 @@ protected:
 
 private:
     engine::Tween buffTween_;
+    engine::Tween flourishTween_;
 };
 class WeaponBow : public Weapon {};
 class WeaponHand : public Weapon {};
