@@ -265,7 +265,7 @@ void PlaceMarkerClear(UiRect& marker, Vec2 screen) {
 namespace {
 
 // Where a label that would cross the screen's edge or meet the display is drawn instead: the nearest place whole on
-// the screen and clear of the display, as a world offset, when that is no further than twice the label's own size
+// the screen and clear of the display, as a world offset, when that is no further than three times the label's own size
 // from where it stands (further off, it would no longer read as the label of its thing); none when it should be
 // hidden.
 std::optional<Vec3> NudgeClear(const Canvas& canvas, const Camera& camera, const Rect& shown, const Rect& screen,
@@ -276,7 +276,7 @@ std::optional<Vec3> NudgeClear(const Canvas& canvas, const Camera& camera, const
     // A few pixels to spare: through a perspective lens a label's near edge moves a little more than its middle.
     constexpr float kSpare = 4.0f;
     // How far it may go, in its own sizes: as far as a counter is tall, not across the screen.
-    constexpr float kFurthest = 2.0f;
+    constexpr float kFurthest = 3.0f;
     const Vec2 half{shown.width * 0.5f + kSpare, shown.height * 0.5f + kSpare};
     const Vec2 centre{shown.x + shown.width * 0.5f, shown.y + shown.height * 0.5f};
     const Vec2 placed = PlaceClear(centre, half, screen, hud);

@@ -103,7 +103,7 @@ TEST(HudClearance, WorldPanelsAtTheDisplayOrTheEdgeAreMovedClearOrCovered) {
         auto& rect = o.AddBehaviour<UiRect>();
         rect.SetAnchors({0, anchorY}, {1, anchorY});
         rect.SetPivot({0.5f, anchorY});
-        rect.SetSizeDelta({0, 300});
+        rect.SetSizeDelta({0, 500});
         o.AddBehaviour<UiImage>().color = {0.2f, 0.8f, 0.3f, 1};
         if (marked)
             o.AddBehaviour<HudElement>();
@@ -120,8 +120,8 @@ TEST(HudClearance, WorldPanelsAtTheDisplayOrTheEdgeAreMovedClearOrCovered) {
         return labelCanvas.coveredByHud();
     };
     const Rect screenRect{0, 0, screen.x, screen.y};
-    const Rect topBar{0, screen.y - 300 * hud.GetBehaviour<Canvas>()->scaleFactor(), screen.x,
-                      300 * hud.GetBehaviour<Canvas>()->scaleFactor()};
+    const Rect topBar{0, screen.y - 500 * hud.GetBehaviour<Canvas>()->scaleFactor(), screen.x,
+                      500 * hud.GetBehaviour<Canvas>()->scaleFactor()};
     auto shownAt = [&]() { return WorldCanvasScreenRect(labelCanvas, camera); };
     struct Case {
         const char* what;
