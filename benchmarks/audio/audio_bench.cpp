@@ -1,11 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "engine/audio/mixer.h"
 #include "engine/audio/synth.h"
+#include "engine/platform/assets.h"
 
 using namespace engine;
 
@@ -23,12 +20,14 @@ static void MixerRenderBuffer(benchmark::State& state) {
 }
 BENCHMARK(MixerRenderBuffer)->Arg(8)->Arg(33)->Arg(64);
 
-// Rendering the example theme, as a load does.
+// Rendering the shipped theme, as a load does; the assets are found as the game finds them, from any folder.
 static void RenderTheme(benchmark::State& state) {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../assets/sounds/theme.sound");
-    std::stringstream text;
-    text << in.rdbuf();
-    SoundDescription theme = ParseSoundDescription(text.str(), "theme.sound");
+    const auto assets = FindAssetsFolder();
+    if (!assets) {
+        state.SkipWithError("no assets folder");
+        return;
+    }
+    SoundDescription theme = ParseSoundDescription(ReadTextFile(*assets / "sounds/theme.sound"), "theme.sound");
     for (auto _ : state)
         benchmark::DoNotOptimize(RenderSound(theme));
 }

@@ -199,6 +199,8 @@ engine::render::ProgramSources BaselinePrograms() {
     programs.plainLitFragment = kBaselineLitFragment;
     programs.unlitFragment = kBaselineUnlitFragment;
     programs.waterFragment = kBaselineWaterFragment;
+    // The volcano's sea was drawn as tinted water then.
+    programs.lavaFragment = kBaselineWaterFragment;
     programs.spriteFragment = kBaselineSpriteFragment;
     programs.textFragment = kBaselineSpriteFragment;
     programs.interfaceSpriteFragment = kBaselineInterfaceFragment;
