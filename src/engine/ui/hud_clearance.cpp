@@ -170,9 +170,14 @@ Vec2 PlaceClear(Vec2 wanted, Vec2 half, Rect screen, std::span<const Rect> keepO
         return start;
     // Off one rectangle, and where that lands on another, off that one too: the nearest such place wins.
     std::optional<Vec2> best;
+    // Only a nearer place is tested against every rectangle: most candidates lose on distance alone.
+    float bestDistance2 = 0.0f;
     auto consider = [&](Vec2 candidate) {
-        if (Clear(candidate, half, keepOut) && (!best || Distance2(candidate, wanted) < Distance2(*best, wanted)))
+        const float distance2 = Distance2(candidate, wanted);
+        if ((!best || distance2 < bestDistance2) && Clear(candidate, half, keepOut)) {
             best = candidate;
+            bestDistance2 = distance2;
+        }
     };
     for (const Rect& first : keepOut)
         for (Vec2 once : WaysOff(start, half, first, screen)) {

@@ -29,7 +29,21 @@ void GameCameraView::Bind(engine::FieldBinder& b) {
     b.Field("virtualCameras", virtualCameras);
 }
 
+void GameCameraView::Awake() {
+    if (world().TryService<GameCameraView>() == nullptr)
+        world().SetService<GameCameraView>(this);
+}
+
+void GameCameraView::OnDestroy() {
+    if (world().TryService<GameCameraView>() == this)
+        world().SetService<GameCameraView>(nullptr);
+    MonoBehAdvGame::OnDestroy();
+}
+
 engine::Camera* GameCameraView::Camera(const engine::World& world) {
-    const GameCameraView* view = world.FindBehaviour<GameCameraView>(true);
+    const GameCameraView* view = world.TryService<GameCameraView>();
+    // One that never woke (an inactive scene object) is still found.
+    if (view == nullptr)
+        view = world.FindBehaviour<GameCameraView>(true);
     return view == nullptr ? nullptr : view->_camera.get();
 }

@@ -34,4 +34,10 @@ public:
     const std::vector<engine::Ref<VirtualCameraView>>& VirtualCameras() const { return virtualCameras; }
     // The game camera of the world's scene, the one way to reach it; null when the scene has none.
     static engine::Camera* Camera(const engine::World& world);
+
+protected:
+    // The view keeps itself as a world service while it lives: the interface asks for the camera every frame, and
+    // searching the whole scene for it each time took a twentieth of a battle's frame.
+    void Awake() override;
+    void OnDestroy() override;
 };
