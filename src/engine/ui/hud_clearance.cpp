@@ -199,6 +199,26 @@ Vec2 PlaceClear(Vec2 wanted, Vec2 half, Rect screen, std::span<const Rect> keepO
     return start;
 }
 
+Vec2 ClearPlaceMemo::Place(Vec2 wanted, Vec2 half, const Rect& screen, std::span<const Rect> keepOut) {
+    if (!std::equal(keepOut.begin(), keepOut.end(), keepOut_.begin(), keepOut_.end())) {
+        keepOut_.assign(keepOut.begin(), keepOut.end());
+        ++keepOutVersion_;
+    }
+    const std::size_t turn = next_++;
+    if (turn < asked_.size()) {
+        const Asked& before = asked_[turn];
+        if (before.keepOutVersion == keepOutVersion_ && before.wanted == wanted && before.half == half &&
+            before.screen == screen)
+            return before.placed;
+    }
+    const Asked now{keepOutVersion_, wanted, half, screen, PlaceClear(wanted, half, screen, keepOut)};
+    if (turn < asked_.size())
+        asked_[turn] = now;
+    else
+        asked_.push_back(now);
+    return now.placed;
+}
+
 const Camera* ScreenCamera(const CameraManager& cameras) {
     // The last in drawing order: the deepest, and of equally deep ones the last enabled.
     const Camera* last = nullptr;
@@ -274,7 +294,7 @@ namespace {
 // from where it stands (further off, it would no longer read as the label of its thing); none when it should be
 // hidden.
 std::optional<Vec3> NudgeClear(const Canvas& canvas, const Camera& camera, const Rect& shown, const Rect& screen,
-                               std::span<const Rect> hud) {
+                               std::span<const Rect> hud, ClearPlaceMemo& places) {
     // Wholly off the screen the thing it labels is out of sight too.
     if (!Overlaps(shown, screen))
         return std::nullopt;
@@ -284,7 +304,7 @@ std::optional<Vec3> NudgeClear(const Canvas& canvas, const Camera& camera, const
     constexpr float kFurthest = 3.0f;
     const Vec2 half{shown.width * 0.5f + kSpare, shown.height * 0.5f + kSpare};
     const Vec2 centre{shown.x + shown.width * 0.5f, shown.y + shown.height * 0.5f};
-    const Vec2 placed = PlaceClear(centre, half, screen, hud);
+    const Vec2 placed = places.Place(centre, half, screen, hud);
     const Vec2 shift = placed - centre;
     if (std::abs(shift.x) > kFurthest * shown.width || std::abs(shift.y) > kFurthest * shown.height)
         return std::nullopt;
@@ -306,6 +326,7 @@ void WorldCanvasClearance::Keep(UiEventSystem& ui, const CameraManager& cameras,
     const Camera* camera = ScreenCamera(cameras);
     const Rect screen{0, 0, screenSize.x, screenSize.y};
     hud_.clear();
+    places_.Restart();
     bool hudFound = false;
     for (Canvas* canvas : canvases_) {
         if (canvas->mode != Canvas::Mode::World)
@@ -323,7 +344,7 @@ void WorldCanvasClearance::Keep(UiEventSystem& ui, const CameraManager& cameras,
                 }
                 if (!ShowsClear(*shown, screen, hud_)) {
                     // Moved, it is measured again: where it still fails it is hidden after all.
-                    if (const std::optional<Vec3> moved = NudgeClear(*canvas, *camera, *shown, screen, hud_)) {
+                    if (const std::optional<Vec3> moved = NudgeClear(*canvas, *camera, *shown, screen, hud_, places_)) {
                         canvas->SetNudge(*moved);
                         const std::optional<Rect> there = ScreenRectOf(*canvas, *camera, graphics_);
                         if (there && ShowsClear(*there, screen, hud_))

@@ -22,6 +22,7 @@
 //   stands in its place, unmarked. It runs once a frame, after the cameras have moved, so the picture of the frame
 //   and the mark agree, and keeps its lists from one frame to the next, so a steady frame allocates nothing.
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -89,11 +90,35 @@ std::vector<Rect> ShownWorldLabelRects(UiEventSystem& ui, const CameraManager& c
 // the labels over the world that show, so that neither hides the other.
 void PlaceMarkerClear(UiRect& marker, Vec2 screen);
 
+// PlaceClear with a memory of the last pass: the places asked for in one pass, in order, are kept, and a label asked
+// for again in its turn with the same box, screen and rectangles to keep off (a camera at rest over a battle) gets
+// the place found before without the search. The answer is always PlaceClear's.
+class ClearPlaceMemo {
+public:
+    // A new pass: the places are asked for again from the first.
+    void Restart() { next_ = 0; }
+    Vec2 Place(Vec2 wanted, Vec2 half, const Rect& screen, std::span<const Rect> keepOut);
+
+private:
+    struct Asked {
+        std::uint64_t keepOutVersion;
+        Vec2 wanted;
+        Vec2 half;
+        Rect screen;
+        Vec2 placed;
+    };
+    std::vector<Rect> keepOut_;
+    std::uint64_t keepOutVersion_ = 0;
+    std::vector<Asked> asked_;
+    std::size_t next_ = 0;
+};
+
 class WorldCanvasClearance {
 public:
     void Keep(UiEventSystem& ui, const CameraManager& cameras, Vec2 screenSize);
 
 private:
+    ClearPlaceMemo places_;
     std::vector<Canvas*> canvases_;
     std::vector<HudElement*> hudElements_;
     std::vector<Rect> hud_;

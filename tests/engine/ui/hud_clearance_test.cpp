@@ -67,6 +67,35 @@ TEST(HudClearance, AMarkerGoesToTheNearestPlaceOnTheScreenAndOffTheDisplay) {
     EXPECT_NEAR(at.y, 920, 1e-3);
 }
 
+// The memory of the last pass answers as PlaceClear does: again when nothing moved, and anew when the box, the screen
+// or the rectangles to keep off changed, or when the labels are asked for in another order.
+TEST(HudClearance, TheRememberedPlacesAreAlwaysTheSearchedOnes) {
+    const Rect screen{0, 0, 540, 960};
+    const std::vector<Rect> hud{{10, 880, 80, 70}, {460, 880, 70, 70}, {450, 560, 80, 200}};
+    const std::vector<Rect> moved{{10, 880, 80, 70}, {460, 840, 70, 110}, {450, 560, 80, 200}};
+    struct Ask {
+        Vec2 wanted;
+        Vec2 half;
+    };
+    const std::vector<Ask> labels{{{495, 900}, {40, 40}}, {{500, 650}, {30, 20}}, {{-20, 480}, {25, 25}}};
+    ClearPlaceMemo places;
+    auto pass = [&](const std::vector<Ask>& asks, const std::vector<Rect>& keepOut, const Rect& on, const char* what) {
+        places.Restart();
+        for (const Ask& a : asks) {
+            const Vec2 searched = PlaceClear(a.wanted, a.half, on, keepOut);
+            const Vec2 remembered = places.Place(a.wanted, a.half, on, keepOut);
+            EXPECT_EQ(remembered.x, searched.x) << what;
+            EXPECT_EQ(remembered.y, searched.y) << what;
+        }
+    };
+    pass(labels, hud, screen, "the first pass");
+    pass(labels, hud, screen, "nothing moved");
+    pass(labels, moved, screen, "a counter grew");
+    pass({labels[2], labels[0], labels[1]}, moved, screen, "the labels in another order");
+    pass({{{495, 900}, {60, 40}}, labels[1]}, moved, screen, "a label grew, one fewer");
+    pass(labels, moved, {0, 0, 960, 540}, "the screen turned");
+}
+
 // A panel in the world that the camera shows a little under a marked element or across the screen's edge is moved
 // beside it, whole on the screen and clear of the display; one that would have to move further than twice its size is
 // covered, and so is one wholly off the screen. Only marked elements that show count.
