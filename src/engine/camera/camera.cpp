@@ -71,10 +71,25 @@ float Camera::aspect() const {
     return r.height > 0 ? r.width / r.height : 1.0f;
 }
 
-glm::mat4 Camera::viewMatrix() const {
+const Camera::Kept& Camera::kept() const {
     const SceneTransform& t = transform();
-    Quat inverse = glm::conjugate(glm::normalize(t.rotation()));
-    return glm::mat4_cast(inverse) * glm::translate(glm::mat4(1.0f), -t.position());
+    const std::uint64_t version = t.poseVersion();
+    const Rect pixels = pixelRect();
+    if (version == kept_.poseVersion && pixels == kept_.pixels && lens == kept_.lens)
+        return kept_;
+    kept_.poseVersion = version;
+    kept_.pixels = pixels;
+    kept_.lens = lens;
+    const Quat inverse = glm::conjugate(glm::normalize(t.rotation()));
+    kept_.view = glm::mat4_cast(inverse) * glm::translate(glm::mat4(1.0f), -t.position());
+    kept_.aspect = aspect();
+    kept_.halfHeight = lens.orthographic ? lens.OrthographicHalfHeight(kept_.aspect)
+                                         : std::tan(glm::radians(lens.VerticalFieldOfView(kept_.aspect)) * 0.5f);
+    return kept_;
+}
+
+glm::mat4 Camera::viewMatrix() const {
+    return kept().view;
 }
 
 glm::mat4 Camera::projectionMatrix() const {
@@ -92,24 +107,23 @@ CameraRenderInfo Camera::renderInfo() const {
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
-    Vec3 v = Vec3(viewMatrix() * glm::vec4(world, 1.0f));  // camera space: +z forward
-    float halfH, halfW;
-    if (lens.orthographic) {
-        halfH = lens.OrthographicHalfHeight(aspect());
-    } else {
+    const Kept& k = kept();
+    Vec3 v = Vec3(k.view * glm::vec4(world, 1.0f));  // camera space: +z forward
+    float halfH = k.halfHeight;
+    if (!lens.orthographic) {
         // Perspective divides by the depth; a point on the camera plane has no image.
         const float distance = std::abs(v.z) > 1e-7f ? v.z : 1e-7f;
-        halfH = std::tan(glm::radians(lens.VerticalFieldOfView(aspect())) * 0.5f) * distance;
+        halfH *= distance;
     }
-    halfW = halfH * aspect();
+    const float halfW = halfH * k.aspect;
     return Vec3(0.5f + 0.5f * v.x / halfW, 0.5f + 0.5f * v.y / halfH, v.z);
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
+    const Kept& k = kept();
     const float distance = viewport.z;
-    float halfH = lens.orthographic ? lens.OrthographicHalfHeight(aspect())
-                                    : std::tan(glm::radians(lens.VerticalFieldOfView(aspect())) * 0.5f) * distance;
-    float halfW = halfH * aspect();
+    const float halfH = lens.orthographic ? k.halfHeight : k.halfHeight * distance;
+    const float halfW = halfH * k.aspect;
     Vec3 local((viewport.x - 0.5f) * 2 * halfW, (viewport.y - 0.5f) * 2 * halfH, distance);
     const SceneTransform& t = transform();
     return t.position() + glm::normalize(t.rotation()) * local;

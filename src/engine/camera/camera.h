@@ -88,6 +88,20 @@ protected:
 
 private:
     friend class CameraManager;
+    // The view matrix and the lens's spread, kept while the camera's pose, viewport and lens stay the same: the
+    // labels, the markers and the animators' view tests turn hundreds of points a frame through them.
+    struct Kept {
+        std::uint64_t poseVersion = 0;
+        Rect pixels;
+        CameraLens lens;
+        glm::mat4 view{1.0f};
+        float aspect = 1;
+        // Half the view's height: in metres for an orthographic lens, per metre of depth for a perspective one.
+        float halfHeight = 0;
+    };
+    const Kept& kept() const;
+
+    mutable Kept kept_;
     int targetTexture_ = 0;
     Vec2 targetSize_{0};
     CameraManager* manager_ = nullptr;
