@@ -86,6 +86,49 @@ TEST_F(CameraTest, ProjectionRoundTripsForBothLensesAndTargets) {
     ExpectNear(ray.direction, camera.transform().forward(), 1e-4f);
 }
 
+// A camera asked again after it moved (by itself or with its parent), after its lens, viewport or the screen
+// changed, answers as a camera made afresh in that state does.
+TEST_F(CameraTest, ConversionsFollowEveryChangeOfPoseLensAndScreen) {
+    SceneObject& rig = world.CreateObject("Rig");
+    SceneObject& held = world.CreateObject("Held", &rig.transform());
+    held.transform().SetLocalPosition(Vec3(0, 10, -12));
+    held.transform().SetLocalEulerAngles(Vec3(35, 0, 0));
+    Camera& camera = held.AddBehaviour<Camera>();
+    const Vec3 point(3, 1, 5);
+    struct Change {
+        const char* what;
+        void (*apply)(Camera&, SceneObject& rig, CameraManager&);
+    };
+    const Change changes[] = {
+        {"as made", [](Camera&, SceneObject&, CameraManager&) {}},
+        {"moved", [](Camera& c, SceneObject&, CameraManager&) { c.transform().SetLocalPosition(Vec3(1, 8, -10)); }},
+        {"turned", [](Camera& c, SceneObject&, CameraManager&) { c.transform().SetLocalEulerAngles(Vec3(30, 10, 0)); }},
+        {"its parent moved",
+         [](Camera&, SceneObject& r, CameraManager&) { r.transform().SetPosition(Vec3(-2, 0, 3)); }},
+        {"a wider angle", [](Camera& c, SceneObject&, CameraManager&) { c.lens.fieldOfView = 75; }},
+        {"a smaller viewport",
+         [](Camera& c, SceneObject&, CameraManager&) {
+             c.viewportRect = {0, 0, 0.5f, 1};
+         }},
+        {"the screen turned", [](Camera&, SceneObject&, CameraManager& m) { m.SetScreenSize(960, 540); }},
+        {"orthographic", [](Camera& c, SceneObject&, CameraManager&) { c.lens.orthographic = true; }},
+        {"a bigger view", [](Camera& c, SceneObject&, CameraManager&) { c.lens.orthographicSize = 12; }},
+    };
+    for (const Change& change : changes) {
+        change.apply(camera, rig, manager);
+        SceneObject& fresh = world.CreateObject("Fresh");
+        fresh.transform().SetPosition(camera.transform().position());
+        fresh.transform().SetRotation(camera.transform().rotation());
+        Camera& same = fresh.AddBehaviour<Camera>();
+        same.lens = camera.lens;
+        same.viewportRect = camera.viewportRect;
+        ExpectNear(camera.WorldToScreenPoint(point), same.WorldToScreenPoint(point), 1e-3f, change.what);
+        ExpectNear(camera.ViewportToWorldPoint(Vec3(0.2f, 0.7f, 9)), same.ViewportToWorldPoint(Vec3(0.2f, 0.7f, 9)),
+                   1e-3f, change.what);
+        world.Destroy(fresh);
+    }
+}
+
 // An orthographic lens that keeps a half width grows taller on a screen too narrow for it, and keeps its height on
 // one wide enough; the renderer's matrix agrees with the conversions either way.
 TEST_F(CameraTest, AnOrthographicLensKeepsItsWidthOnNarrowScreens) {
