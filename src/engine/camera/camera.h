@@ -89,7 +89,7 @@ protected:
 private:
     friend class CameraManager;
     // The view matrix and the lens's spread, kept while the camera's pose, viewport and lens stay the same: the
-    // labels, the markers and the animators' view tests turn hundreds of points a frame through them.
+    // labels over the world and the markers turn many points a frame through them.
     struct Kept {
         std::uint64_t poseVersion = 0;
         Rect pixels;
