@@ -21,6 +21,7 @@
 #include "ecs/contexts.h"
 #include "engine/anim/animator.h"
 #include "engine/app/runtime.h"
+#include "engine/camera/camera.h"
 #include "engine/ecs/members.h"
 #include "engine/nav/nav_world.h"
 #include "engine/nav/navigation.h"
@@ -243,8 +244,14 @@ void Tour::LionCompanion() {
         *driver, [&] { return Tappable(*driver, "ShopButton"); }, 5);
     if (!TakeAnimal(*driver, "Lion", "lion_companion"))
         return Finish(*driver, "lion companion");
-    // An animal calls out every 35 to 50 seconds while it goes along.
+    // An animal calls out every 35 to 50 seconds while it goes along. The hero then walks a few steps across the
+    // camp, clear of its buildings, and stops; the lion, which keeps behind him, comes up after him onto open
+    // ground, its face and mane turned to the camera, rather than showing its back from above.
     driver->RunFrames(8 * kFramesPerSecond);
+    if (const auto hero = driver->game()->heroPosition())
+        WalkPath(*driver, *hero + engine::Vec3{-6.0f, 0, 0}, 3);
+    driver->LiftFinger();
+    driver->RunFrames(kFramesPerSecond / 2);
     Shot(*driver, "lion_companion", AnimalSubject(*driver, "the lion"));
     driver->RunFrames(52 * kFramesPerSecond);
     campaign::CampaignBot bot(*driver, kTourBot);
@@ -384,6 +391,44 @@ const engine::SceneObject* TigerObject(GameContext& game) {
     return nullptr;
 }
 
+// Whether the tiger's health bar shows whole on the screen: the bar is drawn against the scene's depth, so no other
+// figure of the fight may stand over it nearer the camera, where it would hide the bar's end.
+bool TigerBarClear(Driver& driver, GameContext& game) {
+    const engine::SceneObject* tiger = TigerObject(game);
+    const auto* animal = tiger != nullptr ? tiger->GetBehaviour<Animal>() : nullptr;
+    const engine::Camera* camera = PictureCamera(driver.runtime()->world());
+    if (animal == nullptr || !animal->healthBar || camera == nullptr || !animal->healthBar->activeInHierarchy())
+        return false;
+    const engine::SceneTransform* drawn = animal->healthBar->transform().Find("Bar");
+    const auto bar = ScreenRectOf(drawn != nullptr ? drawn->object() : *animal->healthBar, *camera);
+    if (!bar)
+        return false;
+    const float barDepth = camera->WorldToScreenPoint(animal->healthBar->transform().position()).z;
+    // A figure as the box a person of the fight fills, its effects aside, which spread far wider than what hides
+    // the bar.
+    const auto overBar = [&](engine::Vec3 feet) {
+        engine::Vec2 lo{1e9f}, hi{-1e9f};
+        float nearest = 1e9f;
+        for (int i = 0; i < 8; ++i) {
+            const engine::Vec3 corner = feet + engine::Vec3{(i & 1) != 0 ? 0.5f : -0.5f, (i & 2) != 0 ? 2.0f : 0.0f,
+                                                            (i & 4) != 0 ? 0.5f : -0.5f};
+            const engine::Vec3 at = camera->WorldToScreenPoint(corner);
+            lo = glm::min(lo, engine::Vec2{at.x, at.y});
+            hi = glm::max(hi, engine::Vec2{at.x, at.y});
+            nearest = std::min(nearest, at.z);
+        }
+        return nearest < barDepth && lo.x < bar->x + bar->width && bar->x < hi.x && lo.y < bar->y + bar->height &&
+               bar->y < hi.y;
+    };
+    for (GameEntity unit : Members(game, GameMatcher::Unit)) {
+        const engine::SceneTransform* at = TransformOf(unit);
+        if (at != nullptr && &at->object() != tiger && at->object().activeInHierarchy() && overBar(at->position()))
+            return false;
+    }
+    const auto hero = driver.game()->heroPosition();
+    return !hero || !overBar(*hero);
+}
+
 }  // namespace
 
 // One play of that scene, up to the tiger's fall and the answer to its revival offer.
@@ -445,13 +490,15 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
                     Settle(driver);
             }
             // The bar grows in over a fifth of a second; the picture is taken between the frames the play runs
-            // anyway, so the fight goes on exactly as without it.
+            // anyway, so the fight goes on exactly as without it. It waits a few seconds for a moment when no
+            // other figure stands over the bar.
             if (accept && !hurtShown) {
                 if (!tigerHurt())
                     hurtSince = -1;
                 else if (hurtSince < 0)
                     hurtSince = driver.frames();
-                else if (driver.frames() >= hurtSince + 15) {
+                else if (driver.frames() >= hurtSince + 15 &&
+                         (TigerBarClear(driver, game) || driver.frames() >= hurtSince + 4 * kFramesPerSecond)) {
                     hurtShown = true;
                     TakeInSight(driver, "companion_health_bar",
                                 {.what = "the hurt tiger", .object = TigerObject(game)});

@@ -35,11 +35,28 @@
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/levels/flag/winner_flag_view.h"
 #include "game/player/effects/pig_transport_view.h"
+#include "game/trade/trader/trader_views.h"
 #include "game/units/model/unit.h"
 #include "game/units/model/unit_services.h"
 #include "meta/scene/tutorial/village_tutorial_views.h"
 
 namespace playtest::tour {
+
+namespace {
+
+// The potion that pops out of a trader's pad once it is paid, by the pad's entity; found while the pad shows. The
+// trader's thanks come with it and are part of the picture.
+PictureSubject PaidPotionSubject(Driver& driver, GameEntity pad) {
+    const engine::SceneTransform* at = TransformOf(pad);
+    std::vector<TraderBuffButtonView*> views;
+    driver.game()->runtime().world().FindBehaviours(views);
+    for (const TraderBuffButtonView* view : views)
+        if (at != nullptr && &view->object() == &at->object() && view->Potion)
+            return {.what = "the paid pad's potion", .object = view->Potion.get(), .windows = {"TraderMessage"}};
+    return {.what = "the paid pad's potion"};
+}
+
+}  // namespace
 
 using campaign::Sight;
 using engine::ecs::Matcher;
@@ -292,17 +309,19 @@ void Tour::TraderPads() {
     WalkPath(*driver, middle + engine::Vec3(0, 0, 2.5f), 20);
     driver->RunFrames(2 * kFramesPerSecond);
     Shot(*driver, "trader_pads", EntitySubject(pads[pads.size() / 2], "the trader's middle pad"));
-    // The pad nearest the flag is the one the hero pays into.
-    GameEntity pad = pads.back();
+    // The hero pays into the pad farthest from the flag, away from the bots that crowd in front of it, so that the
+    // potion popping out of the paid pad shows clear beside him.
+    GameEntity pad = pads.front();
     GameEntity hero = Members(game, GameMatcher::Player).front();
     const int speedBefore = hero.playerSpeedLevelUpgrade().value;
     const int auraBefore = hero.playerAuraLevelUpgrade().value;
     const int powerBefore = hero.playerAoeAttackLevelUpgrade().value;
+    const PictureSubject potion = PaidPotionSubject(*driver, pad);
     Walk(*driver, pad.bounds().value.center, 0.3f, 20);
     if (WaitUntil(
             *driver, [&] { return pad.buffPurchased().value; }, 20)) {
         driver->RunFrames(20);
-        Shot(*driver, "trader_pad_paid", WindowSubject(*driver, "TraderMessage", "the trader's thanks"));
+        Shot(*driver, "trader_pad_paid", potion);
         const bool rose = hero.playerSpeedLevelUpgrade().value > speedBefore ||
                           hero.playerAuraLevelUpgrade().value > auraBefore ||
                           hero.playerAoeAttackLevelUpgrade().value > powerBefore;
