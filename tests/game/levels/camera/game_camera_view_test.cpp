@@ -1,4 +1,5 @@
-// The game camera is reached through its view while the view lives, and not at all once its object has gone.
+// The game camera is reached through its view while the view lives, and not through it once it has gone, even
+// while the camera itself stays.
 #include <gtest/gtest.h>
 
 #include "engine/camera/camera.h"
@@ -8,27 +9,27 @@
 
 namespace {
 
-engine::Camera& MakeGameCamera(engine::World& world) {
+GameCameraView& MakeGameCamera(engine::World& world) {
     engine::SceneObject& rig = world.CreateObject("GameCamera");
     auto& view = rig.AddBehaviour<GameCameraView>();
     auto& camera = world.CreateObject("Camera", &rig.transform()).AddBehaviour<engine::Camera>();
     view._camera = engine::Ref<engine::Camera>(&camera);
-    return camera;
+    return view;
 }
 
 TEST(GameCameraView, TheCameraIsFoundWhileItsViewLivesAndNotAfter) {
     engine::World world;
     EXPECT_EQ(GameCameraView::Camera(world), nullptr);
-    engine::Camera& first = MakeGameCamera(world);
-    EXPECT_EQ(GameCameraView::Camera(world), &first);
+    GameCameraView& first = MakeGameCamera(world);
+    engine::Camera* firstCamera = first._camera.get();
+    EXPECT_EQ(GameCameraView::Camera(world), firstCamera);
 
-    engine::SceneObject& rig = *first.object().parentObject();
-    world.Destroy(rig);
+    world.Destroy(first);
     world.EndFrame();
-    EXPECT_EQ(GameCameraView::Camera(world), nullptr);
+    EXPECT_EQ(GameCameraView::Camera(world), nullptr) << "the camera is left, but no view leads to it";
 
-    engine::Camera& second = MakeGameCamera(world);
-    EXPECT_EQ(GameCameraView::Camera(world), &second);
+    GameCameraView& second = MakeGameCamera(world);
+    EXPECT_EQ(GameCameraView::Camera(world), second._camera.get());
 }
 
 }  // namespace
