@@ -144,8 +144,8 @@ std::vector<std::string> ScreenOverlaps(engine::Runtime& runtime) {
             if (const float tall = engine::TallestWorldText(*canvas); tall > engine::kTallestWorldLabelText)
                 found.push_back(fmt::format("{} at {} writes {:.1f} m tall, past the {:.1f} m of every label", name,
                                             Where(*rect), tall, engine::kTallestWorldLabelText));
-            shown.push_back({name, *rect, canvas->keepClearOfHud ? nullptr : &canvas->object(), {},
-                             engine::LiesFlat(*canvas)});
+            shown.push_back(
+                {name, *rect, canvas->keepClearOfHud ? nullptr : &canvas->object(), {}, engine::LiesFlat(*canvas)});
         }
     }
     const std::size_t labels = shown.size();
