@@ -478,10 +478,10 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
                     hurtSince = -1;
                 else if (hurtSince < 0)
                     hurtSince = driver.frames();
-                else if (driver.frames() >= hurtSince + 15) {
+                else if (const PictureSubject hurt{.what = "the hurt tiger", .object = TigerObject(game)};
+                         driver.frames() >= hurtSince + 15 && InSight(driver, hurt)) {
                     hurtShown = true;
-                    TakeInSight(driver, "companion_health_bar",
-                                {.what = "the hurt tiger", .object = TigerObject(game)});
+                    TakeInSight(driver, "companion_health_bar", hurt);
                 }
             }
             Cover(driver, turned);
