@@ -121,6 +121,25 @@ std::vector<std::string> HudOverlaps(engine::Runtime& runtime) {
     return found;
 }
 
+std::vector<std::string> UnderHud(engine::Runtime& runtime, const std::vector<FollowedPoint>& points) {
+    std::vector<std::string> found;
+    const engine::Camera* camera = engine::ScreenCamera(runtime.cameras());
+    if (camera == nullptr)
+        return {"no camera draws the world"};
+    runtime.ui().Layout(runtime.screenSize());
+    const std::vector<Shown> hud = HudShown(runtime);
+    for (const FollowedPoint& point : points) {
+        const engine::Vec3 screen = camera->WorldToScreenPoint(point.at);
+        if (screen.z <= 0.0f)
+            continue;  // behind the camera: not drawn at all
+        for (const Shown& element : hud)
+            if (engine::Inside(engine::Rect{screen.x, screen.y, 0.0f, 0.0f}, element.rect))
+                found.push_back(fmt::format("{} at ({:.0f}, {:.0f}) is under {} at {}", point.what, screen.x, screen.y,
+                                            element.name, Where(element.rect)));
+    }
+    return found;
+}
+
 std::vector<std::string> ScreenOverlaps(engine::Runtime& runtime) {
     std::vector<std::string> found = HudOverlaps(runtime);
     const engine::Vec2 size = runtime.screenSize();

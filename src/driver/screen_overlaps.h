@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/geometry.h"
+
 namespace engine {
 class Runtime;
 }
@@ -20,5 +22,14 @@ std::vector<std::string> ScreenOverlaps(engine::Runtime& runtime);
 // touches, what the other draws on the screen (a button's badge under its neighbour's timer); the parts of one
 // element may overlap.
 std::vector<std::string> HudOverlaps(engine::Runtime& runtime);
+
+// A point of the world the player follows (the hero, the ground he fights on), by name.
+struct FollowedPoint {
+    std::string what;
+    engine::Vec3 at;
+};
+
+// The points that the game camera draws under an element of the heads-up display, each named with the element.
+std::vector<std::string> UnderHud(engine::Runtime& runtime, const std::vector<FollowedPoint>& points);
 
 }  // namespace playtest
