@@ -9,17 +9,22 @@
 #include "ecs/contexts.h"
 #include "engine/allocation_count.h"
 #include "engine/ecs/members.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/preference_store.h"
 #include "root/driver_test_support.h"
 
 namespace {
 
 constexpr int kMeasured = 600;
 
-// The frames `step` runs, counted after `warm` frames of it.
+// The frames `step` runs, counted after `warm` frames of it. The save written so far is on disk first: the store
+// writes on its own thread at a second of real time, so on a busy machine the first write of the run, which opens
+// its files, could otherwise fall among the counted frames.
 template <class Step>
-engine::testing::FrameAllocations CountFrames(int warm, Step step) {
+engine::testing::FrameAllocations CountFrames(playtest::Driver& driver, int warm, Step step) {
     for (int i = 0; i < warm; ++i)
         step();
+    EXPECT_TRUE(driver.runtime()->platform().prefs().Flush());
     engine::testing::FrameAllocations allocations;
     for (int i = 0; i < kMeasured; ++i) {
         allocations.Begin();
@@ -40,7 +45,7 @@ TEST(SteadyFrames, WalkingOnTheFirstStageAllocatesNothing) {
     const engine::Vec3 ends[2] = {{0, 0, 10}, {0, 0, -10}};
     int frame = 0;
     const auto walk = [&] { ASSERT_TRUE(driver.HoldStickTowards(ends[(frame++ / 240) % 2])); };
-    const engine::testing::FrameAllocations allocations = CountFrames(480, walk);
+    const engine::testing::FrameAllocations allocations = CountFrames(driver, 480, walk);
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     EXPECT_EQ(allocations.allocatingFrames(), 0)
         << allocations.total() << " allocations in " << allocations.allocatingFrames() << " frames";
@@ -65,7 +70,7 @@ TEST(SteadyFrames, TheFirstBattleAllocatesNothing) {
     }
     game.CreateEntity().isBattleStart(true);
     // Long enough for the lines to meet and every unit to have struck and been struck once.
-    const engine::testing::FrameAllocations allocations = CountFrames(900, [&] { driver.game()->RunFrame(); });
+    const engine::testing::FrameAllocations allocations = CountFrames(driver, 900, [&] { driver.game()->RunFrame(); });
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     ASSERT_TRUE(game.currentGameEntity().isCombatMode()) << "the battle was on";
     EXPECT_LE(allocations.allocatingFrames(), 1)
