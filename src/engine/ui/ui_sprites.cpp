@@ -270,6 +270,15 @@ void PaintButtonIcons(Add& add) {
                 return std::min(ring, Polygon(p, {a, tip, b}));
             },
             white));
+    // Three stacked bars: the list of the game's screens, which the settings' MENU button leads back to (a gear
+    // there said "settings" inside the settings).
+    add("icon_menu", 96, 96,
+        Icon(
+            [](Vec2 p) {
+                return std::min({RoundBox(p - Vec2(0, 22), {30, 6}, 6), RoundBox(p, {30, 6}, 6),
+                                 RoundBox(p - Vec2(0, -22), {30, 6}, 6)});
+            },
+            white));
     // A boot with speed lines behind it.
     add("icon_speed", 96, 96,
         LayeredIcon({{[](Vec2 p) {
