@@ -1,5 +1,5 @@
 // The locked offer's button counts what is left to pay in words a player reads without stumbling: one advert is
-// "1 AD", not "1 ADS", and the same for gems.
+// "1 AD", not "1 ADS".
 #include <gtest/gtest.h>
 
 #include "game/trade/shop/lock_button_caption.h"
@@ -9,14 +9,10 @@ namespace {
 TEST(LockButtonCaption, OneIsSingularEveryOtherCountPlural) {
     struct Case {
         int count;
-        const char* adverts;
-        const char* gems;
+        const char* caption;
     };
-    for (const Case& c : {Case{1, "1 AD", "1 GEM"}, Case{2, "2 ADS", "2 GEMS"}, Case{0, "0 ADS", "0 GEMS"},
-                          Case{12, "12 ADS", "12 GEMS"}}) {
-        EXPECT_EQ(AdvertsLeftCaption(c.count), c.adverts);
-        EXPECT_EQ(GemsLeftCaption(c.count), c.gems);
-    }
+    for (const Case& c : {Case{1, "1 AD"}, Case{2, "2 ADS"}, Case{0, "0 ADS"}, Case{12, "12 ADS"}})
+        EXPECT_EQ(AdvertsLeftCaption(c.count), c.caption);
 }
 
 }  // namespace

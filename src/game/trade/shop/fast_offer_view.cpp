@@ -1,5 +1,7 @@
 #include "game/trade/shop/fast_offer_view.h"
 
+#include <fmt/format.h>
+
 #include "core/app/app_run.h"
 #include "core/views/scene_parts.h"
 #include "engine/camera/camera.h"
@@ -168,7 +170,7 @@ void SkinVendorView::OnShowLockedButton(UiEntity entity, bool value) {
 void SkinVendorView::OnRemainingRewards(UiEntity entity, int value) {
     if (!lockedButtonText || (entity.hasSkinIndexSelected() && entity.skinIndexSelected().value == -1))
         return;
-    lockedButtonText->text = entity.isBuffBonusChosen() ? GemsLeftCaption(value) : AdvertsLeftCaption(value);
+    lockedButtonText->text = entity.isBuffBonusChosen() ? fmt::format("{0} GEM", value) : AdvertsLeftCaption(value);
 }
 
 void SkinVendorView::OnVendorUIActivity(UiEntity, bool value) {

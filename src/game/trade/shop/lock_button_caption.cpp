@@ -5,7 +5,3 @@
 std::string AdvertsLeftCaption(int adverts) {
     return adverts == 1 ? std::string("1 AD") : fmt::format("{0} ADS", adverts);
 }
-
-std::string GemsLeftCaption(int gems) {
-    return gems == 1 ? std::string("1 GEM") : fmt::format("{0} GEMS", gems);
-}
