@@ -317,21 +317,46 @@ void Tour::BuffedWarrior(Driver& driver, campaign::CampaignBot& bot) {
 // coins the fallen have left; on one of those walks the wolf, trailing behind, is held up a step short of the
 // hero's side for over a second and teleports there. Landing while a coin lies within its reach it sets out at
 // once, while it still grows back, so the teleport ends during the trip and the wolf goes on to its coin.
+//
+// What holds the wolf up is another unit standing on the spot it was sent to beside the hero (the hero himself is
+// no obstacle to it), so whether a battle brings that about is its chance, and any change of what the screen shows
+// the driver changes which battles do. As for the tiger, the game's seeds are tried in turn, without pictures,
+// until one brings it about; that seed then plays again for the picture.
 void Tour::WolfTeleported() {
-    auto driver = NewDriver();
+    constexpr int kSeedsToTry = 40;
+    for (int tried = 0; tried < kSeedsToTry; ++tried) {
+        const std::uint32_t seed = settings_.seed + static_cast<std::uint32_t>(tried);
+        const WolfPlay play = WolfTeleports(seed, false);
+        if (play == WolfPlay::NotStarted)
+            return;
+        if (play == WolfPlay::TeleportedOnTrip) {
+            WolfTeleports(seed, true);
+            return;
+        }
+    }
+    Miss("wolf_teleported",
+         fmt::format("in none of {} battles did a teleport of the wolf end while it was out for a coin", kSeedsToTry));
+}
+
+// One play of that scene from a seed: whether a teleport of the wolf ended during one of its trips after it had
+// grown back half way, when `picture` asks for the picture.
+Tour::WolfPlay Tour::WolfTeleports(std::uint32_t seed, bool picture) {
+    auto driver = NewDriver("accept", "", seed);
     campaign::CampaignBot bot(*driver, kTourBot);
-    if (!WolfIntoBattle(*driver, bot, {.row = 15, .heroLevel = 5, .hardCurrency = 40}, "wolf_teleported"))
-        return Finish(*driver, "wolf teleported");
+    if (!WolfIntoBattle(*driver, bot, {.row = 15, .heroLevel = 5, .hardCurrency = 40}, "wolf_teleported")) {
+        Finish(*driver, "wolf teleported");
+        return WolfPlay::NotStarted;
+    }
     GameContext& game = driver->game()->contexts().game;
     // Half way through growing back, 2 of the teleport's 2.5 s, the wolf shows at half its size.
     constexpr std::int64_t kHalfGrown = 2 * kFramesPerSecond;
     std::optional<std::int64_t> teleportStart;
-    bool tripInTeleport = false, shot = false, endedOnTrip = false;
+    bool tripInTeleport = false, seen = false, endedOnTrip = false;
     FetchCoins(
         *driver, bot, 3.5f, [&] { return endedOnTrip; },
         [&] {
             if (!Teleporting(game)) {
-                endedOnTrip = endedOnTrip || (tripInTeleport && OnTrip(game));
+                endedOnTrip = endedOnTrip || (seen && tripInTeleport && OnTrip(game));
                 teleportStart.reset();
                 tripInTeleport = false;
                 return;
@@ -339,16 +364,18 @@ void Tour::WolfTeleported() {
             if (!teleportStart)
                 teleportStart = driver->frames();
             tripInTeleport = tripInTeleport || OnTrip(game);
-            if (tripInTeleport && !shot && driver->frames() - *teleportStart >= kHalfGrown) {
-                shot = true;
-                Shot(*driver, "wolf_teleported", AnimalSubject(*driver, "the wolf as it teleports"));
+            if (tripInTeleport && !seen && driver->frames() - *teleportStart >= kHalfGrown) {
+                seen = true;
+                if (picture)
+                    Shot(*driver, "wolf_teleported", AnimalSubject(*driver, "the wolf as it teleports"));
             }
         });
-    if (!endedOnTrip)
-        Miss("wolf_teleported", "no teleport of the wolf ended while it was out for a coin");
-    else if (!shot)
-        Miss("wolf_teleported", "the wolf's teleport during its trip was over before it could be seen");
+    if (picture && !endedOnTrip)
+        Miss("wolf_teleported",
+             "the replayed battle brought no teleport of the wolf that ended while it was out "
+             "for a coin");
     Finish(*driver, "wolf teleported");
+    return endedOnTrip ? WolfPlay::TeleportedOnTrip : WolfPlay::NotThisTime;
 }
 
 // The last stage of the last level from a hero of level 5 with gems for the tiger: the shop's first-visit chick
@@ -497,11 +524,11 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
                     hurtSince = -1;
                 else if (hurtSince < 0)
                     hurtSince = driver.frames();
-                else if (driver.frames() >= hurtSince + 15 &&
+                else if (const PictureSubject hurt{.what = "the hurt tiger", .object = TigerObject(game)};
+                         driver.frames() >= hurtSince + 15 && InSight(driver, hurt) &&
                          (TigerBarClear(driver, game) || driver.frames() >= hurtSince + 4 * kFramesPerSecond)) {
                     hurtShown = true;
-                    TakeInSight(driver, "companion_health_bar",
-                                {.what = "the hurt tiger", .object = TigerObject(game)});
+                    TakeInSight(driver, "companion_health_bar", hurt);
                 }
             }
             Cover(driver, turned);

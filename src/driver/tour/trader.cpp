@@ -217,8 +217,9 @@ void Tour::BonusOffers() {
     Finish(*driver, "bonus offers");
 }
 
-// Level 3 with a hero of level 5: the camp's skin trader opens the shop as the hero stands at his stall; the
-// finger turns the hero's preview round, and the outfit of one advert is unlocked and put on.
+// Level 3 with a hero of level 5: the hero walks up to the camp's skin trader, pictured at his stall, who opens the
+// shop as the hero stands there; the finger turns the hero's preview round, and the outfit of one advert is
+// unlocked and put on.
 void Tour::SkinTrader() {
     auto driver = NewDriver();
     if (!StartFrom(*driver, {.row = 4, .heroLevel = 5})) {
@@ -240,6 +241,14 @@ void Tour::SkinTrader() {
         Miss("window_skin_trader", "the skin trader's stall did not open");
         return Finish(*driver, "skin trader");
     }
+    // The skin trader himself, at his stall with the hero walking up, before his shop covers the screen; the
+    // shop itself is pictured as window_shop_skins.
+    // He stands at the camp's left edge, so the hero halts a step left of him, in the camera's view.
+    Walk(*driver, stall.bounds().value.center + engine::Vec3(-2.2f, 0, -1.0f), 0.5f, 20);
+    if (Shown(*driver, "SkinAnimalVendor/Tabs/TabSkins"))
+        Miss("window_skin_trader", "the shop opened before the hero reached the stall");
+    else
+        Shot(*driver, "window_skin_trader", EntitySubject(stall, "the skin trader's stall"));
     Walk(*driver, stall.bounds().value.center, 0.4f, 20);
     if (!WaitUntil(
             *driver, [&] { return Tappable(*driver, "SkinAnimalVendor/Tabs/TabSkins"); }, 10)) {
@@ -256,8 +265,6 @@ void Tour::SkinTrader() {
         }
     }
     driver->RunFrames(10);
-    Shot(*driver, "window_skin_trader",
-         WindowSubject(*driver, "SkinAnimalVendor/Stage/Preview", "the outfit's preview"));
     if (Tap(*driver, "SkinPanels/OfferScout", "window_shop_skin_unlocked") &&
         Tap(*driver, "SkinAnimalVendor/LockedButtons", "window_shop_skin_unlocked")) {
         if (WatchAdvert(*driver))

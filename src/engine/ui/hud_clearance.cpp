@@ -13,6 +13,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text.h"
 
 namespace engine {
 
@@ -200,23 +201,21 @@ Vec2 PlaceClear(Vec2 wanted, Vec2 half, Rect screen, std::span<const Rect> keepO
 }
 
 Vec2 ClearPlaceMemo::Place(Vec2 wanted, Vec2 half, const Rect& screen, std::span<const Rect> keepOut) {
-    if (!std::equal(keepOut.begin(), keepOut.end(), keepOut_.begin(), keepOut_.end())) {
-        keepOut_.assign(keepOut.begin(), keepOut.end());
-        ++keepOutVersion_;
-    }
     const std::size_t turn = next_++;
-    if (turn < asked_.size()) {
-        const Asked& before = asked_[turn];
-        if (before.keepOutVersion == keepOutVersion_ && before.wanted == wanted && before.half == half &&
-            before.screen == screen)
-            return before.placed;
-    }
-    const Asked now{keepOutVersion_, wanted, half, screen, PlaceClear(wanted, half, screen, keepOut)};
-    if (turn < asked_.size())
-        asked_[turn] = now;
-    else
-        asked_.push_back(now);
-    return now.placed;
+    if (turn == asked_.size())
+        asked_.emplace_back();
+    Asked& asked = asked_[turn];
+    if (asked.known && asked.wanted == wanted && asked.half == half && asked.screen == screen &&
+        std::equal(keepOut.begin(), keepOut.end(), asked.keepOut.begin(), asked.keepOut.end()))
+        return asked.placed;
+    asked.known = true;
+    asked.wanted = wanted;
+    asked.half = half;
+    asked.screen = screen;
+    // Assigned, not made anew: the list keeps its room from one pass to the next.
+    asked.keepOut.assign(keepOut.begin(), keepOut.end());
+    asked.placed = PlaceClear(wanted, half, screen, keepOut);
+    return asked.placed;
 }
 
 const Camera* ScreenCamera(const CameraManager& cameras) {
@@ -228,6 +227,23 @@ const Camera* ScreenCamera(const CameraManager& cameras) {
             (last == nullptr || camera->depth >= last->depth))
             last = camera;
     return last;
+}
+
+bool LiesFlat(const Canvas& canvas) {
+    // Its face turned more to the sky than to the side.
+    return std::abs(canvas.transform().forward().y) > 0.7f;
+}
+
+float TallestWorldText(const Canvas& canvas) {
+    std::vector<Graphic*> graphics;
+    CollectCanvasGraphics(const_cast<SceneObject&>(canvas.object()), graphics);
+    const float metresPerUnit = glm::length(canvas.CanvasToWorld({0.0f, 1.0f}) - canvas.CanvasToWorld({0.0f, 0.0f}));
+    float tallest = 0.0f;
+    for (const Graphic* graphic : graphics)
+        if (const auto* text = graphic->object().GetBehaviour<UiText>();
+            text != nullptr && text->enabled() && !text->text.empty() && text->object().activeInHierarchy())
+            tallest = std::max(tallest, text->fontSize * metresPerUnit);
+    return tallest;
 }
 
 std::optional<Rect> WorldCanvasScreenRect(const Canvas& canvas, const Camera& camera) {
@@ -325,8 +341,10 @@ void WorldCanvasClearance::Keep(UiEventSystem& ui, const CameraManager& cameras,
         ui.world().FindBehaviours<Canvas>(canvases_);
     const Camera* camera = ScreenCamera(cameras);
     const Rect screen{0, 0, screenSize.x, screenSize.y};
-    hud_.clear();
+    // The display first; after it each standing label as it is placed, so that the next keeps off it too.
+    keepOut_.clear();
     places_.Restart();
+    std::size_t hudCount = 0;
     bool hudFound = false;
     for (Canvas* canvas : canvases_) {
         if (canvas->mode != Canvas::Mode::World)
@@ -339,19 +357,31 @@ void WorldCanvasClearance::Keep(UiEventSystem& ui, const CameraManager& cameras,
             camera->cullingMask.Contains(canvas->object().layer()))
             if (const std::optional<Rect> shown = ScreenRectOf(*canvas, *camera, graphics_)) {
                 if (!hudFound) {
-                    AddHudRects(ui, hudElements_, hud_);
+                    AddHudRects(ui, hudElements_, keepOut_);
+                    hudCount = keepOut_.size();
                     hudFound = true;
                 }
-                if (!ShowsClear(*shown, screen, hud_)) {
+                // A panel lying on the ground is meant to be under what stands on it: it keeps clear of the
+                // display only, and the labels standing over it do not move for it.
+                const bool standing = !LiesFlat(*canvas);
+                const std::span<const Rect> keepOut(keepOut_.data(), standing ? keepOut_.size() : hudCount);
+                std::optional<Rect> placed = shown;
+                if (!ShowsClear(*shown, screen, keepOut)) {
+                    placed.reset();
                     // Moved, it is measured again: where it still fails it is hidden after all.
-                    if (const std::optional<Vec3> moved = NudgeClear(*canvas, *camera, *shown, screen, hud_, places_)) {
+                    if (const std::optional<Vec3> moved =
+                            NudgeClear(*canvas, *camera, *shown, screen, keepOut, places_)) {
                         canvas->SetNudge(*moved);
                         const std::optional<Rect> there = ScreenRectOf(*canvas, *camera, graphics_);
-                        if (there && ShowsClear(*there, screen, hud_))
+                        if (there && ShowsClear(*there, screen, keepOut)) {
                             nudge = *moved;
+                            placed = there;
+                        }
                     }
-                    covered = nudge == Vec3{0.0f};
+                    covered = !placed.has_value();
                 }
+                if (placed && standing)
+                    keepOut_.push_back(*placed);
             }
         canvas->SetNudge(nudge);
         canvas->SetCoveredByHud(covered);

@@ -68,7 +68,8 @@ TEST(HudClearance, AMarkerGoesToTheNearestPlaceOnTheScreenAndOffTheDisplay) {
 }
 
 // The memory of the last pass answers as PlaceClear does: again when nothing moved, and anew when the box, the screen
-// or the rectangles to keep off changed, or when the labels are asked for in another order.
+// or the rectangles to keep off changed, or when the labels are asked for in another order. Each label may keep off
+// the ones placed before it, so each turn has rectangles of its own.
 TEST(HudClearance, TheRememberedPlacesAreAlwaysTheSearchedOnes) {
     const Rect screen{0, 0, 540, 960};
     const std::vector<Rect> hud{{10, 880, 80, 70}, {460, 880, 70, 70}, {450, 560, 80, 200}};
@@ -79,13 +80,14 @@ TEST(HudClearance, TheRememberedPlacesAreAlwaysTheSearchedOnes) {
     };
     const std::vector<Ask> labels{{{495, 900}, {40, 40}}, {{500, 650}, {30, 20}}, {{-20, 480}, {25, 25}}};
     ClearPlaceMemo places;
-    auto pass = [&](const std::vector<Ask>& asks, const std::vector<Rect>& keepOut, const Rect& on, const char* what) {
+    auto pass = [&](const std::vector<Ask>& asks, std::vector<Rect> keepOut, const Rect& on, const char* what) {
         places.Restart();
         for (const Ask& a : asks) {
             const Vec2 searched = PlaceClear(a.wanted, a.half, on, keepOut);
             const Vec2 remembered = places.Place(a.wanted, a.half, on, keepOut);
             EXPECT_EQ(remembered.x, searched.x) << what;
             EXPECT_EQ(remembered.y, searched.y) << what;
+            keepOut.push_back({searched.x - a.half.x, searched.y - a.half.y, a.half.x * 2, a.half.y * 2});
         }
     };
     pass(labels, hud, screen, "the first pass");
@@ -187,6 +189,53 @@ TEST(HudClearance, WorldPanelsAtTheDisplayOrTheEdgeAreMovedClearOrCovered) {
     text.SetActive(true);
     labelCanvas.keepClearOfHud = false;
     EXPECT_FALSE(placeAt({screen.x * 0.5f, screen.y - 100})) << "a sign that stays drawn under the display";
+}
+
+// Two labels that stand at one place are drawn apart, the later beside the earlier; a ring lying on the ground under
+// them is meant to be under what stands on it, and neither moves for it nor moves.
+TEST(HudClearance, LabelsAtOnePlaceAreDrawnApartAndARingOnTheGroundStaysUnderThem) {
+    auto created = engine::testing::HeadlessRuntime(engine::testing::FreshFolder("labels-apart"));
+    ASSERT_TRUE(created);
+    Runtime& runtime = *created;
+    World& world = runtime.world();
+    SceneObject& cameraObject = world.CreateObject("Camera");
+    auto& camera = cameraObject.AddBehaviour<Camera>();
+    cameraObject.transform().SetPosition({0, 6, -6});
+    cameraObject.transform().LookAt({0, 0, 0});
+    auto label = [&](const char* name, Vec3 at, bool flat) -> Canvas& {
+        SceneObject& o = world.CreateObject(name);
+        Canvas& canvas = o.AddBehaviour<Canvas>();
+        canvas.mode = Canvas::Mode::World;
+        // A label 1 m by 0.5 m; a ring 3 m across.
+        o.AddBehaviour<UiRect>().SetSizeDelta(flat ? Vec2{300, 300} : Vec2{100, 50});
+        o.transform().SetLocalScale(Vec3(0.01f));
+        o.transform().SetPosition(at);
+        if (flat)
+            o.transform().SetRotation(glm::angleAxis(glm::radians(90.0f), Vec3{1, 0, 0}));
+        else
+            o.transform().LookAt(cameraObject.transform().position());
+        SceneObject& picture = world.CreateObject("Picture", &o.transform());
+        picture.AddBehaviour<UiRect>().Stretch();
+        picture.AddBehaviour<UiImage>().color = {1, 1, 1, 1};
+        return canvas;
+    };
+    Canvas& ring = label("Ring", {0, 0.05f, 0}, true);
+    Canvas& first = label("First", {0, 1, 0}, false);
+    Canvas& second = label("Second", {0, 1, 0}, false);
+    runtime.RunFrame();
+    runtime.RunFrame();
+
+    ASSERT_TRUE(LiesFlat(ring));
+    ASSERT_FALSE(LiesFlat(first));
+    const std::optional<Rect> a = WorldCanvasScreenRect(first, camera);
+    const std::optional<Rect> b = WorldCanvasScreenRect(second, camera);
+    const std::optional<Rect> under = WorldCanvasScreenRect(ring, camera);
+    ASSERT_TRUE(a && b && under);
+    EXPECT_FALSE(first.coveredByHud() || second.coveredByHud());
+    EXPECT_EQ(first.nudge(), Vec3{0.0f}) << "the first stands in its place";
+    EXPECT_FALSE(Overlaps(*a, *b)) << "the second is drawn beside it";
+    EXPECT_EQ(ring.nudge(), Vec3{0.0f});
+    EXPECT_TRUE(Overlaps(*a, *under) || Overlaps(*b, *under)) << "a label still stands over the ring";
 }
 
 // A marker at the screen's edge keeps all it draws a finger's breadth off what the display draws (a counter's pill
