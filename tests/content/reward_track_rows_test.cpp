@@ -35,6 +35,8 @@ TEST(RewardTrackRows, TheTrackOpensOnWholeRowsInsideItsPanel) {
     engine::World& world = app->runtime().world();
     ASSERT_TRUE(
         app_test::RunUntil(*app, [&] { return !contexts.game.userDataEntity().null() && world.FindScene("Main"); }));
+    app_test::RunUntil(
+        *app, [] { return false; }, 30);
     contexts.state.appStateEntity().isMeta(true);
     ASSERT_TRUE(app_test::RunUntil(
         *app, [&] { return MemberCount(contexts.meta, MetaMatcher::BuildingLevel) == 7; }, 120));
