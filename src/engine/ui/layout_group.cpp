@@ -62,6 +62,7 @@ void GridLayoutGroup::Bind(FieldBinder& b) {
     b.Field("columns", columns);
     b.Field("centre", centre);
     b.Field("centreShortRows", centreShortRows);
+    b.Field("widestShortRowCell", widestShortRowCell);
 }
 
 void VerticalLayoutGroup::Arrange(UiRect& self) {
@@ -98,18 +99,22 @@ void GridLayoutGroup::Arrange(UiRect& self) {
     for (int i = 0; i < count; ++i) {
         UiRect& child = *children[static_cast<std::size_t>(i)];
         PinTopLeft(child);
-        child.SetSizeDelta(cellSize);
         int column = i % perRow, row = i / perRow;
+        const int inRow = std::min(perRow, count - row * perRow);
+        float cellWidth = cellSize.x;
+        if (inRow < perRow && widestShortRowCell > cellSize.x)
+            cellWidth = std::clamp((rowWidth - static_cast<float>(inRow - 1) * spacing.x) / static_cast<float>(inRow),
+                                   cellSize.x, widestShortRowCell);
+        child.SetSizeDelta({cellWidth, cellSize.y});
         float rowStart = startX;
         if (centreShortRows) {
-            const int inRow = std::min(perRow, count - row * perRow);
-            const float width = static_cast<float>(inRow) * cellSize.x + static_cast<float>(inRow - 1) * spacing.x;
+            const float width = static_cast<float>(inRow) * cellWidth + static_cast<float>(inRow - 1) * spacing.x;
             rowStart = padding.left + std::max(0.0f, (innerWidth - width) * 0.5f);
         }
-        float x = rowStart + static_cast<float>(column) * (cellSize.x + spacing.x);
+        float x = rowStart + static_cast<float>(column) * (cellWidth + spacing.x);
         float y = padding.top + static_cast<float>(row) * (cellSize.y + spacing.y);
         const Vec2 pivot = child.pivot();
-        child.SetAnchoredPosition({x + cellSize.x * pivot.x, -(y + cellSize.y * (1.0f - pivot.y))});
+        child.SetAnchoredPosition({x + cellWidth * pivot.x, -(y + cellSize.y * (1.0f - pivot.y))});
     }
     if (fitHeight) {
         int rows = (count + perRow - 1) / perRow;

@@ -58,6 +58,10 @@ public:
     // A row that is not full is centred on its own width too, so that a row with children switched off closes up
     // around the middle instead of leaving holes.
     bool centreShortRows = false;
+    // Above the cell's width: a row that is not full widens its cells up to this width, so that one or two cards
+    // left in a row share its room instead of standing thin in the middle of an empty panel. 0 keeps every cell
+    // its own width.
+    float widestShortRowCell = 0.0f;
 
     void Bind(FieldBinder& binder) override;
 

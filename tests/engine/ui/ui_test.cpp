@@ -165,20 +165,23 @@ TEST_F(UiFixture, LayoutGroupsStackChildrenInSiblingOrder) {
     EXPECT_NEAR(columnRect->size().y, 30 + 50 + 30, 1e-3);
 }
 
-// A row of cards with some switched off closes up around the middle when asked to, and stays put otherwise.
+// A row of cards with some switched off closes up around the middle when asked to, and stays put otherwise; asked
+// to, its cards widen to share a full row's room, up to a widest card.
 TEST_F(UiFixture, AGridCentresAShortRowOnItsOwnWidthWhenAsked) {
     struct Case {
         bool centreShortRows;
+        float widestShortRowCell;
         std::vector<bool> shown;
         std::vector<float> centres;  // of the shown cells, in sibling order
+        float width;                 // of each shown cell
     };
     // A row of 980 holds three cells of 300 with 20 between: 940 wide, from 20 when centred as a full row; its
-    // middle is at 490.
+    // middle is at 490. Two widened cells share the 940: 460 each.
     const Case cases[] = {
-        {true, {true, true, true}, {170, 490, 810}},
-        {true, {true, false, false}, {490}},
-        {true, {false, true, true}, {330, 650}},
-        {false, {true, false, false}, {170}},
+        {true, 0, {true, true, true}, {170, 490, 810}, 300},   {true, 0, {true, false, false}, {490}, 300},
+        {true, 0, {false, true, true}, {330, 650}, 300},       {false, 0, {true, false, false}, {170}, 300},
+        {true, 600, {true, true, true}, {170, 490, 810}, 300}, {true, 600, {false, false, true}, {490}, 600},
+        {true, 600, {true, false, true}, {250, 730}, 460},
     };
     for (const Case& c : cases) {
         SceneObject& row = Element("row", {540, 900}, {980, 580});
@@ -187,6 +190,7 @@ TEST_F(UiFixture, AGridCentresAShortRowOnItsOwnWidthWhenAsked) {
         grid.spacing = {20, 0};
         grid.columns = 3;
         grid.centreShortRows = c.centreShortRows;
+        grid.widestShortRowCell = c.widestShortRowCell;
         std::vector<SceneObject*> cells;
         for (bool shown : c.shown) {
             cells.push_back(&Element("cell", {0, 0}, {10, 10}, &row));
@@ -199,6 +203,7 @@ TEST_F(UiFixture, AGridCentresAShortRowOnItsOwnWidthWhenAsked) {
             if (cell->activeInHierarchy()) {
                 const Rect b = cell->GetBehaviour<UiRect>()->CanvasBounds();
                 centres.push_back(b.x + b.width / 2 - (540 - 490));
+                EXPECT_NEAR(b.width, c.width, 1e-3) << "widest " << c.widestShortRowCell;
             }
         ASSERT_EQ(centres.size(), c.centres.size());
         for (std::size_t i = 0; i < centres.size(); ++i)
