@@ -249,8 +249,7 @@ void PlaceMarkerClear(UiRect& marker, Vec2 screen) {
     Canvas* canvas = marker.canvas();
     if (canvas == nullptr)
         return;
-    // Room enough between a marker and a button for a finger to tell them apart, in the marker canvas's units.
-    constexpr float kClearance = 16.0f;
+    constexpr float kClearance = kMarkerClearance;
     std::vector<Rect> keepOut;
     if (auto* ui = marker.world().TryService<UiEventSystem>()) {
         std::vector<Rect> screenRects = HudRects(*ui);

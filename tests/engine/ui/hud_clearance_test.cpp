@@ -290,8 +290,8 @@ TEST(HudClearance, AMarkerKeepsWhatItDrawsOffWhatTheDisplayAndTheWorldsLabelsDra
     const Rect byTheRow = place(rightOfTheRow);
     EXPECT_FALSE(Overlaps(byTheRow, grown(pillOnScreen))) << "by the counter: (" << byTheRow.x << ", " << byTheRow.y
                                                           << ") " << byTheRow.width << " x " << byTheRow.height;
-    const Rect byTheButton = place({display[1].x + display[1].width + 160 * scale, display[1].y + 50});
-    EXPECT_NEAR(byTheButton.x + byTheButton.width * 0.5f, display[1].x + display[1].width + 160 * scale, 1.0f)
+    const Rect byTheButton = place({display[1].x + display[1].width + 200 * scale, display[1].y + 50});
+    EXPECT_NEAR(byTheButton.x + byTheButton.width * 0.5f, display[1].x + display[1].width + 200 * scale, 1.0f)
         << "a marker in the glow of a button stays where it was asked to";
 
     // A price over the world, in the middle of the screen.
