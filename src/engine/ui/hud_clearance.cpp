@@ -249,7 +249,6 @@ void PlaceMarkerClear(UiRect& marker, Vec2 screen) {
     Canvas* canvas = marker.canvas();
     if (canvas == nullptr)
         return;
-    constexpr float kClearance = kMarkerClearance;
     std::vector<Rect> keepOut;
     if (auto* ui = marker.world().TryService<UiEventSystem>()) {
         std::vector<Rect> screenRects = HudRects(*ui);
@@ -259,8 +258,8 @@ void PlaceMarkerClear(UiRect& marker, Vec2 screen) {
         }
         const float scale = canvas->scaleFactor();
         for (const Rect& r : screenRects)
-            keepOut.push_back({r.x / scale - kClearance, r.y / scale - kClearance, r.width / scale + 2 * kClearance,
-                               r.height / scale + 2 * kClearance});
+            keepOut.push_back({r.x / scale - kMarkerClearance, r.y / scale - kMarkerClearance,
+                               r.width / scale + 2 * kMarkerClearance, r.height / scale + 2 * kMarkerClearance});
     }
     // What the marker draws reaches past its own rectangle where a turned arrow sticks out; it is measured from the
     // pivot as last laid out, which is where the rectangle stands.
