@@ -70,6 +70,10 @@ void AddHudRects(const UiEventSystem& ui, std::vector<HudElement*>& elements, st
         if (EffectiveGroupState(object).alpha <= 0.01f)
             continue;
         const Rect bounds = DrawnCanvasBounds(*rect);
+        // A button parked wholly off the screen (a side button slid out) is not there to keep clear of.
+        const Vec2 whole = canvas->canvasSize();
+        if (!Overlaps(bounds, {0.0f, 0.0f, whole.x, whole.y}))
+            continue;
         const Vec2 low = canvas->CanvasToScreen({bounds.x, bounds.y});
         const Vec2 size = canvas->CanvasToScreen({bounds.width, bounds.height});
         out.push_back({low.x, low.y, size.x, size.y});

@@ -11,7 +11,7 @@
 //   canvas and a part marked `HudSpread` are left out. An element that draws nothing is its own rectangle.
 //   DrawnCanvasRects gives the same pictures and texts one box each.
 // - HudRects lists, in screen pixels, the drawn boxes of the marked elements that show: active, on a screen canvas,
-//   and not faded out by a canvas group.
+//   not faded out by a canvas group, and not parked wholly off the screen.
 // - PlaceClear returns the centre nearest the one asked for, among those that keep a box of that half size whole on
 //   the screen and off every rectangle given; when no such place exists it returns the nearest centre that at least
 //   keeps the box whole on the screen.

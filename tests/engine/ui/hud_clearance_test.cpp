@@ -308,4 +308,11 @@ TEST(HudClearance, AMarkerKeepsWhatItDrawsOffWhatTheDisplayAndTheWorldsLabelsDra
     ASSERT_TRUE(price);
     ASSERT_FALSE(labelCanvas.coveredByHud());
     EXPECT_FALSE(Overlaps(place(middle), *price)) << "the marker covers the price";
+
+    // The counter's row slid just off the screen's left edge is not there to keep clear of.
+    row.GetBehaviour<UiRect>()->SetAnchoredPosition({-365, 1500});
+    runtime.ui().Layout(runtime.screenSize());
+    EXPECT_EQ(HudRects(runtime.ui()).size(), 1u);
+    const Rect atTheEdge = place({10, pillOnScreen.y + 10});
+    EXPECT_LT(atTheEdge.x, 2 * scale + 1) << "a marker at the edge stands there, by no button";
 }
