@@ -29,10 +29,18 @@ struct Shown {
     const engine::SceneObject* object = nullptr;
     std::vector<engine::Rect> parts;  // of an element of the display: each picture and text it draws
     bool flat = false;                // a world panel lying on the ground
+    float clearance = 0.0f;           // of a marker: the room, in screen pixels, it keeps off the display
 };
 
 std::string Where(const engine::Rect& r) {
     return fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", r.x, r.y, r.x + r.width, r.y + r.height);
+}
+
+// The room, in screen pixels, that a marker keeps off the display.
+float MarkerClearance(const engine::SceneObject& marker) {
+    const auto* rect = marker.GetBehaviour<engine::UiRect>();
+    const engine::Canvas* canvas = rect != nullptr ? rect->canvas() : nullptr;
+    return canvas != nullptr ? engine::kMarkerClearance * canvas->scaleFactor() : 0.0f;
 }
 
 // The screen rectangle of a marker that shows, if it does.
@@ -179,13 +187,23 @@ std::vector<std::string> ScreenOverlaps(engine::Runtime& runtime) {
     world.FindBehaviours(flags);
     for (const WinnerFlagView* flag : flags)
         if (const auto rect = MarkerRect(flag->uiMarkerGO.get()))
-            shown.push_back({"the flag's marker " + PathOf(*flag->uiMarkerGO.get()), *rect});
+            shown.push_back({"the flag's marker " + PathOf(*flag->uiMarkerGO.get()),
+                             *rect,
+                             nullptr,
+                             {},
+                             false,
+                             MarkerClearance(*flag->uiMarkerGO.get())});
     std::vector<LockedVillagerView*> villagers;
     world.FindBehaviours(villagers);
     for (const LockedVillagerView* villager : villagers) {
         const engine::SceneTransform* point = villager->villagerUIPoint.get();
         if (const auto rect = MarkerRect(point != nullptr ? &point->object() : nullptr))
-            shown.push_back({"the villager's marker " + PathOf(point->object()), *rect});
+            shown.push_back({"the villager's marker " + PathOf(point->object()),
+                             *rect,
+                             nullptr,
+                             {},
+                             false,
+                             MarkerClearance(point->object())});
     }
 
     // A marker over a label hides the label's number; the labels themselves may stand together, as a price on its pad.
@@ -201,12 +219,22 @@ std::vector<std::string> ScreenOverlaps(engine::Runtime& runtime) {
         if (!engine::Inside(item.rect, screen))
             found.push_back(fmt::format("{} at {} crosses the edge of the {:.0f} x {:.0f} screen", item.name,
                                         Where(item.rect), size.x, size.y));
-        for (const Shown& element : hud)
+        for (const Shown& element : hud) {
             // A sign is drawn with its own screen's interface (the village's), not the game's left behind it.
             if ((item.object == nullptr || item.object->layer() == element.object->layer()) &&
                 engine::Overlaps(item.rect, element.rect))
                 found.push_back(fmt::format("{} at {} runs into {} at {}", item.name, Where(item.rect), element.name,
                                             Where(element.rect)));
+            // A marker that crowds a button reads as a part of it; a pixel is left for rounding, and a button
+            // parked off the screen is not there to crowd.
+            else if (const float room = item.clearance - 1.0f; room > 0.0f && engine::Overlaps(element.rect, screen)) {
+                const engine::Rect near{element.rect.x - room, element.rect.y - room, element.rect.width + 2 * room,
+                                        element.rect.height + 2 * room};
+                if (engine::Overlaps(item.rect, near))
+                    found.push_back(fmt::format("{} at {} crowds {} at {}, nearer than {:.0f} pixels", item.name,
+                                                Where(item.rect), element.name, Where(element.rect), item.clearance));
+            }
+        }
     }
     return found;
 }

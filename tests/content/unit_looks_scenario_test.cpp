@@ -248,18 +248,19 @@ TEST(FlagLooks, TheMarkerShowsWhereTheAvailableFlagIs) {
         return engine::Rect{centre.x - half.x, centre.y - half.y, half.x * 2, half.y * 2};
     };
     const engine::Vec2 onScreen = glm::clamp(engine::Vec2(point), half, screen - half);
+    // It keeps a finger's breadth from each element, and from the prices over the world that show as well.
+    const float breadth = canvas.CanvasToScreen({engine::kMarkerClearance, 0}).x;
+    auto grown = [breadth](const engine::Rect& r) {
+        return engine::Rect{r.x - breadth, r.y - breadth, r.width + 2 * breadth, r.height + 2 * breadth};
+    };
     bool spotClear = true;
     for (const engine::Rect& element : hud) {
         EXPECT_FALSE(engine::Overlaps(box(placed), element));
-        spotClear = spotClear && !engine::Overlaps(box(onScreen), element);
+        spotClear = spotClear && !engine::Overlaps(box(onScreen), grown(element));
     }
-    // The marker keeps off the prices over the world that show as well, a finger's breadth from each.
-    const float breadth = canvas.CanvasToScreen({16, 0}).x;
     for (const engine::Rect& label : engine::ShownWorldLabelRects(WorldOf(driver).service<engine::UiEventSystem>(),
                                                                   WorldOf(driver).service<engine::CameraManager>()))
-        spotClear =
-            spotClear && !engine::Overlaps(box(onScreen), {label.x - breadth, label.y - breadth,
-                                                           label.width + 2 * breadth, label.height + 2 * breadth});
+        spotClear = spotClear && !engine::Overlaps(box(onScreen), grown(label));
     if (spotClear) {
         // Kept whole, it comes in as far as what it draws (its arrow included) reaches past its pivot, and a unit.
         const engine::Rect drawn = engine::DrawnCanvasBounds(*rect);

@@ -70,6 +70,10 @@ void AddHudRects(const UiEventSystem& ui, std::vector<HudElement*>& elements, st
         if (EffectiveGroupState(object).alpha <= 0.01f)
             continue;
         const Rect bounds = DrawnCanvasBounds(*rect);
+        // A button parked wholly off the screen (a side button slid out) is not there to keep clear of.
+        const Vec2 whole = canvas->canvasSize();
+        if (!Overlaps(bounds, {0.0f, 0.0f, whole.x, whole.y}))
+            continue;
         const Vec2 low = canvas->CanvasToScreen({bounds.x, bounds.y});
         const Vec2 size = canvas->CanvasToScreen({bounds.width, bounds.height});
         out.push_back({low.x, low.y, size.x, size.y});
@@ -272,8 +276,6 @@ void PlaceMarkerClear(UiRect& marker, Vec2 screen) {
     Canvas* canvas = marker.canvas();
     if (canvas == nullptr)
         return;
-    // Room enough between a marker and a button for a finger to tell them apart, in the marker canvas's units.
-    constexpr float kClearance = 16.0f;
     std::vector<Rect> keepOut;
     if (auto* ui = marker.world().TryService<UiEventSystem>()) {
         std::vector<Rect> screenRects = HudRects(*ui);
@@ -283,8 +285,8 @@ void PlaceMarkerClear(UiRect& marker, Vec2 screen) {
         }
         const float scale = canvas->scaleFactor();
         for (const Rect& r : screenRects)
-            keepOut.push_back({r.x / scale - kClearance, r.y / scale - kClearance, r.width / scale + 2 * kClearance,
-                               r.height / scale + 2 * kClearance});
+            keepOut.push_back({r.x / scale - kMarkerClearance, r.y / scale - kMarkerClearance,
+                               r.width / scale + 2 * kMarkerClearance, r.height / scale + 2 * kMarkerClearance});
     }
     // What the marker draws reaches past its own rectangle where a turned arrow sticks out; it is measured from the
     // pivot as last laid out, which is where the rectangle stands.

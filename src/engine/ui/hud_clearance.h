@@ -11,7 +11,7 @@
 //   canvas and a part marked `HudSpread` are left out. An element that draws nothing is its own rectangle.
 //   DrawnCanvasRects gives the same pictures and texts one box each.
 // - HudRects lists, in screen pixels, the drawn boxes of the marked elements that show: active, on a screen canvas,
-//   and not faded out by a canvas group.
+//   not faded out by a canvas group, and not parked wholly off the screen.
 // - PlaceClear returns the centre nearest the one asked for, among those that keep a box of that half size whole on
 //   the screen and off every rectangle given; when no such place exists it returns the nearest centre that at least
 //   keeps the box whole on the screen.
@@ -95,8 +95,13 @@ bool Inside(const Rect& inner, const Rect& outer);
 // screen's camera (the prices, timers and health bars over the world).
 std::vector<Rect> ShownWorldLabelRects(UiEventSystem& ui, const CameraManager& cameras);
 
+// Room between a marker and what the display or a label draws, in the marker canvas's units: a finger's breadth,
+// so that a pointer beside a button reads as its own thing and not as a part of the button. A button's glow may
+// still lie under it (the glow is left out of the button's drawn box), but not the button's face or ring.
+inline constexpr float kMarkerClearance = 64.0f;
+
 // Puts a marker of a screen canvas, anchored at the canvas's lower left, with its pivot where a screen point says,
-// or as near as keeps all it draws whole on the screen, a finger's breadth clear of the heads-up display, and off
+// or as near as keeps all it draws whole on the screen, kMarkerClearance clear of the heads-up display, and off
 // the labels over the world that show, so that neither hides the other.
 void PlaceMarkerClear(UiRect& marker, Vec2 screen);
 

@@ -321,8 +321,8 @@ TEST(HudClearance, AMarkerKeepsWhatItDrawsOffWhatTheDisplayAndTheWorldsLabelsDra
     const Rect byTheRow = place(rightOfTheRow);
     EXPECT_FALSE(Overlaps(byTheRow, grown(pillOnScreen))) << "by the counter: (" << byTheRow.x << ", " << byTheRow.y
                                                           << ") " << byTheRow.width << " x " << byTheRow.height;
-    const Rect byTheButton = place({display[1].x + display[1].width + 160 * scale, display[1].y + 50});
-    EXPECT_NEAR(byTheButton.x + byTheButton.width * 0.5f, display[1].x + display[1].width + 160 * scale, 1.0f)
+    const Rect byTheButton = place({display[1].x + display[1].width + 200 * scale, display[1].y + 50});
+    EXPECT_NEAR(byTheButton.x + byTheButton.width * 0.5f, display[1].x + display[1].width + 200 * scale, 1.0f)
         << "a marker in the glow of a button stays where it was asked to";
 
     // A price over the world, in the middle of the screen.
@@ -339,4 +339,11 @@ TEST(HudClearance, AMarkerKeepsWhatItDrawsOffWhatTheDisplayAndTheWorldsLabelsDra
     ASSERT_TRUE(price);
     ASSERT_FALSE(labelCanvas.coveredByHud());
     EXPECT_FALSE(Overlaps(place(middle), *price)) << "the marker covers the price";
+
+    // The counter's row slid just off the screen's left edge is not there to keep clear of.
+    row.GetBehaviour<UiRect>()->SetAnchoredPosition({-365, 1500});
+    runtime.ui().Layout(runtime.screenSize());
+    EXPECT_EQ(HudRects(runtime.ui()).size(), 1u);
+    const Rect atTheEdge = place({10, pillOnScreen.y + 10});
+    EXPECT_LT(atTheEdge.x, 2 * scale + 1) << "a marker at the edge stands there, by no button";
 }

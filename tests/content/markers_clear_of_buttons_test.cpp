@@ -1,0 +1,78 @@
+// A marker at the screen's edge is read as its own thing beside the buttons of the shipped game screen: wherever
+// its point falls, it keeps a finger's breadth off each of them, so it never seems a part of one.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "driver/driver.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/hud_clearance.h"
+#include "engine/ui/ui_event_system.h"
+#include "engine/ui/ui_rect.h"
+#include "game/levels/flag/winner_flag_view.h"
+#include "root/driver_test_support.h"
+
+namespace {
+
+engine::Rect OnScreen(const engine::Canvas& canvas, const engine::Rect& r) {
+    const engine::Vec2 low = canvas.CanvasToScreen({r.x, r.y});
+    const engine::Vec2 size = canvas.CanvasToScreen({r.width, r.height});
+    return {low.x, low.y, size.x, size.y};
+}
+
+// The least distance between two boxes that do not meet, along either axis; 0 when they meet.
+float Gap(const engine::Rect& a, const engine::Rect& b) {
+    const float dx = std::max({b.x - (a.x + a.width), a.x - (b.x + b.width), 0.0f});
+    const float dy = std::max({b.y - (a.y + a.height), a.y - (b.y + b.height), 0.0f});
+    return std::max(dx, dy);
+}
+
+TEST(MarkersClearOfButtons, TheFlagsMarkerAskedBesideAnyButtonStandsAFingersBreadthOffEvery) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    driver_test::StartOnRow(driver, {.row = 1});
+    engine::World& world = driver.game()->runtime().world();
+    auto* view = world.FindBehaviour<WinnerFlagView>(true);
+    ASSERT_TRUE(view != nullptr && view->uiMarkerGO);
+    view->gameEntity().ReplaceAvailableWinnerFlag(true);
+    driver.RunFrames(2);
+    engine::SceneObject& marker = *view->uiMarkerGO;
+    ASSERT_TRUE(marker.activeInHierarchy());
+    auto* rect = marker.GetBehaviour<engine::UiRect>();
+    ASSERT_TRUE(rect != nullptr && rect->canvas() != nullptr);
+    const engine::Canvas& canvas = *rect->canvas();
+    engine::UiEventSystem& ui = world.service<engine::UiEventSystem>();
+    const engine::Vec2 screen = driver.game()->runtime().screenSize();
+    const std::vector<engine::Rect> buttons = engine::HudRects(ui);
+    ASSERT_GE(buttons.size(), 6u) << "the counters, the side buttons and the star button";
+
+    // A fingertip is about a twentieth of a phone's width; a pointer nearer than that to a button reads as its part.
+    const float breadth = screen.x / 20.0f;
+    int asked = 0;
+    for (const engine::Rect& button : buttons) {
+        const engine::Vec2 middle{button.x + button.width * 0.5f, button.y + button.height * 0.5f};
+        // Just past each side of the button, where a pointer toward something off the screen may well fall.
+        for (const engine::Vec2 wanted :
+             {engine::Vec2{button.x + button.width + 2, middle.y}, engine::Vec2{button.x - 2, middle.y},
+              engine::Vec2{middle.x, button.y + button.height + 2}, engine::Vec2{middle.x, button.y - 2}}) {
+            if (wanted.x < 0 || wanted.y < 0 || wanted.x > screen.x || wanted.y > screen.y)
+                continue;
+            for (int i = 0; i < 2; ++i) {  // twice, as what it draws is measured from the last layout
+                engine::PlaceMarkerClear(*rect, wanted);
+                ui.Layout(screen);
+            }
+            ++asked;
+            const engine::Rect drawn = OnScreen(canvas, engine::DrawnCanvasBounds(*rect));
+            for (const engine::Rect& other : engine::HudRects(ui))
+                EXPECT_GE(Gap(drawn, other), breadth - 1.0f)
+                    << "asked at (" << wanted.x << ", " << wanted.y << "), drawn at (" << drawn.x << ", " << drawn.y
+                    << ") " << drawn.width << " x " << drawn.height << ", beside the button at (" << other.x << ", "
+                    << other.y << ") " << other.width << " x " << other.height;
+        }
+    }
+    EXPECT_GT(asked, 12);
+}
+
+}  // namespace
