@@ -28,6 +28,7 @@ struct Shown {
     engine::Rect rect;
     const engine::SceneObject* object = nullptr;
     std::vector<engine::Rect> parts;  // of an element of the display: each picture and text it draws
+    bool flat = false;                // a world panel lying on the ground
 };
 
 std::string Where(const engine::Rect& r) {
@@ -120,6 +121,25 @@ std::vector<std::string> HudOverlaps(engine::Runtime& runtime) {
     return found;
 }
 
+std::vector<std::string> UnderHud(engine::Runtime& runtime, const std::vector<FollowedPoint>& points) {
+    std::vector<std::string> found;
+    const engine::Camera* camera = engine::ScreenCamera(runtime.cameras());
+    if (camera == nullptr)
+        return {"no camera draws the world"};
+    runtime.ui().Layout(runtime.screenSize());
+    const std::vector<Shown> hud = HudShown(runtime);
+    for (const FollowedPoint& point : points) {
+        const engine::Vec3 screen = camera->WorldToScreenPoint(point.at);
+        if (screen.z <= 0.0f)
+            continue;  // behind the camera: not drawn at all
+        for (const Shown& element : hud)
+            if (engine::Inside(engine::Rect{screen.x, screen.y, 0.0f, 0.0f}, element.rect))
+                found.push_back(fmt::format("{} at ({:.0f}, {:.0f}) is under {} at {}", point.what, screen.x, screen.y,
+                                            element.name, Where(element.rect)));
+    }
+    return found;
+}
+
 std::vector<std::string> ScreenOverlaps(engine::Runtime& runtime) {
     std::vector<std::string> found = HudOverlaps(runtime);
     const engine::Vec2 size = runtime.screenSize();
@@ -136,12 +156,25 @@ std::vector<std::string> ScreenOverlaps(engine::Runtime& runtime) {
             if (canvas->mode != engine::Canvas::Mode::World || !canvas->isActiveAndEnabled() ||
                 canvas->coveredByHud() || !camera->cullingMask.Contains(canvas->object().layer()))
                 continue;
-            if (const std::optional<engine::Rect> rect = engine::WorldCanvasScreenRect(*canvas, *camera))
-                shown.push_back({"the world label " + PathOf(canvas->object()), *rect,
-                                 canvas->keepClearOfHud ? nullptr : &canvas->object()});
+            const std::optional<engine::Rect> rect = engine::WorldCanvasScreenRect(*canvas, *camera);
+            if (!rect)
+                continue;
+            const std::string name = "the world label " + PathOf(canvas->object());
+            if (const float tall = engine::TallestWorldText(*canvas); tall > engine::kTallestWorldLabelText)
+                found.push_back(fmt::format("{} at {} writes {:.1f} m tall, past the {:.1f} m of every label", name,
+                                            Where(*rect), tall, engine::kTallestWorldLabelText));
+            shown.push_back(
+                {name, *rect, canvas->keepClearOfHud ? nullptr : &canvas->object(), {}, engine::LiesFlat(*canvas)});
         }
     }
     const std::size_t labels = shown.size();
+    // Two labels standing over each other print one number over the other; a ring lying on the ground is meant
+    // to be under what stands on it.
+    for (std::size_t a = 0; a < labels; ++a)
+        for (std::size_t b = a + 1; b < labels; ++b)
+            if (!shown[a].flat && !shown[b].flat && engine::Overlaps(shown[a].rect, shown[b].rect))
+                found.push_back(fmt::format("{} at {} prints over {} at {}", shown[a].name, Where(shown[a].rect),
+                                            shown[b].name, Where(shown[b].rect)));
     std::vector<WinnerFlagView*> flags;
     world.FindBehaviours(flags);
     for (const WinnerFlagView* flag : flags)

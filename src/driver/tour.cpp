@@ -153,6 +153,10 @@ bool Tour::TakePicture(Driver& driver, const std::string& name) {
 
 void Tour::Shot(Driver& driver, const std::string& name, const PictureSubject& subject) {
     Settle(driver);
+    ShotWithFingerDown(driver, name, subject);
+}
+
+void Tour::ShotWithFingerDown(Driver& driver, const std::string& name, const PictureSubject& subject) {
     // A window that slides or swings in is caught at rest, for at most three seconds: still for a sixth of a
     // second, as a swing stands still for a frame where it turns.
     for (int frame = 0, still = 0; frame < 3 * kFramesPerSecond && still < 10; ++frame)

@@ -1,5 +1,6 @@
 // The allied and animal templates of the shipped game draw their box model once placed, the bots' effects are
 // wired to particle effects of their own, and every kind of villager has a look of its own that its clips can move.
+#include <cmath>
 #include <set>
 
 #include "core/app/app_run.h"
@@ -9,7 +10,9 @@
 #include "engine/particles/particle_effect.h"
 #include "engine/render/box_model.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/model_asset.h"
 #include "engine/scene/scene_loader.h"
 #include "game/player/effects/pig_transport_view.h"
 #include "game/player/view/player_view.h"
@@ -52,6 +55,35 @@ TEST(AllyLooks, BotsAndAnimalsDrawTheirBodiesAndBotsTheirEffects) {
             EXPECT_TRUE(golem->smashParticlesSystem);
             EXPECT_TRUE(golem->deathParticlesSystem);
         }
+    }
+}
+
+// A bot's sword reads from the game's high camera, which mostly sees a bot from behind: each blade leans out beside
+// the bot, away from its body, rather than standing up behind its head, and shows its broad side the way the bot
+// looks.
+TEST(AllyLooks, ABotWarriorsBladesLeanOutBesideItBroadSideForward) {
+    auto app = StartedMain("bot-blades");
+    ASSERT_TRUE(app);
+    engine::World& world = app->runtime().world();
+    engine::SceneObject& copy =
+        world.service<engine::SceneLoader>().Instantiate(app->runtime().resources().Template("units/bot_warrior"));
+    auto* bot = copy.GetBehaviour<Bot>();
+    ASSERT_NE(bot, nullptr);
+    ASSERT_EQ(bot->weapons.size(), 2u);
+    const engine::Vec3 middle = copy.transform().position();
+    for (const auto& weapon : bot->weapons) {
+        ASSERT_TRUE(weapon);
+        engine::SceneObject& blade = weapon->object();
+        SCOPED_TRACE(blade.name());
+        blade.SetActive(true);  // the second one shows once the bot has fetched two swords
+        auto* renderer = blade.GetBehaviour<engine::render::MeshRenderer>();
+        ASSERT_TRUE(renderer != nullptr && renderer->hasMesh());
+        const engine::Bounds bounds = renderer->model() ? renderer->model()->bounds() : renderer->mesh()->bounds();
+        EXPECT_GT(bounds.size().x, 2.0f * bounds.size().z) << "the blade's broad side faces forward";
+        const engine::Vec3 hilt = blade.transform().TransformPoint(engine::Vec3(0));
+        const engine::Vec3 tip = blade.transform().TransformPoint(engine::Vec3(0, bounds.max().y, 0));
+        const float outward = std::abs(tip.x - middle.x) - std::abs(hilt.x - middle.x);
+        EXPECT_GT(outward, 0.5f * (tip.y - hilt.y)) << "the tip leans away from the body";
     }
 }
 

@@ -20,13 +20,15 @@ namespace {
 
 constexpr int kMeasured = 600;
 
-// The frames `step` runs, counted after `warm` frames of it and the first save of the new profile, which stores
-// each key for the first time.
+// The frames `step` runs, counted after `warm` frames of it. The save written so far is on disk first: the store
+// writes on its own thread at a second of real time, so on a busy machine the first write of the run, which opens
+// its files and stores each key of the new profile for the first time, could otherwise fall among the counted
+// frames.
 template <class Step>
 engine::testing::FrameAllocations CountFrames(playtest::Driver& driver, int warm, Step step) {
     for (int i = 0; i < warm; ++i)
         step();
-    driver.runtime()->platform().prefs().Flush();
+    EXPECT_TRUE(driver.runtime()->platform().prefs().Flush());
     engine::testing::FrameAllocations allocations;
     for (int i = 0; i < kMeasured; ++i) {
         allocations.Begin();

@@ -105,7 +105,8 @@ void Tour::BonusLevelPlayed() {
                 return &at->object();
         return nullptr;
     };
-    // The picture is of the fight on the way to the flag, the first time the hero stands by an enemy.
+    // The picture is of the fight on the way to the flag, the first time the hero stands by an enemy that shows
+    // clear of the display.
     bool pictured = false;
     const auto fight = [&](bool toTheFlag) {
         PlayUntil(
@@ -113,11 +114,14 @@ void Tour::BonusLevelPlayed() {
             [&] {
                 if (Tappable(*driver, "AbilityButton/Face"))
                     Tap(*driver, "AbilityButton/Face", "bonus_level_fight");
-                if (toTheFlag && !pictured && foe() != nullptr) {
+                const auto clearFoe = [&] {
+                    const PictureSubject subject{.what = "an enemy the hero fights", .object = foe()};
+                    return subject.object != nullptr && InSight(*driver, subject) ? subject : PictureSubject{};
+                };
+                if (toTheFlag && !pictured && clearFoe().object != nullptr) {
                     Settle(*driver);
-                    if (const engine::SceneObject* enemy = foe())
-                        pictured = TakeInSight(*driver, "bonus_level_fight",
-                                               {.what = "an enemy the hero fights", .object = enemy});
+                    if (const PictureSubject subject = clearFoe(); subject.object != nullptr)
+                        pictured = TakeInSight(*driver, "bonus_level_fight", subject);
                 }
                 return !See(*driver).onBonusLevel || (!toTheFlag && lessonDone());
             },

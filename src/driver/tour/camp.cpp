@@ -344,9 +344,10 @@ void Tour::UpgradedSwordBearer(Driver& driver) {
                    (hero && ScenePosition(bearer).z < hero->z + 0.3f);
         },
         8);
-    // Then the hero steps up beside it, so that the bot stands by the middle of the picture, clear of the side
-    // buttons; and should it have passed out of the view, the hero follows until it is in sight again.
-    const engine::Vec3 beside{1.3f, 0, 0.8f};
+    // Then the hero steps up beside it and a little beyond, so that the bot stands in front of him near the
+    // middle of the picture, clear of the side buttons, its blade leaning out at its side; and should it have
+    // passed out of the view, the hero follows until it is in sight again.
+    const engine::Vec3 beside{1.0f, 0, 1.5f};
     if (bearer.isAlive()) {
         Walk(driver, ScenePosition(bearer) + beside, 0.5f, 5);
         driver.RunFrames(20);

@@ -21,6 +21,7 @@
 #include "ecs/contexts.h"
 #include "engine/anim/animator.h"
 #include "engine/app/runtime.h"
+#include "engine/camera/camera.h"
 #include "engine/ecs/members.h"
 #include "engine/nav/nav_world.h"
 #include "engine/nav/navigation.h"
@@ -243,8 +244,14 @@ void Tour::LionCompanion() {
         *driver, [&] { return Tappable(*driver, "ShopButton"); }, 5);
     if (!TakeAnimal(*driver, "Lion", "lion_companion"))
         return Finish(*driver, "lion companion");
-    // An animal calls out every 35 to 50 seconds while it goes along.
+    // An animal calls out every 35 to 50 seconds while it goes along. The hero then walks a few steps across the
+    // camp, clear of its buildings, and stops; the lion, which keeps behind him, comes up after him onto open
+    // ground, its face and mane turned to the camera, rather than showing its back from above.
     driver->RunFrames(8 * kFramesPerSecond);
+    if (const auto hero = driver->game()->heroPosition())
+        WalkPath(*driver, *hero + engine::Vec3{-6.0f, 0, 0}, 3);
+    driver->LiftFinger();
+    driver->RunFrames(kFramesPerSecond / 2);
     Shot(*driver, "lion_companion", AnimalSubject(*driver, "the lion"));
     driver->RunFrames(52 * kFramesPerSecond);
     campaign::CampaignBot bot(*driver, kTourBot);
@@ -310,21 +317,46 @@ void Tour::BuffedWarrior(Driver& driver, campaign::CampaignBot& bot) {
 // coins the fallen have left; on one of those walks the wolf, trailing behind, is held up a step short of the
 // hero's side for over a second and teleports there. Landing while a coin lies within its reach it sets out at
 // once, while it still grows back, so the teleport ends during the trip and the wolf goes on to its coin.
+//
+// What holds the wolf up is another unit standing on the spot it was sent to beside the hero (the hero himself is
+// no obstacle to it), so whether a battle brings that about is its chance, and any change of what the screen shows
+// the driver changes which battles do. As for the tiger, the game's seeds are tried in turn, without pictures,
+// until one brings it about; that seed then plays again for the picture.
 void Tour::WolfTeleported() {
-    auto driver = NewDriver();
+    constexpr int kSeedsToTry = 40;
+    for (int tried = 0; tried < kSeedsToTry; ++tried) {
+        const std::uint32_t seed = settings_.seed + static_cast<std::uint32_t>(tried);
+        const WolfPlay play = WolfTeleports(seed, false);
+        if (play == WolfPlay::NotStarted)
+            return;
+        if (play == WolfPlay::TeleportedOnTrip) {
+            WolfTeleports(seed, true);
+            return;
+        }
+    }
+    Miss("wolf_teleported",
+         fmt::format("in none of {} battles did a teleport of the wolf end while it was out for a coin", kSeedsToTry));
+}
+
+// One play of that scene from a seed: whether a teleport of the wolf ended during one of its trips after it had
+// grown back half way, when `picture` asks for the picture.
+Tour::WolfPlay Tour::WolfTeleports(std::uint32_t seed, bool picture) {
+    auto driver = NewDriver("accept", "", seed);
     campaign::CampaignBot bot(*driver, kTourBot);
-    if (!WolfIntoBattle(*driver, bot, {.row = 15, .heroLevel = 5, .hardCurrency = 40}, "wolf_teleported"))
-        return Finish(*driver, "wolf teleported");
+    if (!WolfIntoBattle(*driver, bot, {.row = 15, .heroLevel = 5, .hardCurrency = 40}, "wolf_teleported")) {
+        Finish(*driver, "wolf teleported");
+        return WolfPlay::NotStarted;
+    }
     GameContext& game = driver->game()->contexts().game;
     // Half way through growing back, 2 of the teleport's 2.5 s, the wolf shows at half its size.
     constexpr std::int64_t kHalfGrown = 2 * kFramesPerSecond;
     std::optional<std::int64_t> teleportStart;
-    bool tripInTeleport = false, shot = false, endedOnTrip = false;
+    bool tripInTeleport = false, seen = false, endedOnTrip = false;
     FetchCoins(
         *driver, bot, 3.5f, [&] { return endedOnTrip; },
         [&] {
             if (!Teleporting(game)) {
-                endedOnTrip = endedOnTrip || (tripInTeleport && OnTrip(game));
+                endedOnTrip = endedOnTrip || (seen && tripInTeleport && OnTrip(game));
                 teleportStart.reset();
                 tripInTeleport = false;
                 return;
@@ -332,16 +364,18 @@ void Tour::WolfTeleported() {
             if (!teleportStart)
                 teleportStart = driver->frames();
             tripInTeleport = tripInTeleport || OnTrip(game);
-            if (tripInTeleport && !shot && driver->frames() - *teleportStart >= kHalfGrown) {
-                shot = true;
-                Shot(*driver, "wolf_teleported", AnimalSubject(*driver, "the wolf as it teleports"));
+            if (tripInTeleport && !seen && driver->frames() - *teleportStart >= kHalfGrown) {
+                seen = true;
+                if (picture)
+                    Shot(*driver, "wolf_teleported", AnimalSubject(*driver, "the wolf as it teleports"));
             }
         });
-    if (!endedOnTrip)
-        Miss("wolf_teleported", "no teleport of the wolf ended while it was out for a coin");
-    else if (!shot)
-        Miss("wolf_teleported", "the wolf's teleport during its trip was over before it could be seen");
+    if (picture && !endedOnTrip)
+        Miss("wolf_teleported",
+             "the replayed battle brought no teleport of the wolf that ended while it was out "
+             "for a coin");
     Finish(*driver, "wolf teleported");
+    return endedOnTrip ? WolfPlay::TeleportedOnTrip : WolfPlay::NotThisTime;
 }
 
 // The last stage of the last level from a hero of level 5 with gems for the tiger: the shop's first-visit chick
@@ -382,6 +416,44 @@ const engine::SceneObject* TigerObject(GameContext& game) {
             animal.hasAnimalView() && animal.animalView().value)
             return &animal.animalView().value->object();
     return nullptr;
+}
+
+// Whether the tiger's health bar shows whole on the screen: the bar is drawn against the scene's depth, so no other
+// figure of the fight may stand over it nearer the camera, where it would hide the bar's end.
+bool TigerBarClear(Driver& driver, GameContext& game) {
+    const engine::SceneObject* tiger = TigerObject(game);
+    const auto* animal = tiger != nullptr ? tiger->GetBehaviour<Animal>() : nullptr;
+    const engine::Camera* camera = PictureCamera(driver.runtime()->world());
+    if (animal == nullptr || !animal->healthBar || camera == nullptr || !animal->healthBar->activeInHierarchy())
+        return false;
+    const engine::SceneTransform* drawn = animal->healthBar->transform().Find("Bar");
+    const auto bar = ScreenRectOf(drawn != nullptr ? drawn->object() : *animal->healthBar, *camera);
+    if (!bar)
+        return false;
+    const float barDepth = camera->WorldToScreenPoint(animal->healthBar->transform().position()).z;
+    // A figure as the box a person of the fight fills, its effects aside, which spread far wider than what hides
+    // the bar.
+    const auto overBar = [&](engine::Vec3 feet) {
+        engine::Vec2 lo{1e9f}, hi{-1e9f};
+        float nearest = 1e9f;
+        for (int i = 0; i < 8; ++i) {
+            const engine::Vec3 corner = feet + engine::Vec3{(i & 1) != 0 ? 0.5f : -0.5f, (i & 2) != 0 ? 2.0f : 0.0f,
+                                                            (i & 4) != 0 ? 0.5f : -0.5f};
+            const engine::Vec3 at = camera->WorldToScreenPoint(corner);
+            lo = glm::min(lo, engine::Vec2{at.x, at.y});
+            hi = glm::max(hi, engine::Vec2{at.x, at.y});
+            nearest = std::min(nearest, at.z);
+        }
+        return nearest < barDepth && lo.x < bar->x + bar->width && bar->x < hi.x && lo.y < bar->y + bar->height &&
+               bar->y < hi.y;
+    };
+    for (GameEntity unit : Members(game, GameMatcher::Unit)) {
+        const engine::SceneTransform* at = TransformOf(unit);
+        if (at != nullptr && &at->object() != tiger && at->object().activeInHierarchy() && overBar(at->position()))
+            return false;
+    }
+    const auto hero = driver.game()->heroPosition();
+    return !hero || !overBar(*hero);
 }
 
 }  // namespace
@@ -445,16 +517,18 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
                     Settle(driver);
             }
             // The bar grows in over a fifth of a second; the picture is taken between the frames the play runs
-            // anyway, so the fight goes on exactly as without it.
+            // anyway, so the fight goes on exactly as without it. It waits a few seconds for a moment when no
+            // other figure stands over the bar.
             if (accept && !hurtShown) {
                 if (!tigerHurt())
                     hurtSince = -1;
                 else if (hurtSince < 0)
                     hurtSince = driver.frames();
-                else if (driver.frames() >= hurtSince + 15) {
+                else if (const PictureSubject hurt{.what = "the hurt tiger", .object = TigerObject(game)};
+                         driver.frames() >= hurtSince + 15 && InSight(driver, hurt) &&
+                         (TigerBarClear(driver, game) || driver.frames() >= hurtSince + 4 * kFramesPerSecond)) {
                     hurtShown = true;
-                    TakeInSight(driver, "companion_health_bar",
-                                {.what = "the hurt tiger", .object = TigerObject(game)});
+                    TakeInSight(driver, "companion_health_bar", hurt);
                 }
             }
             Cover(driver, turned);

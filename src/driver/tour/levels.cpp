@@ -481,29 +481,43 @@ void Tour::PigRide() {
     Finish(*driver, "pig ride");
 }
 
-// A returning player on the second stage goes from play through the settings window's `button` ("MainMenu",
+// A player in play (the caller has started the save) goes through the settings window's `button` ("MainMenu",
 // "Restart") to the main menu, and by its play button into play again. The window is pictured as `windowShot`, the
 // menu as `menuShot`; a window left open over the menu or play still counted under it is missed under `menuShot`,
 // and play not started again under `backShot`. False, with the miss, where a step could not be taken.
 bool Tour::ThroughSettingsToMenu(Driver& driver, const std::string& button, const std::string& windowShot,
-                                 const std::string& menuShot, const std::string& backShot) {
-    if (!StartFrom(driver, {.row = 1, .heroLevel = 3, .gold = 12}))
-        return Miss(windowShot, "the save did not start");
+                                 const std::string& menuShot, const std::string& backShot, bool heroInMenu) {
     GameContext& game = driver.game()->contexts().game;
     const std::string path = "SettingsScreen/Window/" + button;
+    driver.LiftFinger();
     if (!Tap(driver, "SettingsButton/Button", windowShot))
         return false;
     driver.RunFrames(30);
-    Shot(driver, windowShot,
-         {.what = "the window's button", .object = Find(driver, path), .windows = {"SettingsScreen"}});
-    if (!Tap(driver, path, menuShot))
-        return false;
+    // The picture is taken with the finger on the chosen button, pressed in, so the menu's and the restart's
+    // pictures each show their own choice; lifting the finger over it makes the choice.
+    const engine::SceneObject* chosen = Find(driver, path);
+    const std::optional<engine::Vec2> centre =
+        chosen != nullptr ? driver.ScreenCentre(*chosen) : std::optional<engine::Vec2>();
+    if (!centre || !driver.Do(fmt::format("press {} {}", centre->x, centre->y)))
+        return Miss(windowShot, "the settings' " + button + " button could not be pressed");
+    driver.RunFrames(8);
+    const auto* held = chosen->GetBehaviour<engine::UiButton>();
+    if (held == nullptr || !held->pressed())
+        Miss(windowShot, "the settings' " + button + " button did not take the finger");
+    ShotWithFingerDown(driver, windowShot,
+                       {.what = "the chosen button", .object = chosen, .windows = {"SettingsScreen"}});
+    if (!driver.Do("release"))
+        return Miss(menuShot, "the finger could not be lifted off the " + button + " button");
     if (!WaitUntil(
             driver, [&] { return Tappable(driver, "PlayButton"); }, 10))
         return Miss(menuShot, "the menu's play button did not show");
     driver.RunFrames(20);
-    Shot(driver, menuShot,
-         {.what = "the play button", .object = Find(driver, "PlayButton"), .windows = {"MainMenuScreen"}});
+    // Found again here: a restart builds the level, and its hero, anew.
+    PictureSubject subject = heroInMenu
+                                 ? HeroSubject(driver)
+                                 : PictureSubject{.what = "the play button", .object = Find(driver, "PlayButton")};
+    subject.windows.push_back("MainMenuScreen");
+    Shot(driver, menuShot, subject);
     if (Shown(driver, "SettingsScreen/Window"))
         Miss(menuShot, "the settings window stayed open over the menu");
     if (GameStarted(game))
@@ -519,8 +533,12 @@ bool Tour::ThroughSettingsToMenu(Driver& driver, const std::string& button, cons
 // back to the same level where they left it, the game running again.
 void Tour::MainMenuReturn() {
     auto driver = NewDriver();
+    if (!StartFrom(*driver, {.row = 1, .heroLevel = 3, .gold = 12})) {
+        Miss("window_settings_main_menu", "the save did not start");
+        return Finish(*driver, "main menu return");
+    }
     if (!ThroughSettingsToMenu(*driver, "MainMenu", "window_settings_main_menu", "screen_main_menu_from_play",
-                               "screen_game_back_from_menu"))
+                               "screen_game_back_from_menu", false))
         return Finish(*driver, "main menu return");
     GameEntity profile = driver->game()->contexts().game.userDataEntity();
     if (profile.userDataGameLevel().value != 1 || profile.userDataGold().value != 12)
@@ -536,10 +554,27 @@ void Tour::MainMenuReturn() {
 // start plays the same level again.
 void Tour::SettingsRestart() {
     auto driver = NewDriver();
+    if (!StartFrom(*driver, {.row = 1, .heroLevel = 3, .gold = 12})) {
+        Miss("window_settings_restart", "the save did not start");
+        return Finish(*driver, "settings restart");
+    }
+    // The hero first fights his way out of the camp, so the picture after the restart shows him back where the
+    // level starts, not where the menu left him.
+    const std::optional<engine::Vec3> start = See(*driver).hero;
+    campaign::CampaignBot bot(*driver, kTourBot);
+    bot.PlayFrames(6 * kFramesPerSecond);
+    const std::optional<engine::Vec3> fought = See(*driver).hero;
+    if (!start || !fought || Flat(*start, *fought) < 4.0f)
+        Miss("screen_main_menu_after_restart", "the hero never left the level's start before the restart");
+    GameContext& game = driver->game()->contexts().game;
     if (ThroughSettingsToMenu(*driver, "Restart", "window_settings_restart", "screen_main_menu_after_restart",
-                              "screen_main_menu_after_restart") &&
-        driver->game()->contexts().game.userDataEntity().userDataGameLevel().value != 1)
-        Miss("screen_main_menu_after_restart", "the restart left the level");
+                              "screen_main_menu_after_restart", true)) {
+        if (game.userDataEntity().userDataGameLevel().value != 1)
+            Miss("screen_main_menu_after_restart", "the restart left the level");
+        const std::optional<engine::Vec3> after = See(*driver).hero;
+        if (start && after && Flat(*start, *after) > 2.0f)
+            Miss("screen_main_menu_after_restart", "the restart did not bring the hero back to the level's start");
+    }
     Finish(*driver, "settings restart");
 }
 

@@ -22,6 +22,7 @@
 #include "ecs/contexts.h"
 #include "engine/anim/animator.h"
 #include "engine/app/runtime.h"
+#include "engine/camera/camera.h"
 #include "engine/ecs/members.h"
 #include "engine/nav/nav_world.h"
 #include "engine/nav/navigation.h"
@@ -93,16 +94,25 @@ void Tour::StrikeZonesAndWarden() {
     GameContext& game = driver->game()->contexts().game;
     campaign::CampaignBot bot(*driver, kTourBot);
     // The hero stops in the zone, as a player does: a zone counts only a hero standing in it.
-    auto standIn = [&](const Matcher& zone, const std::string& shot) {
+    auto standIn = [&](const Matcher& zone, const std::string& shot, engine::Vec3 offMiddle = engine::Vec3{0}) {
         const auto found = Members(game, zone);
         if (found.empty() || !found.front().hasBounds())
             return Miss(shot, "the camp has no such zone");
-        if (!Walk(*driver, found.front().bounds().value.center, 0.4f, 30))
+        if (!Walk(*driver, found.front().bounds().value.center + offMiddle, 0.4f, 30))
             return Miss(shot, "the hero did not reach the zone");
         return true;
     };
     bot.PlayFrames(5 * kFramesPerSecond);
-    if (standIn(GameMatcher::Launcher, "strike_zone_tnt")) {
+    // In the launcher's zone the hero steps to its edge the camera looks from, in front of the catapult that
+    // stands in its middle, so that he shows on the plate rather than inside the frame.
+    engine::Vec3 front{0};
+    if (const engine::Camera* camera = PictureCamera(driver->game()->runtime().world())) {
+        engine::Vec3 towards = -camera->transform().forward();
+        towards.y = 0;
+        if (glm::length(towards) > 0.1f)
+            front = glm::normalize(towards) * 1.1f;
+    }
+    if (standIn(GameMatcher::Launcher, "strike_zone_tnt", front)) {
         // The hero in the launcher's zone as it gets ready to throw, before the camera follows the block.
         driver->RunFrames(10);
         GameEntity first = FirstMember(game, GameMatcher::Launcher);

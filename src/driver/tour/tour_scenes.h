@@ -41,6 +41,9 @@ public:
     // A picture of a subject, settled as every picture is; refused, as a failure of the tour, unless the subject is
     // in sight (picture_subject.h).
     void Shot(Driver& driver, const std::string& name, const PictureSubject& subject);
+    // The same with the finger kept down where it is, for a button caught while it is pressed in: settling would
+    // lift the finger and so press the button.
+    void ShotWithFingerDown(Driver& driver, const std::string& name, const PictureSubject& subject);
     // The same picture taken at once, without settling; false when it was refused or could not be taken.
     bool TakeInSight(Driver& driver, const std::string& name, const PictureSubject& subject);
     bool Moving(Driver& driver, const PictureSubject& subject);
@@ -59,8 +62,10 @@ public:
     void StageResumed();
     void HeroSwordEffects();
     void PigRide();
+    // From play through a settings button to the main menu and back; the menu's picture is of the hero when
+    // `heroInMenu`, else of the play button.
     bool ThroughSettingsToMenu(Driver& driver, const std::string& button, const std::string& windowShot,
-                               const std::string& menuShot, const std::string& backShot);
+                               const std::string& menuShot, const std::string& backShot, bool heroInMenu);
     void MainMenuReturn();
     void SettingsRestart();
     void RateUsRated();
@@ -95,6 +100,8 @@ public:
     void LionCompanion();
     void BuffedWarrior(Driver& driver, campaign::CampaignBot& bot);
     void WolfTeleported();
+    enum class WolfPlay { NotStarted, NotThisTime, TeleportedOnTrip };
+    WolfPlay WolfTeleports(std::uint32_t seed, bool picture);
     void CompanionInBattle();
     // What a play of that scene does at the revival offer: nothing (a try, which records no picture and no miss of
     // chance), take it with the pictures, or turn it down.

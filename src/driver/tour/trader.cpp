@@ -35,11 +35,28 @@
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/levels/flag/winner_flag_view.h"
 #include "game/player/effects/pig_transport_view.h"
+#include "game/trade/trader/trader_views.h"
 #include "game/units/model/unit.h"
 #include "game/units/model/unit_services.h"
 #include "meta/scene/tutorial/village_tutorial_views.h"
 
 namespace playtest::tour {
+
+namespace {
+
+// The potion that pops out of a trader's pad once it is paid, by the pad's entity; found while the pad shows. The
+// trader's thanks come with it and are part of the picture.
+PictureSubject PaidPotionSubject(Driver& driver, GameEntity pad) {
+    const engine::SceneTransform* at = TransformOf(pad);
+    std::vector<TraderBuffButtonView*> views;
+    driver.game()->runtime().world().FindBehaviours(views);
+    for (const TraderBuffButtonView* view : views)
+        if (at != nullptr && &view->object() == &at->object() && view->Potion)
+            return {.what = "the paid pad's potion", .object = view->Potion.get(), .windows = {"TraderMessage"}};
+    return {.what = "the paid pad's potion"};
+}
+
+}  // namespace
 
 using campaign::Sight;
 using engine::ecs::Matcher;
@@ -200,8 +217,9 @@ void Tour::BonusOffers() {
     Finish(*driver, "bonus offers");
 }
 
-// Level 3 with a hero of level 5: the camp's skin trader opens the shop as the hero stands at his stall; the
-// finger turns the hero's preview round, and the outfit of one advert is unlocked and put on.
+// Level 3 with a hero of level 5: the hero walks up to the camp's skin trader, pictured at his stall, who opens the
+// shop as the hero stands there; the finger turns the hero's preview round, and the outfit of one advert is
+// unlocked and put on.
 void Tour::SkinTrader() {
     auto driver = NewDriver();
     if (!StartFrom(*driver, {.row = 4, .heroLevel = 5})) {
@@ -223,6 +241,14 @@ void Tour::SkinTrader() {
         Miss("window_skin_trader", "the skin trader's stall did not open");
         return Finish(*driver, "skin trader");
     }
+    // The skin trader himself, at his stall with the hero walking up, before his shop covers the screen; the
+    // shop itself is pictured as window_shop_skins.
+    // He stands at the camp's left edge, so the hero halts a step left of him, in the camera's view.
+    Walk(*driver, stall.bounds().value.center + engine::Vec3(-2.2f, 0, -1.0f), 0.5f, 20);
+    if (Shown(*driver, "SkinAnimalVendor/Tabs/TabSkins"))
+        Miss("window_skin_trader", "the shop opened before the hero reached the stall");
+    else
+        Shot(*driver, "window_skin_trader", EntitySubject(stall, "the skin trader's stall"));
     Walk(*driver, stall.bounds().value.center, 0.4f, 20);
     if (!WaitUntil(
             *driver, [&] { return Tappable(*driver, "SkinAnimalVendor/Tabs/TabSkins"); }, 10)) {
@@ -239,8 +265,6 @@ void Tour::SkinTrader() {
         }
     }
     driver->RunFrames(10);
-    Shot(*driver, "window_skin_trader",
-         WindowSubject(*driver, "SkinAnimalVendor/Stage/Preview", "the outfit's preview"));
     if (Tap(*driver, "SkinPanels/OfferScout", "window_shop_skin_unlocked") &&
         Tap(*driver, "SkinAnimalVendor/LockedButtons", "window_shop_skin_unlocked")) {
         if (WatchAdvert(*driver))
@@ -292,17 +316,19 @@ void Tour::TraderPads() {
     WalkPath(*driver, middle + engine::Vec3(0, 0, 2.5f), 20);
     driver->RunFrames(2 * kFramesPerSecond);
     Shot(*driver, "trader_pads", EntitySubject(pads[pads.size() / 2], "the trader's middle pad"));
-    // The pad nearest the flag is the one the hero pays into.
-    GameEntity pad = pads.back();
+    // The hero pays into the pad farthest from the flag, away from the bots that crowd in front of it, so that the
+    // potion popping out of the paid pad shows clear beside him.
+    GameEntity pad = pads.front();
     GameEntity hero = Members(game, GameMatcher::Player).front();
     const int speedBefore = hero.playerSpeedLevelUpgrade().value;
     const int auraBefore = hero.playerAuraLevelUpgrade().value;
     const int powerBefore = hero.playerAoeAttackLevelUpgrade().value;
+    const PictureSubject potion = PaidPotionSubject(*driver, pad);
     Walk(*driver, pad.bounds().value.center, 0.3f, 20);
     if (WaitUntil(
             *driver, [&] { return pad.buffPurchased().value; }, 20)) {
         driver->RunFrames(20);
-        Shot(*driver, "trader_pad_paid", WindowSubject(*driver, "TraderMessage", "the trader's thanks"));
+        Shot(*driver, "trader_pad_paid", potion);
         const bool rose = hero.playerSpeedLevelUpgrade().value > speedBefore ||
                           hero.playerAuraLevelUpgrade().value > auraBefore ||
                           hero.playerAoeAttackLevelUpgrade().value > powerBefore;

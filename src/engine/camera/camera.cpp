@@ -79,11 +79,22 @@ glm::mat4 Camera::viewMatrix() const {
 
 glm::mat4 Camera::projectionMatrix() const {
     float a = aspect();
+    glm::mat4 projection;
     if (lens.orthographic) {
         float h = lens.OrthographicHalfHeight(a), w = h * a;
-        return glm::orthoLH_NO(-w, w, -h, h, lens.nearClip, lens.farClip);
+        projection = glm::orthoLH_NO(-w, w, -h, h, lens.nearClip, lens.farClip);
+    } else {
+        projection = glm::perspectiveLH_NO(glm::radians(lens.VerticalFieldOfView(a)), a, lens.nearClip, lens.farClip);
     }
-    return glm::perspectiveLH_NO(glm::radians(lens.VerticalFieldOfView(a)), a, lens.nearClip, lens.farClip);
+    // The whole picture slides down by the shift: clip y gains its share of w, which is 1 (orthographic) or the
+    // depth (perspective), so the column of that term carries it.
+    projection[lens.orthographic ? 3 : 2][1] -= ShiftInNdc();
+    return projection;
+}
+
+float Camera::ShiftInNdc() const {
+    // Normalised device coordinates span the screen's height twice over.
+    return 2.0f * lens.verticalShift;
 }
 
 CameraRenderInfo Camera::renderInfo() const {
@@ -102,7 +113,7 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
         halfH = std::tan(glm::radians(lens.VerticalFieldOfView(aspect())) * 0.5f) * distance;
     }
     halfW = halfH * aspect();
-    return Vec3(0.5f + 0.5f * v.x / halfW, 0.5f + 0.5f * v.y / halfH, v.z);
+    return Vec3(0.5f + 0.5f * v.x / halfW, 0.5f + 0.5f * (v.y / halfH - ShiftInNdc()), v.z);
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
@@ -110,7 +121,7 @@ Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
     float halfH = lens.orthographic ? lens.OrthographicHalfHeight(aspect())
                                     : std::tan(glm::radians(lens.VerticalFieldOfView(aspect())) * 0.5f) * distance;
     float halfW = halfH * aspect();
-    Vec3 local((viewport.x - 0.5f) * 2 * halfW, (viewport.y - 0.5f) * 2 * halfH, distance);
+    Vec3 local((viewport.x - 0.5f) * 2 * halfW, ((viewport.y - 0.5f) * 2 + ShiftInNdc()) * halfH, distance);
     const SceneTransform& t = transform();
     return t.position() + glm::normalize(t.rotation()) * local;
 }

@@ -63,6 +63,8 @@ public:
 
     glm::mat4 viewMatrix() const;
     glm::mat4 projectionMatrix() const;
+    // The lens's vertical shift as normalised device coordinates move by it.
+    float ShiftInNdc() const;
     CameraRenderInfo renderInfo() const;
 
     Vec3 WorldToViewportPoint(Vec3 world) const;

@@ -13,6 +13,7 @@ void CameraLens::Bind(FieldBinder& b) {
     b.Field("minHorizontalFieldOfView", minHorizontalFieldOfView);
     b.Field("orthographicSize", orthographicSize);
     b.Field("orthographicHalfWidth", orthographicHalfWidth);
+    b.Field("verticalShift", verticalShift);
     b.Field("nearClip", nearClip);
     b.Field("farClip", farClip);
 }
@@ -44,6 +45,7 @@ CameraState Blend(const CameraState& a, const CameraState& b, float t) {
     out.lens.minHorizontalFieldOfView = glm::mix(a.lens.minHorizontalFieldOfView, b.lens.minHorizontalFieldOfView, t);
     out.lens.orthographicSize = glm::mix(a.lens.orthographicSize, b.lens.orthographicSize, t);
     out.lens.orthographicHalfWidth = glm::mix(a.lens.orthographicHalfWidth, b.lens.orthographicHalfWidth, t);
+    out.lens.verticalShift = glm::mix(a.lens.verticalShift, b.lens.verticalShift, t);
     out.lens.nearClip = glm::mix(a.lens.nearClip, b.lens.nearClip, t);
     out.lens.farClip = glm::mix(a.lens.farClip, b.lens.farClip, t);
     return out;

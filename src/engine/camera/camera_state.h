@@ -17,6 +17,9 @@ struct CameraLens {
     // Half the view's width it keeps at least, metres (0 for no such bound): on a screen narrower than that the
     // view grows taller instead, so that what is framed by its width is never cut at the sides.
     float orthographicHalfWidth = 0;
+    // The share of the screen's height by which the view is moved up without turning the camera: what it looks at
+    // shows that much lower, and the picture's lines keep their slant, so a follow camera can leave more room ahead.
+    float verticalShift = 0;
     float nearClip = 0.3f;
     float farClip = 1000;
     bool operator==(const CameraLens&) const = default;

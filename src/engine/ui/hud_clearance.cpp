@@ -13,6 +13,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text.h"
 
 namespace engine {
 
@@ -205,6 +206,23 @@ const Camera* ScreenCamera(const CameraManager& cameras) {
     return last;
 }
 
+bool LiesFlat(const Canvas& canvas) {
+    // Its face turned more to the sky than to the side.
+    return std::abs(canvas.transform().forward().y) > 0.7f;
+}
+
+float TallestWorldText(const Canvas& canvas) {
+    std::vector<Graphic*> graphics;
+    CollectCanvasGraphics(const_cast<SceneObject&>(canvas.object()), graphics);
+    const float metresPerUnit = glm::length(canvas.CanvasToWorld({0.0f, 1.0f}) - canvas.CanvasToWorld({0.0f, 0.0f}));
+    float tallest = 0.0f;
+    for (const Graphic* graphic : graphics)
+        if (const auto* text = graphic->object().GetBehaviour<UiText>();
+            text != nullptr && text->enabled() && !text->text.empty() && text->object().activeInHierarchy())
+            tallest = std::max(tallest, text->fontSize * metresPerUnit);
+    return tallest;
+}
+
 std::optional<Rect> WorldCanvasScreenRect(const Canvas& canvas, const Camera& camera) {
     std::vector<Graphic*> graphics;
     return ScreenRectOf(canvas, camera, graphics);
@@ -300,7 +318,9 @@ void WorldCanvasClearance::Keep(UiEventSystem& ui, const CameraManager& cameras,
         ui.world().FindBehaviours<Canvas>(canvases_);
     const Camera* camera = ScreenCamera(cameras);
     const Rect screen{0, 0, screenSize.x, screenSize.y};
-    hud_.clear();
+    // The display first; after it each standing label as it is placed, so that the next keeps off it too.
+    keepOut_.clear();
+    std::size_t hudCount = 0;
     bool hudFound = false;
     for (Canvas* canvas : canvases_) {
         if (canvas->mode != Canvas::Mode::World)
@@ -313,19 +333,30 @@ void WorldCanvasClearance::Keep(UiEventSystem& ui, const CameraManager& cameras,
             camera->cullingMask.Contains(canvas->object().layer()))
             if (const std::optional<Rect> shown = ScreenRectOf(*canvas, *camera, graphics_)) {
                 if (!hudFound) {
-                    AddHudRects(ui, hudElements_, hud_);
+                    AddHudRects(ui, hudElements_, keepOut_);
+                    hudCount = keepOut_.size();
                     hudFound = true;
                 }
-                if (!ShowsClear(*shown, screen, hud_)) {
+                // A panel lying on the ground is meant to be under what stands on it: it keeps clear of the
+                // display only, and the labels standing over it do not move for it.
+                const bool standing = !LiesFlat(*canvas);
+                const std::span<const Rect> keepOut(keepOut_.data(), standing ? keepOut_.size() : hudCount);
+                std::optional<Rect> placed = shown;
+                if (!ShowsClear(*shown, screen, keepOut)) {
+                    placed.reset();
                     // Moved, it is measured again: where it still fails it is hidden after all.
-                    if (const std::optional<Vec3> moved = NudgeClear(*canvas, *camera, *shown, screen, hud_)) {
+                    if (const std::optional<Vec3> moved = NudgeClear(*canvas, *camera, *shown, screen, keepOut)) {
                         canvas->SetNudge(*moved);
                         const std::optional<Rect> there = ScreenRectOf(*canvas, *camera, graphics_);
-                        if (there && ShowsClear(*there, screen, hud_))
+                        if (there && ShowsClear(*there, screen, keepOut)) {
                             nudge = *moved;
+                            placed = there;
+                        }
                     }
-                    covered = nudge == Vec3{0.0f};
+                    covered = !placed.has_value();
                 }
+                if (placed && standing)
+                    keepOut_.push_back(*placed);
             }
         canvas->SetNudge(nudge);
         canvas->SetCoveredByHud(covered);

@@ -19,8 +19,10 @@
 //   that the screen's camera shows under a marked element or across the screen's edge to the nearest place whole on
 //   the screen and clear of the display, when that lies within twice the label's own size; where none does, or
 //   where it shows wholly off the screen, it marks it covered, and a covered canvas is not drawn. Every other canvas
-//   stands in its place, unmarked. It runs once a frame, after the cameras have moved, so the picture of the frame
-//   and the mark agree, and keeps its lists from one frame to the next, so a steady frame allocates nothing.
+//   stands in its place, unmarked. A standing label keeps clear of the standing labels placed before it in the
+//   same way, so that no two print over each other; a panel lying on the ground keeps clear of the display only.
+//   It runs once a frame, after the cameras have moved, so the picture of the frame and the mark agree, and keeps
+//   its lists from one frame to the next, so a steady frame allocates nothing.
 
 #include <optional>
 #include <span>
@@ -75,6 +77,15 @@ const Camera* ScreenCamera(const CameraManager& cameras);
 // lies behind the camera.
 std::optional<Rect> WorldCanvasScreenRect(const Canvas& canvas, const Camera& camera);
 
+// Whether a world canvas lies on the ground (a ring round a chest) rather than standing up as a label.
+bool LiesFlat(const Canvas& canvas);
+
+// How tall, in metres, the tallest text a world canvas shows stands in the world: every label of the world is
+// written at about the size of the others, whatever grows under it.
+float TallestWorldText(const Canvas& canvas);
+// The most a label's text may stand in the world; the labels over the camp's pads and buildings stand 0.7-1 m tall.
+inline constexpr float kTallestWorldLabelText = 1.0f;
+
 // Whether two rectangles share more than an edge.
 bool Overlaps(const Rect& a, const Rect& b);
 // Whether a rectangle lies whole inside another.
@@ -96,7 +107,7 @@ public:
 private:
     std::vector<Canvas*> canvases_;
     std::vector<HudElement*> hudElements_;
-    std::vector<Rect> hud_;
+    std::vector<Rect> keepOut_;
     std::vector<Graphic*> graphics_;
 };
 

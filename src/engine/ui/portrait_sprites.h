@@ -20,7 +20,9 @@ class PortraitSprites {
 public:
     static constexpr int kCell = 128;
     static constexpr int kColumns = 8;
-    static constexpr int kRows = 4;
+    // Room for every portrait the interface names (the shop's skins and animals, the loading map's islands and boat)
+    // with a few to spare.
+    static constexpr int kRows = 6;
     static constexpr std::string_view kPrefix = "portrait:";
 
     PortraitSprites();

@@ -270,6 +270,15 @@ void PaintButtonIcons(Add& add) {
                 return std::min(ring, Polygon(p, {a, tip, b}));
             },
             white));
+    // Three stacked bars: the list of the game's screens, which the settings' MENU button leads back to (a gear
+    // there said "settings" inside the settings).
+    add("icon_menu", 96, 96,
+        Icon(
+            [](Vec2 p) {
+                return std::min({RoundBox(p - Vec2(0, 22), {30, 6}, 6), RoundBox(p, {30, 6}, 6),
+                                 RoundBox(p - Vec2(0, -22), {30, 6}, 6)});
+            },
+            white));
     // A boot with speed lines behind it.
     add("icon_speed", 96, 96,
         LayeredIcon({{[](Vec2 p) {
@@ -568,12 +577,20 @@ std::unique_ptr<UiSpriteSet> UiSpriteSet::Generate() {
         },
         {40, 40, 40, 40});
 
-    // Open water: lighter towards the horizon at the top, tinted by the image's colour.
-    add("sea", 16, 128, [](Vec2 p) { return Grey(0.72f + 0.28f * Smooth(-64, 64, p.y), 1); });
-    // A ripple on the water: one wavy stroke, a crest then a trough.
+    // Open water built of blocks like the islands' sea: square cells a shade apart, lighter towards the horizon at
+    // the top, tinted by the image's colour.
+    add("sea", 40, 72, [](Vec2 p) {
+        const int cx = static_cast<int>(std::floor(p.x / 4.0f)), cy = static_cast<int>(std::floor(p.y / 4.0f));
+        const unsigned h = static_cast<unsigned>(cx * 73856093) ^ static_cast<unsigned>(cy * 19349663);
+        const float shade = static_cast<float>((h ^ (h >> 13)) % 5U) * 0.025f;
+        return Grey(0.7f + 0.22f * Smooth(-36, 36, (static_cast<float>(cy) + 0.5f) * 4.0f) + shade, 1);
+    });
+    // A crest of foam on the water, in steps like the blocks: it climbs, tops and breaks.
     add("wave", 96, 48, [](Vec2 p) {
-        const float d = std::min(Arc(p - Vec2(-14, -4), 14, kPi * 0.5f, kPi * 0.5f, 3.5f),
-                                 Arc(p - Vec2(14, 4), 14, -kPi * 0.5f, kPi * 0.5f, 3.5f));
+        float d = Box(p, {-30, -10}, {12, 5});
+        d = std::min(d, Box(p, {-10, -2}, {12, 5}));
+        d = std::min(d, Box(p, {8, 6}, {10, 5}));
+        d = std::min(d, Box(p, {22, -2}, {6, 5}));
         return Rgba(1, 1, 1, Coverage(d));
     });
     add("icon_star", 96, 96, Icon([](Vec2 p) { return Star(p - Vec2(0, -3), 40, 0.48f); }, {1.0f, 0.8f, 0.15f, 1}));

@@ -86,6 +86,35 @@ TEST_F(CameraTest, ProjectionRoundTripsForBothLensesAndTargets) {
     ExpectNear(ray.direction, camera.transform().forward(), 1e-4f);
 }
 
+// A lens's vertical shift slides the whole picture down by its share of the screen's height without turning the
+// camera: straight ahead shows that much below the centre, the way from one point to another on the screen is
+// what it was, and the renderer's matrix, the conversions and the rays through the screen all agree, on either lens.
+TEST_F(CameraTest, AVerticalShiftSlidesThePictureDownWithoutTurningIt) {
+    Camera& camera = MakeCamera(Vec3(0, 15, -11), Vec3(54, 0, 0));
+    const Vec3 ahead = camera.transform().position() + camera.transform().forward() * 18.0f;
+    const std::vector<Vec3> points = {ahead, Vec3(3, 0, 6), Vec3(-4, 2, 12), Vec3(1, 0, -2)};
+    for (bool ortho : {false, true}) {
+        SCOPED_TRACE(ortho ? "orthographic" : "perspective");
+        camera.lens.orthographic = ortho;
+        camera.lens.verticalShift = 0;
+        std::vector<Vec3> unshifted;
+        for (Vec3 p : points)
+            unshifted.push_back(camera.WorldToScreenPoint(p));
+        camera.lens.verticalShift = 0.13f;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const Vec3 screen = camera.WorldToScreenPoint(points[i]);
+            EXPECT_NEAR(screen.x, unshifted[i].x, 1e-2f);
+            EXPECT_NEAR(screen.y, unshifted[i].y - 0.13f * 960, 1e-2f);
+            ExpectNear(camera.ScreenToWorldPoint(screen), points[i], 1e-3f, "back to the world");
+            const glm::vec4 clip = camera.projectionMatrix() * camera.viewMatrix() * glm::vec4(points[i], 1);
+            EXPECT_NEAR((clip.y / clip.w * 0.5f + 0.5f) * 960, screen.y, 1e-2f) << "the renderer's matrix";
+            const Ray ray = camera.ScreenPointToRay(Vec2(screen));
+            const Vec3 along = points[i] - ray.origin;
+            ExpectNear(glm::normalize(along), ray.direction, 1e-3f, "the ray through the point's pixel");
+        }
+    }
+}
+
 // An orthographic lens that keeps a half width grows taller on a screen too narrow for it, and keeps its height on
 // one wide enough; the renderer's matrix agrees with the conversions either way.
 TEST_F(CameraTest, AnOrthographicLensKeepsItsWidthOnNarrowScreens) {

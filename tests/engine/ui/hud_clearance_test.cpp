@@ -160,6 +160,53 @@ TEST(HudClearance, WorldPanelsAtTheDisplayOrTheEdgeAreMovedClearOrCovered) {
     EXPECT_FALSE(placeAt({screen.x * 0.5f, screen.y - 100})) << "a sign that stays drawn under the display";
 }
 
+// Two labels that stand at one place are drawn apart, the later beside the earlier; a ring lying on the ground under
+// them is meant to be under what stands on it, and neither moves for it nor moves.
+TEST(HudClearance, LabelsAtOnePlaceAreDrawnApartAndARingOnTheGroundStaysUnderThem) {
+    auto created = engine::testing::HeadlessRuntime(engine::testing::FreshFolder("labels-apart"));
+    ASSERT_TRUE(created);
+    Runtime& runtime = *created;
+    World& world = runtime.world();
+    SceneObject& cameraObject = world.CreateObject("Camera");
+    auto& camera = cameraObject.AddBehaviour<Camera>();
+    cameraObject.transform().SetPosition({0, 6, -6});
+    cameraObject.transform().LookAt({0, 0, 0});
+    auto label = [&](const char* name, Vec3 at, bool flat) -> Canvas& {
+        SceneObject& o = world.CreateObject(name);
+        Canvas& canvas = o.AddBehaviour<Canvas>();
+        canvas.mode = Canvas::Mode::World;
+        // A label 1 m by 0.5 m; a ring 3 m across.
+        o.AddBehaviour<UiRect>().SetSizeDelta(flat ? Vec2{300, 300} : Vec2{100, 50});
+        o.transform().SetLocalScale(Vec3(0.01f));
+        o.transform().SetPosition(at);
+        if (flat)
+            o.transform().SetRotation(glm::angleAxis(glm::radians(90.0f), Vec3{1, 0, 0}));
+        else
+            o.transform().LookAt(cameraObject.transform().position());
+        SceneObject& picture = world.CreateObject("Picture", &o.transform());
+        picture.AddBehaviour<UiRect>().Stretch();
+        picture.AddBehaviour<UiImage>().color = {1, 1, 1, 1};
+        return canvas;
+    };
+    Canvas& ring = label("Ring", {0, 0.05f, 0}, true);
+    Canvas& first = label("First", {0, 1, 0}, false);
+    Canvas& second = label("Second", {0, 1, 0}, false);
+    runtime.RunFrame();
+    runtime.RunFrame();
+
+    ASSERT_TRUE(LiesFlat(ring));
+    ASSERT_FALSE(LiesFlat(first));
+    const std::optional<Rect> a = WorldCanvasScreenRect(first, camera);
+    const std::optional<Rect> b = WorldCanvasScreenRect(second, camera);
+    const std::optional<Rect> under = WorldCanvasScreenRect(ring, camera);
+    ASSERT_TRUE(a && b && under);
+    EXPECT_FALSE(first.coveredByHud() || second.coveredByHud());
+    EXPECT_EQ(first.nudge(), Vec3{0.0f}) << "the first stands in its place";
+    EXPECT_FALSE(Overlaps(*a, *b)) << "the second is drawn beside it";
+    EXPECT_EQ(ring.nudge(), Vec3{0.0f});
+    EXPECT_TRUE(Overlaps(*a, *under) || Overlaps(*b, *under)) << "a label still stands over the ring";
+}
+
 // A marker at the screen's edge keeps all it draws a finger's breadth off what the display draws (a counter's pill
 // that hangs past its row, a badge), while a glow marked as spreading does not push it away; and it keeps off a
 // price over the world that shows, so neither hides the other.

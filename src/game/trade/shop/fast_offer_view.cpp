@@ -13,6 +13,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
+#include "game/trade/shop/lock_button_caption.h"
 #include "game/trade/shop/new_skin_config.h"
 #include "game/trade/shop/preview_views.h"
 #include "game/trade/shop/shop_views.h"
@@ -99,7 +100,7 @@ void SkinFastOfferView::OnShowLockedButton(UiEntity, bool value) {
 }
 
 void SkinFastOfferView::OnRemainingRewards(UiEntity, int value) {
-    scene_parts::SetText(lockedButtonText, fmt::format("{} ADS", value));
+    scene_parts::SetText(lockedButtonText, AdvertsLeftCaption(value));
 }
 
 void SkinFastOfferView::OnUIRewardReady(UiEntity, bool value) {
@@ -169,7 +170,7 @@ void SkinVendorView::OnShowLockedButton(UiEntity entity, bool value) {
 void SkinVendorView::OnRemainingRewards(UiEntity entity, int value) {
     if (!lockedButtonText || (entity.hasSkinIndexSelected() && entity.skinIndexSelected().value == -1))
         return;
-    lockedButtonText->text = entity.isBuffBonusChosen() ? fmt::format("{0} GEM", value) : fmt::format("{0} ADS", value);
+    lockedButtonText->text = entity.isBuffBonusChosen() ? fmt::format("{0} GEM", value) : AdvertsLeftCaption(value);
 }
 
 void SkinVendorView::OnVendorUIActivity(UiEntity, bool value) {

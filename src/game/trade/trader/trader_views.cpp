@@ -19,6 +19,9 @@
 
 namespace {
 
+// How far a bought potion springs up out of its pad, in metres: above the head of the hero who stands there.
+constexpr float kPotionRise = 2.6f;
+
 // The trader's own greeting stands in the level, outside the feedback collection that the settings switch, so it
 // takes the switches' state from the feedback entity each time it plays.
 void PlayGreeting(GameContext& game, const engine::Ref<engine::FeedbackPlayer>& greeting) {
@@ -339,16 +342,24 @@ void TraderBuffButtonView::OnBuffPurchased(GameEntity entity, bool value) {
     scene_parts::Show(ByingZone, !value);
     if (!object().activeInHierarchy() || !entity.hasTraderBuffButtonActive() || !entity.traderBuffButtonActive().value)
         return;
-    // The bought potion pops out of the pad and is gone a moment later.
+    // The bought potion pops out of the pad and is gone a moment later. It is the pad's child, and the paid pad
+    // goes away, so it moves out beside the pad first: under a hidden pad it would never show.
     const engine::Vec3 at = object().transform().position();
+    if (Potion && Potion->transform().IsChildOf(object().transform()))
+        Potion->transform().SetParent(object().transform().parent());
     object().SetActive(false);
     if (!Potion)
         return;
     engine::Ref<engine::SceneObject> potion = Potion;
     potion->transform().SetPosition(at);
     potion->SetActive(true);
-    world().service<engine::TweenManager>().DelayedCall(intervalForTween,
-                                                        [potion] { scene_parts::Show(potion, false); });
+    auto& tweens = world().service<engine::TweenManager>();
+    // It springs up over the hero's head, where it shows above him rather than under his feet.
+    tweens.Value<float>(0, kPotionRise, 0.45f, engine::Ease::OutBack, [potion, at](const float& up) {
+        if (potion)
+            potion->transform().SetPosition(at + engine::Vec3(0, up, 0));
+    });
+    tweens.DelayedCall(intervalForTween, [potion] { scene_parts::Show(potion, false); });
 }
 
 void TraderBuffButtonView::OnSetDefaultState(GameEntity entity) {

@@ -1,0 +1,7 @@
+#include "game/trade/shop/lock_button_caption.h"
+
+#include <fmt/format.h>
+
+std::string AdvertsLeftCaption(int adverts) {
+    return adverts == 1 ? std::string("1 AD") : fmt::format("{0} ADS", adverts);
+}

@@ -1,0 +1,69 @@
+// A trader's pad the hero has paid goes away and its potion springs up where it stood, over the hero's head: the
+// potion hangs under the pad in the template, so the shipped level must show it even though the pad is hidden.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "core/common/entity_position.h"
+#include "driver/campaign/campaign_bot.h"
+#include "driver/driver.h"
+#include "driver/tour/tour_helpers.h"
+#include "ecs/contexts.h"
+#include "engine/ecs/members.h"
+#include "engine/scene/scene_object.h"
+#include "game/trade/trader/trader_views.h"
+#include "root/driver_test_support.h"
+
+namespace {
+
+TEST(TraderPadPotion, APaidPadGoesAndItsPotionShowsWhereItStood) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    // Level 3's last stage, where the trader lays his pads out once it is cleared.
+    driver_test::StartOnRow(driver, {.row = 6, .heroLevel = 8, .silver = 150, .gold = 60});
+    if (HasFatalFailure())
+        return;
+    GameContext& game = driver.game()->contexts().game;
+    auto laidOut = [&] {
+        std::vector<GameEntity> pads;
+        for (GameEntity pad : Members(game, GameMatcher::TraderBuffButton))
+            if (pad.traderBuffButtonActive().value && pad.buffChoosenForButton().value)
+                pads.push_back(pad);
+        return pads;
+    };
+    playtest::campaign::CampaignBot bot(driver, {});
+    ASSERT_TRUE(playtest::tour::PlayUntil(
+        driver, bot, [&] { return !laidOut().empty(); }, 400))
+        << "the trader never laid out his pads: " << bot.why();
+    auto pads = laidOut();
+    GameEntity pad = *std::ranges::min_element(pads, {}, [](GameEntity p) { return p.buffPrice().value; });
+    const TraderBuffButtonView* view = nullptr;
+    std::vector<TraderBuffButtonView*> views;
+    driver.game()->runtime().world().FindBehaviours(views);
+    const engine::SceneTransform* at = TransformOf(pad);
+    ASSERT_NE(at, nullptr);
+    for (const TraderBuffButtonView* candidate : views)
+        if (&candidate->object() == &at->object())
+            view = candidate;
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->Potion);
+    EXPECT_FALSE(view->Potion->activeInHierarchy()) << "no potion before the pad is paid";
+
+    playtest::tour::Walk(driver, pad.bounds().value.center, 0.3f, 20);
+    ASSERT_TRUE(playtest::tour::WaitUntil(
+        driver, [&] { return pad.buffPurchased().value; }, 20))
+        << "standing on the cheapest pad never paid it";
+    driver.RunFrames(40);
+    EXPECT_FALSE(view->object().activeInHierarchy()) << "the paid pad goes away";
+    EXPECT_TRUE(view->Potion->activeInHierarchy()) << "its potion pops out";
+    const engine::Vec3 potion = view->Potion->transform().position();
+    EXPECT_LT(glm::distance(engine::Vec3(potion.x, 0, potion.z), engine::Vec3(at->position().x, 0, at->position().z)),
+              0.1f)
+        << "where the pad stood";
+    EXPECT_GT(potion.y, at->position().y + 2.2f) << "springing up above the hero's head, not hidden at his feet";
+    driver.RunFrames(3 * playtest::tour::kFramesPerSecond);
+    EXPECT_FALSE(view->Potion->activeInHierarchy()) << "and is gone a moment later";
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+}  // namespace
