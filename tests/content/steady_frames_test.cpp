@@ -1,7 +1,8 @@
 // Once the game has settled, a frame of ordinary play or of battle allocates nothing: every rule, the layout, the
 // display's clearance, the agents' step and the pick-up keep their memory from frame to frame, a unit is made with
 // the memory its first hit takes (its material, its effects' particles, its battle components), and a save reuses
-// its buffers on both threads, and a shot takes its projectile from the run's pool.
+// its buffers on both threads, and a shot takes its projectile from the run's pool. In a battle one or two frames
+// may still grow the entity storage's lists (a group or a collector reaching a new peak).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -107,7 +108,7 @@ TEST(SteadyFrames, TheFirstBattleAllocatesNothing) {
 // An archer of the beach told once a second to shoot at a hardy fellow of its squad, so that the frames hold the
 // shots and their hits alone (a hit on the hero also shows on the display and is saved): each arrow comes from the
 // pool once as many as fly and lie on the ground at a time were made.
-TEST(SteadyFrames, AnArchersShotsAllocateNothing) {
+TEST(SteadyFrames, AnArchersArrowsComeFromThePool) {
     if (!engine::testing::AllocationsCounted())
         GTEST_SKIP() << "this build keeps the allocator for itself";
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
