@@ -164,6 +164,13 @@ void Tour::ShotWithFingerDown(Driver& driver, const std::string& name, const Pic
     TakeInSight(driver, name, subject);
 }
 
+void Tour::ShotOnceInSight(Driver& driver, const std::string& name, const std::function<PictureSubject()>& subject) {
+    Settle(driver);
+    for (int i = 0; i < 3 * kFramesPerSecond && !InSight(driver, subject()); ++i)
+        driver.RunFrames(1);
+    TakeInSight(driver, name, subject());
+}
+
 // Whether an interface subject moves over the next frame, which this runs; false for a subject of the world.
 bool Tour::Moving(Driver& driver, const PictureSubject& subject) {
     engine::Runtime& runtime = *driver.runtime();

@@ -214,7 +214,8 @@ void Tour::WolfCoinRun() {
                       Finish(*driver, "wolf coin run"));
     if (!fetching)
         Miss("wolf_fetches_coin", "the wolf was never seen on its way to a coin");
-    Shot(*driver, "wolf_coins_on_back", AnimalSubject(*driver, "the wolf with its coins"));
+    // The wolf trots about its coins; the picture waits for it to come round into the view.
+    ShotOnceInSight(*driver, "wolf_coins_on_back", [&] { return AnimalSubject(*driver, "the wolf with its coins"); });
     Finish(*driver, "wolf coin run");
 }
 
@@ -304,13 +305,15 @@ void Tour::BuffedWarrior(Driver& driver, campaign::CampaignBot& bot) {
         return (void)Miss("battle_buffed_warrior", "the bonus column offered no aura");
     if (!seen)
         return (void)Miss("battle_buffed_warrior", "no warrior near the hero wore the aura's icon");
-    // Settled as every picture is, then held for a moment at which the warrior's slash flies.
+    // Settled as every picture is, then held for a moment at which the warrior's slash flies, or at least for one
+    // at which a warrior wearing the aura is in the view.
     Settle(driver);
-    for (int i = 0; i < 3 * kFramesPerSecond && buffed(true) == nullptr; ++i)
+    const auto warrior = [&](bool slashing) {
+        return PictureSubject{.what = "the warrior wearing the aura", .object = buffed(slashing)};
+    };
+    for (int i = 0; i < 3 * kFramesPerSecond && !(buffed(true) != nullptr && InSight(driver, warrior(true))); ++i)
         driver.RunFrames(1);
-    const engine::SceneObject* warrior = buffed(true);
-    TakeInSight(driver, "battle_buffed_warrior",
-                {.what = "the warrior wearing the aura", .object = warrior != nullptr ? warrior : buffed(false)});
+    ShotOnceInSight(driver, "battle_buffed_warrior", [&] { return warrior(buffed(true) != nullptr); });
 }
 
 // The last stage of level 6 with a hero of level 5 who has the gems for the wolf. The hero stops 3.5 m short of

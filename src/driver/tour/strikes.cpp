@@ -350,11 +350,8 @@ void Tour::BonusStrike(Driver& driver, const std::string& button, const std::str
         frame();
     // Without a subject of its own the picture is of the hero, whom the buffs change. A moving subject may have
     // left the view while the picture settled: it waits, with the finger off, for the subject to come round again.
-    Settle(driver);
     const PictureSubject pictured = subject.what.empty() ? HeroSubject(driver) : subject;
-    for (int i = 0; i < 3 * kFramesPerSecond && !InSight(driver, pictured); ++i)
-        driver.RunFrames(1);
-    TakeInSight(driver, name, pictured);
+    ShotOnceInSight(driver, name, [&] { return pictured; });
 }
 
 void Tour::GroundStrike(Driver& driver, const std::string& name) {

@@ -44,6 +44,9 @@ public:
     // The same with the finger kept down where it is, for a button caught while it is pressed in: settling would
     // lift the finger and so press the button.
     void ShotWithFingerDown(Driver& driver, const std::string& name, const PictureSubject& subject);
+    // A picture of a subject of the world that walks about: settled, then held for up to three seconds until
+    // the subject, as `subject` names it at that frame, is in sight; the game plays on meanwhile.
+    void ShotOnceInSight(Driver& driver, const std::string& name, const std::function<PictureSubject()>& subject);
     // The same picture taken at once, without settling; false when it was refused or could not be taken.
     bool TakeInSight(Driver& driver, const std::string& name, const PictureSubject& subject);
     bool Moving(Driver& driver, const PictureSubject& subject);
