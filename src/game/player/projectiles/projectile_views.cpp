@@ -30,10 +30,9 @@ void Projectile::OnProjectileReachedDistance(GameEntity) {
     ProjectileReachedDistance();
 }
 
-void Projectile::OnDeleteProjectileAfterRemovedDelay(GameEntity entity) {
-    if (pool_)
-        entity.Destroy();  // the view goes back to its pool as the entity goes
-    else
+void Projectile::OnDeleteProjectileAfterRemovedDelay(GameEntity) {
+    // A pooled view goes back to its pool when the frame's cleanup destroys its marked entity.
+    if (!pool_)
         world().Destroy(object());
 }
 
