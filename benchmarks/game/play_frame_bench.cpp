@@ -10,6 +10,9 @@
 #include "driver/application_session.h"
 #include "driver/driver.h"
 #include "engine/allocation_count.h"
+#include "engine/app/runtime.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/preference_store.h"
 
 namespace {
 
@@ -40,6 +43,8 @@ void BM_PlayFrame(benchmark::State& state) {
     // Once there and back before the frames are timed.
     for (int i = 0; i < 480; ++i)
         step();
+    // A new profile's first save, the one that first stores each key, is made before the frames are timed.
+    driver.runtime()->platform().prefs().Flush();
     engine::testing::FrameAllocations allocations;
     for (auto _ : state) {
         allocations.Begin();

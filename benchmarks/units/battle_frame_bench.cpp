@@ -18,6 +18,8 @@
 #include "engine/ecs/members.h"
 #include "engine/nav/navigation.h"
 #include "engine/nav/path_agent.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/preference_store.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
@@ -67,6 +69,8 @@ public:
             throw std::runtime_error("the battle lost units before it was timed");
         if (!game.currentGameEntity().isCombatMode())
             throw std::runtime_error("the battle is not on");
+        // A new profile's first save, the one that first stores each key, is made before the frames are timed.
+        driver_.runtime()->platform().prefs().Flush();
     }
 
     void Frame() { driver_.game()->RunFrame(); }

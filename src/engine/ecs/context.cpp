@@ -207,11 +207,11 @@ void Context::CommitAddSlow(EntityId entity, int slot, void* record) {
     }
     SlotRecords& rec = records_[slot];
     if (rec.byEntity.size() <= entity.index)
-        rec.byEntity.resize(generations_.size(), nullptr);
+        rec.byEntity.resize(IndexRoom(static_cast<std::uint32_t>(generations_.size() - 1)), nullptr);
     rec.byEntity[entity.index] = record;
     SetBit(entity, slot, true);
     if (rec.index >= 0)
-        indices_[static_cast<std::size_t>(rec.index)].entities[indices_[rec.index].key(record)] = entity;
+        indices_[static_cast<std::size_t>(rec.index)].Put(indices_[rec.index].key(record), entity);
     Regroup(entity, slot);
 }
 
@@ -236,8 +236,8 @@ void Context::CommitReplaceSlow(EntityId entity, int slot, void* record) {
     void* old = rec.byEntity[entity.index];
     if (rec.index >= 0) {
         PrimaryIndex& index = indices_[static_cast<std::size_t>(rec.index)];
-        index.entities.erase(index.key(old));
-        index.entities[index.key(record)] = entity;
+        index.Drop(index.key(old));
+        index.Put(index.key(record), entity);
     }
     rec.byEntity[entity.index] = record;
     TellReplaced(entity, rec);
@@ -254,7 +254,7 @@ void Context::RemoveHeldTold(EntityId entity, int slot) {
     SlotRecords& rec = records_[slot];
     if (rec.index >= 0) {
         PrimaryIndex& index = indices_[static_cast<std::size_t>(rec.index)];
-        index.entities.erase(index.key(rec.byEntity[entity.index]));
+        index.Drop(index.key(rec.byEntity[entity.index]));
     }
     SetBit(entity, slot, false);
     void* old = rec.byEntity[entity.index];
@@ -281,7 +281,7 @@ void Context::SetFlagSlow(EntityId entity, int slot, bool value) {
         return;
     SetBit(entity, slot, true);
     if (rec.byEntity.size() <= entity.index)
-        rec.byEntity.resize(generations_.size(), nullptr);
+        rec.byEntity.resize(IndexRoom(static_cast<std::uint32_t>(generations_.size() - 1)), nullptr);
     rec.byEntity[entity.index] = &flagHeld_;
     Regroup(entity, slot);
 }

@@ -192,10 +192,34 @@ private:
         bool isFlag = false;  // the kind's own, kept here beside what a removal reads anyway
     };
     struct PrimaryIndex {
+        using Map = std::unordered_map<std::int64_t, EntityId>;
         std::string name;
         int slot;
         IndexKeyFn key;
-        std::unordered_map<std::int64_t, EntityId> entities;
+        Map entities;
+        // Entries taken out of the map keep their memory here for the next key, so that entities made and
+        // destroyed again and again (shots, hits) take none for their keys.
+        std::vector<Map::node_type> spare;
+
+        void Put(std::int64_t at, EntityId entity) {
+            if (auto found = entities.find(at); found != entities.end()) {
+                found->second = entity;
+                return;
+            }
+            if (spare.empty()) {
+                entities.emplace(at, entity);
+                return;
+            }
+            Map::node_type entry = std::move(spare.back());
+            spare.pop_back();
+            entry.key() = at;
+            entry.mapped() = entity;
+            entities.insert(std::move(entry));
+        }
+        void Drop(std::int64_t at) {
+            if (Map::node_type entry = entities.extract(at))
+                spare.push_back(std::move(entry));
+        }
     };
 
     void RequireAlive(EntityId entity, int slot, const char* what) const {

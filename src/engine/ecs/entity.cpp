@@ -5,12 +5,18 @@
 namespace engine::ecs {
 
 void EntityBase::AddListener(int slot, ErasedListener listener) const {
-    ListenerList list;
-    if (HasSlot(slot))
-        list = static_cast<const ListenerRecord*>(GetSlot(slot))->value;
-    list.push_back(std::move(listener));
+    // The list is written into the record the write takes, which keeps its room from its last use, so a listener
+    // added to a pooled record takes no memory.
+    const ListenerList* held = HasSlot(slot) ? &static_cast<const ListenerRecord*>(GetSlot(slot))->value : nullptr;
     const ReplaceWrite write = BeginReplace(slot);
-    static_cast<ListenerRecord*>(write.record)->value = std::move(list);
+    ListenerList& list = static_cast<ListenerRecord*>(write.record)->value;
+    if (!write.inPlace) {
+        if (held != nullptr)
+            list = *held;
+        else
+            list.clear();
+    }
+    list.push_back(std::move(listener));
     CommitReplace(slot, write);
 }
 

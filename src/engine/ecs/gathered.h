@@ -51,7 +51,7 @@ protected:
 private:
     // A mark names the entity's generation and the round it was gathered in; 0 is no mark, as rounds start at 1.
     std::uint64_t Key(EntityId entity) const { return (std::uint64_t{round_} << 32) | entity.generation; }
-    [[gnu::noinline]] void Grow(std::uint32_t index) { mark_.resize(index + 1, 0); }
+    [[gnu::noinline]] void Grow(std::uint32_t index) { mark_.resize(IndexRoom(index), 0); }
 
     std::vector<std::uint64_t> mark_;  // by entity index
     std::uint32_t round_ = 1;

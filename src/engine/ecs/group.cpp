@@ -46,7 +46,7 @@ void Group::Detach(GroupObserver* observer, Gathered* gathered) {
 
 void Group::InsertGrowing(EntityId entity) {
     if (entity.index >= position_.size())
-        position_.resize(entity.index + 1, kNone);
+        position_.resize(IndexRoom(entity.index), kNone);
     if (members_.size() == members_.capacity() && live_ < members_.size())
         Compact();  // reuse the room of erased members before growing
     position_[entity.index] = static_cast<std::uint32_t>(members_.size());

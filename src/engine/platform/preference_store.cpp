@@ -120,6 +120,10 @@ struct PreferenceStore::Writer {
             triedTicket = std::max(triedTicket, ticket);
             if (!failing) {
                 writtenVersion = std::max(writtenVersion, version);
+                // The other buffer takes the keys just written, so that the next hand-over on the main thread
+                // finds every one of them in place and makes no node of its own.
+                if (!hasPending)
+                    CopyValues(writing, pending);
                 done.notify_all();
                 continue;
             }

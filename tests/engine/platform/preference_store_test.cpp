@@ -358,5 +358,22 @@ TEST_F(PreferenceStoreTest, ASaveOfSettledKeysTakesNoMemoryOnEitherThread) {
     EXPECT_EQ(reopened->GetString("record"), shorter);
 }
 
+// The writer hands the keys it has written on to its other buffer, so the very next save of a new profile, whose
+// keys have each been written once, takes no memory either.
+TEST_F(PreferenceStoreTest, TheSaveAfterAKeysFirstWriteTakesNoMemory) {
+    if (!testing::AllocationsCounted())
+        GTEST_SKIP() << "this build keeps the allocator for itself";
+    auto store = OpenStore();
+    store->SetString("record", std::string(120, 'r'));
+    store->SetInt("seconds", 1);
+    ASSERT_TRUE(store->Flush());
+    const long long before = testing::AllocationsSoFar();
+    store->SetInt("seconds", 2);
+    ASSERT_TRUE(store->Flush());
+    EXPECT_EQ(testing::AllocationsSoFar() - before, 0);
+    store.reset();
+    EXPECT_EQ(OpenStore()->GetInt("seconds"), 2);
+}
+
 }  // namespace
 }  // namespace engine

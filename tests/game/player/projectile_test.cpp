@@ -8,6 +8,7 @@
 #include "engine/scene/scene_loader.h"
 #include "game/player/hero_test_support.h"
 #include "game/player/player_behaviours.h"
+#include "game/player/projectiles/projectile_pool.h"
 #include "game/player/projectiles/projectile_systems.h"
 #include "game/player/projectiles/projectile_views.h"
 
@@ -23,8 +24,8 @@ protected:
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_ / "templates");
         Write("arrow", R"({ "name": "Arrow", "behaviours": [ { "type": "Arrow", "duration": 1 } ] })");
-        Write("flask",
-              R"({ "name": "Flask", "behaviours": [ { "type": "Flask", "duration": 1, "flaskDamageRange": 2 } ] })");
+        Write("flask", R"({ "name": "Flask", "behaviours": [ { "type": "Flask", "duration": 1, "flaskDamageRange": 2,
+                                  "model": "Model" } ], "children": [ { "name": "Model" } ] })");
         Write(
             "fireball",
             R"({ "name": "Fireball", "behaviours": [ { "type": "Fireball", "duration": 1, "fireballDamageRange": 2 } ] })");
@@ -184,7 +185,8 @@ TEST_F(ProjectileTest, AreaShotsStrikeTheOtherSideInRangeOnly) {
 
 // Whether a shot sinks (a missed flask) or is filed back hidden (spit, a fireball), it is destroyed afterwards, so
 // none of them piles up over a long game.
-TEST_F(ProjectileTest, EveryKindOfShotIsDestroyedOnceHiddenOrSunk) {
+// A cleared shot's entity goes and its object waits, hidden, in the run's pool for the next shot of its template.
+TEST_F(ProjectileTest, EveryKindOfShotGoesBackToThePoolOnceHiddenOrSunk) {
     struct Case {
         const char* kind;
         bool miss;
@@ -199,7 +201,53 @@ TEST_F(ProjectileTest, EveryKindOfShotIsDestroyedOnceHiddenOrSunk) {
         StepSeconds(1.1f + 5.1f + 5.1f);  // the flight, the wait where it landed, the sinking
         TakeHits();
         EXPECT_FALSE(shot.alive()) << c.kind << (c.miss ? " missed" : "");
-        EXPECT_FALSE(object) << c.kind << (c.miss ? " missed" : "");
+        ASSERT_TRUE(object) << c.kind << (c.miss ? " missed" : "");
+        EXPECT_FALSE(object->object().activeInHierarchy()) << c.kind;
+        EXPECT_EQ(ProjectilePool::Of(world).freeCount(resources_->Template(c.kind)), 1) << c.kind;
+    }
+}
+
+// A shot that takes a parked copy flies as a fresh one would: shown, where it was fired from, at the scale it was
+// made with and out of the unit the last arrow stuck in, and a burst kind with its model back.
+TEST_F(ProjectileTest, AShotFromThePoolStartsAsAFreshCopy) {
+    float x = 0;
+    for (const char* kind : {"arrow", "flask"}) {
+        x += 20;  // away from the last kind's target, which the flask's blast would strike too
+        GameEntity target = Unit({x, 0, 6}, 1);
+        target.transform().value->SetLocalScale(engine::Vec3(2.0f));
+        Shoot(kind, {x, 0, 0}, target);
+        Step();
+        GameEntity first = Flying().at(0);
+        engine::SceneTransform& copy = *first.transform().value;
+        const engine::Vec3 madeScale = copy.localScale();
+        const int hashCode = first.hashCode().value;
+        StepSeconds(1.1f);
+        TakeHits();
+        if (std::string(kind) == "arrow") {
+            EXPECT_EQ(copy.parent(), target.transform().value.get()) << "the arrow stuck in its target";
+        } else {
+            EXPECT_FALSE(copy.child(0).object().activeSelf()) << "the flask's model went as it burst";
+        }
+        StepSeconds(5.1f);
+        ASSERT_FALSE(first.alive());
+
+        Shoot(kind, {x + 3, 0, 0}, target);
+        Step();
+        ASSERT_EQ(Flying().size(), 1u) << kind;
+        GameEntity again = Flying().at(0);
+        ASSERT_EQ(again.transform().value.get(), &copy) << kind << ": the parked copy flies again";
+        EXPECT_NE(again.id(), first.id());
+        EXPECT_EQ(again.hashCode().value, hashCode);
+        EXPECT_TRUE(copy.object().activeInHierarchy()) << kind;
+        EXPECT_NE(copy.parent(), target.transform().value.get()) << kind;
+        EXPECT_NEAR(glm::distance(copy.localScale(), madeScale), 0.0f, 1e-5f) << kind;
+        EXPECT_LT(glm::distance(copy.position(), engine::Vec3(x + 3, 0, 0)), 0.5f) << kind;
+        if (std::string(kind) == "flask") {
+            EXPECT_TRUE(copy.child(0).object().activeSelf()) << "the flask's model is back";
+        }
+        StepSeconds(1.1f);
+        EXPECT_EQ(TakeHits(), std::vector<int>{target.hashCode().value}) << kind;
+        StepSeconds(5.1f);
     }
 }
 

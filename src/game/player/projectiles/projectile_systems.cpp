@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "core/common/entity_position.h"
 #include "core/common/game_time.h"
 #include "core/tools/game_tools_bezier.h"
@@ -11,13 +9,13 @@
 #include "core/views/instance_heap.h"
 #include "ecs/ecs.h"
 #include "engine/core/rotation.h"
-#include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 #include "engine/time/random.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
+#include "game/player/projectiles/projectile_pool.h"
 #include "game/player/projectiles/projectile_views.h"
 #include "game/units/model/hit_request.h"
 #include "game/units/model/unit_services.h"
@@ -78,19 +76,14 @@ private:
     }
 
     void Build(GameEntity request, const Projectile& prototype) {
-        engine::SceneObject& copy = world_.service<engine::SceneLoader>().Instantiate(
-            *prototype.sourceTemplate, request.position().value + prototype.SpawnPosition, engine::Quat(1, 0, 0, 0),
-            &InstanceHeap::Parent(world_));
-        copy.SetActive(true);
-        auto* view = copy.GetBehaviour<Projectile>();
-        if (view == nullptr) {
-            world_.Destroy(copy);
+        Projectile* view = ProjectilePool::Of(world_).Take(*prototype.sourceTemplate,
+                                                           request.position().value + prototype.SpawnPosition,
+                                                           engine::Quat(1, 0, 0, 0), InstanceHeap::Parent(world_));
+        if (view == nullptr)
             return;
-        }
-        view->sourceTemplate = prototype.sourceTemplate;
+        engine::SceneObject& copy = view->object();
         GameEntity e = game_.CreateEntity();
         view->Init(e);
-        copy.SetName(fmt::format("{} [{}]", prototype.sourceTemplate->name(), e.hashCode().value));
         e.isProjectile(true);
         const bool fixedAim = dynamic_cast<Fireball*>(view) != nullptr || dynamic_cast<GhastSpit*>(view) != nullptr;
         if (dynamic_cast<Arrow*>(view) != nullptr)

@@ -7,6 +7,7 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "game/player/projectiles/projectile_pool.h"
 
 void Projectile::Bind(engine::FieldBinder& b) {
     MonoBehAdvGame::Bind(b);
@@ -30,7 +31,40 @@ void Projectile::OnProjectileReachedDistance(GameEntity) {
 }
 
 void Projectile::OnDeleteProjectileAfterRemovedDelay(GameEntity) {
-    world().Destroy(object());
+    // A pooled view goes back to its pool when the frame's cleanup destroys its marked entity.
+    if (!pool_)
+        world().Destroy(object());
+}
+
+void Projectile::OnDestroyEntity(engine::ecs::EntityId entity) {
+    MonoBehAdvGame::OnDestroyEntity(entity);
+    if (ProjectilePool* pool = pool_.get())
+        pool->Return(*this);
+}
+
+void Projectile::RememberMadeState() {
+    madeScale_ = transform().localScale();
+}
+
+void Projectile::RestoreMadeState() {
+    transform().SetLocalScale(madeScale_);
+}
+
+void BurstProjectile::RememberMadeState() {
+    Projectile::RememberMadeState();
+    if (model) {
+        modelRotation_ = model->transform().localRotation();
+        modelShown_ = model->activeSelf();
+    }
+}
+
+void BurstProjectile::RestoreMadeState() {
+    Projectile::RestoreMadeState();
+    if (vfxBlowup)
+        vfxBlowup->StopAndClear(true);
+    scene_parts::Show(model, modelShown_);
+    if (model)
+        model->transform().SetLocalRotation(modelRotation_);
 }
 
 void BurstProjectile::Bind(engine::FieldBinder& b) {

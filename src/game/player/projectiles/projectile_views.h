@@ -14,6 +14,8 @@ class SceneTemplate;
 class World;
 }  // namespace engine
 
+class ProjectilePool;
+
 class Projectile : public MonoBehAdvGame,
                    public IPositionListener,
                    public IRotationListener,
@@ -40,9 +42,20 @@ public:
     void OnProjectileReachedDistance(GameEntity entity) override;
     void OnDeleteProjectileAfterRemovedDelay(GameEntity entity) override;
     virtual void ProjectileReachedDistance() {}
+    // A pooled projectile goes back to its pool with its entity; any other is destroyed, as before.
+    void OnDestroyEntity(engine::ecs::EntityId entity) override;
 
 protected:
     explicit Projectile(float defaultHandleRatio) : handleRatio(defaultHandleRatio) {}
+    // What a shot may change that a fresh copy has otherwise: kept when the pool makes the copy, put back when the
+    // pool hands it out again.
+    virtual void RememberMadeState();
+    virtual void RestoreMadeState();
+
+private:
+    friend class ProjectilePool;
+    engine::Ref<ProjectilePool> pool_;
+    engine::Vec3 madeScale_{1.0f};
 };
 
 class Arrow final : public Projectile {
@@ -66,7 +79,12 @@ protected:
         : Projectile(defaultHandleRatio), damageRangeKey_(damageRangeKey) {}
 
 private:
+    void RememberMadeState() override;
+    void RestoreMadeState() override;
+
     const char* damageRangeKey_;
+    engine::Quat modelRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    bool modelShown_ = true;
 };
 
 class Flask final : public BurstProjectile {

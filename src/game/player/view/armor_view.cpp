@@ -60,10 +60,14 @@ void ArmorView::BuffHighlight(float h, float duration) {
     if (m == nullptr)
         return;
     const float from = m->GetFloat(GameConfig::BuffColorIntensity);
-    engine::Ref<engine::render::MeshRenderer> renderer = meshRenderer;
-    world().service<engine::TweenManager>().Value<float>(from, h, duration, engine::Ease::OutQuad, [renderer](float v) {
-        if (renderer)
-            if (engine::render::Material* own = renderer->material())
-                own->SetFloat(GameConfig::BuffColorIntensity, v);
-    });
+    // A plain pointer keeps the setter within the function's own room; the link ends the tween with the renderer.
+    engine::render::MeshRenderer* renderer = meshRenderer.get();
+    world()
+        .service<engine::TweenManager>()
+        .Value<float>(from, h, duration, engine::Ease::OutQuad,
+                      [renderer](float v) {
+                          if (engine::render::Material* own = renderer->material())
+                              own->SetFloat(GameConfig::BuffColorIntensity, v);
+                      })
+        .SetLink(engine::Ref<engine::Object>(renderer));
 }

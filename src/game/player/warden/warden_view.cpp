@@ -140,21 +140,25 @@ void WardenView::OnHitHighlight(GameEntity, float value) {
     if (value <= 0 || flickerParts_.empty())
         return;
     const float period = std::max(flickerPeriod, 0.01f);
-    const engine::Color colour = flickerColor;
-    auto show = [parts = flickerParts_, colour](bool on) {
-        for (const FlickerPart& part : parts)
-            if (part.renderer)
-                if (engine::render::Material* m = part.renderer->material()) {
-                    m->SetColor(on ? engine::Color{colour.r, colour.g, colour.b, part.colour.a} : part.colour);
-                    m->SetFloat(GameConfig::HitColorIntensity, on ? colour.a : 0.0f);
-                }
-    };
+    // The callbacks hold only this view and the period, which fit in the functions' own room, so a hit takes no
+    // memory; the link ends the flicker with the view.
     flicker_.Kill();
     flicker_ = world()
                    .service<engine::TweenManager>()
                    .Value<float>(0.0f, flickerDuration, flickerDuration, engine::Ease::Linear,
-                                 [show, period](float t) { show(std::fmod(t, 2.0f * period) < period); })
-                   .OnComplete([show] { show(false); });
+                                 [this, period](float t) { ShowFlicker(std::fmod(t, 2.0f * period) < period); })
+                   .OnComplete([this] { ShowFlicker(false); });
+    flicker_.SetLink(engine::Ref<engine::Object>(&object()));
+}
+
+void WardenView::ShowFlicker(bool on) {
+    const engine::Color colour = flickerColor;
+    for (const FlickerPart& part : flickerParts_)
+        if (part.renderer)
+            if (engine::render::Material* m = part.renderer->material()) {
+                m->SetColor(on ? engine::Color{colour.r, colour.g, colour.b, part.colour.a} : part.colour);
+                m->SetFloat(GameConfig::HitColorIntensity, on ? colour.a : 0.0f);
+            }
 }
 
 void WardenView::OnAttack(GameEntity) {}

@@ -67,6 +67,9 @@ private:
     GameEntity hero_;
     GameEntity joystick_;
     engine::Tween leaving_;
+    // The hit colour on every flickering part, or each part's own colour.
+    void ShowFlicker(bool on);
+
     engine::Tween flicker_;
     std::vector<FlickerPart> flickerParts_;
 };

@@ -1,0 +1,75 @@
+#include "game/player/projectiles/projectile_pool.h"
+
+#include <fmt/format.h>
+
+#include "core/views/instance_heap.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scene_template.h"
+#include "engine/scene/world.h"
+#include "game/player/projectiles/projectile_views.h"
+
+ProjectilePool& ProjectilePool::Of(engine::World& world) {
+    engine::SceneObject& holder = InstanceHeap::ParentInside(world, "-projectilePool").object();
+    if (auto* pool = holder.GetBehaviour<ProjectilePool>())
+        return *pool;
+    return holder.AddBehaviour<ProjectilePool>();
+}
+
+Projectile* ProjectilePool::Take(const engine::SceneTemplate& source, engine::Vec3 position, engine::Quat rotation,
+                                 engine::SceneTransform& parent) {
+    Shelf& shelf = ShelfOf(source);
+    while (!shelf.free.empty()) {
+        Projectile* view = shelf.free.back().get();
+        shelf.free.pop_back();
+        if (view == nullptr || view->object().destroyed())
+            continue;
+        engine::SceneTransform& t = view->transform();
+        t.SetParent(&parent, false);
+        view->RestoreMadeState();
+        t.SetPositionAndRotation(position, rotation);
+        view->object().SetActive(true);
+        return view;
+    }
+    return MakeCopy(source, position, rotation, parent);
+}
+
+void ProjectilePool::Return(Projectile& view) {
+    if (view.object().destroyed() || object().destroyed() || view.sourceTemplate == nullptr)
+        return;
+    view.object().SetActive(false);
+    view.transform().SetParent(&transform(), true);
+    ShelfOf(*view.sourceTemplate).free.emplace_back(&view);
+}
+
+int ProjectilePool::freeCount(const engine::SceneTemplate& source) const {
+    for (const Shelf& shelf : shelves_)
+        if (shelf.source == &source)
+            return static_cast<int>(shelf.free.size());
+    return 0;
+}
+
+ProjectilePool::Shelf& ProjectilePool::ShelfOf(const engine::SceneTemplate& source) {
+    for (Shelf& shelf : shelves_)
+        if (shelf.source == &source)
+            return shelf;
+    return shelves_.emplace_back(Shelf{&source, {}});
+}
+
+Projectile* ProjectilePool::MakeCopy(const engine::SceneTemplate& source, engine::Vec3 position, engine::Quat rotation,
+                                     engine::SceneTransform& parent) {
+    engine::SceneObject& copy = world().service<engine::SceneLoader>().Instantiate(source, position, rotation, &parent);
+    copy.SetActive(true);
+    auto* view = copy.GetBehaviour<Projectile>();
+    if (view == nullptr) {
+        world().Destroy(copy);
+        return nullptr;
+    }
+    view->sourceTemplate = &source;
+    view->isPoolObject = true;
+    view->pool_ = engine::Ref<ProjectilePool>(this);
+    view->RememberMadeState();
+    // The object's id is the entity's hash code every time the copy flies, so the name holds for each flight.
+    copy.SetName(fmt::format("{} [{}]", source.name(), copy.id()));
+    return view;
+}
