@@ -30,13 +30,9 @@ struct Label {
 TEST(WorldLabelsApart, TheFirstCampsLabelsStandApartAtTheSizeOfEveryLabel) {
     for (const auto& [width, height] : {std::pair{540, 960}, std::pair{480, 1040}}) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
-        playtest::RunSettings settings;
-        settings.width = width;
-        settings.height = height;
-        playtest::Driver driver(settings, driver_test::BootShippedGame);
-        ASSERT_TRUE(driver.Boot());
-        for (const char* step : {"wait 4s", "tap PlayButton", "wait 2s"})
-            ASSERT_TRUE(driver.Do(step)) << step << ": " << driver.failureText();
+        std::unique_ptr<playtest::Driver> started;
+        ASSERT_NO_FATAL_FAILURE(driver_test::IntoFirstCampOnScreen(started, width, height));
+        playtest::Driver& driver = *started;
         engine::Runtime& runtime = driver.game()->runtime();
         const engine::Camera* camera = engine::ScreenCamera(runtime.cameras());
         ASSERT_NE(camera, nullptr);

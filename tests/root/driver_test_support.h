@@ -84,6 +84,18 @@ inline bool Play(playtest::Driver& driver, const std::string& steps) {
     return true;
 }
 
+// The shipped game booted on a screen of `width` x `height` and played from a new install into the first camp: the
+// consent's wait, Play, and two seconds of the camp.
+inline void IntoFirstCampOnScreen(std::unique_ptr<playtest::Driver>& driver, int width, int height) {
+    playtest::RunSettings settings;
+    settings.width = width;
+    settings.height = height;
+    driver = std::make_unique<playtest::Driver>(settings, BootShippedGame);
+    ASSERT_TRUE(driver->Boot());
+    for (const char* step : {"wait 4s", "tap PlayButton", "wait 2s"})
+        ASSERT_TRUE(driver->Do(step)) << step << ": " << driver->failureText();
+}
+
 // A file kept beside a test's source, found from the test's __FILE__. The compiler may name the source relative to
 // the build folder, where it ran and where the test program lives, so such a name is taken from the program's
 // folder and the file is found from whatever folder the tests are started in.
