@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "driver/campaign/campaign_bot.h"
@@ -13,11 +14,15 @@
 #include "engine/ecs/members.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/platform.h"
+#include "engine/render/box_model.h"
 #include "engine/resources/asset_pack.h"
 #include "engine/scene/json_document.h"
 #include "engine/scene/scene_template.h"
 #include "engine/scene/world.h"
+#include "engine/ui/portrait_sprites.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "game/levels/bonus/bonus_entry_views.h"
 #include "game/levels/doors/door_views.h"
 #include "game/units/model/unit_services.h"
 #include "root/driver_test_support.h"
@@ -92,6 +97,31 @@ TEST(BonusLevelsScenario, TheFirstCaveIsEnteredFromTheListAndItsFlagTakesTheHero
     EXPECT_EQ(profile.userDataGameLevel().value, 1);
     EXPECT_EQ(profile.userDataHardCurrency().value, gems + 10);
     EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+// The open list tells its levels apart: each row shows a picture of its own, drawn from one of the game's models.
+TEST(BonusLevelsScenario, EachRowOfTheListShowsItsOwnLevelsPicture) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    driver_test::StartOnRow(driver, {.row = 1, .heroLevel = 6});
+    driver.Do("tap BonusLevelEnterButton");
+    driver.Do("wait 30");
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    const auto assets = engine::FindAssetsFolder();
+    ASSERT_TRUE(assets.has_value());
+    std::set<std::string> pictures;
+    for (int row = 0; row < 4; ++row) {
+        const engine::SceneObject* element = World(driver).FindObject("BonusLevel_" + std::to_string(row));
+        ASSERT_NE(element, nullptr) << row;
+        const auto* view = element->GetBehaviour<BonusLevelListElement>();
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(view->PictureImage && view->PictureImage->sprite) << row;
+        const std::string sprite = view->PictureImage->sprite->name();
+        ASSERT_TRUE(sprite.starts_with(engine::PortraitSprites::kPrefix)) << row << ": " << sprite;
+        EXPECT_NO_THROW(engine::render::LoadBoxModel(
+            *assets / "models" / (sprite.substr(engine::PortraitSprites::kPrefix.size()) + ".model")))
+            << sprite;
+        EXPECT_TRUE(pictures.insert(sprite).second) << "row " << row << " repeats " << sprite;
+    }
 }
 
 // The first cave's lesson: stepping into its zone stops time and asks for the ability; the prompt goes once Blade

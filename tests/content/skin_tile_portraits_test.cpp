@@ -54,8 +54,8 @@ TEST(SkinTilePortraits, EachTileShowsTheKnightWearingItsSkin) {
         const auto portrait = engine::render::LoadBoxModel(
             *assets / "models" / (sprite.substr(engine::PortraitSprites::kPrefix.size()) + ".model"));
         EXPECT_GE(portrait.FindPart("hero_knight/head"), 0) << name << " shows no hero";
-        for (const Piece& piece : {Piece{"HeadObject", "SkinHead"}, Piece{"BodyObject", "SkinBody"},
-                                   Piece{"WeaponObject", "SkinWeapon"}}) {
+        for (const Piece& piece :
+             {Piece{"HeadObject", "SkinHead"}, Piece{"BodyObject", "SkinBody"}, Piece{"WeaponObject", "SkinWeapon"}}) {
             if (!skin.contains(piece.field))
                 continue;
             const json worn = Read(*assets / "templates" / (skin.at(piece.field).get<std::string>() + ".json"));

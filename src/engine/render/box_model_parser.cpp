@@ -337,7 +337,8 @@ BoxModel LoadWithUses(const std::filesystem::path& path, int depth) {
                                 fmt::format("expected at most {} models used one inside another", kMostNestedUses));
         const std::filesystem::path used = path.parent_path() / (use.model + ".model");
         if (!std::filesystem::exists(used))
-            throw BoxModelError(path.string(), use.line, fmt::format("expected a model '{}' beside this one", use.model));
+            throw BoxModelError(path.string(), use.line,
+                                fmt::format("expected a model '{}' beside this one", use.model));
         BoxModel piece = LoadWithUses(used, depth + 1);
         const int first = static_cast<int>(model.parts.size());
         for (ModelPart part : piece.parts) {

@@ -142,9 +142,9 @@ TEST(BoxModel, LoadRefusesAMissingOrEndlessUse) {
         const char* file;
         const char* expected;
     };
-    for (const Case& bad : {Case{"lost", "expected a model 'nowhere' beside this one"},
-                            Case{"ring", "models used one inside another"},
-                            Case{"twice", "expected 'figure' to be used once"}}) {
+    for (const Case& bad :
+         {Case{"lost", "expected a model 'nowhere' beside this one"}, Case{"ring", "models used one inside another"},
+          Case{"twice", "expected 'figure' to be used once"}}) {
         try {
             LoadBoxModel(folder / (std::string(bad.file) + ".model"));
             ADD_FAILURE() << bad.file << " loaded";
