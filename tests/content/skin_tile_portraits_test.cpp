@@ -1,5 +1,5 @@
 // The shop's skin tiles: each shows the hero wearing that skin, not its hat alone, with the skin's pieces where the
-// hero's own anchors put them when the skin is worn.
+// hero's own anchors put them when the skin is worn; and the shop's portraits are drawn large in their frames.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -74,6 +74,29 @@ TEST(SkinTilePortraits, EachTileShowsTheKnightWearingItsSkin) {
         }
     }
     EXPECT_EQ(dressed, 9);
+}
+
+float Width(const json& object) {
+    const json* rect = content_test::Behaviour(object, "UiRect");
+    return rect != nullptr ? rect->at("sizeDelta").at(0).get<float>() : 0.0f;
+}
+
+// A portrait drawn small in a wide frame reads as an empty panel on a phone: the picture takes most of its frame.
+TEST(SkinTilePortraits, PortraitsFillTheirFrames) {
+    const auto assets = engine::FindAssetsFolder();
+    ASSERT_TRUE(assets.has_value());
+    const json tile = Read(*assets / "templates/trade/trade_shop_skin_button.json");
+    const json* icon = content_test::Child(tile, "Icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_GE(Width(*icon), 0.75f * Width(tile)) << "the skin tile's hero";
+    const json shop = Read(*assets / "templates/trade/trade_shop_panel.json");
+    const json* revival = FindObject(shop, "AnimalResurrection");
+    ASSERT_NE(revival, nullptr);
+    const json* disc = FindObject(*revival, "Portrait");
+    ASSERT_NE(disc, nullptr);
+    const json* animal = content_test::Child(*disc, "Animal");
+    ASSERT_NE(animal, nullptr);
+    EXPECT_GE(Width(*animal), 0.9f * Width(*disc)) << "the fallen companion in the revival window";
 }
 
 }  // namespace
