@@ -177,6 +177,32 @@ TEST(BonusLevelsScenario, TheFirstCaveIsWonByTouchAlone) {
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 
+// The window that asks before leaving shows the way out: a portrait of the level's own exit portal.
+TEST(BonusLevelsScenario, TheExitWindowShowsTheLevelsWayOut) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    driver_test::StartOnRow(driver, {.row = 2, .heroLevel = 4});
+    playtest::EnterBonusLevel(driver, 1);
+    driver.Do("tap BonusLevelExitButton");
+    driver.Do("wait 30");
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    // The model the levels' exit portal is drawn with.
+    const auto assets = engine::FindAssetsFolder();
+    ASSERT_TRUE(assets.has_value());
+    std::ifstream file(*assets / "templates/levels/lvl_bonus_exit_portal.json");
+    const auto portal = nlohmann::json::parse(file, nullptr, true, true);
+    std::string model;
+    for (const auto& child : portal.at("children"))
+        if (child.value("name", "") == "Arch")
+            model = child.at("behaviours").at(0).value("model", "");
+    ASSERT_FALSE(model.empty());
+    const engine::SceneObject* picture =
+        World(driver).FindObject("UIRoot/Interface/GameScreen/BonusLevelExitConfirmationWindow/Panel/Picture/Portal");
+    ASSERT_TRUE(picture != nullptr && picture->activeInHierarchy());
+    const auto* image = picture->GetBehaviour<engine::UiImage>();
+    ASSERT_TRUE(image != nullptr && image->sprite);
+    EXPECT_EQ(image->sprite->name(), std::string(engine::PortraitSprites::kPrefix) + model);
+}
+
 TEST(BonusLevelsScenario, TheSecondCavesVaultOpensWithAKeyAndItsExitButtonLeadsHome) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     driver_test::StartOnRow(driver, {.row = 2, .heroLevel = 4});
