@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -151,6 +152,59 @@ TEST(WindowsWithinReach, EveryWindowFitsEveryScreenShape) {
     ASSERT_NE(world.FindBehaviour<BattlePassView>(true), nullptr) << "the village's windows are loaded";
     const std::vector<std::string> village = GraphicsLostOnOtherShapes(*app);
     EXPECT_TRUE(village.empty()) << fmt::format("{}", fmt::join(village, "\n"));
+}
+
+// A picture's screen box, from its rectangle's corners.
+struct Box {
+    float left, bottom, right, top;
+    bool Overlaps(const Box& other) const {
+        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+    }
+};
+
+Box ScreenBox(const engine::UiRect& rect, const engine::Canvas& canvas) {
+    engine::Vec2 corners[4];
+    rect.CanvasCorners(corners);
+    Box box{1e9f, 1e9f, -1e9f, -1e9f};
+    for (engine::Vec2 corner : corners) {
+        const engine::Vec2 at = canvas.CanvasToScreen(corner);
+        box = {std::min(box.left, at.x), std::min(box.bottom, at.y), std::max(box.right, at.x),
+               std::max(box.top, at.y)};
+    }
+    return box;
+}
+
+// The islands around the consent card stand whole on every screen, and neither lies behind the card or its title.
+TEST(WindowsWithinReach, TheConsentsIslandsStandWholeAndClearOfItsCard) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("consent-islands"));
+    ASSERT_NE(app, nullptr);
+    app->Boot();
+    engine::SceneObject& consent = app->runtime().scenes().Instantiate("ads/ads_consent_window");
+    const auto rectOf = [&](const char* path) {
+        const engine::SceneObject* object = app->runtime().world().FindObject(path);
+        return object != nullptr ? object->GetBehaviour<engine::UiRect>() : nullptr;
+    };
+    auto* canvas = consent.GetBehaviourInChildren<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    for (const Shape shape : {kReferenceShape, Shape{540, 1170}, Shape{480, 1040}, Shape{960, 540}, Shape{720, 960}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
+        app->runtime().platform().PushAppEvent({engine::AppEventType::Resized, shape.width, shape.height});
+        app->RunFrame();
+        canvas->Layout({static_cast<float>(shape.width), static_cast<float>(shape.height)});
+        const engine::UiRect* card = rectOf("ConsentWindow/Card");
+        const engine::UiRect* ribbon = rectOf("ConsentWindow/Card/Ribbon");
+        ASSERT_TRUE(card != nullptr && ribbon != nullptr);
+        for (const char* island : {"ConsentWindow/IslandLeft", "ConsentWindow/IslandRight"}) {
+            const engine::UiRect* rect = rectOf(island);
+            ASSERT_NE(rect, nullptr) << island;
+            const Box box = ScreenBox(*rect, *canvas);
+            EXPECT_TRUE(box.left >= -1 && box.bottom >= -1 && box.right <= static_cast<float>(shape.width) + 1 &&
+                        box.top <= static_cast<float>(shape.height) + 1)
+                << island << " leaves the screen";
+            EXPECT_FALSE(box.Overlaps(ScreenBox(*card, *canvas))) << island << " lies behind the card";
+            EXPECT_FALSE(box.Overlaps(ScreenBox(*ribbon, *canvas))) << island << " lies behind the title";
+        }
+    }
 }
 
 }  // namespace
