@@ -219,7 +219,9 @@ void Tour::CampBuildings() {
         // The smithy puffs and its boxes turn to the next metal; the picture waits for a box or two.
         WaitUntil(
             *driver, [&] { return armoury.armouryCurentQuantityWeapon().value >= 2; }, 20);
-        Walk(*driver, ScenePosition(armoury) + engine::Vec3{0, 0, -3}, 0.8f, 10);
+        // The hero stands off the smithy's front corner rather than before its door, so that its face, its boxes
+        // and the new weapon's sign all show.
+        Walk(*driver, ScenePosition(armoury) + engine::Vec3{1.0f, 0, -4.2f}, 0.8f, 10);
         driver->RunFrames(20);
         Shot(*driver, "camp_armoury_upgrade", EntitySubject(armoury, "the armoury"));
         // An ingot caught on its way through the furnace, half-way through its glow. The furnace opens on the

@@ -54,6 +54,9 @@ using engine::ecs::Matcher;
 
 namespace {
 
+// How far short of the nearest enemy the hero stops to look at the TNT's offer, in metres.
+constexpr float kOfferStandOff = 8.0f;
+
 // Whether the warden's model shows while its hit flicker is lit.
 bool WardenFlickerLit(Driver& driver) {
     const auto* warden = driver.game()->runtime().world().FindBehaviour<WardenView>(true);
@@ -224,6 +227,27 @@ void Tour::StrikeRecharge() {
     if (!WaitUntil(
             *driver, [&] { return group.isShowTNTRewardOffer() && Tappable(*driver, tnt); }, 60)) {
         Miss("strike_tnt_offered", "the TNT was not offered again while the launcher cooled down");
+        return Finish(*driver, scene);
+    }
+    // The offer is for the squads waiting beyond the camp: the hero walks up towards them, stopping well short of
+    // the fight, so that the targets of the TNT stand in the picture beside its offered button.
+    if (const Sight sight = See(*driver); sight.hero && !sight.enemies.empty()) {
+        engine::Vec3 nearest = sight.enemies.front();
+        for (engine::Vec3 enemy : sight.enemies)
+            if (Flat(enemy, *sight.hero) < Flat(nearest, *sight.hero))
+                nearest = enemy;
+        SteerUntil(
+            *driver, nearest,
+            [&] {
+                const auto hero = driver->game()->heroPosition();
+                return !group.isShowTNTRewardOffer() || (hero && Flat(*hero, nearest) < kOfferStandOff);
+            },
+            4);
+        driver->LiftFinger();
+        driver->RunFrames(10);
+    }
+    if (!group.isShowTNTRewardOffer() || !Tappable(*driver, tnt)) {
+        Miss("strike_tnt_offered", "the TNT's offer ran out on the way to the squads");
         return Finish(*driver, scene);
     }
     Shot(*driver, "strike_tnt_offered", {.what = "the TNT's offer", .object = Find(*driver, tnt)});
