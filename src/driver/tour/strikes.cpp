@@ -106,18 +106,20 @@ void Tour::StrikeZonesAndWarden() {
         return true;
     };
     bot.PlayFrames(5 * kFramesPerSecond);
-    // In the launcher's zone the hero steps to its edge the camera looks from, in front of the catapult that
-    // stands in its middle, so that he shows on the plate rather than inside the frame.
+    // In the launcher's zone the hero steps to its front corner on the camera's right, beside the catapult that
+    // stands in its middle, so that he shows on the striped plate rather than inside the catapult's frame.
     engine::Vec3 front{0};
     if (const engine::Camera* camera = PictureCamera(driver->game()->runtime().world())) {
         engine::Vec3 towards = -camera->transform().forward();
+        engine::Vec3 side = camera->transform().right();
         towards.y = 0;
-        if (glm::length(towards) > 0.1f)
-            front = glm::normalize(towards) * 1.1f;
+        side.y = 0;
+        if (glm::length(towards) > 0.1f && glm::length(side) > 0.1f)
+            front = glm::normalize(towards) * 0.8f + glm::normalize(side) * 1.0f;
     }
     if (standIn(GameMatcher::Launcher, "strike_zone_tnt", front)) {
         // The hero in the launcher's zone as it gets ready to throw, before the camera follows the block.
-        driver->RunFrames(10);
+        driver->RunFrames(1);
         GameEntity first = FirstMember(game, GameMatcher::Launcher);
         const engine::SceneTransform* launcher = first.null() ? nullptr : TransformOf(first);
         // Its zone is drawn as the plate the hero stands on.
