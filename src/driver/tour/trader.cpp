@@ -124,16 +124,31 @@ void Tour::TraderOffers() {
                 Miss("window_trader_buff_for_advert", "the card's advert button played no advert");
         }
         Tap(*driver, "VendorUI/Sheet/Close", "window_trader_buff_for_advert");
-        // The bot answers the silver offer at the flag with its advert, as it does whenever adverts play.
+        // The silver offered at the flag is pictured in its window, with the amount it promises for the next level
+        // and the advert's button. The bot would answer the window as soon as it opens, so the hero walks onto the
+        // flag himself once it is free; then the bot takes the offer's advert, as it does whenever adverts play,
+        // and the silver comes along into the next level.
         GameContext& game = driver->game()->contexts().game;
         auto nextLevelStarted = [&] { return GameLevelNumber(game) == 2 && GameStarted(game); };
-        if (PlayUntil(*driver, bot, nextLevelStarted, 400)) {
-            // The silver stacks up on the hero's back as the bot sets off.
-            bot.PlayFrames(3 * kFramesPerSecond);
-            Shot(*driver, "level2_offered_silver", HeroSubject(*driver));
-        } else {
-            Miss("level2_offered_silver", "the next level did not start: " + bot.why());
+        auto flagFree = [&] {
+            for (GameEntity flag : Members(game, GameMatcher::WinnerFlag))
+                if (flag.hasAvailableWinnerFlag() && flag.availableWinnerFlag().value)
+                    return true;
+            return false;
+        };
+        const std::string offer = "OfferedMoneyWindow/Scaled/Panel";
+        const auto* flagView = driver->game()->runtime().world().FindBehaviour<WinnerFlagView>(true);
+        if (flagView != nullptr && PlayUntil(*driver, bot, flagFree, 400)) {
+            WalkPath(*driver, flagView->transform().position(), 20);
+            WaitUntil(
+                *driver, [&] { return Tappable(*driver, offer + "/Watch"); }, 10);
         }
+        if (Tappable(*driver, offer + "/Watch"))
+            Shot(*driver, "level2_offered_silver", WindowSubject(*driver, offer, "the silver offered for level 2"));
+        else
+            Miss("level2_offered_silver", "no silver was offered at the flag: " + bot.why());
+        if (!PlayUntil(*driver, bot, nextLevelStarted, 400))
+            Miss("level2_offered_silver", "the next level did not start: " + bot.why());
         Finish(*driver, "trader offers");
     }
     auto driver = NewDriver("accept", "none");
