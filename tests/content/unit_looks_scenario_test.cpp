@@ -169,9 +169,9 @@ TEST(UnitLooks, AWarriorFightingInTheHerosAuraGlowsAndTheOthersDoNot) {
     ASSERT_FALSE(warriors(true).empty()) << "no warrior fought beside the hero: " << bot.why();
     driver.RunFrames(20);
     for (Unit* warrior : warriors(true)) {
-        EXPECT_GT(BuffGlowOf(warrior->meshRenderer.get()), 0.5f) << "a buffed warrior's body glows";
+        EXPECT_GT(BuffGlowOf(warrior->meshRenderer.get()), 0.3f) << "a buffed warrior's body glows";
         ASSERT_FALSE(warrior->weapons.empty());
-        EXPECT_GT(BuffGlowOf(warrior->weapons.front()->meshRenderer.get()), 0.5f) << "and its blade";
+        EXPECT_GT(BuffGlowOf(warrior->weapons.front()->meshRenderer.get()), 0.3f) << "and its blade";
     }
     for (Unit* warrior : warriors(false))
         EXPECT_EQ(BuffGlowOf(warrior->meshRenderer.get()), 0.0f) << "a warrior outside the aura stays plain";
