@@ -268,8 +268,9 @@ void Tour::SkinTrader() {
     }
     // The skin trader himself, at his stall with the hero walking up, before his shop covers the screen; the
     // shop itself is pictured as window_shop_skins.
-    // He stands at the camp's left edge, so the hero halts a step left of him, in the camera's view.
-    Walk(*driver, stall.bounds().value.center + engine::Vec3(-2.2f, 0, -1.0f), 0.5f, 20);
+    // He stands at the camp's left edge, so the hero halts in front of his stall, nearer the camera, where the
+    // awning, the wardrobe and the dressed dummy show whole above him.
+    Walk(*driver, stall.bounds().value.center + engine::Vec3(-1.2f, 0, -3.2f), 0.5f, 20);
     if (Shown(*driver, "SkinAnimalVendor/Tabs/TabSkins"))
         Miss("window_skin_trader", "the shop opened before the hero reached the stall");
     else
