@@ -251,7 +251,12 @@ void Tour::CampBuildings() {
     } else {
         Miss("camp_launcher", "the hero did not reach the launcher");
     }
-    if (Walk(*driver, {6, 0, -28.5f}, 0.6f, 20)) {
+    // The hero halts off the airport's front left corner, wherever the camp has it, so that the field shows whole
+    // beside him.
+    GameEntity airport = first(GameMatcher::AllOf({GameMatcher::ElytraAirport, GameMatcher::Transform}));
+    const engine::Vec3 besideAirport =
+        airport.null() ? engine::Vec3{6, 0, -28.5f} : ScenePosition(airport) + engine::Vec3{-1.5f, 0, -3.0f};
+    if (Walk(*driver, besideAirport, 0.6f, 20)) {
         driver->RunFrames(20);
         Shot(*driver, "camp_airport",
              NearestSubject(*driver, GameMatcher::AllOf({GameMatcher::ElytraAirport, GameMatcher::Transform}), 1e9f,
