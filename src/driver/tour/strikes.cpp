@@ -118,8 +118,9 @@ void Tour::StrikeZonesAndWarden() {
             front = glm::normalize(towards) * 0.8f + glm::normalize(side) * 1.0f;
     }
     if (standIn(GameMatcher::Launcher, "strike_zone_tnt", front)) {
-        // The hero in the launcher's zone as it gets ready to throw, before the camera follows the block.
-        driver->RunFrames(1);
+        // The hero in the launcher's zone as its arm flings the block out towards the squads, before the camera
+        // follows the block.
+        driver->RunFrames(28);
         GameEntity first = FirstMember(game, GameMatcher::Launcher);
         const engine::SceneTransform* launcher = first.null() ? nullptr : TransformOf(first);
         // Its zone is drawn as the plate the hero stands on.
