@@ -227,32 +227,29 @@ void Tour::StrikeRecharge() {
     GameEntity group = game.tNTAndElitraRewardGroupEntity();
     GroundStrike(*driver, "strike_tnt_free");
     const std::string tnt = "PlayerBonusCanvas/BonusColumn/Explosives/Body/Face";
+    // While the launcher cools down and the offer is awaited, the hero walks up towards the squads waiting beyond
+    // the camp, stopping well short of them, so that the field the TNT would strike lies in the picture beside its
+    // offered button.
+    std::optional<engine::Vec3> squad;
+    if (const Sight sight = See(*driver); sight.hero)
+        for (engine::Vec3 enemy : sight.enemies)
+            if (!squad || Flat(enemy, *sight.hero) < Flat(*squad, *sight.hero))
+                squad = enemy;
     if (!WaitUntil(
-            *driver, [&] { return group.isShowTNTRewardOffer() && Tappable(*driver, tnt); }, 60)) {
+            *driver,
+            [&] {
+                const auto hero = driver->game()->heroPosition();
+                if (squad && hero && Flat(*hero, *squad) > kOfferStandOff)
+                    driver->HoldStickTowards(*squad);
+                else
+                    driver->LiftFinger();
+                return group.isShowTNTRewardOffer() && Tappable(*driver, tnt);
+            },
+            60)) {
         Miss("strike_tnt_offered", "the TNT was not offered again while the launcher cooled down");
         return Finish(*driver, scene);
     }
-    // The offer is for the squads waiting beyond the camp: the hero walks up towards them, stopping well short of
-    // the fight, so that the targets of the TNT stand in the picture beside its offered button.
-    if (const Sight sight = See(*driver); sight.hero && !sight.enemies.empty()) {
-        engine::Vec3 nearest = sight.enemies.front();
-        for (engine::Vec3 enemy : sight.enemies)
-            if (Flat(enemy, *sight.hero) < Flat(nearest, *sight.hero))
-                nearest = enemy;
-        SteerUntil(
-            *driver, nearest,
-            [&] {
-                const auto hero = driver->game()->heroPosition();
-                return !group.isShowTNTRewardOffer() || (hero && Flat(*hero, nearest) < kOfferStandOff);
-            },
-            4);
-        driver->LiftFinger();
-        driver->RunFrames(10);
-    }
-    if (!group.isShowTNTRewardOffer() || !Tappable(*driver, tnt)) {
-        Miss("strike_tnt_offered", "the TNT's offer ran out on the way to the squads");
-        return Finish(*driver, scene);
-    }
+    driver->LiftFinger();
     Shot(*driver, "strike_tnt_offered", {.what = "the TNT's offer", .object = Find(*driver, tnt)});
     if (!Tap(*driver, tnt, "strike_tnt_offered") || !WatchAdvert(*driver)) {
         Miss("strike_recharge", "the TNT's offer played no advert");
