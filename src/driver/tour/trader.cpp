@@ -186,15 +186,14 @@ void Tour::BonusOffers() {
     // The free offer is pictured as it stands: the fury's button slid in beside the charged ability button, whose
     // charge it spends instead of an advert; the whirl it starts is the paid offer's picture below.
     if (offered()) {
-        driver->RunFrames(40);
         if (Tappable(*driver, "AbilityButton/Face"))
             Shot(*driver, "blade_fury_bonus_free",
                  {.what = "the free Blade Fury offer beside the charged ability", .object = Find(*driver, fury)});
         else
             Miss("blade_fury_bonus_free", "the Blade Fury was offered with the ability not charged");
-        if (!Tap(*driver, fury, "blade_fury_bonus") ||
-            !WaitUntil(
-                *driver, [&] { return InSight(*driver, FurySubject(*driver)); }, 3))
+        Tap(*driver, fury, "blade_fury_bonus");
+        driver->RunFrames(kFramesPerSecond);
+        if (!InSight(*driver, FurySubject(*driver)))
             Miss("blade_fury_bonus_free", "the free offer started no Blade Fury");
     } else {
         Miss("blade_fury_bonus_free", "the Blade Fury bonus button never showed");
