@@ -19,6 +19,7 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/scroll_rect.h"
@@ -28,6 +29,7 @@
 #include "root/app_test_support.h"
 #include "root/driver_test_support.h"
 #include "services/advertising/fake_adv_canvas.h"
+#include "ui/settings/settings_views.h"
 
 namespace {
 
@@ -205,6 +207,43 @@ TEST(WindowsWithinReach, TheConsentsIslandsStandWholeAndClearOfItsCard) {
             EXPECT_FALSE(box.Overlaps(ScreenBox(*ribbon, *canvas))) << island << " lies behind the title";
         }
     }
+}
+
+// The settings window ends under its last row shown: the platform's privacy button, hidden where no platform asks
+// for it, leaves no empty band at the window's foot.
+TEST(WindowsWithinReach, TheSettingsWindowEndsUnderItsLastRowShown) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    ASSERT_TRUE(driver.Boot());
+    for (const char* step : {"wait 4s", "tap PlayButton", "wait 1s", "tap SettingsButton", "wait 30"})
+        ASSERT_TRUE(driver.Do(step)) << step << ": " << driver.failureText();
+    const auto* settings = driver.runtime()->world().FindBehaviour<SettingsScreen>(true);
+    ASSERT_NE(settings, nullptr);
+    const engine::SceneTransform* frameAt = settings->transform().Find("Window");
+    const engine::SceneTransform* privacyAt = frameAt != nullptr ? frameAt->Find("Privacy") : nullptr;
+    ASSERT_TRUE(frameAt != nullptr && privacyAt != nullptr);
+    const engine::SceneObject* window = &frameAt->object();
+    const engine::SceneObject* privacy = &privacyAt->object();
+    ASSERT_FALSE(privacy->activeSelf()) << "the shipped game runs where no platform asks for the privacy button";
+    const auto* canvas = window->GetBehaviourInParent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    float lowest = 1e9f;
+    float rowHeight = 0.0f;
+    const engine::SceneTransform& rows = window->transform();
+    for (int i = 0; i < rows.childCount(); ++i) {
+        const engine::SceneObject& row = rows.child(i).object();
+        const auto* rect = row.GetBehaviour<engine::UiRect>();
+        if (!row.activeSelf() || rect == nullptr || row.GetBehaviour<engine::UiButton>() == nullptr)
+            continue;
+        const Box box = ScreenBox(*rect, *canvas);
+        if (box.bottom < lowest) {
+            lowest = box.bottom;
+            rowHeight = box.top - box.bottom;
+        }
+    }
+    ASSERT_GT(rowHeight, 0.0f);
+    const Box frame = ScreenBox(*window->GetBehaviour<engine::UiRect>(), *canvas);
+    EXPECT_LT(lowest - frame.bottom, 0.5f * rowHeight) << "an empty band under the last row";
+    EXPECT_GT(lowest, frame.bottom) << "the last row hangs out of the window";
 }
 
 }  // namespace
