@@ -59,9 +59,11 @@ void Resize(playtest::Driver& driver, const Shape shape) {
 
 TEST(HudBacked, TheTopOfTheDisplaySitsOnOneBandAcrossTheScreenThatTheCampsLabelsKeepOff) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    // The jungle's first camp with the launcher and the airport bought: buildings and their prices stand near the
-    // top of the screen.
+    // The jungle's first camp with the launcher and the airport bought.
     driver_test::StartOnRow(driver, {.row = 14, .heroLevel = 7}, true);
+    // At the back of the camp, so the buildings before him and their prices stand high on the screen.
+    ASSERT_TRUE(driver.Do("steer 0 0 -26 1")) << driver.failureText();
+    driver.LiftFinger();
     engine::Runtime& runtime = *driver.runtime();
     const engine::World& world = runtime.world();
     for (const Shape shape : kShapes) {
