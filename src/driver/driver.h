@@ -99,8 +99,8 @@ public:
     virtual engine::Vec2 joystickCentre(engine::Vec2 screenSize) {
         return {screenSize.x * kThumbAcross, screenSize.y * kThumbUp};
     }
-    static constexpr float kThumbAcross = 0.32f;
-    static constexpr float kThumbUp = 0.14f;
+    static constexpr float kThumbAcross = 0.4f;
+    static constexpr float kThumbUp = 0.16f;
     virtual float joystickReach(engine::Vec2 screenSize) { return screenSize.x * 0.1f; }
     // The game's own presenter, when it has one; with --shots and none here, the driver makes an offscreen one.
     virtual engine::Presenter* presenter() { return nullptr; }
