@@ -93,14 +93,8 @@ public:
     virtual std::optional<engine::Vec3> heroPosition() { return std::nullopt; }
     // A world point in screen pixels (y up); the default projects through the first enabled camera.
     virtual std::optional<engine::Vec2> WorldToScreen(engine::Vec3 world);
-    // Where a finger holds the joystick, in screen pixels, and how far it may move from there: low and to the left,
-    // where a thumb rests, so the stick's disc stays under the hero and what he fights, and off the star button at
-    // the lower right.
-    virtual engine::Vec2 joystickCentre(engine::Vec2 screenSize) {
-        return {screenSize.x * kThumbAcross, screenSize.y * kThumbUp};
-    }
-    static constexpr float kThumbAcross = 0.4f;
-    static constexpr float kThumbUp = 0.16f;
+    // Where a finger holds the joystick, in screen pixels, and how far it may move from there.
+    virtual engine::Vec2 joystickCentre(engine::Vec2 screenSize) { return {screenSize.x * 0.5f, screenSize.y * 0.25f}; }
     virtual float joystickReach(engine::Vec2 screenSize) { return screenSize.x * 0.1f; }
     // The game's own presenter, when it has one; with --shots and none here, the driver makes an offscreen one.
     virtual engine::Presenter* presenter() { return nullptr; }

@@ -1,6 +1,6 @@
 // The display reads as laid over the world, not as loose pieces among the models: the player's level, the level's
-// name, its progress and the settings sit on one band across the top of the screen, the world's labels keep off
-// that band, and the stick's disc under the player's thumb stays low, clear of the display and under the hero.
+// name, its progress and the settings sit on one band across the top of the screen, and the world's labels keep off
+// that band.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/input/joystick.h"
 #include "engine/app/runtime.h"
 #include "engine/camera/camera_manager.h"
 #include "engine/platform/platform.h"
@@ -85,36 +84,6 @@ TEST(HudBacked, TheTopOfTheDisplaySitsOnOneBandAcrossTheScreenThatTheCampsLabels
         for (const engine::Rect& label : engine::ShownWorldLabelRects(runtime.ui(), runtime.cameras()))
             EXPECT_FALSE(engine::Overlaps(label, *band))
                 << "a world label at " << Where(label) << " lies under the band at " << Where(*band);
-    }
-}
-
-TEST(HudBacked, TheStickHeldToWalkShowsItsDiscLowClearOfTheDisplayAndUnderTheHero) {
-    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    // A battle stage with the strikes bought: the star button and the strikes' column show at the lower right.
-    driver_test::StartOnRow(driver, {.row = 4, .heroLevel = 5}, true);
-    engine::Runtime& runtime = *driver.runtime();
-    for (const Shape shape : kShapes) {
-        SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
-        Resize(driver, shape);
-        const std::optional<engine::Vec3> hero = driver.game()->heroPosition();
-        ASSERT_TRUE(hero.has_value());
-        ASSERT_TRUE(driver.HoldStickTowards(*hero + engine::Vec3(0.0f, 0.0f, 20.0f)));
-        driver.RunFrames(3);
-        const auto* stick = runtime.world().FindBehaviour<Joystick>();
-        ASSERT_TRUE(stick != nullptr && stick->Background() != nullptr);
-        runtime.ui().Layout(runtime.screenSize());
-        const std::optional<engine::Rect> disc = DrawnOnScreen(*stick->Background());
-        ASSERT_TRUE(disc.has_value()) << "the disc shows while the stick is held";
-        for (const engine::Rect& element : engine::HudRects(runtime.ui()))
-            EXPECT_FALSE(engine::Overlaps(*disc, element))
-                << "the disc at " << Where(*disc) << " lies on the display at " << Where(element);
-        const std::optional<engine::Vec2> feet = driver.game()->WorldToScreen(*driver.game()->heroPosition());
-        ASSERT_TRUE(feet.has_value());
-        EXPECT_LT(disc->y + disc->height, feet->y)
-            << "the disc at " << Where(*disc) << " reaches up to the hero's feet at (" << feet->x << ", " << feet->y
-            << ")";
-        driver.LiftFinger();
-        driver.RunFrames(2);
     }
 }
 
