@@ -81,6 +81,40 @@ void AddHudRects(const UiEventSystem& ui, std::vector<HudElement*>& elements, st
     }
 }
 
+// The screen rectangles of what the shown elements' spreading parts draw now (the glow rings round a button): a
+// neighbour may lie under them, but a marker set on one reads as a part of the button.
+void AddSpreadRects(const UiEventSystem& ui, std::vector<Rect>& out) {
+    std::vector<HudElement*> elements;
+    ui.HudElements(elements);
+    for (const HudElement* element : elements) {
+        const SceneObject& object = element->object();
+        const auto* rect = object.GetBehaviour<UiRect>();
+        const Canvas* canvas = rect != nullptr ? rect->canvas() : nullptr;
+        if (canvas == nullptr || canvas->mode == Canvas::Mode::World || !object.activeInHierarchy() ||
+            EffectiveGroupState(object).alpha <= 0.01f)
+            continue;
+        const SceneTransform& t = object.transform();
+        for (int i = 0; i < t.childCount(); ++i) {
+            const SceneObject& child = t.child(i).object();
+            if (!child.activeSelf() || child.GetBehaviour<HudSpread>() == nullptr)
+                continue;
+            Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+            bool any = false;
+            auto widen = [&](const Rect& r) {
+                low = glm::min(low, Vec2{r.x, r.y});
+                high = glm::max(high, Vec2{r.x + r.width, r.y + r.height});
+                any = true;
+            };
+            VisitDrawn(child, widen);
+            if (!any)
+                continue;
+            const Vec2 screenLow = canvas->CanvasToScreen(low);
+            const Vec2 size = canvas->CanvasToScreen(high - low);
+            out.push_back({screenLow.x, screenLow.y, size.x, size.y});
+        }
+    }
+}
+
 // WorldCanvasScreenRect, with a list to collect the canvas's graphics in.
 std::optional<Rect> ScreenRectOf(const Canvas& canvas, const Camera& camera, std::vector<Graphic*>& graphics) {
     graphics.clear();
@@ -288,6 +322,11 @@ void PlaceMarkerClear(UiRect& marker, Vec2 screen) {
         for (const Rect& r : screenRects)
             keepOut.push_back({r.x / scale - kMarkerClearance, r.y / scale - kMarkerClearance,
                                r.width / scale + 2 * kMarkerClearance, r.height / scale + 2 * kMarkerClearance});
+        // A glow ring only fades out past its button, so the marker keeps off it but needs no room beyond it.
+        std::vector<Rect> spreads;
+        AddSpreadRects(*ui, spreads);
+        for (const Rect& r : spreads)
+            keepOut.push_back({r.x / scale, r.y / scale, r.width / scale, r.height / scale});
     }
     // What the marker draws reaches past its own rectangle where a turned arrow sticks out; it is measured from the
     // pivot as last laid out, which is where the rectangle stands.

@@ -107,8 +107,9 @@ std::vector<Rect> ShownWorldLabelRects(UiEventSystem& ui, const CameraManager& c
 inline constexpr float kMarkerClearance = 64.0f;
 
 // Puts a marker of a screen canvas, anchored at the canvas's lower left, with its pivot where a screen point says,
-// or as near as keeps all it draws whole on the screen, kMarkerClearance clear of the heads-up display, and off
-// the labels over the world that show, so that neither hides the other.
+// or as near as keeps all it draws whole on the screen, kMarkerClearance clear of the heads-up display, off the
+// glow that spreads round its buttons (`HudSpread`) as it is drawn now, and off the labels over the world that
+// show, so that neither hides the other.
 void PlaceMarkerClear(UiRect& marker, Vec2 screen);
 
 // PlaceClear with a memory of the last pass: the places asked for in one pass, in order, are kept, and a label asked

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -329,8 +330,9 @@ TEST(HudClearance, ALabelIsDrawnOnlyOverItsOwnThingThatShows) {
 }
 
 // A marker at the screen's edge keeps all it draws a finger's breadth off what the display draws (a counter's pill
-// that hangs past its row, a badge), while a glow marked as spreading does not push it away; and it keeps off a
-// price over the world that shows, so neither hides the other.
+// that hangs past its row, a badge), and off a glow marked as spreading, though with no room beyond it (so a
+// pointer set in a charged button's rings does not read as a part of the button); and it keeps off a price over the
+// world that shows, so neither hides the other.
 TEST(HudClearance, AMarkerKeepsWhatItDrawsOffWhatTheDisplayAndTheWorldsLabelsDraw) {
     auto created = engine::testing::HeadlessRuntime(engine::testing::FreshFolder("hud-clearance-drawn"));
     ASSERT_TRUE(created);
@@ -369,7 +371,8 @@ TEST(HudClearance, AMarkerKeepsWhatItDrawsOffWhatTheDisplayAndTheWorldsLabelsDra
     SceneObject& pill = picture("Pill", row, {30, 0}, {60, 0});
     SceneObject& button = element("Button", {0, 200}, {200, 200});
     picture("Face", button, {0, 0}, {0, 0});
-    picture("Rings", button, {0, 0}, {700, 700}).AddBehaviour<HudSpread>();
+    SceneObject& rings = picture("Rings", button, {0, 0}, {700, 700});
+    rings.AddBehaviour<HudSpread>();
 
     // A marker as the flag's: a box whose arrow is turned a quarter round, so that it reaches past the box's sides.
     SceneObject& markers = world.CreateObject("Markers");
@@ -411,9 +414,13 @@ TEST(HudClearance, AMarkerKeepsWhatItDrawsOffWhatTheDisplayAndTheWorldsLabelsDra
     const Rect byTheRow = place(rightOfTheRow);
     EXPECT_FALSE(Overlaps(byTheRow, grown(pillOnScreen))) << "by the counter: (" << byTheRow.x << ", " << byTheRow.y
                                                           << ") " << byTheRow.width << " x " << byTheRow.height;
-    const Rect byTheButton = place({display[1].x + display[1].width + 200 * scale, display[1].y + 50});
-    EXPECT_NEAR(byTheButton.x + byTheButton.width * 0.5f, display[1].x + display[1].width + 200 * scale, 1.0f)
-        << "a marker in the glow of a button stays where it was asked to";
+    const Rect ringsOnScreen = screenRect(*hud.GetBehaviour<Canvas>(), rings.GetBehaviour<UiRect>()->CanvasBounds());
+    const Vec2 inTheGlow{display[1].x + display[1].width + 200 * scale, display[1].y + 50};
+    ASSERT_TRUE(Inside(Rect{inTheGlow.x, inTheGlow.y, 0, 0}, ringsOnScreen));
+    const Rect byTheButton = place(inTheGlow);
+    EXPECT_FALSE(Overlaps(byTheButton, ringsOnScreen)) << "a marker asked in the glow of a button is set beside it";
+    EXPECT_LT(std::abs(byTheButton.x - (ringsOnScreen.x + ringsOnScreen.width)), 20.0f * scale)
+        << "and no further than the glow's edge";
 
     // A price over the world, in the middle of the screen.
     SceneObject& label = world.CreateObject("Price");
