@@ -158,13 +158,21 @@ void Tour::StrikeZonesAndWarden() {
     WardenForm(*driver, false);
     bool leaving = false;
     bool flashed = false;
+    // The giant leaves by its despawn clip, then bursts into crystals before the smoke takes it: the picture is
+    // of the burst, which tells it is going, not of the first frame of the clip, which looks like any other.
+    const auto bursting = [&] {
+        const engine::SceneObject* burst = Find(*driver, "Warden/SpawnBurst");
+        const auto* effect = burst != nullptr ? burst->GetBehaviour<engine::ParticleEffect>() : nullptr;
+        return effect != nullptr && effect->isPlaying();
+    };
     for (int i = 0; i < 120 * kFramesPerSecond && InWardenForm(game); ++i) {
-        if (!leaving && MemberCount(game, GameMatcher::StartTransformToPlayer) > 0) {
+        if (!leaving && MemberCount(game, GameMatcher::StartTransformToPlayer) > 0 && bursting()) {
             leaving = true;
+            driver->RunFrames(6);
             Shot(*driver, "warden_leaving", WardenSubject(*driver));
         }
         // A blow on the giant, caught while its flicker is lit.
-        if (!flashed && !leaving && WardenFlickerLit(*driver)) {
+        if (!flashed && MemberCount(game, GameMatcher::StartTransformToPlayer) == 0 && WardenFlickerLit(*driver)) {
             flashed = true;
             const auto* warden = driver->game()->runtime().world().FindBehaviour<WardenView>(true);
             TakeInSight(*driver, "warden_hit_flash", {.what = "the flashing warden", .object = warden->model.get()});
@@ -176,6 +184,8 @@ void Tour::StrikeZonesAndWarden() {
         Miss("warden_hit_flash", "no blow landed on the warden");
     if (InWardenForm(game))
         Miss("warden_leaving", "the warden's form did not end");
+    else if (!leaving)
+        Miss("warden_leaving", "the warden left without its burst of crystals");
     Finish(*driver, "strike zones and warden");
 }
 
