@@ -208,12 +208,17 @@ void Tour::CryptAndTnt() {
         Miss("warden_crypt_tnt", "the hero did not stand on the crypt's pad");
         return Finish(*driver, "crypt and tnt");
     }
+    // The choice the player has there: the crypt's pad filling under the hero, and the TNT waiting in the bonus
+    // column beside it. The picture is taken once the TNT's button has come in, before it is thrown.
+    const std::string tnt = "PlayerBonusCanvas/BonusColumn/Explosives/Body/Face";
+    if (WaitUntil(
+            *driver, [&] { return Tappable(*driver, tnt); }, 60))
+        Shot(*driver, "warden_crypt_tnt",
+             NearestSubject(*driver, GameMatcher::AllOf({GameMatcher::WardenDungeonButton, GameMatcher::Transform}),
+                            1e9f, "the warden's crypt"));
+    else
+        Miss("warden_crypt_tnt", "the bonus column offered no TNT by the crypt");
     GroundStrike(*driver, "warden_crypt_tnt_blast");
-    // Back on the pad, whose ring fills again.
-    driver->RunFrames(kFramesPerSecond);
-    Shot(*driver, "warden_crypt_tnt",
-         NearestSubject(*driver, GameMatcher::AllOf({GameMatcher::WardenDungeonButton, GameMatcher::Transform}), 1e9f,
-                        "the warden's crypt"));
     Finish(*driver, "crypt and tnt");
 }
 
