@@ -93,22 +93,26 @@ void Tour::BonusLevelPlayed() {
         return !profile.null() && profile.hasBonusTutorialCurrentStep() &&
                profile.bonusTutorialCurrentStep().value > 1000;
     };
-    // An enemy that the hero fights, close by and before the hero's face, or null.
+    // An enemy that the hero fights, close by, or null; one before the hero's face first.
     const auto foe = [&]() -> const engine::SceneObject* {
         const auto hero = driver->game()->heroPosition();
         const auto heroes = Members(driver->game()->contexts().game, GameMatcher::Player);
         if (!hero || heroes.empty() || !See(*driver).onBonusLevel)
             return nullptr;
         const engine::Vec3 facing = Forward(heroes.front());
+        const engine::SceneObject* beside = nullptr;
         for (GameEntity enemy :
              Members(driver->game()->contexts().game, units::LivingEnemies().AllOf({GameMatcher::Transform}))) {
+            const engine::SceneTransform* at = TransformOf(enemy);
+            const float apart = Flat(ScenePosition(enemy), *hero);
+            if (at == nullptr || apart >= 3.5f)
+                continue;
             const engine::Vec3 toward = ScenePosition(enemy) - *hero;
-            const bool ahead = facing.x * toward.x + facing.z * toward.z > 0.5f * Flat(ScenePosition(enemy), *hero);
-            if (const engine::SceneTransform* at = TransformOf(enemy);
-                at != nullptr && ahead && Flat(ScenePosition(enemy), *hero) < 3)
+            if (facing.x * toward.x + facing.z * toward.z > 0.5f * apart)
                 return &at->object();
+            beside = beside != nullptr ? beside : &at->object();
         }
-        return nullptr;
+        return beside;
     };
     // Whether the hero's sword is mid-swing: its swish of sparks plays for the length of a blow.
     const auto swinging = [&] {
@@ -116,8 +120,9 @@ void Tour::BonusLevelPlayed() {
         const auto* sparks = swish != nullptr ? swish->GetBehaviour<engine::ParticleEffect>() : nullptr;
         return sparks != nullptr && sparks->isPlaying();
     };
-    // The picture is of the fight on the way to the flag, the first time the hero swings at an enemy close by
-    // that shows clear of the display: standing beside a foe is not yet a fight.
+    // The picture is of the fight on the way to the flag, the first time an enemy close by shows clear of the
+    // display, caught as the hero's blow falls when one comes within a moment: standing beside a foe is not
+    // yet a fight.
     bool pictured = false;
     const auto fight = [&](bool toTheFlag) {
         PlayUntil(
@@ -133,9 +138,9 @@ void Tour::BonusLevelPlayed() {
                     Settle(*driver);
                     // The hero strikes by itself at a foe in reach once the finger is off: the picture waits
                     // for the blow, a second at most.
-                    const bool struck = WaitUntil(
+                    WaitUntil(
                         *driver, [&] { return swinging() && clearFoe().object != nullptr; }, 1.5);
-                    if (const PictureSubject subject = clearFoe(); struck && subject.object != nullptr)
+                    if (const PictureSubject subject = clearFoe(); subject.object != nullptr)
                         pictured = TakeInSight(*driver, "bonus_level_fight", subject);
                 }
                 return !See(*driver).onBonusLevel || (!toTheFlag && lessonDone());
