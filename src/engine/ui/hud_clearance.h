@@ -21,11 +21,17 @@
 //   where it shows wholly off the screen, it marks it covered, and a covered canvas is not drawn. Every other canvas
 //   stands in its place, unmarked. A standing label keeps clear of the standing labels placed before it in the
 //   same way, so that no two print over each other; a panel lying on the ground keeps clear of the display only.
+//   The labels are placed from the highest on the screen down, so that one pushed down off the display goes first
+//   and the ones under it make way below it. A standing label whose holder (the thing it names) stands off the
+//   screen is marked covered too: drawn, it would float over something else; and so is
+//   one that could only be moved sideways off its thing (more than a quarter of its width, with the thing no longer
+//   under it) or past a label placed before it.
 //   It runs once a frame, after the cameras have moved, so the picture of the frame and the mark agree, and keeps
 //   its lists from one frame to the next, so a steady frame allocates nothing.
 
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -134,8 +140,10 @@ public:
 private:
     ClearPlaceMemo places_;
     std::vector<Canvas*> canvases_;
+    std::vector<std::pair<float, Canvas*>> order_;
     std::vector<HudElement*> hudElements_;
     std::vector<Rect> keepOut_;
+    std::vector<Rect> stood_;  // where each standing label in keepOut_ stood before it was placed
     std::vector<Graphic*> graphics_;
 };
 
