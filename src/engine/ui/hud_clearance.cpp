@@ -428,16 +428,17 @@ void WorldCanvasClearance::Keep(UiEventSystem& ui, const CameraManager& cameras,
     const Camera* camera = ScreenCamera(cameras);
     // The labels highest on the screen are placed first: a label pushed down off the display then goes where the
     // ones under it stood, and they make way below it in their turn, so that each building's labels keep their
-    // order. Sorted in place, with the pointers to break ties, so that a still camera asks the same in the same order.
+    // order. Sorted in place, ties kept in the order the canvases were found, so that a still camera asks the same in
+    // the same order, on every run.
     if (camera != nullptr) {
         order_.clear();
-        for (Canvas* canvas : canvases_)
-            order_.push_back({camera->WorldToScreenPoint(canvas->transform().position()).y, canvas});
-        std::sort(order_.begin(), order_.end(), [](const auto& a, const auto& b) {
-            return a.first != b.first ? a.first > b.first : std::less<const Canvas*>()(a.second, b.second);
+        for (std::size_t i = 0; i < canvases_.size(); ++i)
+            order_.push_back({camera->WorldToScreenPoint(canvases_[i]->transform().position()).y, i, canvases_[i]});
+        std::sort(order_.begin(), order_.end(), [](const Placing& a, const Placing& b) {
+            return a.screenY != b.screenY ? a.screenY > b.screenY : a.found < b.found;
         });
         for (std::size_t i = 0; i < order_.size(); ++i)
-            canvases_[i] = order_[i].second;
+            canvases_[i] = order_[i].canvas;
     }
     const Rect screen{0, 0, screenSize.x, screenSize.y};
     // The display first; after it each standing label as it is placed, so that the next keeps off it too.

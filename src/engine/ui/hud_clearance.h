@@ -141,7 +141,12 @@ public:
 private:
     ClearPlaceMemo places_;
     std::vector<Canvas*> canvases_;
-    std::vector<std::pair<float, Canvas*>> order_;
+    struct Placing {
+        float screenY;
+        std::size_t found;  // where the canvas came in the list, which breaks ties the same way every run
+        Canvas* canvas;
+    };
+    std::vector<Placing> order_;
     std::vector<HudElement*> hudElements_;
     std::vector<Rect> keepOut_;
     std::vector<Rect> stood_;  // where each standing label in keepOut_ stood before it was placed
