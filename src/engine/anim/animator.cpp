@@ -145,6 +145,10 @@ void Animator::BindParts() {
                     b.rest = track.property == ClipProperty::Position ? target->localPosition() : target->localScale();
                     b.restRotation = target->localRotation();
                 }
+                // The very steps ApplyPose takes for a part that no clip moves, so passing over one that already
+                // stands so changes nothing.
+                b.restTurn = glm::normalize(Quat(0, 0, 0, 0) + b.restRotation * 1.0f);
+                b.restHeld = glm::normalize(b.restTurn);
                 bindings_.push_back(b);
             }
             cb.binding.push_back(bindings_[static_cast<std::size_t>(index)].target ? index : -1);
@@ -502,6 +506,11 @@ void Animator::ApplyPose() {
             continue;
         float missing = std::max(0.0f, 1.0f - b.weight);
         if (b.property == ClipProperty::Rotation) {
+            if (b.weight <= 0) {
+                if (t->localRotation() != b.restHeld)
+                    t->SetLocalRotation(b.restTurn);
+                continue;
+            }
             Quat rest = b.restRotation;
             if (b.weight > 0 && glm::dot(b.rotationSum, rest) < 0)
                 rest = -rest;

@@ -134,6 +134,10 @@ private:
         ClipProperty property;
         Vec3 rest{0};
         Quat restRotation{1, 0, 0, 0};
+        // What a pose in which no clip turns the part hands it, and what the part then holds: most such parts
+        // already stand so, and are passed over.
+        Quat restTurn{1, 0, 0, 0};
+        Quat restHeld{1, 0, 0, 0};
         // Accumulated during one evaluation.
         Vec3 sum{0};
         Quat rotationSum{0, 0, 0, 0};
