@@ -13,14 +13,21 @@ struct KeySpan {
     float t = 0;
 };
 
-KeySpan FindSpan(const std::vector<ClipKey>& keys, float time) {
+// `hint` names the pair last found; the pair it names holds `time` when its first key is at or before it and its
+// second after it, which is the pair the search finds too.
+KeySpan FindSpan(const std::vector<ClipKey>& keys, float time, std::uint32_t& hint) {
     if (time <= keys.front().time)
         return {0, 0, 0};
     if (time >= keys.back().time)
         return {keys.size() - 1, keys.size() - 1, 0};
-    auto upper = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const ClipKey& k) { return t < k.time; });
-    std::size_t b = static_cast<std::size_t>(upper - keys.begin());
-    std::size_t a = b - 1;
+    std::size_t a = hint;
+    if (a + 1 >= keys.size() || !(keys[a].time <= time && time < keys[a + 1].time)) {
+        auto upper =
+            std::upper_bound(keys.begin(), keys.end(), time, [](float t, const ClipKey& k) { return t < k.time; });
+        a = static_cast<std::size_t>(upper - keys.begin()) - 1;
+        hint = static_cast<std::uint32_t>(a);
+    }
+    const std::size_t b = a + 1;
     float span = keys[b].time - keys[a].time;
     return {a, b, span > 0 ? (time - keys[a].time) / span : 1.0f};
 }
@@ -28,9 +35,14 @@ KeySpan FindSpan(const std::vector<ClipKey>& keys, float time) {
 }  // namespace
 
 Vec3 ClipTrack::SampleVector(float time) const {
+    std::uint32_t hint = 0;
+    return SampleVector(time, hint);
+}
+
+Vec3 ClipTrack::SampleVector(float time, std::uint32_t& hint) const {
     if (keys.empty())
         return property == ClipProperty::Scale ? Vec3(1) : Vec3(0);
-    KeySpan s = FindSpan(keys, time);
+    KeySpan s = FindSpan(keys, time, hint);
     return glm::mix(keys[s.a].value, keys[s.b].value, s.t);
 }
 
@@ -60,9 +72,14 @@ Quat KeyTurn::At(const Quat& from, float t) const {
 }
 
 Quat ClipTrack::SampleRotation(float time) const {
+    std::uint32_t hint = 0;
+    return SampleRotation(time, hint);
+}
+
+Quat ClipTrack::SampleRotation(float time, std::uint32_t& hint) const {
     if (keys.empty())
         return Quat(1, 0, 0, 0);
-    KeySpan s = FindSpan(keys, time);
+    KeySpan s = FindSpan(keys, time, hint);
     const Quat& from = keys[s.a].rotation;
     if (s.a != s.b && turns.size() + 1 == keys.size())
         return turns[s.a].At(from, s.t);

@@ -8,6 +8,7 @@
 // - A position track holds offsets from where the part rests; rotation and scale tracks hold the part's own values.
 // - A looping clip samples its time modulo its length; a clip that does not loop holds its last pose.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,10 @@ struct ClipTrack {
 
     Vec3 SampleVector(float time) const;
     Quat SampleRotation(float time) const;
+    // The same, starting the search for the keys around `time` at the pair `hint` names, and leaving there the pair
+    // found: a part sampled once a frame mostly stays between the same two keys.
+    Vec3 SampleVector(float time, std::uint32_t& hint) const;
+    Quat SampleRotation(float time, std::uint32_t& hint) const;
 };
 
 struct ClipEvent {

@@ -52,3 +52,38 @@ TEST(ClipRotation, SamplesMatchABlendFromScratchToTheBit) {
 }
 
 }  // namespace
+
+namespace {
+
+// A part remembers the pair of keys it was last sampled between; whatever it remembers, wherever the time goes next
+// (on, back, round a loop, onto a key, outside the keys), the sample is the one a fresh search gives.
+TEST(ClipRotation, ARememberedPairOfKeysNeverChangesTheSample) {
+    ClipTrack turn;
+    turn.property = ClipProperty::Rotation;
+    ClipTrack move;
+    move.property = ClipProperty::Position;
+    const std::vector<float> keyTimes = {0.1f, 0.25f, 0.25f, 0.3f, 0.5f, 0.6f};
+    for (std::size_t i = 0; i < keyTimes.size(); ++i) {
+        const Vec3 v(static_cast<float>(i) * 20.0f - 40.0f, static_cast<float>(i % 2) * 15.0f, 5.0f);
+        turn.keys.push_back({keyTimes[i], v, QuatFromEulerDegrees(v)});
+        move.keys.push_back({keyTimes[i], v * 0.01f});
+    }
+    const AnimationClip clip("c", {turn, move}, {}, true);
+    const ClipTrack& rotation = clip.tracks()[0];
+    const ClipTrack& position = clip.tracks()[1];
+    const std::vector<float> times = {0.0f, 0.12f, 0.2f,  0.25f, 0.26f, 0.59f, 0.6f,  0.05f,
+                                      0.3f, 0.3f,  0.11f, 0.55f, 0.7f,  0.26f, 0.25f, 0.1f};
+    std::uint32_t rotationHint = 0;
+    std::uint32_t positionHint = 0;
+    for (float time : times) {
+        EXPECT_TRUE(SameBits(rotation.SampleRotation(time, rotationHint), rotation.SampleRotation(time))) << time;
+        const Vec3 hinted = position.SampleVector(time, positionHint);
+        const Vec3 fresh = position.SampleVector(time);
+        EXPECT_EQ(std::memcmp(&hinted, &fresh, sizeof(Vec3)), 0) << time;
+    }
+    // A pair remembered from a track with more keys is searched again, not read past the end.
+    std::uint32_t stale = 40;
+    EXPECT_TRUE(SameBits(rotation.SampleRotation(0.4f, stale), rotation.SampleRotation(0.4f)));
+}
+
+}  // namespace
