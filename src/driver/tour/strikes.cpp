@@ -54,6 +54,9 @@ using engine::ecs::Matcher;
 
 namespace {
 
+// How far short of the nearest enemy the hero stops to look at the TNT's offer, in metres.
+constexpr float kOfferStandOff = 8.0f;
+
 // Whether the warden's model shows while its hit flicker is lit.
 bool WardenFlickerLit(Driver& driver) {
     const auto* warden = driver.game()->runtime().world().FindBehaviour<WardenView>(true);
@@ -103,18 +106,21 @@ void Tour::StrikeZonesAndWarden() {
         return true;
     };
     bot.PlayFrames(5 * kFramesPerSecond);
-    // In the launcher's zone the hero steps to its edge the camera looks from, in front of the catapult that
-    // stands in its middle, so that he shows on the plate rather than inside the frame.
+    // In the launcher's zone the hero steps to its front corner on the camera's right, beside the catapult that
+    // stands in its middle, so that he shows on the striped plate rather than inside the catapult's frame.
     engine::Vec3 front{0};
     if (const engine::Camera* camera = PictureCamera(driver->game()->runtime().world())) {
         engine::Vec3 towards = -camera->transform().forward();
+        engine::Vec3 side = camera->transform().right();
         towards.y = 0;
-        if (glm::length(towards) > 0.1f)
-            front = glm::normalize(towards) * 1.1f;
+        side.y = 0;
+        if (glm::length(towards) > 0.1f && glm::length(side) > 0.1f)
+            front = glm::normalize(towards) * 0.8f + glm::normalize(side) * 1.0f;
     }
     if (standIn(GameMatcher::Launcher, "strike_zone_tnt", front)) {
-        // The hero in the launcher's zone as it gets ready to throw, before the camera follows the block.
-        driver->RunFrames(10);
+        // The hero in the launcher's zone as its arm flings the block out towards the squads, before the camera
+        // follows the block.
+        driver->RunFrames(28);
         GameEntity first = FirstMember(game, GameMatcher::Launcher);
         const engine::SceneTransform* launcher = first.null() ? nullptr : TransformOf(first);
         // Its zone is drawn as the plate the hero stands on.
@@ -221,11 +227,29 @@ void Tour::StrikeRecharge() {
     GameEntity group = game.tNTAndElitraRewardGroupEntity();
     GroundStrike(*driver, "strike_tnt_free");
     const std::string tnt = "PlayerBonusCanvas/BonusColumn/Explosives/Body/Face";
+    // While the launcher cools down and the offer is awaited, the hero walks up towards the squads waiting beyond
+    // the camp, stopping well short of them, so that the field the TNT would strike lies in the picture beside its
+    // offered button.
+    std::optional<engine::Vec3> squad;
+    if (const Sight sight = See(*driver); sight.hero)
+        for (engine::Vec3 enemy : sight.enemies)
+            if (!squad || Flat(enemy, *sight.hero) < Flat(*squad, *sight.hero))
+                squad = enemy;
     if (!WaitUntil(
-            *driver, [&] { return group.isShowTNTRewardOffer() && Tappable(*driver, tnt); }, 60)) {
+            *driver,
+            [&] {
+                const auto hero = driver->game()->heroPosition();
+                if (squad && hero && Flat(*hero, *squad) > kOfferStandOff)
+                    driver->HoldStickTowards(*squad);
+                else
+                    driver->LiftFinger();
+                return group.isShowTNTRewardOffer() && Tappable(*driver, tnt);
+            },
+            60)) {
         Miss("strike_tnt_offered", "the TNT was not offered again while the launcher cooled down");
         return Finish(*driver, scene);
     }
+    driver->LiftFinger();
     Shot(*driver, "strike_tnt_offered", {.what = "the TNT's offer", .object = Find(*driver, tnt)});
     if (!Tap(*driver, tnt, "strike_tnt_offered") || !WatchAdvert(*driver)) {
         Miss("strike_recharge", "the TNT's offer played no advert");
