@@ -164,13 +164,21 @@ void Tour::StrikeZonesAndWarden() {
     WardenForm(*driver, false);
     bool leaving = false;
     bool flashed = false;
+    // The giant leaves by its despawn clip, then bursts into crystals before the smoke takes it: the picture is
+    // of the burst, which tells it is going, not of the first frame of the clip, which looks like any other.
+    const auto bursting = [&] {
+        const engine::SceneObject* burst = Find(*driver, "Warden/SpawnBurst");
+        const auto* effect = burst != nullptr ? burst->GetBehaviour<engine::ParticleEffect>() : nullptr;
+        return effect != nullptr && effect->isPlaying();
+    };
     for (int i = 0; i < 120 * kFramesPerSecond && InWardenForm(game); ++i) {
-        if (!leaving && MemberCount(game, GameMatcher::StartTransformToPlayer) > 0) {
+        if (!leaving && MemberCount(game, GameMatcher::StartTransformToPlayer) > 0 && bursting()) {
             leaving = true;
+            driver->RunFrames(6);
             Shot(*driver, "warden_leaving", WardenSubject(*driver));
         }
         // A blow on the giant, caught while its flicker is lit.
-        if (!flashed && !leaving && WardenFlickerLit(*driver)) {
+        if (!flashed && MemberCount(game, GameMatcher::StartTransformToPlayer) == 0 && WardenFlickerLit(*driver)) {
             flashed = true;
             const auto* warden = driver->game()->runtime().world().FindBehaviour<WardenView>(true);
             TakeInSight(*driver, "warden_hit_flash", {.what = "the flashing warden", .object = warden->model.get()});
@@ -182,6 +190,8 @@ void Tour::StrikeZonesAndWarden() {
         Miss("warden_hit_flash", "no blow landed on the warden");
     if (InWardenForm(game))
         Miss("warden_leaving", "the warden's form did not end");
+    else if (!leaving)
+        Miss("warden_leaving", "the warden left without its burst of crystals");
     Finish(*driver, "strike zones and warden");
 }
 
@@ -204,12 +214,17 @@ void Tour::CryptAndTnt() {
         Miss("warden_crypt_tnt", "the hero did not stand on the crypt's pad");
         return Finish(*driver, "crypt and tnt");
     }
+    // The choice the player has there: the crypt's pad filling under the hero, and the TNT waiting in the bonus
+    // column beside it. The picture is taken once the TNT's button has come in, before it is thrown.
+    const std::string tnt = "PlayerBonusCanvas/BonusColumn/Explosives/Body/Face";
+    if (WaitUntil(
+            *driver, [&] { return Tappable(*driver, tnt); }, 60))
+        Shot(*driver, "warden_crypt_tnt",
+             NearestSubject(*driver, GameMatcher::AllOf({GameMatcher::WardenDungeonButton, GameMatcher::Transform}),
+                            1e9f, "the warden's crypt"));
+    else
+        Miss("warden_crypt_tnt", "the bonus column offered no TNT by the crypt");
     GroundStrike(*driver, "warden_crypt_tnt_blast");
-    // Back on the pad, whose ring fills again.
-    driver->RunFrames(kFramesPerSecond);
-    Shot(*driver, "warden_crypt_tnt",
-         NearestSubject(*driver, GameMatcher::AllOf({GameMatcher::WardenDungeonButton, GameMatcher::Transform}), 1e9f,
-                        "the warden's crypt"));
     Finish(*driver, "crypt and tnt");
 }
 
