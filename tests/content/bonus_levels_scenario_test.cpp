@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "driver/campaign/campaign_bot.h"
@@ -13,11 +14,15 @@
 #include "engine/ecs/members.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/platform.h"
+#include "engine/render/box_model.h"
 #include "engine/resources/asset_pack.h"
 #include "engine/scene/json_document.h"
 #include "engine/scene/scene_template.h"
 #include "engine/scene/world.h"
+#include "engine/ui/portrait_sprites.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "game/levels/bonus/bonus_entry_views.h"
 #include "game/levels/doors/door_views.h"
 #include "game/units/model/unit_services.h"
 #include "root/driver_test_support.h"
@@ -94,6 +99,31 @@ TEST(BonusLevelsScenario, TheFirstCaveIsEnteredFromTheListAndItsFlagTakesTheHero
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 
+// The open list tells its levels apart: each row shows a picture of its own, drawn from one of the game's models.
+TEST(BonusLevelsScenario, EachRowOfTheListShowsItsOwnLevelsPicture) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    driver_test::StartOnRow(driver, {.row = 1, .heroLevel = 6});
+    driver.Do("tap BonusLevelEnterButton");
+    driver.Do("wait 30");
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    const auto assets = engine::FindAssetsFolder();
+    ASSERT_TRUE(assets.has_value());
+    std::set<std::string> pictures;
+    for (int row = 0; row < 4; ++row) {
+        const engine::SceneObject* element = World(driver).FindObject("BonusLevel_" + std::to_string(row));
+        ASSERT_NE(element, nullptr) << row;
+        const auto* view = element->GetBehaviour<BonusLevelListElement>();
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(view->PictureImage && view->PictureImage->sprite) << row;
+        const std::string sprite = view->PictureImage->sprite->name();
+        ASSERT_TRUE(sprite.starts_with(engine::PortraitSprites::kPrefix)) << row << ": " << sprite;
+        EXPECT_NO_THROW(engine::render::LoadBoxModel(
+            *assets / "models" / (sprite.substr(engine::PortraitSprites::kPrefix.size()) + ".model")))
+            << sprite;
+        EXPECT_TRUE(pictures.insert(sprite).second) << "row " << row << " repeats " << sprite;
+    }
+}
+
 // The first cave's lesson: stepping into its zone stops time and asks for the ability; the prompt goes once Blade
 // Fury starts, rather than staying up asking for a tap already made.
 TEST(BonusLevelsScenario, TheAbilityLessonsPromptGoesOnceBladeFuryStarts) {
@@ -145,6 +175,32 @@ TEST(BonusLevelsScenario, TheFirstCaveIsWonByTouchAlone) {
     EXPECT_EQ(profile.userDataHardCurrency().value, gems + 10) << "the cave's gems, so it was won, not left";
     EXPECT_EQ(Members(Game(driver), GameMatcher::BonusLevelUserData).front().completedBonusLevel().Value, 0);
     EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+// The window that asks before leaving shows the way out: a portrait of the level's own exit portal.
+TEST(BonusLevelsScenario, TheExitWindowShowsTheLevelsWayOut) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    driver_test::StartOnRow(driver, {.row = 2, .heroLevel = 4});
+    playtest::EnterBonusLevel(driver, 1);
+    driver.Do("tap BonusLevelExitButton");
+    driver.Do("wait 30");
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    // The model the levels' exit portal is drawn with.
+    const auto assets = engine::FindAssetsFolder();
+    ASSERT_TRUE(assets.has_value());
+    std::ifstream file(*assets / "templates/levels/lvl_bonus_exit_portal.json");
+    const auto portal = nlohmann::json::parse(file, nullptr, true, true);
+    std::string model;
+    for (const auto& child : portal.at("children"))
+        if (child.value("name", "") == "Arch")
+            model = child.at("behaviours").at(0).value("model", "");
+    ASSERT_FALSE(model.empty());
+    const engine::SceneObject* picture =
+        World(driver).FindObject("UIRoot/Interface/GameScreen/BonusLevelExitConfirmationWindow/Panel/Picture/Portal");
+    ASSERT_TRUE(picture != nullptr && picture->activeInHierarchy());
+    const auto* image = picture->GetBehaviour<engine::UiImage>();
+    ASSERT_TRUE(image != nullptr && image->sprite);
+    EXPECT_EQ(image->sprite->name(), std::string(engine::PortraitSprites::kPrefix) + model);
 }
 
 TEST(BonusLevelsScenario, TheSecondCavesVaultOpensWithAKeyAndItsExitButtonLeadsHome) {

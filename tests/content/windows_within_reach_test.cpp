@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/scroll_rect.h"
@@ -27,6 +29,7 @@
 #include "root/app_test_support.h"
 #include "root/driver_test_support.h"
 #include "services/advertising/fake_adv_canvas.h"
+#include "ui/settings/settings_views.h"
 
 namespace {
 
@@ -151,6 +154,96 @@ TEST(WindowsWithinReach, EveryWindowFitsEveryScreenShape) {
     ASSERT_NE(world.FindBehaviour<BattlePassView>(true), nullptr) << "the village's windows are loaded";
     const std::vector<std::string> village = GraphicsLostOnOtherShapes(*app);
     EXPECT_TRUE(village.empty()) << fmt::format("{}", fmt::join(village, "\n"));
+}
+
+// A picture's screen box, from its rectangle's corners.
+struct Box {
+    float left, bottom, right, top;
+    bool Overlaps(const Box& other) const {
+        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+    }
+};
+
+Box ScreenBox(const engine::UiRect& rect, const engine::Canvas& canvas) {
+    engine::Vec2 corners[4];
+    rect.CanvasCorners(corners);
+    Box box{1e9f, 1e9f, -1e9f, -1e9f};
+    for (engine::Vec2 corner : corners) {
+        const engine::Vec2 at = canvas.CanvasToScreen(corner);
+        box = {std::min(box.left, at.x), std::min(box.bottom, at.y), std::max(box.right, at.x),
+               std::max(box.top, at.y)};
+    }
+    return box;
+}
+
+// The islands around the consent card stand whole on every screen, and neither lies behind the card or its title.
+TEST(WindowsWithinReach, TheConsentsIslandsStandWholeAndClearOfItsCard) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("consent-islands"));
+    ASSERT_NE(app, nullptr);
+    app->Boot();
+    engine::SceneObject& consent = app->runtime().scenes().Instantiate("ads/ads_consent_window");
+    const auto rectOf = [&](const char* path) {
+        const engine::SceneObject* object = app->runtime().world().FindObject(path);
+        return object != nullptr ? object->GetBehaviour<engine::UiRect>() : nullptr;
+    };
+    auto* canvas = consent.GetBehaviourInChildren<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    for (const Shape shape : {kReferenceShape, Shape{540, 1170}, Shape{480, 1040}, Shape{960, 540}, Shape{720, 960}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
+        app->runtime().platform().PushAppEvent({engine::AppEventType::Resized, shape.width, shape.height});
+        app->RunFrame();
+        canvas->Layout({static_cast<float>(shape.width), static_cast<float>(shape.height)});
+        const engine::UiRect* card = rectOf("ConsentWindow/Card");
+        const engine::UiRect* ribbon = rectOf("ConsentWindow/Card/Ribbon");
+        ASSERT_TRUE(card != nullptr && ribbon != nullptr);
+        for (const char* island : {"ConsentWindow/IslandLeft", "ConsentWindow/IslandRight"}) {
+            const engine::UiRect* rect = rectOf(island);
+            ASSERT_NE(rect, nullptr) << island;
+            const Box box = ScreenBox(*rect, *canvas);
+            EXPECT_TRUE(box.left >= -1 && box.bottom >= -1 && box.right <= static_cast<float>(shape.width) + 1 &&
+                        box.top <= static_cast<float>(shape.height) + 1)
+                << island << " leaves the screen";
+            EXPECT_FALSE(box.Overlaps(ScreenBox(*card, *canvas))) << island << " lies behind the card";
+            EXPECT_FALSE(box.Overlaps(ScreenBox(*ribbon, *canvas))) << island << " lies behind the title";
+        }
+    }
+}
+
+// The settings window ends under its last row shown: the platform's privacy button, hidden where no platform asks
+// for it, leaves no empty band at the window's foot.
+TEST(WindowsWithinReach, TheSettingsWindowEndsUnderItsLastRowShown) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    ASSERT_TRUE(driver.Boot());
+    for (const char* step : {"wait 4s", "tap PlayButton", "wait 1s", "tap SettingsButton", "wait 30"})
+        ASSERT_TRUE(driver.Do(step)) << step << ": " << driver.failureText();
+    const auto* settings = driver.runtime()->world().FindBehaviour<SettingsScreen>(true);
+    ASSERT_NE(settings, nullptr);
+    const engine::SceneTransform* frameAt = settings->transform().Find("Window");
+    const engine::SceneTransform* privacyAt = frameAt != nullptr ? frameAt->Find("Privacy") : nullptr;
+    ASSERT_TRUE(frameAt != nullptr && privacyAt != nullptr);
+    const engine::SceneObject* window = &frameAt->object();
+    const engine::SceneObject* privacy = &privacyAt->object();
+    ASSERT_FALSE(privacy->activeSelf()) << "the shipped game runs where no platform asks for the privacy button";
+    const auto* canvas = window->GetBehaviourInParent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    float lowest = 1e9f;
+    float rowHeight = 0.0f;
+    const engine::SceneTransform& rows = window->transform();
+    for (int i = 0; i < rows.childCount(); ++i) {
+        const engine::SceneObject& row = rows.child(i).object();
+        const auto* rect = row.GetBehaviour<engine::UiRect>();
+        if (!row.activeSelf() || rect == nullptr || row.GetBehaviour<engine::UiButton>() == nullptr)
+            continue;
+        const Box box = ScreenBox(*rect, *canvas);
+        if (box.bottom < lowest) {
+            lowest = box.bottom;
+            rowHeight = box.top - box.bottom;
+        }
+    }
+    ASSERT_GT(rowHeight, 0.0f);
+    const Box frame = ScreenBox(*window->GetBehaviour<engine::UiRect>(), *canvas);
+    EXPECT_LT(lowest - frame.bottom, 0.5f * rowHeight) << "an empty band under the last row";
+    EXPECT_GT(lowest, frame.bottom) << "the last row hangs out of the window";
 }
 
 }  // namespace

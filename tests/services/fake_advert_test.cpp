@@ -3,6 +3,8 @@
 #include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
 #include "root/app_test_support.h"
 #include "services/advertising/fake_adv_canvas.h"
 
@@ -25,6 +27,15 @@ TEST(FakeAdvert, AShownAdvertCoversTheGameHoldsTimeAndPaysAtTheEnd) {
         app->RunFrame();
     EXPECT_NE(app->runtime().world().FindBehaviour<FakeAdvCanvas>(), nullptr);
     EXPECT_EQ(app->runtime().clock().timeScale(), 0.0f);
+    // Like an advert, the stand-in hides the whole game: no button of the HUD shows around its card.
+    const engine::SceneObject* back = app->runtime().world().FindObject("FakeAdvCanvas/Back");
+    ASSERT_NE(back, nullptr);
+    const auto* rect = back->GetBehaviour<engine::UiRect>();
+    const auto* image = back->GetBehaviour<engine::UiImage>();
+    ASSERT_TRUE(rect != nullptr && image != nullptr);
+    EXPECT_EQ(rect->anchorMin(), engine::Vec2(0, 0));
+    EXPECT_EQ(rect->anchorMax(), engine::Vec2(1, 1));
+    EXPECT_EQ(image->color.a, 1.0f);
 
     bool paid = false;
     for (int i = 0; i < 60 * 4 && !paid; ++i) {

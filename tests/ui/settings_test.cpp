@@ -1,6 +1,7 @@
 // The settings window: it stops the game while open, its switches reach the feedback entity and are kept across
 // runs, and the rate-us window marks the game as rated.
 #include <optional>
+#include <vector>
 
 #include "core/app/app_run.h"
 #include "core/common/core_test_support.h"
@@ -252,15 +253,19 @@ TEST(SettingsConsent, TheShippedWindowsConsentButtonOpensTheConsentWindowAgain) 
     auto* windowRect = window->object().GetBehaviour<engine::UiRect>();
     ASSERT_NE(windowRect, nullptr);
     const engine::Rect frame = windowRect->CanvasBounds();
-    const char* rows[] = {"Sound", "Vibration", "RateUs", "Privacy", "Consent"};
-    for (std::size_t i = 0; i < std::size(rows); ++i) {
+    // A row hidden here (the platform's privacy button, where no platform asks for it) takes no room.
+    std::vector<const char*> rows;
+    for (const char* row : {"Sound", "Vibration", "RateUs", "Privacy", "Consent"})
+        if (engine::SceneTransform* t = window->Find(row); t == nullptr || t->object().activeSelf())
+            rows.push_back(row);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(rows[i]);
         const engine::Rect r = bounds(rows[i]);
         EXPECT_GE(r.x, frame.x);
         EXPECT_GE(r.y, frame.y);
         EXPECT_LE(r.x + r.width, frame.x + frame.width);
         EXPECT_LE(r.y + r.height, frame.y + frame.height);
-        for (std::size_t j = i + 1; j < std::size(rows); ++j) {
+        for (std::size_t j = i + 1; j < rows.size(); ++j) {
             const engine::Rect o = bounds(rows[j]);
             const bool apart =
                 r.x + r.width <= o.x || o.x + o.width <= r.x || r.y + r.height <= o.y || o.y + o.height <= r.y;

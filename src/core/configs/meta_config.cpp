@@ -12,6 +12,7 @@ void BuildingUpgradeDraft::Bind(engine::FieldBinder& b) {
     b.Field("UpgradeCosts", UpgradeCosts);
     b.Field("Description", Description);
     b.Field("Icon", Icon);
+    b.Field("Picture", Picture);
     b.Field("VillagerIcon", VillagerIcon);
     b.Field("VillagerTexture", VillagerTexture);
 }

@@ -21,7 +21,8 @@ struct BuildingUpgradeDraft {
     VillagerType SpecialistVillager = VillagerType::Usual;
     std::vector<int> UpgradeCosts;
     std::string Description;
-    std::string Icon;             // sprite of the building in its windows
+    std::string Icon;             // sprite of the building in its windows' corner and on its sign
+    std::string Picture;          // the building's own model as its windows show it large; empty shows the icon
     std::string VillagerIcon;     // sprite of its specialist
     std::string VillagerTexture;  // look of its specialist when walking
     void Bind(engine::FieldBinder& b);

@@ -52,15 +52,24 @@ struct ModelPart {
     std::vector<ModelBox> boxes;
 };
 
+// Another model drawn as part of this one ("use <model> at x y z"), shifted by `at` (in metres).
+struct ModelUse {
+    std::string model;
+    Vec3 at{0};
+    int line = 0;
+};
+
 struct BoxModel {
     std::string name;
     float scale = 1.0f / 16.0f;  // metres per model unit
     std::vector<ModelPart> parts;
+    std::vector<ModelUse> uses;  // left to LoadBoxModel, which reads them from beside the file
 
     int FindPart(std::string_view partName) const;
 };
 
 BoxModel ParseBoxModel(std::string_view text, const std::string& fileName);
+// Also brings in the models the file uses (each of their parts named "<model>/<part>"), so none is left in `uses`.
 BoxModel LoadBoxModel(const std::filesystem::path& path);
 
 }  // namespace engine::render

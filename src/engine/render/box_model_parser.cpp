@@ -81,12 +81,14 @@ public:
                 ParsePalette();
             } else if (keyword == "part") {
                 model.parts.push_back(ParsePart(line, model));
+            } else if (keyword == "use") {
+                model.uses.push_back(ParseUse(line, model.scale));
             } else {
-                Fail(line, fmt::format("expected 'model', 'scale', 'palette' or 'part', found '{}'", keyword));
+                Fail(line, fmt::format("expected 'model', 'scale', 'palette', 'part' or 'use', found '{}'", keyword));
             }
         }
-        if (model.parts.empty())
-            Fail(lastLine(), "expected at least one 'part'");
+        if (model.parts.empty() && model.uses.empty())
+            Fail(lastLine(), "expected at least one 'part' or 'use'");
         return model;
     }
 
@@ -161,6 +163,18 @@ private:
         if (found == palette_.end())
             Fail(line, fmt::format("expected a palette key, found '{}'", key));
         return found->second;
+    }
+
+    // use <model>   or   use <model> at <x> <y> <z>
+    ModelUse ParseUse(const Line& line, float scale) const {
+        const bool placed = line.words.size() == 6 && line.words[2] == "at";
+        if (line.words.size() != 2 && !placed)
+            Fail(line, "expected 'use <model>' or 'use <model> at <x> <y> <z>'");
+        const std::string& name = line.words[1];
+        // Only a model of the same folder, so a file cannot reach outside it.
+        if (name.find_first_of("/\\") != std::string::npos || name.starts_with('.'))
+            Fail(line, fmt::format("expected the name of a model beside this one, found '{}'", name));
+        return {name, placed ? Vector(line, 3, "at <x> <y> <z>") * scale : Vec3(0), line.number};
     }
 
     ModelPart ParsePart(const Line& header, const BoxModel& model) {
@@ -305,13 +319,46 @@ BoxModel ParseBoxModel(std::string_view text, const std::string& fileName) {
     return Parser(text, fileName).Parse();
 }
 
-BoxModel LoadBoxModel(const std::filesystem::path& path) {
+namespace {
+
+constexpr int kMostNestedUses = 4;
+
+BoxModel LoadWithUses(const std::filesystem::path& path, int depth) {
     std::ifstream file(path, std::ios::binary);
     if (!file)
         throw BoxModelError(path.string(), 0, "cannot open the file");
     std::stringstream text;
     text << file.rdbuf();
-    return ParseBoxModel(text.str(), path.string());
+    BoxModel model = ParseBoxModel(text.str(), path.string());
+    for (const ModelUse& use : model.uses) {
+        // A model that uses itself, or a ring of them, would never finish loading.
+        if (depth >= kMostNestedUses)
+            throw BoxModelError(path.string(), use.line,
+                                fmt::format("expected at most {} models used one inside another", kMostNestedUses));
+        const std::filesystem::path used = path.parent_path() / (use.model + ".model");
+        if (!std::filesystem::exists(used))
+            throw BoxModelError(path.string(), use.line,
+                                fmt::format("expected a model '{}' beside this one", use.model));
+        BoxModel piece = LoadWithUses(used, depth + 1);
+        const int first = static_cast<int>(model.parts.size());
+        for (ModelPart part : piece.parts) {
+            part.name = use.model + "/" + part.name;
+            if (model.FindPart(part.name) >= 0)
+                throw BoxModelError(path.string(), use.line, fmt::format("expected '{}' to be used once", use.model));
+            if (part.parent >= 0)
+                part.parent += first;
+            part.pivot += use.at;
+            model.parts.push_back(std::move(part));
+        }
+    }
+    model.uses.clear();
+    return model;
+}
+
+}  // namespace
+
+BoxModel LoadBoxModel(const std::filesystem::path& path) {
+    return LoadWithUses(path, 0);
 }
 
 }  // namespace engine::render

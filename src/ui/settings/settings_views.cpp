@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_rect.h"
 #include "services/consent/user_consent_manager.h"
 
 namespace {
@@ -59,7 +60,42 @@ void SettingsScreen::Init(UiEntity entity) {
     if (engine::UiButton* privacy = PrivacySettings.get()) {
         auto* consent = world().TryService<Lumbrel::UserConsentManager>();
         privacy->object().SetActive(consent != nullptr && consent->NeedShowCmpButton());
+        if (!privacy->object().activeSelf())
+            CloseUpOver(privacy->object());
     }
+}
+
+// A hidden row at the foot of the window would leave an empty band there: the window gives up that row's height,
+// the rest of its rows keeping their places under the title.
+void SettingsScreen::CloseUpOver(engine::SceneObject& row) {
+    engine::SceneTransform* parent = row.transform().parent();
+    auto* window = parent != nullptr ? parent->object().GetBehaviour<engine::UiRect>() : nullptr;
+    const auto* own = row.GetBehaviour<engine::UiRect>();
+    if (window == nullptr || own == nullptr)
+        return;
+    const auto centred = [](const engine::UiRect& rect) {
+        return rect.anchorMin() == engine::Vec2(0.5f, 0.5f) && rect.anchorMax() == engine::Vec2(0.5f, 0.5f);
+    };
+    // The step from the hidden row up to the nearest row shown above it; none above, nothing to close.
+    float step = 0.0f;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        const engine::SceneObject& other = parent->child(i).object();
+        const auto* rect = other.GetBehaviour<engine::UiRect>();
+        if (&other == &row || !other.activeSelf() || rect == nullptr || !centred(*rect))
+            continue;
+        const float above = rect->anchoredPosition().y - own->anchoredPosition().y;
+        if (above > 0.0f && (step == 0.0f || above < step))
+            step = above;
+    }
+    // A little of the step stays, so the last row shown keeps some room under it.
+    constexpr float kFootRoom = 36.0f;
+    step -= kFootRoom;
+    if (step <= 0.0f)
+        return;
+    window->SetSizeDelta(window->sizeDelta() - engine::Vec2(0.0f, step));
+    for (int i = 0; i < parent->childCount(); ++i)
+        if (auto* rect = parent->child(i).object().GetBehaviour<engine::UiRect>(); rect != nullptr && centred(*rect))
+            rect->SetAnchoredPosition(rect->anchoredPosition() - engine::Vec2(0.0f, step * 0.5f));
 }
 
 void SettingsScreen::OnSettingsButtonActive(UiEntity) {

@@ -56,6 +56,7 @@ public:
     void ShowNoConnectionWindow(std::function<void()> onFinished);
 
 private:
+    void CloseUpOver(engine::SceneObject& row);
     engine::Tween noConnection_;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/engine_test_support.h"
 #include "engine/render/box_model.h"
 #include "engine/render/model_asset.h"
 
@@ -90,7 +91,10 @@ TEST_P(BoxModelErrors, NameFileLineAndWhatWasExpected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BoxModelErrors,
-    ::testing::Values(BadModel{"shape cube\n", 1, "expected 'model', 'scale', 'palette' or 'part'"},
+    ::testing::Values(BadModel{"shape cube\n", 1, "expected 'model', 'scale', 'palette', 'part' or 'use'"},
+                      BadModel{"use\n", 1, "'use <model>' or 'use <model> at <x> <y> <z>'"},
+                      BadModel{"use a at 1 2\n", 1, "'use <model>' or 'use <model> at <x> <y> <z>'"},
+                      BadModel{"use ../a\n", 1, "a model beside this one, found '../a'"},
                       BadModel{"# only a comment\n", 1, "at least one 'part'"},
                       BadModel{"part a\n  pivot 0 0\nend\n", 2, "pivot <x> <y> <z>"},
                       BadModel{"part a\n  pivot 0 x 0\nend\n", 2, "expected a number, found 'x'"},
@@ -107,6 +111,49 @@ INSTANTIATE_TEST_SUITE_P(
                       BadModel{"palette\n  r #ff0000\nend\npart a\n box size 1 1 1\n  face front\n   rr\n   r\n"
                                "  end\n end\nend\n",
                                8, "row of 2 keys like the first, found 1"}));
+
+// A model made of others: their parts come in under "<model>/<part>", parents kept, moved by the offset.
+TEST(BoxModel, LoadBringsInTheModelsItUses) {
+    const auto folder = testing::FreshFolder("box-model-use");
+    testing::WriteFile(folder / "figure.model", kFigure);
+    testing::WriteFile(folder / "hat.model", "part brim\n  pivot 1 0 0\n  box size 2 1 2\n  end\nend\n");
+    testing::WriteFile(folder / "dressed.model", "scale 0.5\nuse figure\nuse hat at 0 6 0\n");
+    const BoxModel model = LoadBoxModel(folder / "dressed.model");
+    EXPECT_TRUE(model.uses.empty());
+    ASSERT_EQ(model.parts.size(), 3U);
+    EXPECT_EQ(model.parts[0].name, "figure/body");
+    EXPECT_EQ(model.parts[1].name, "figure/head");
+    EXPECT_EQ(model.parts[1].parent, 0);
+    EXPECT_EQ(model.parts[2].name, "hat/brim");
+    EXPECT_EQ(model.parts[2].parent, -1);
+    // The hat's own pivot (1/16 m a unit) plus the offset in the dressed model's units (half a metre each).
+    EXPECT_EQ(model.parts[2].pivot, Vec3(1.0f / 16.0f, 3.0f, 0.0f));
+    EXPECT_EQ(model.parts[2].boxes.size(), 1U);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(BoxModel, LoadRefusesAMissingOrEndlessUse) {
+    const auto folder = testing::FreshFolder("box-model-use-bad");
+    testing::WriteFile(folder / "lost.model", "use nowhere\n");
+    testing::WriteFile(folder / "ring.model", "use ring\n");
+    testing::WriteFile(folder / "figure.model", kFigure);
+    testing::WriteFile(folder / "twice.model", "use figure\nuse figure\n");
+    struct Case {
+        const char* file;
+        const char* expected;
+    };
+    for (const Case& bad :
+         {Case{"lost", "expected a model 'nowhere' beside this one"}, Case{"ring", "models used one inside another"},
+          Case{"twice", "expected 'figure' to be used once"}}) {
+        try {
+            LoadBoxModel(folder / (std::string(bad.file) + ".model"));
+            ADD_FAILURE() << bad.file << " loaded";
+        } catch (const BoxModelError& error) {
+            EXPECT_NE(std::string(error.what()).find(bad.expected), std::string::npos) << error.what();
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
 
 }  // namespace
 }  // namespace engine::render

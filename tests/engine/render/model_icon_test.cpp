@@ -29,7 +29,8 @@ TEST(ModelIcon, FramesTheModelOnATransparentBackground) {
                 top = std::min(top, y);
                 bottom = std::max(bottom, y);
             }
-    EXPECT_GT(bottom - top, 70) << "the figure should fill most of the icon's height";
+    // Framed by its box as seen, not by the sphere around it: the tall figure takes the height the margins leave.
+    EXPECT_GT(bottom - top, 95) << "the figure should fill most of the icon's height";
     EXPECT_GT(top, 0) << "and leave a margin";
 }
 

@@ -245,6 +245,8 @@ private:
                 auto* element = copy.GetBehaviour<BonusLevelListElement>();
                 if (element == nullptr)
                     throw std::runtime_error("the bonus-level list element template has no BonusLevelListElement");
+                if (element->PictureImage && row < view->LevelPictures.size() && view->LevelPictures[row])
+                    element->PictureImage->sprite = view->LevelPictures[row];
                 UiEntity e = ui.CreateEntity();
                 e.AddBonusLevelListElement(engine::Ref<BonusLevelListElement>(element));
                 e.AddIndex(static_cast<int>(row));

@@ -62,6 +62,7 @@ void BonusLevelListScreen::Bind(engine::FieldBinder& b) {
     b.Field("VerticalLayoutGroup", VerticalLayoutGroup);
     b.Field("ExitButton", ExitButton);
     b.Field("ListElementTemplate", ListElementTemplate);
+    b.Field("LevelPictures", LevelPictures);
 }
 
 void BonusLevelListScreen::Init(UiEntity entity) {
@@ -74,6 +75,7 @@ void BonusLevelListElement::Bind(engine::FieldBinder& b) {
     b.Field("DescriptionText", DescriptionText);
     b.Field("RequiredLevelText", RequiredLevelText);
     b.Field("LockImageTransform", LockImageTransform);
+    b.Field("PictureImage", PictureImage);
 }
 
 void BonusLevelListElement::OnSetActive(UiEntity, bool value) {

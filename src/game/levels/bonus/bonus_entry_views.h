@@ -2,8 +2,12 @@
 // The way into and out of bonus levels on screen: the enter button of the main HUD and the list it opens, one
 // element a bonus level with its start button or its lock, the exit button of the bonus HUD and its confirmation.
 
+#include <vector>
+
 #include "core/views/ui_element.h"
 #include "engine/scene/scene_template.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/ui_image.h"
 
 namespace engine {
 class UiButton;
@@ -50,6 +54,8 @@ public:
     engine::Ref<engine::UiButton> ExitButton;
     // The element copied once for each bonus level.
     const engine::SceneTemplate* ListElementTemplate = nullptr;
+    // Each level's own picture, in the order of the levels, so the rows tell the levels apart.
+    std::vector<engine::Ref<engine::Sprite>> LevelPictures;
 };
 
 // One bonus level in the list; it listens to an element entity that the list's rule makes for it.
@@ -65,6 +71,7 @@ public:
     engine::Ref<engine::UiText> DescriptionText;
     engine::Ref<engine::UiText> RequiredLevelText;
     engine::Ref<engine::SceneObject> LockImageTransform;
+    engine::Ref<engine::UiImage> PictureImage;
 
 protected:
     unsigned hooks() const override { return kNone; }

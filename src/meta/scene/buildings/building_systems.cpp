@@ -261,7 +261,7 @@ private:
                                  : std::string("???"));
         if (draft != nullptr) {
             meta::SetSprite(world_, view->BuildingIconImage, draft->Icon);
-            meta::SetSprite(world_, view->BuildingImage, draft->Icon);
+            meta::SetSprite(world_, view->BuildingImage, draft->Picture.empty() ? draft->Icon : draft->Picture);
         }
         meta::SetSprite(world_, view->BuildingIconBackgroundImage,
                         level < 1 ? config_.UnbuiltIconBackgroundSprite : config_.BuiltIconBackgroundSprite);

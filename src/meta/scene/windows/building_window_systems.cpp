@@ -159,7 +159,7 @@ private:
         scene_parts::SetText(view->ActionText, level > 1 ? "You upgraded" : "You built");
         if (const BuildingUpgradeDraft* draft = config_.GetBuildingUpgradeDraft(type)) {
             meta::SetSprite(world_, view->BuildingIconImage, draft->Icon);
-            meta::SetSprite(world_, view->BuildingImage, draft->Icon);
+            meta::SetSprite(world_, view->BuildingImage, draft->Picture.empty() ? draft->Icon : draft->Picture);
         }
         meta::SetSprite(world_, view->BuildingIconBackgroundImage,
                         level <= 1 ? config_.UnbuiltIconBackgroundSprite : config_.BuiltIconBackgroundSprite);
