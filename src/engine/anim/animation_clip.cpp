@@ -13,14 +13,21 @@ struct KeySpan {
     float t = 0;
 };
 
-KeySpan FindSpan(const std::vector<ClipKey>& keys, float time) {
+// `hint` names the pair last found; the pair it names holds `time` when its first key is at or before it and its
+// second after it, which is the pair the search finds too.
+KeySpan FindSpan(const std::vector<ClipKey>& keys, float time, std::uint32_t& hint) {
     if (time <= keys.front().time)
         return {0, 0, 0};
     if (time >= keys.back().time)
         return {keys.size() - 1, keys.size() - 1, 0};
-    auto upper = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const ClipKey& k) { return t < k.time; });
-    std::size_t b = static_cast<std::size_t>(upper - keys.begin());
-    std::size_t a = b - 1;
+    std::size_t a = hint;
+    if (a + 1 >= keys.size() || !(keys[a].time <= time && time < keys[a + 1].time)) {
+        auto upper =
+            std::upper_bound(keys.begin(), keys.end(), time, [](float t, const ClipKey& k) { return t < k.time; });
+        a = static_cast<std::size_t>(upper - keys.begin()) - 1;
+        hint = static_cast<std::uint32_t>(a);
+    }
+    const std::size_t b = a + 1;
     float span = keys[b].time - keys[a].time;
     return {a, b, span > 0 ? (time - keys[a].time) / span : 1.0f};
 }
@@ -28,17 +35,55 @@ KeySpan FindSpan(const std::vector<ClipKey>& keys, float time) {
 }  // namespace
 
 Vec3 ClipTrack::SampleVector(float time) const {
+    std::uint32_t hint = 0;
+    return SampleVector(time, hint);
+}
+
+Vec3 ClipTrack::SampleVector(float time, std::uint32_t& hint) const {
     if (keys.empty())
         return property == ClipProperty::Scale ? Vec3(1) : Vec3(0);
-    KeySpan s = FindSpan(keys, time);
+    KeySpan s = FindSpan(keys, time, hint);
     return glm::mix(keys[s.a].value, keys[s.b].value, s.t);
 }
 
+// The same steps as glm::slerp, split where the keys alone decide.
+KeyTurn KeyTurn::Between(const Quat& from, const Quat& to) {
+    KeyTurn turn;
+    turn.to = to;
+    float cosAngle = glm::dot(from, to);
+    // The short way round: one end is turned to the other's side of the sphere.
+    if (cosAngle < 0.0f) {
+        turn.to = -to;
+        cosAngle = -cosAngle;
+    }
+    turn.straight = cosAngle > 1.0f - glm::epsilon<float>();
+    if (!turn.straight) {
+        turn.angle = glm::acos(cosAngle);
+        turn.sinAngle = glm::sin(turn.angle);
+    }
+    return turn;
+}
+
+Quat KeyTurn::At(const Quat& from, float t) const {
+    if (straight)
+        return Quat(glm::mix(from.w, to.w, t), glm::mix(from.x, to.x, t), glm::mix(from.y, to.y, t),
+                    glm::mix(from.z, to.z, t));
+    return (glm::sin((1.0f - t) * angle) * from + glm::sin(t * angle) * to) / sinAngle;
+}
+
 Quat ClipTrack::SampleRotation(float time) const {
+    std::uint32_t hint = 0;
+    return SampleRotation(time, hint);
+}
+
+Quat ClipTrack::SampleRotation(float time, std::uint32_t& hint) const {
     if (keys.empty())
         return Quat(1, 0, 0, 0);
-    KeySpan s = FindSpan(keys, time);
-    return glm::slerp(keys[s.a].rotation, keys[s.b].rotation, s.t);
+    KeySpan s = FindSpan(keys, time, hint);
+    const Quat& from = keys[s.a].rotation;
+    if (s.a != s.b && turns.size() + 1 == keys.size())
+        return turns[s.a].At(from, s.t);
+    return KeyTurn::Between(from, keys[s.b].rotation).At(from, s.t);
 }
 
 AnimationClip::AnimationClip(std::string name, std::vector<ClipTrack> tracks, std::vector<ClipEvent> events, bool loop,
@@ -50,6 +95,10 @@ AnimationClip::AnimationClip(std::string name, std::vector<ClipTrack> tracks, st
                          [](const ClipKey& x, const ClipKey& y) { return x.time < y.time; });
         if (!track.keys.empty())
             last = std::max(last, track.keys.back().time);
+        track.turns.clear();
+        if (track.property == ClipProperty::Rotation)
+            for (std::size_t i = 0; i + 1 < track.keys.size(); ++i)
+                track.turns.push_back(KeyTurn::Between(track.keys[i].rotation, track.keys[i + 1].rotation));
     }
     std::stable_sort(events_.begin(), events_.end(),
                      [](const ClipEvent& x, const ClipEvent& y) { return x.time < y.time; });

@@ -8,6 +8,7 @@
 // - A position track holds offsets from where the part rests; rotation and scale tracks hold the part's own values.
 // - A looping clip samples its time modulo its length; a clip that does not loop holds its last pose.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,33 @@ struct ClipKey {
     Quat rotation{1, 0, 0, 0};
 };
 
+// The spherical blend from one rotation to another, worked out once for a pair of keys: the arc's angle and its sine
+// are kept, so a sample between the two costs two sines where a blend from scratch costs an arc cosine and three.
+// At() answers the same to the bit as glm::slerp.
+struct KeyTurn {
+    Quat to{1, 0, 0, 0};  // the second rotation, on the first one's side of the sphere
+    float angle = 0;
+    float sinAngle = 0;
+    bool straight = true;  // the two are too close for an arc, so they are blended straight
+
+    static KeyTurn Between(const Quat& from, const Quat& to);
+    Quat At(const Quat& from, float t) const;
+};
+
 struct ClipTrack {
     std::string path;  // slash-separated from the animated object; empty for the object itself
     ClipProperty property = ClipProperty::Position;
     std::vector<ClipKey> keys;  // sorted by time
+    // For a rotation track, the turn from each key to the next; the clip that holds the track works them out. A track
+    // without them turns from scratch.
+    std::vector<KeyTurn> turns;
 
     Vec3 SampleVector(float time) const;
     Quat SampleRotation(float time) const;
+    // The same, starting the search for the keys around `time` at the pair `hint` names, and leaving there the pair
+    // found: a part sampled once a frame mostly stays between the same two keys.
+    Vec3 SampleVector(float time, std::uint32_t& hint) const;
+    Quat SampleRotation(float time, std::uint32_t& hint) const;
 };
 
 struct ClipEvent {

@@ -145,12 +145,17 @@ void Animator::BindParts() {
                     b.rest = track.property == ClipProperty::Position ? target->localPosition() : target->localScale();
                     b.restRotation = target->localRotation();
                 }
+                // The very steps ApplyPose takes for a part that no clip moves, so passing over one that already
+                // stands so changes nothing.
+                b.restTurn = glm::normalize(Quat(0, 0, 0, 0) + b.restRotation * 1.0f);
+                b.restHeld = glm::normalize(b.restTurn);
                 bindings_.push_back(b);
             }
             cb.binding.push_back(bindings_[static_cast<std::size_t>(index)].target ? index : -1);
             if (track.path.empty())
                 movesOwnObject_ = true;
         }
+        cb.spans.assign(cb.binding.size(), 0);
         clipBindings_.push_back(std::move(cb));
     }
     // Each state finds its clips' bindings by index while it plays, never by a search.
@@ -442,26 +447,26 @@ void Animator::Accumulate(const Playback& playback, float weight) {
         return;
     const AnimatorState& s = controller_->states()[static_cast<std::size_t>(playback.state)];
     const StateBindings& sb = stateBindings_[static_cast<std::size_t>(playback.state)];
-    auto motion = [&](std::size_t i) -> const ClipBindings* {
+    auto motion = [&](std::size_t i) -> ClipBindings* {
         const int index = i < static_cast<std::size_t>(sb.count) ? motionBindings_[sb.first + i] : -1;
         return index < 0 ? nullptr : &clipBindings_[static_cast<std::size_t>(index)];
     };
     if (s.clip) {
-        if (const ClipBindings* cb = motion(0))
+        if (ClipBindings* cb = motion(0))
             AccumulateClip(*cb, ClipTimeAt(*s.clip, playback.normalized), weight);
         return;
     }
     if (s.blend.empty())
         return;
     BlendPair pair = FindBlendPair(s.blend, floats_[static_cast<std::size_t>(s.blendParameter)]);
-    if (const ClipBindings* a = motion(pair.a))
+    if (ClipBindings* a = motion(pair.a))
         AccumulateClip(*a, ClipTimeAt(*a->clip, playback.normalized), weight * (1 - pair.t));
     if (pair.b != pair.a)
-        if (const ClipBindings* b = motion(pair.b))
+        if (ClipBindings* b = motion(pair.b))
             AccumulateClip(*b, ClipTimeAt(*b->clip, playback.normalized), weight * pair.t);
 }
 
-void Animator::AccumulateClip(const ClipBindings& cb, float localTime, float weight) {
+void Animator::AccumulateClip(ClipBindings& cb, float localTime, float weight) {
     if (weight <= 0)
         return;
     const auto& tracks = cb.clip->tracks();
@@ -471,13 +476,13 @@ void Animator::AccumulateClip(const ClipBindings& cb, float localTime, float wei
             continue;
         Binding& b = bindings_[static_cast<std::size_t>(index)];
         if (b.property == ClipProperty::Rotation) {
-            Quat q = tracks[i].SampleRotation(localTime);
+            Quat q = tracks[i].SampleRotation(localTime, cb.spans[i]);
             // Keep every rotation in one hemisphere so the weighted sum does not cancel out.
             if (b.weight > 0 && glm::dot(b.rotationSum, q) < 0)
                 q = -q;
             b.rotationSum += q * weight;
         } else {
-            b.sum += tracks[i].SampleVector(localTime) * weight;
+            b.sum += tracks[i].SampleVector(localTime, cb.spans[i]) * weight;
         }
         b.weight += weight;
     }
@@ -502,6 +507,11 @@ void Animator::ApplyPose() {
             continue;
         float missing = std::max(0.0f, 1.0f - b.weight);
         if (b.property == ClipProperty::Rotation) {
+            if (b.weight <= 0) {
+                if (t->localRotation() != b.restHeld)
+                    t->SetLocalRotation(b.restTurn);
+                continue;
+            }
             Quat rest = b.restRotation;
             if (b.weight > 0 && glm::dot(b.rotationSum, rest) < 0)
                 rest = -rest;

@@ -134,6 +134,10 @@ private:
         ClipProperty property;
         Vec3 rest{0};
         Quat restRotation{1, 0, 0, 0};
+        // What a pose in which no clip turns the part hands it, and what the part then holds: most such parts
+        // already stand so, and are passed over.
+        Quat restTurn{1, 0, 0, 0};
+        Quat restHeld{1, 0, 0, 0};
         // Accumulated during one evaluation.
         Vec3 sum{0};
         Quat rotationSum{0, 0, 0, 0};
@@ -144,7 +148,8 @@ private:
     };
     struct ClipBindings {
         const AnimationClip* clip;
-        std::vector<int> binding;  // per track; -1 when the part is missing
+        std::vector<int> binding;          // per track; -1 when the part is missing
+        std::vector<std::uint32_t> spans;  // per track, the pair of keys it was last sampled between
     };
     // Where a state's clips find their bindings, found when binding: into clipBindings_, one a motion (one for a
     // plain clip), from first.
@@ -172,7 +177,7 @@ private:
     // Whether a view of the manager could see the drawn extent; true when the animator has none to test.
     bool Seen(const AnimatorManager& manager) const;
     void Accumulate(const Playback& playback, float weight);
-    void AccumulateClip(const ClipBindings& cb, float localTime, float weight);
+    void AccumulateClip(ClipBindings& cb, float localTime, float weight);
     void ApplyPose();
     // Finds the bindings' targets again from their handles when the shape below this object changed.
     void HoldTargets();
