@@ -158,6 +158,9 @@ public:
         if (collector_.empty())
             return;
         buffer_.clear();
+        // The buffer grows with the collector, to the room the collector took.
+        if (buffer_.capacity() < collector_.entities().size())
+            buffer_.reserve(collector_.entities().capacity());
         // Emptied before Execute, so a system that re-triggers itself runs once a pass.
         collector_.Drain([this](EntityId id) {
             E entity(context_, id);
