@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "driver/driver.h"
+#include "ecs/ecs.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/hud_clearance.h"
 #include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_rect.h"
 #include "game/levels/flag/winner_flag_view.h"
+#include "game/player/ability/ability_button.h"
 #include "root/driver_test_support.h"
 
 namespace {
@@ -73,6 +75,45 @@ TEST(MarkersClearOfButtons, TheFlagsMarkerAskedBesideAnyButtonStandsAFingersBrea
         }
     }
     EXPECT_GT(asked, 12);
+}
+
+TEST(MarkersClearOfButtons, TheFlagsMarkerAskedOnTheChargedStarButtonsGlowStandsOffTheGlow) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    driver_test::StartOnRow(driver, {.row = 4, .heroLevel = 5}, true);
+    engine::World& world = driver.game()->runtime().world();
+    auto* view = world.FindBehaviour<WinnerFlagView>(true);
+    ASSERT_TRUE(view != nullptr && view->uiMarkerGO);
+    view->gameEntity().ReplaceAvailableWinnerFlag(true);
+    // The star button charged: its glow rings show round it.
+    for (UiEntity button : Members(driver.game()->contexts().ui, UiMatcher::AbilityReloadPercentage))
+        button.ReplaceAbilityReloadPercentage(1.0f);
+    driver.RunFrames(2);
+    const auto* star = world.FindBehaviour<AbilityButton>();
+    ASSERT_TRUE(star != nullptr && star->CirclesParentTransform);
+    ASSERT_TRUE(star->CirclesParentTransform->object().activeInHierarchy()) << "the charged button glows";
+    auto* rect = view->uiMarkerGO->GetBehaviour<engine::UiRect>();
+    ASSERT_TRUE(rect != nullptr && rect->canvas() != nullptr);
+    const engine::Canvas& canvas = *rect->canvas();
+    const engine::UiRect* glowRect = star->CirclesParentTransform.get();
+    engine::UiEventSystem& ui = world.service<engine::UiEventSystem>();
+    const engine::Vec2 screen = driver.game()->runtime().screenSize();
+    ui.Layout(screen);
+    const engine::Rect glow = OnScreen(*glowRect->canvas(), engine::DrawnCanvasBounds(*glowRect));
+    const engine::Vec2 middle{glow.x + glow.width * 0.5f, glow.y + glow.height * 0.5f};
+    // On the glow's band left of the button and above it, where a pointer to something off the lower right falls.
+    for (const engine::Vec2 wanted :
+         {engine::Vec2{glow.x + glow.width * 0.08f, middle.y}, engine::Vec2{middle.x, glow.y + glow.height * 0.92f}}) {
+        for (int i = 0; i < 2; ++i) {
+            engine::PlaceMarkerClear(*rect, wanted);
+            ui.Layout(screen);
+        }
+        const engine::Rect drawn = OnScreen(canvas, engine::DrawnCanvasBounds(*rect));
+        const engine::Rect glowNow = OnScreen(*glowRect->canvas(), engine::DrawnCanvasBounds(*glowRect));
+        EXPECT_FALSE(engine::Overlaps(drawn, glowNow))
+            << "asked at (" << wanted.x << ", " << wanted.y << "), drawn at (" << drawn.x << ", " << drawn.y << ") "
+            << drawn.width << " x " << drawn.height << ", on the glow at (" << glowNow.x << ", " << glowNow.y << ") "
+            << glowNow.width << " x " << glowNow.height;
+    }
 }
 
 }  // namespace

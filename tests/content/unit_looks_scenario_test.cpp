@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "core/configs/game_config.h"
 #include "driver/campaign/campaign_bot.h"
 #include "driver/driver.h"
 #include "ecs/contexts.h"
@@ -28,6 +29,7 @@
 #include "game/player/view/player_view.h"
 #include "game/player/warden/warden_view.h"
 #include "game/units/model/unit.h"
+#include "game/units/model/weapon.h"
 #include "root/driver_test_support.h"
 
 namespace {
@@ -141,6 +143,38 @@ TEST(UnitLooks, ABotWhoseWeaponLevelRisesCarriesTheBetterWeapon) {
     EXPECT_NE(before.weapon, after.weapon) << "the sword takes the next level's look";
     EXPECT_TRUE(warrior->buffImage) << "a warrior carries the aura's mark";
     EXPECT_TRUE(warrior->warriorSlahsParticle) << "a warrior's blow has its slash";
+}
+
+// How strongly a renderer's own material glows with the aura's buff.
+float BuffGlowOf(engine::render::MeshRenderer* renderer) {
+    engine::render::Material* material = renderer != nullptr ? renderer->material() : nullptr;
+    return material != nullptr ? material->GetFloat(GameConfig::BuffColorIntensity) : 0.0f;
+}
+
+TEST(UnitLooks, AWarriorFightingInTheHerosAuraGlowsAndTheOthersDoNot) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    driver_test::StartOnRow(driver, {.row = 1});
+    playtest::campaign::CampaignBot bot(driver, {});
+    auto warriors = [&](bool buffed) {
+        std::vector<Unit*> found;
+        for (Unit* unit : Units(driver)) {
+            GameEntity e = unit->gameEntity();
+            if (e.alive() && e.isBot() && e.isWarrior() && e.isAlive() && e.isBuffActive() == buffed)
+                found.push_back(unit);
+        }
+        return found;
+    };
+    for (int i = 0; i < 600 && warriors(true).empty(); ++i)
+        bot.PlayFrames(10);
+    ASSERT_FALSE(warriors(true).empty()) << "no warrior fought beside the hero: " << bot.why();
+    driver.RunFrames(20);
+    for (Unit* warrior : warriors(true)) {
+        EXPECT_GT(BuffGlowOf(warrior->meshRenderer.get()), 0.3f) << "a buffed warrior's body glows";
+        ASSERT_FALSE(warrior->weapons.empty());
+        EXPECT_GT(BuffGlowOf(warrior->weapons.front()->meshRenderer.get()), 0.3f) << "and its blade";
+    }
+    for (Unit* warrior : warriors(false))
+        EXPECT_EQ(BuffGlowOf(warrior->meshRenderer.get()), 0.0f) << "a warrior outside the aura stays plain";
 }
 
 struct Hero {

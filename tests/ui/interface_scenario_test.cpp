@@ -175,7 +175,7 @@ TEST_F(InterfaceScenario, TheHeroLevelBadgeShowsTheSavedLevelAtTheStart) {
     driver_test::RestartOnRow(driver, {.row = 1, .heroLevel = 4});
     if (HasFatalFailure())
         return;
-    const engine::SceneObject* badge = world().FindObject("UIRoot/Interface/GameScreen/PlayerLevel/Value");
+    const engine::SceneObject* badge = world().FindObject("UIRoot/Interface/GameScreen/TopBand/PlayerLevel/Value");
     ASSERT_NE(badge, nullptr);
     const auto* text = badge->GetBehaviour<engine::UiText>();
     ASSERT_NE(text, nullptr);

@@ -93,20 +93,36 @@ void Tour::BonusLevelPlayed() {
         return !profile.null() && profile.hasBonusTutorialCurrentStep() &&
                profile.bonusTutorialCurrentStep().value > 1000;
     };
-    // An enemy that the hero fights, close by, or null.
+    // An enemy that the hero fights, close by, or null; one before the hero's face first.
     const auto foe = [&]() -> const engine::SceneObject* {
         const auto hero = driver->game()->heroPosition();
-        if (!hero || !See(*driver).onBonusLevel)
+        const auto heroes = Members(driver->game()->contexts().game, GameMatcher::Player);
+        if (!hero || heroes.empty() || !See(*driver).onBonusLevel)
             return nullptr;
+        const engine::Vec3 facing = Forward(heroes.front());
+        const engine::SceneObject* beside = nullptr;
         for (GameEntity enemy :
-             Members(driver->game()->contexts().game, units::LivingEnemies().AllOf({GameMatcher::Transform})))
-            if (const engine::SceneTransform* at = TransformOf(enemy);
-                at != nullptr && Flat(ScenePosition(enemy), *hero) < 4)
+             Members(driver->game()->contexts().game, units::LivingEnemies().AllOf({GameMatcher::Transform}))) {
+            const engine::SceneTransform* at = TransformOf(enemy);
+            const float apart = Flat(ScenePosition(enemy), *hero);
+            if (at == nullptr || apart >= 3.5f)
+                continue;
+            const engine::Vec3 toward = ScenePosition(enemy) - *hero;
+            if (facing.x * toward.x + facing.z * toward.z > 0.5f * apart)
                 return &at->object();
-        return nullptr;
+            beside = beside != nullptr ? beside : &at->object();
+        }
+        return beside;
     };
-    // The picture is of the fight on the way to the flag, the first time the hero stands by an enemy that shows
-    // clear of the display.
+    // Whether the hero's sword is mid-swing: its swish of sparks plays for the length of a blow.
+    const auto swinging = [&] {
+        const engine::SceneObject* swish = Find(*driver, "SwordSwish");
+        const auto* sparks = swish != nullptr ? swish->GetBehaviour<engine::ParticleEffect>() : nullptr;
+        return sparks != nullptr && sparks->isPlaying();
+    };
+    // The picture is of the fight on the way to the flag, the first time an enemy close by shows clear of the
+    // display, caught as the hero's blow falls when one comes within a moment: standing beside a foe is not
+    // yet a fight.
     bool pictured = false;
     const auto fight = [&](bool toTheFlag) {
         PlayUntil(
@@ -120,6 +136,10 @@ void Tour::BonusLevelPlayed() {
                 };
                 if (toTheFlag && !pictured && clearFoe().object != nullptr) {
                     Settle(*driver);
+                    // The hero strikes by itself at a foe in reach once the finger is off: the picture waits
+                    // for the blow, a second at most.
+                    WaitUntil(
+                        *driver, [&] { return swinging() && clearFoe().object != nullptr; }, 1.5);
                     if (const PictureSubject subject = clearFoe(); subject.object != nullptr)
                         pictured = TakeInSight(*driver, "bonus_level_fight", subject);
                 }
@@ -286,10 +306,15 @@ void Tour::BonusLevelLeft() {
         }
     // The boost runs out while the hero waits by the chest, far from the ship's crews.
     if (WaitUntil(*driver, boosted, 10)) {
-        // A few quick steps off the chest, in its dust.
+        // A short dash off the chest across the deck, the pig's dust trailing behind; the camera, which
+        // lags a fast rider, catches up before the picture.
         if (const auto hero = driver->game()->heroPosition())
-            Walk(*driver, *hero - engine::Vec3{2, 0, 4}, 0.8f, 2);
-        Shot(*driver, "bonus_level_speed_boost", HeroSubject(*driver));
+            Walk(*driver, *hero + engine::Vec3{-4, 0, 1}, 0.8f, 2);
+        driver->LiftFinger();
+        driver->RunFrames(15);
+        // Of the pig, the boost's mount: the dust it leaves behind on the ground is no part of it.
+        Shot(*driver, "bonus_level_speed_boost",
+             {.what = "the pig the hero rides", .object = Find(*driver, "PigTransport/PigModel")});
         if (!WaitUntil(
                 *driver, [&] { return !boosted(); }, 120))
             Miss("bonus_level_speed_boost", "the speed chest's boost never ran out");

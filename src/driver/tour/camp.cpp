@@ -219,7 +219,9 @@ void Tour::CampBuildings() {
         // The smithy puffs and its boxes turn to the next metal; the picture waits for a box or two.
         WaitUntil(
             *driver, [&] { return armoury.armouryCurentQuantityWeapon().value >= 2; }, 20);
-        Walk(*driver, ScenePosition(armoury) + engine::Vec3{0, 0, -3}, 0.8f, 10);
+        // The hero stands off the smithy's front corner rather than before its door, so that its face, its boxes
+        // and the new weapon's sign all show.
+        Walk(*driver, ScenePosition(armoury) + engine::Vec3{1.0f, 0, -4.2f}, 0.8f, 10);
         driver->RunFrames(20);
         Shot(*driver, "camp_armoury_upgrade", EntitySubject(armoury, "the armoury"));
         // An ingot caught on its way through the furnace, half-way through its glow. The furnace opens on the
@@ -249,7 +251,12 @@ void Tour::CampBuildings() {
     } else {
         Miss("camp_launcher", "the hero did not reach the launcher");
     }
-    if (Walk(*driver, {6, 0, -28.5f}, 0.6f, 20)) {
+    // The hero halts off the airport's front left corner, wherever the camp has it, so that the field shows whole
+    // beside him.
+    GameEntity airport = first(GameMatcher::AllOf({GameMatcher::ElytraAirport, GameMatcher::Transform}));
+    const engine::Vec3 besideAirport =
+        airport.null() ? engine::Vec3{6, 0, -28.5f} : ScenePosition(airport) + engine::Vec3{-1.5f, 0, -3.0f};
+    if (Walk(*driver, besideAirport, 0.6f, 20)) {
         driver->RunFrames(20);
         Shot(*driver, "camp_airport",
              NearestSubject(*driver, GameMatcher::AllOf({GameMatcher::ElytraAirport, GameMatcher::Transform}), 1e9f,

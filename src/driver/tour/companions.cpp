@@ -342,7 +342,7 @@ void Tour::WolfTeleported() {
 }
 
 // One play of that scene from a seed: whether a teleport of the wolf ended during one of its trips after it had
-// grown back half way, when `picture` asks for the picture.
+// grown back most of the way, when `picture` asks for the picture.
 Tour::WolfPlay Tour::WolfTeleports(std::uint32_t seed, bool picture) {
     auto driver = NewDriver("accept", "", seed);
     campaign::CampaignBot bot(*driver, kTourBot);
@@ -351,8 +351,9 @@ Tour::WolfPlay Tour::WolfTeleports(std::uint32_t seed, bool picture) {
         return WolfPlay::NotStarted;
     }
     GameContext& game = driver->game()->contexts().game;
-    // Half way through growing back, 2 of the teleport's 2.5 s, the wolf shows at half its size.
-    constexpr std::int64_t kHalfGrown = 2 * kFramesPerSecond;
+    // Most of the way through growing back, 2.25 of the teleport's 2.5 s, the wolf stands at three quarters of
+    // its size on the spot it was sent to: small enough to tell it has just come, big enough to read as the wolf.
+    constexpr std::int64_t kMostlyGrown = 9 * kFramesPerSecond / 4;
     std::optional<std::int64_t> teleportStart;
     bool tripInTeleport = false, seen = false, endedOnTrip = false;
     FetchCoins(
@@ -367,10 +368,13 @@ Tour::WolfPlay Tour::WolfTeleports(std::uint32_t seed, bool picture) {
             if (!teleportStart)
                 teleportStart = driver->frames();
             tripInTeleport = tripInTeleport || OnTrip(game);
-            if (tripInTeleport && !seen && driver->frames() - *teleportStart >= kHalfGrown) {
-                seen = true;
-                if (picture)
-                    Shot(*driver, "wolf_teleported", AnimalSubject(*driver, "the wolf as it teleports"));
+            // From then on until it has grown back whole, the first frame at which nothing covers it; the
+            // replay without pictures asks the same, so both plays choose the same moment.
+            if (tripInTeleport && !seen && driver->frames() - *teleportStart >= kMostlyGrown) {
+                const PictureSubject wolf = AnimalSubject(*driver, "the wolf as it teleports");
+                seen = InSight(*driver, wolf);
+                if (seen && picture)
+                    Shot(*driver, "wolf_teleported", wolf);
             }
         });
     if (picture && !endedOnTrip)
@@ -480,10 +484,25 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
     if (!TakeAnimal(driver, "Tiger", "companion_in_battle"))
         return TigerPlay::NotStarted;
     GameContext& game = driver.game()->contexts().game;
+    // The tiger is seen to strike a quarter of a second into a blow of its own, its paw out, with a foe close
+    // beside it: a blow thrown from the far end of its reach shows a tiger and a raider apart.
+    std::int64_t blowSince = -1;
     auto tigerStrikes = [&] {
-        for (GameEntity animal : Members(game, GameMatcher::Animal))
-            if (animal.hasAnimalEffectType() && animal.animalEffectType().value == AnimalEffectType::Warrior)
-                return animal.hasAttackRangeTarget();
+        for (GameEntity animal : Members(game, GameMatcher::Animal)) {
+            if (!animal.hasAnimalEffectType() || animal.animalEffectType().value != AnimalEffectType::Warrior)
+                continue;
+            if (!animal.hasAttackRangeTarget() || !animal.hasAttackDurationCounter()) {
+                blowSince = -1;
+                return false;
+            }
+            if (blowSince < 0)
+                blowSince = driver.frames();
+            const engine::Vec3 tiger = ScenePosition(animal);
+            bool foeBeside = false;
+            for (GameEntity enemy : Members(game, units::LivingEnemies()))
+                foeBeside = foeBeside || Flat(ScenePosition(enemy), tiger) < 3;
+            return foeBeside && driver.frames() - blowSince >= kFramesPerSecond / 4;
+        }
         return false;
     };
     campaign::CampaignBot bot(driver, kTourBot);

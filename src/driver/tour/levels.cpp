@@ -475,9 +475,9 @@ void Tour::PigRide() {
     const std::int64_t until = driver->frames() + kFramesPerSecond;
     while (driver->frames() < until)
         driver->HoldStickTowards(at + engine::Vec3{8, 0, 6});
-    const auto* pig = driver->game()->runtime().world().FindBehaviour<PigTransportView>(true);
+    // The pig's model alone: the dust it kicks up stays behind on the ground and is no part of it.
     Shot(*driver, "hero_pig_ride",
-         {.what = "the pig the hero rides", .object = pig != nullptr ? &pig->object() : nullptr});
+         {.what = "the pig the hero rides", .object = Find(*driver, "PigTransport/PigModel")});
     Finish(*driver, "pig ride");
 }
 

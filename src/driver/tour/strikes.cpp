@@ -54,6 +54,9 @@ using engine::ecs::Matcher;
 
 namespace {
 
+// How far short of the nearest enemy the hero stops to look at the TNT's offer, in metres.
+constexpr float kOfferStandOff = 8.0f;
+
 // Whether the warden's model shows while its hit flicker is lit.
 bool WardenFlickerLit(Driver& driver) {
     const auto* warden = driver.game()->runtime().world().FindBehaviour<WardenView>(true);
@@ -103,18 +106,21 @@ void Tour::StrikeZonesAndWarden() {
         return true;
     };
     bot.PlayFrames(5 * kFramesPerSecond);
-    // In the launcher's zone the hero steps to its edge the camera looks from, in front of the catapult that
-    // stands in its middle, so that he shows on the plate rather than inside the frame.
+    // In the launcher's zone the hero steps to its front corner on the camera's right, beside the catapult that
+    // stands in its middle, so that he shows on the striped plate rather than inside the catapult's frame.
     engine::Vec3 front{0};
     if (const engine::Camera* camera = PictureCamera(driver->game()->runtime().world())) {
         engine::Vec3 towards = -camera->transform().forward();
+        engine::Vec3 side = camera->transform().right();
         towards.y = 0;
-        if (glm::length(towards) > 0.1f)
-            front = glm::normalize(towards) * 1.1f;
+        side.y = 0;
+        if (glm::length(towards) > 0.1f && glm::length(side) > 0.1f)
+            front = glm::normalize(towards) * 0.8f + glm::normalize(side) * 1.0f;
     }
     if (standIn(GameMatcher::Launcher, "strike_zone_tnt", front)) {
-        // The hero in the launcher's zone as it gets ready to throw, before the camera follows the block.
-        driver->RunFrames(10);
+        // The hero in the launcher's zone as its arm flings the block out towards the squads, before the camera
+        // follows the block.
+        driver->RunFrames(28);
         GameEntity first = FirstMember(game, GameMatcher::Launcher);
         const engine::SceneTransform* launcher = first.null() ? nullptr : TransformOf(first);
         // Its zone is drawn as the plate the hero stands on.
@@ -158,13 +164,21 @@ void Tour::StrikeZonesAndWarden() {
     WardenForm(*driver, false);
     bool leaving = false;
     bool flashed = false;
+    // The giant leaves by its despawn clip, then bursts into crystals before the smoke takes it: the picture is
+    // of the burst, which tells it is going, not of the first frame of the clip, which looks like any other.
+    const auto bursting = [&] {
+        const engine::SceneObject* burst = Find(*driver, "Warden/SpawnBurst");
+        const auto* effect = burst != nullptr ? burst->GetBehaviour<engine::ParticleEffect>() : nullptr;
+        return effect != nullptr && effect->isPlaying();
+    };
     for (int i = 0; i < 120 * kFramesPerSecond && InWardenForm(game); ++i) {
-        if (!leaving && MemberCount(game, GameMatcher::StartTransformToPlayer) > 0) {
+        if (!leaving && MemberCount(game, GameMatcher::StartTransformToPlayer) > 0 && bursting()) {
             leaving = true;
+            driver->RunFrames(6);
             Shot(*driver, "warden_leaving", WardenSubject(*driver));
         }
         // A blow on the giant, caught while its flicker is lit.
-        if (!flashed && !leaving && WardenFlickerLit(*driver)) {
+        if (!flashed && MemberCount(game, GameMatcher::StartTransformToPlayer) == 0 && WardenFlickerLit(*driver)) {
             flashed = true;
             const auto* warden = driver->game()->runtime().world().FindBehaviour<WardenView>(true);
             TakeInSight(*driver, "warden_hit_flash", {.what = "the flashing warden", .object = warden->model.get()});
@@ -176,6 +190,8 @@ void Tour::StrikeZonesAndWarden() {
         Miss("warden_hit_flash", "no blow landed on the warden");
     if (InWardenForm(game))
         Miss("warden_leaving", "the warden's form did not end");
+    else if (!leaving)
+        Miss("warden_leaving", "the warden left without its burst of crystals");
     Finish(*driver, "strike zones and warden");
 }
 
@@ -198,12 +214,17 @@ void Tour::CryptAndTnt() {
         Miss("warden_crypt_tnt", "the hero did not stand on the crypt's pad");
         return Finish(*driver, "crypt and tnt");
     }
+    // The choice the player has there: the crypt's pad filling under the hero, and the TNT waiting in the bonus
+    // column beside it. The picture is taken once the TNT's button has come in, before it is thrown.
+    const std::string tnt = "PlayerBonusCanvas/BonusColumn/Explosives/Body/Face";
+    if (WaitUntil(
+            *driver, [&] { return Tappable(*driver, tnt); }, 60))
+        Shot(*driver, "warden_crypt_tnt",
+             NearestSubject(*driver, GameMatcher::AllOf({GameMatcher::WardenDungeonButton, GameMatcher::Transform}),
+                            1e9f, "the warden's crypt"));
+    else
+        Miss("warden_crypt_tnt", "the bonus column offered no TNT by the crypt");
     GroundStrike(*driver, "warden_crypt_tnt_blast");
-    // Back on the pad, whose ring fills again.
-    driver->RunFrames(kFramesPerSecond);
-    Shot(*driver, "warden_crypt_tnt",
-         NearestSubject(*driver, GameMatcher::AllOf({GameMatcher::WardenDungeonButton, GameMatcher::Transform}), 1e9f,
-                        "the warden's crypt"));
     Finish(*driver, "crypt and tnt");
 }
 
@@ -221,11 +242,29 @@ void Tour::StrikeRecharge() {
     GameEntity group = game.tNTAndElitraRewardGroupEntity();
     GroundStrike(*driver, "strike_tnt_free");
     const std::string tnt = "PlayerBonusCanvas/BonusColumn/Explosives/Body/Face";
+    // While the launcher cools down and the offer is awaited, the hero walks up towards the squads waiting beyond
+    // the camp, stopping well short of them, so that the field the TNT would strike lies in the picture beside its
+    // offered button.
+    std::optional<engine::Vec3> squad;
+    if (const Sight sight = See(*driver); sight.hero)
+        for (engine::Vec3 enemy : sight.enemies)
+            if (!squad || Flat(enemy, *sight.hero) < Flat(*squad, *sight.hero))
+                squad = enemy;
     if (!WaitUntil(
-            *driver, [&] { return group.isShowTNTRewardOffer() && Tappable(*driver, tnt); }, 60)) {
+            *driver,
+            [&] {
+                const auto hero = driver->game()->heroPosition();
+                if (squad && hero && Flat(*hero, *squad) > kOfferStandOff)
+                    driver->HoldStickTowards(*squad);
+                else
+                    driver->LiftFinger();
+                return group.isShowTNTRewardOffer() && Tappable(*driver, tnt);
+            },
+            60)) {
         Miss("strike_tnt_offered", "the TNT was not offered again while the launcher cooled down");
         return Finish(*driver, scene);
     }
+    driver->LiftFinger();
     Shot(*driver, "strike_tnt_offered", {.what = "the TNT's offer", .object = Find(*driver, tnt)});
     if (!Tap(*driver, tnt, "strike_tnt_offered") || !WatchAdvert(*driver)) {
         Miss("strike_recharge", "the TNT's offer played no advert");

@@ -124,16 +124,31 @@ void Tour::TraderOffers() {
                 Miss("window_trader_buff_for_advert", "the card's advert button played no advert");
         }
         Tap(*driver, "VendorUI/Sheet/Close", "window_trader_buff_for_advert");
-        // The bot answers the silver offer at the flag with its advert, as it does whenever adverts play.
+        // The silver offered at the flag is pictured in its window, with the amount it promises for the next level
+        // and the advert's button. The bot would answer the window as soon as it opens, so the hero walks onto the
+        // flag himself once it is free; then the bot takes the offer's advert, as it does whenever adverts play,
+        // and the silver comes along into the next level.
         GameContext& game = driver->game()->contexts().game;
         auto nextLevelStarted = [&] { return GameLevelNumber(game) == 2 && GameStarted(game); };
-        if (PlayUntil(*driver, bot, nextLevelStarted, 400)) {
-            // The silver stacks up on the hero's back as the bot sets off.
-            bot.PlayFrames(3 * kFramesPerSecond);
-            Shot(*driver, "level2_offered_silver", HeroSubject(*driver));
-        } else {
-            Miss("level2_offered_silver", "the next level did not start: " + bot.why());
+        auto flagFree = [&] {
+            for (GameEntity flag : Members(game, GameMatcher::WinnerFlag))
+                if (flag.hasAvailableWinnerFlag() && flag.availableWinnerFlag().value)
+                    return true;
+            return false;
+        };
+        const std::string offer = "OfferedMoneyWindow/Scaled/Panel";
+        const auto* flagView = driver->game()->runtime().world().FindBehaviour<WinnerFlagView>(true);
+        if (flagView != nullptr && PlayUntil(*driver, bot, flagFree, 400)) {
+            WalkPath(*driver, flagView->transform().position(), 20);
+            WaitUntil(
+                *driver, [&] { return Tappable(*driver, offer + "/Watch"); }, 10);
         }
+        if (Tappable(*driver, offer + "/Watch"))
+            Shot(*driver, "level2_offered_silver", WindowSubject(*driver, offer, "the silver offered for level 2"));
+        else
+            Miss("level2_offered_silver", "no silver was offered at the flag: " + bot.why());
+        if (!PlayUntil(*driver, bot, nextLevelStarted, 400))
+            Miss("level2_offered_silver", "the next level did not start: " + bot.why());
         Finish(*driver, "trader offers");
     }
     auto driver = NewDriver("accept", "none");
@@ -168,9 +183,18 @@ void Tour::BonusOffers() {
         return WaitUntil(
             *driver, [&] { return Tappable(*driver, fury); }, 60);
     };
-    if (offered() && Tap(*driver, fury, "blade_fury_bonus")) {
+    // The free offer is pictured as it stands: the fury's button slid in beside the charged ability button, whose
+    // charge it spends instead of an advert; the whirl it starts is the paid offer's picture below.
+    if (offered()) {
+        if (Tappable(*driver, "AbilityButton/Face"))
+            Shot(*driver, "blade_fury_bonus_free",
+                 {.what = "the free Blade Fury offer beside the charged ability", .object = Find(*driver, fury)});
+        else
+            Miss("blade_fury_bonus_free", "the Blade Fury was offered with the ability not charged");
+        Tap(*driver, fury, "blade_fury_bonus");
         driver->RunFrames(kFramesPerSecond);
-        Shot(*driver, "blade_fury_bonus_free", FurySubject(*driver));
+        if (!InSight(*driver, FurySubject(*driver)))
+            Miss("blade_fury_bonus_free", "the free offer started no Blade Fury");
     } else {
         Miss("blade_fury_bonus_free", "the Blade Fury bonus button never showed");
     }
@@ -243,8 +267,9 @@ void Tour::SkinTrader() {
     }
     // The skin trader himself, at his stall with the hero walking up, before his shop covers the screen; the
     // shop itself is pictured as window_shop_skins.
-    // He stands at the camp's left edge, so the hero halts a step left of him, in the camera's view.
-    Walk(*driver, stall.bounds().value.center + engine::Vec3(-2.2f, 0, -1.0f), 0.5f, 20);
+    // He stands at the camp's left edge, so the hero halts in front of his stall, nearer the camera, where the
+    // awning, the wardrobe and the dressed dummy show whole above him.
+    Walk(*driver, stall.bounds().value.center + engine::Vec3(-1.2f, 0, -3.2f), 0.5f, 20);
     if (Shown(*driver, "SkinAnimalVendor/Tabs/TabSkins"))
         Miss("window_skin_trader", "the shop opened before the hero reached the stall");
     else

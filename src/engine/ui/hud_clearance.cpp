@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "engine/camera/camera.h"
@@ -77,6 +78,40 @@ void AddHudRects(const UiEventSystem& ui, std::vector<HudElement*>& elements, st
         const Vec2 low = canvas->CanvasToScreen({bounds.x, bounds.y});
         const Vec2 size = canvas->CanvasToScreen({bounds.width, bounds.height});
         out.push_back({low.x, low.y, size.x, size.y});
+    }
+}
+
+// The screen rectangles of what the shown elements' spreading parts draw now (the glow rings round a button): a
+// neighbour may lie under them, but a marker set on one reads as a part of the button.
+void AddSpreadRects(const UiEventSystem& ui, std::vector<Rect>& out) {
+    std::vector<HudElement*> elements;
+    ui.HudElements(elements);
+    for (const HudElement* element : elements) {
+        const SceneObject& object = element->object();
+        const auto* rect = object.GetBehaviour<UiRect>();
+        const Canvas* canvas = rect != nullptr ? rect->canvas() : nullptr;
+        if (canvas == nullptr || canvas->mode == Canvas::Mode::World || !object.activeInHierarchy() ||
+            EffectiveGroupState(object).alpha <= 0.01f)
+            continue;
+        const SceneTransform& t = object.transform();
+        for (int i = 0; i < t.childCount(); ++i) {
+            const SceneObject& child = t.child(i).object();
+            if (!child.activeSelf() || child.GetBehaviour<HudSpread>() == nullptr)
+                continue;
+            Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+            bool any = false;
+            auto widen = [&](const Rect& r) {
+                low = glm::min(low, Vec2{r.x, r.y});
+                high = glm::max(high, Vec2{r.x + r.width, r.y + r.height});
+                any = true;
+            };
+            VisitDrawn(child, widen);
+            if (!any)
+                continue;
+            const Vec2 screenLow = canvas->CanvasToScreen(low);
+            const Vec2 size = canvas->CanvasToScreen(high - low);
+            out.push_back({screenLow.x, screenLow.y, size.x, size.y});
+        }
     }
 }
 
@@ -287,6 +322,11 @@ void PlaceMarkerClear(UiRect& marker, Vec2 screen) {
         for (const Rect& r : screenRects)
             keepOut.push_back({r.x / scale - kMarkerClearance, r.y / scale - kMarkerClearance,
                                r.width / scale + 2 * kMarkerClearance, r.height / scale + 2 * kMarkerClearance});
+        // A glow ring only fades out past its button, so the marker keeps off it but needs no room beyond it.
+        std::vector<Rect> spreads;
+        AddSpreadRects(*ui, spreads);
+        for (const Rect& r : spreads)
+            keepOut.push_back({r.x / scale, r.y / scale, r.width / scale, r.height / scale});
     }
     // What the marker draws reaches past its own rectangle where a turned arrow sticks out; it is measured from the
     // pivot as last laid out, which is where the rectangle stands.
@@ -330,6 +370,50 @@ std::optional<Vec3> NudgeClear(const Canvas& canvas, const Camera& camera, const
     return camera.ScreenToWorldPoint({placed, depth}) - camera.ScreenToWorldPoint({centre, depth});
 }
 
+// Where the thing a standing label names stands on the screen: the spot of the label's holder, with its depth. None
+// for a label with no holder, which names nothing but itself.
+std::optional<Vec3> HolderSpot(const Canvas& canvas, const Camera& camera) {
+    const SceneTransform* holder = canvas.transform().parent();
+    if (holder == nullptr)
+        return std::nullopt;
+    return camera.WorldToScreenPoint(holder->position());
+}
+
+// Whether that thing is out of the player's sight: behind the camera or off the screen. Its label would float over
+// something else, so it is not drawn until the thing comes into view. A thing under the display still has its label
+// moved beside the display: most of it may show, and its price is wanted.
+bool OutOfSight(Vec3 spot, const Rect& screen) {
+    return spot.z <= 0.0f || spot.x < screen.x || spot.x > screen.x + screen.width || spot.y < screen.y ||
+           spot.y > screen.y + screen.height;
+}
+
+// Whether a label moved from one box to another still stands over its thing: the thing's spot stays under it, or it
+// went sideways by no more than a quarter of its width. Moved further, it reads as the label of whatever it came to
+// stand over.
+bool StaysOver(const Rect& from, const Rect& to, Vec3 spot) {
+    const float sideways = std::abs((to.x + to.width * 0.5f) - (from.x + from.width * 0.5f));
+    return (spot.x >= to.x && spot.x <= to.x + to.width) || sideways <= from.width * 0.25f;
+}
+
+// Whether a label moved from where it stands to another box jumped over a label placed before it: the two now read
+// the other way round (a building's price under its level), or the moved one as the other's. Each earlier label is
+// compared where it stands and where it was placed.
+bool JumpsOver(const Rect& from, const Rect& to, std::span<const Rect> stood, std::span<const Rect> placed) {
+    const auto middle = [](const Rect& r) { return Vec2{r.x + r.width * 0.5f, r.y + r.height * 0.5f}; };
+    const Vec2 a = middle(from), b = middle(to);
+    const float left = std::min(from.x, to.x), right = std::max(from.x + from.width, to.x + to.width);
+    const float low = std::min(from.y, to.y), high = std::max(from.y + from.height, to.y + to.height);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const Vec2 was = middle(stood[i]), is = middle(placed[i]);
+        const Rect& label = placed[i];
+        if ((a.y - was.y) * (b.y - is.y) < 0.0f && left < label.x + label.width && label.x < right)
+            return true;
+        if ((a.x - was.x) * (b.x - is.x) < 0.0f && low < label.y + label.height && label.y < high)
+            return true;
+    }
+    return false;
+}
+
 bool ShowsClear(const Rect& shown, const Rect& screen, std::span<const Rect> hud) {
     return Inside(shown, screen) &&
            std::none_of(hud.begin(), hud.end(), [&](const Rect& r) { return Overlaps(shown, r); });
@@ -342,9 +426,23 @@ void WorldCanvasClearance::Keep(UiEventSystem& ui, const CameraManager& cameras,
     if (!ui.ActiveCanvases(canvases_))
         ui.world().FindBehaviours<Canvas>(canvases_);
     const Camera* camera = ScreenCamera(cameras);
+    // The labels highest on the screen are placed first: a label pushed down off the display then goes where the
+    // ones under it stood, and they make way below it in their turn, so that each building's labels keep their
+    // order. Sorted in place, with the pointers to break ties, so that a still camera asks the same in the same order.
+    if (camera != nullptr) {
+        order_.clear();
+        for (Canvas* canvas : canvases_)
+            order_.push_back({camera->WorldToScreenPoint(canvas->transform().position()).y, canvas});
+        std::sort(order_.begin(), order_.end(), [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first > b.first : std::less<const Canvas*>()(a.second, b.second);
+        });
+        for (std::size_t i = 0; i < order_.size(); ++i)
+            canvases_[i] = order_[i].second;
+    }
     const Rect screen{0, 0, screenSize.x, screenSize.y};
     // The display first; after it each standing label as it is placed, so that the next keeps off it too.
     keepOut_.clear();
+    stood_.clear();
     places_.Restart();
     std::size_t hudCount = 0;
     bool hudFound = false;
@@ -368,22 +466,33 @@ void WorldCanvasClearance::Keep(UiEventSystem& ui, const CameraManager& cameras,
                 const bool standing = !LiesFlat(*canvas);
                 const std::span<const Rect> keepOut(keepOut_.data(), standing ? keepOut_.size() : hudCount);
                 std::optional<Rect> placed = shown;
-                if (!ShowsClear(*shown, screen, keepOut)) {
+                // A standing label names its holder: shown only while the holder shows, and moved only so far as
+                // it still stands over it and keeps its place among the labels before it.
+                const std::optional<Vec3> spot = standing ? HolderSpot(*canvas, *camera) : std::nullopt;
+                const std::span<const Rect> labelsBefore(keepOut_.data() + hudCount, keepOut_.size() - hudCount);
+                if (spot && OutOfSight(*spot, screen)) {
+                    placed.reset();
+                    covered = true;
+                } else if (!ShowsClear(*shown, screen, keepOut)) {
                     placed.reset();
                     // Moved, it is measured again: where it still fails it is hidden after all.
                     if (const std::optional<Vec3> moved =
                             NudgeClear(*canvas, *camera, *shown, screen, keepOut, places_)) {
                         canvas->SetNudge(*moved);
                         const std::optional<Rect> there = ScreenRectOf(*canvas, *camera, graphics_);
-                        if (there && ShowsClear(*there, screen, keepOut)) {
+                        if (there && ShowsClear(*there, screen, keepOut) &&
+                            (!spot ||
+                             (StaysOver(*shown, *there, *spot) && !JumpsOver(*shown, *there, stood_, labelsBefore)))) {
                             nudge = *moved;
                             placed = there;
                         }
                     }
                     covered = !placed.has_value();
                 }
-                if (placed && standing)
+                if (placed && standing) {
                     keepOut_.push_back(*placed);
+                    stood_.push_back(*shown);
+                }
             }
         canvas->SetNudge(nudge);
         canvas->SetCoveredByHud(covered);

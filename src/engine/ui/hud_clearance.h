@@ -21,11 +21,17 @@
 //   where it shows wholly off the screen, it marks it covered, and a covered canvas is not drawn. Every other canvas
 //   stands in its place, unmarked. A standing label keeps clear of the standing labels placed before it in the
 //   same way, so that no two print over each other; a panel lying on the ground keeps clear of the display only.
+//   The labels are placed from the highest on the screen down, so that one pushed down off the display goes first
+//   and the ones under it make way below it. A standing label whose holder (the thing it names) stands off the
+//   screen is marked covered too: drawn, it would float over something else; and so is
+//   one that could only be moved sideways off its thing (more than a quarter of its width, with the thing no longer
+//   under it) or past a label placed before it.
 //   It runs once a frame, after the cameras have moved, so the picture of the frame and the mark agree, and keeps
 //   its lists from one frame to the next, so a steady frame allocates nothing.
 
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -101,8 +107,9 @@ std::vector<Rect> ShownWorldLabelRects(UiEventSystem& ui, const CameraManager& c
 inline constexpr float kMarkerClearance = 64.0f;
 
 // Puts a marker of a screen canvas, anchored at the canvas's lower left, with its pivot where a screen point says,
-// or as near as keeps all it draws whole on the screen, kMarkerClearance clear of the heads-up display, and off
-// the labels over the world that show, so that neither hides the other.
+// or as near as keeps all it draws whole on the screen, kMarkerClearance clear of the heads-up display, off the
+// glow that spreads round its buttons (`HudSpread`) as it is drawn now, and off the labels over the world that
+// show, so that neither hides the other.
 void PlaceMarkerClear(UiRect& marker, Vec2 screen);
 
 // PlaceClear with a memory of the last pass: the places asked for in one pass, in order, are kept, and a label asked
@@ -134,8 +141,10 @@ public:
 private:
     ClearPlaceMemo places_;
     std::vector<Canvas*> canvases_;
+    std::vector<std::pair<float, Canvas*>> order_;
     std::vector<HudElement*> hudElements_;
     std::vector<Rect> keepOut_;
+    std::vector<Rect> stood_;  // where each standing label in keepOut_ stood before it was placed
     std::vector<Graphic*> graphics_;
 };
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -238,9 +239,100 @@ TEST(HudClearance, LabelsAtOnePlaceAreDrawnApartAndARingOnTheGroundStaysUnderThe
     EXPECT_TRUE(Overlaps(*a, *under) || Overlaps(*b, *under)) << "a label still stands over the ring";
 }
 
+// A label names the thing that holds it: it is not drawn while that thing stands off the screen, and it is moved only
+// so far as it still stands over its thing and keeps its place among the labels drawn before it. Otherwise a building's
+// price left its building for the next pad, and a price pushed down off the display landed under the level written
+// below it.
+TEST(HudClearance, ALabelIsDrawnOnlyOverItsOwnThingThatShows) {
+    auto created = engine::testing::HeadlessRuntime(engine::testing::FreshFolder("labels-over-their-things"));
+    ASSERT_TRUE(created);
+    Runtime& runtime = *created;
+    World& world = runtime.world();
+    SceneObject& cameraObject = world.CreateObject("Camera");
+    auto& camera = cameraObject.AddBehaviour<Camera>();
+    cameraObject.transform().SetPosition({0, 2, -6});
+    cameraObject.transform().LookAt({0, 2, 0});
+
+    // A bar across the bottom of the screen and one across the top, both marked as part of the display.
+    SceneObject& hud = world.CreateObject("Hud");
+    hud.AddBehaviour<Canvas>();
+    hud.AddBehaviour<UiRect>();
+    for (const float anchorY : {0.0f, 1.0f}) {
+        SceneObject& o = world.CreateObject("Bar", &hud.transform());
+        auto& rect = o.AddBehaviour<UiRect>();
+        rect.SetAnchors({0, anchorY}, {1, anchorY});
+        rect.SetPivot({0.5f, anchorY});
+        rect.SetSizeDelta({0, 300});
+        o.AddBehaviour<UiImage>().color = {0.2f, 0.8f, 0.3f, 1};
+        o.AddBehaviour<HudElement>();
+    }
+    // A thing on the ground with two labels over it, 1 m by 0.5 m each: its level low, its price above.
+    SceneObject& thing = world.CreateObject("Thing");
+    auto label = [&](const char* name, float height) -> Canvas& {
+        SceneObject& o = world.CreateObject(name, &thing.transform());
+        Canvas& canvas = o.AddBehaviour<Canvas>();
+        canvas.mode = Canvas::Mode::World;
+        o.AddBehaviour<UiRect>().SetSizeDelta({100, 50});
+        o.transform().SetLocalScale(Vec3(0.01f));
+        o.transform().SetLocalPosition({0, height, 0});
+        SceneObject& picture = world.CreateObject("Picture", &o.transform());
+        picture.AddBehaviour<UiRect>().Stretch();
+        picture.AddBehaviour<UiImage>().color = {1, 1, 1, 1};
+        return canvas;
+    };
+    Canvas& level = label("Level", 0.6f);
+    Canvas& price = label("Price", 1.2f);
+    runtime.RunFrame();
+
+    const Vec2 screen = runtime.screenSize();
+    const float bar = 300 * hud.GetBehaviour<Canvas>()->scaleFactor();
+    auto standAt = [&](Vec2 point) {
+        thing.transform().SetPosition(camera.ScreenToWorldPoint({point.x, point.y, 6}));
+        runtime.RunFrame();
+    };
+    standAt(screen * 0.5f);
+    const std::optional<Rect> inMiddle = WorldCanvasScreenRect(price, camera);
+    ASSERT_TRUE(inMiddle);
+    const float metre = inMiddle->width;  // pixels a metre at the thing's distance
+    ASSERT_GT(metre, 10.0f);
+
+    struct Case {
+        const char* what;
+        Vec2 point;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"in the middle", screen * 0.5f, true},
+        {"its thing under the bar at the bottom, its labels above the bar",
+         {screen.x * 0.5f, bar - 0.1f * metre},
+         true},
+        {"its thing below the screen, its labels on it", {screen.x * 0.5f, -0.1f * metre}, false},
+        {"its labels across the left edge", {0.1f * metre, screen.y * 0.5f}, true},
+        {"its thing just off the left edge, its labels half on the screen", {-0.05f * metre, screen.y * 0.5f}, false},
+    };
+    for (const Case& c : cases) {
+        standAt(c.point);
+        EXPECT_EQ(!price.coveredByHud(), c.shown) << c.what;
+        EXPECT_EQ(!level.coveredByHud(), c.shown) << c.what;
+    }
+
+    // The price just under the bar at the top, the level just clear of it: the price goes down off the bar and the
+    // level makes way under it, so that the price still reads over the level and neither over the other.
+    standAt({screen.x * 0.5f, screen.y - bar - 0.95f * metre});
+    EXPECT_FALSE(price.coveredByHud());
+    EXPECT_FALSE(level.coveredByHud());
+    const std::optional<Rect> priceShown = WorldCanvasScreenRect(price, camera);
+    const std::optional<Rect> levelShown = WorldCanvasScreenRect(level, camera);
+    ASSERT_TRUE(priceShown && levelShown);
+    EXPECT_LE(priceShown->y + priceShown->height, screen.y - bar) << "the price is off the bar";
+    EXPECT_FALSE(Overlaps(*priceShown, *levelShown));
+    EXPECT_GT(priceShown->y, levelShown->y) << "the price landed under the level";
+}
+
 // A marker at the screen's edge keeps all it draws a finger's breadth off what the display draws (a counter's pill
-// that hangs past its row, a badge), while a glow marked as spreading does not push it away; and it keeps off a
-// price over the world that shows, so neither hides the other.
+// that hangs past its row, a badge), and off a glow marked as spreading, though with no room beyond it (so a
+// pointer set in a charged button's rings does not read as a part of the button); and it keeps off a price over the
+// world that shows, so neither hides the other.
 TEST(HudClearance, AMarkerKeepsWhatItDrawsOffWhatTheDisplayAndTheWorldsLabelsDraw) {
     auto created = engine::testing::HeadlessRuntime(engine::testing::FreshFolder("hud-clearance-drawn"));
     ASSERT_TRUE(created);
@@ -279,7 +371,8 @@ TEST(HudClearance, AMarkerKeepsWhatItDrawsOffWhatTheDisplayAndTheWorldsLabelsDra
     SceneObject& pill = picture("Pill", row, {30, 0}, {60, 0});
     SceneObject& button = element("Button", {0, 200}, {200, 200});
     picture("Face", button, {0, 0}, {0, 0});
-    picture("Rings", button, {0, 0}, {700, 700}).AddBehaviour<HudSpread>();
+    SceneObject& rings = picture("Rings", button, {0, 0}, {700, 700});
+    rings.AddBehaviour<HudSpread>();
 
     // A marker as the flag's: a box whose arrow is turned a quarter round, so that it reaches past the box's sides.
     SceneObject& markers = world.CreateObject("Markers");
@@ -321,9 +414,13 @@ TEST(HudClearance, AMarkerKeepsWhatItDrawsOffWhatTheDisplayAndTheWorldsLabelsDra
     const Rect byTheRow = place(rightOfTheRow);
     EXPECT_FALSE(Overlaps(byTheRow, grown(pillOnScreen))) << "by the counter: (" << byTheRow.x << ", " << byTheRow.y
                                                           << ") " << byTheRow.width << " x " << byTheRow.height;
-    const Rect byTheButton = place({display[1].x + display[1].width + 200 * scale, display[1].y + 50});
-    EXPECT_NEAR(byTheButton.x + byTheButton.width * 0.5f, display[1].x + display[1].width + 200 * scale, 1.0f)
-        << "a marker in the glow of a button stays where it was asked to";
+    const Rect ringsOnScreen = screenRect(*hud.GetBehaviour<Canvas>(), rings.GetBehaviour<UiRect>()->CanvasBounds());
+    const Vec2 inTheGlow{display[1].x + display[1].width + 200 * scale, display[1].y + 50};
+    ASSERT_TRUE(Inside(Rect{inTheGlow.x, inTheGlow.y, 0, 0}, ringsOnScreen));
+    const Rect byTheButton = place(inTheGlow);
+    EXPECT_FALSE(Overlaps(byTheButton, ringsOnScreen)) << "a marker asked in the glow of a button is set beside it";
+    EXPECT_LT(std::abs(byTheButton.x - (ringsOnScreen.x + ringsOnScreen.width)), 20.0f * scale)
+        << "and no further than the glow's edge";
 
     // A price over the world, in the middle of the screen.
     SceneObject& label = world.CreateObject("Price");

@@ -19,6 +19,10 @@
 
 namespace {
 
+// How strongly a warrior in the hero's aura glows, and how fast the glow comes up.
+constexpr float kBuffGlow = 0.45f;
+constexpr float kBuffGlowRise = 0.15f;
+
 int Clamped(const std::vector<int>& table, int level) {
     if (table.empty())
         return 0;
@@ -169,6 +173,13 @@ void Unit::OnBuffActivate(GameEntity entity) {
         buffScaleTween_.SetAutoKill(false).SetLink(engine::Ref<engine::Object>(&object()));
     }
     buffScaleTween_.Restart();
+    // The buffed warrior glows warm over body, blades and armour while the aura lasts, so that it stands out
+    // from the squad at a glance; the end of the buff fades the same glow out.
+    TweenBodyGlow(kBuffGlow, kBuffGlowRise);
+    for (auto& weapon : weapons)
+        if (weapon)
+            weapon->BuffHighlight(kBuffGlow, kBuffGlowRise);
+    ForEachArmour([](ArmorView& piece) { piece.BuffHighlight(kBuffGlow, kBuffGlowRise); });
 }
 
 void Unit::OnBuffDeactivate(GameEntity entity) {
@@ -177,15 +188,15 @@ void Unit::OnBuffDeactivate(GameEntity entity) {
     for (engine::Tween* tween : {&buffIconTween_, &buffScaleTween_})
         if (*tween)
             tween->PlayBackwards();
-    FadeBodyGlow(0.25f);
+    TweenBodyGlow(0.0f, 0.25f);
     for (auto& weapon : weapons)
         if (weapon)
             weapon->BuffHighlight(0.0f, 0.25f);
     ForEachArmour([](ArmorView& piece) { piece.BuffHighlight(0.0f, 0.25f); });
 }
 
-// The body's glow runs down from wherever it stands, like the weapons' and the armour's.
-void Unit::FadeBodyGlow(float duration) {
+// The body's glow runs from wherever it stands, like the weapons' and the armour's.
+void Unit::TweenBodyGlow(float to, float duration) {
     engine::render::Material* own = meshRenderer ? meshRenderer->material() : nullptr;
     if (own == nullptr)
         return;
@@ -193,11 +204,11 @@ void Unit::FadeBodyGlow(float duration) {
         bodyGlowTween_.Kill();
     engine::TweenManager* tweens = Tweens(*this);
     if (tweens == nullptr) {
-        own->SetFloat(GameConfig::BuffColorIntensity, 0.0f);
+        own->SetFloat(GameConfig::BuffColorIntensity, to);
         return;
     }
     engine::Ref<engine::render::MeshRenderer> renderer = meshRenderer;
-    bodyGlowTween_ = tweens->Value<float>(own->GetFloat(GameConfig::BuffColorIntensity), 0.0f, duration,
+    bodyGlowTween_ = tweens->Value<float>(own->GetFloat(GameConfig::BuffColorIntensity), to, duration,
                                           engine::Ease::OutQuad, [renderer](float v) {
                                               if (renderer)
                                                   if (engine::render::Material* m = renderer->material())

@@ -151,7 +151,7 @@ protected:
 
 private:
     void PlayParticles(engine::ParticleEffect* effect);
-    void FadeBodyGlow(float duration);
+    void TweenBodyGlow(float to, float duration);
     // Every armour piece of the four slots, in slot order.
     template <class Act>
     void ForEachArmour(Act act);

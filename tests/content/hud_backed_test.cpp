@@ -1,0 +1,90 @@
+// The display reads as laid over the world, not as loose pieces among the models: the player's level, the level's
+// name, its progress and the settings sit on one band across the top of the screen, and the world's labels keep off
+// that band.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/app/runtime.h"
+#include "engine/camera/camera_manager.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/hud_clearance.h"
+#include "engine/ui/ui_event_system.h"
+#include "engine/ui/ui_rect.h"
+#include "root/driver_test_support.h"
+
+namespace {
+
+struct Shape {
+    int width;
+    int height;
+};
+
+constexpr Shape kShapes[] = {{540, 960}, {540, 1170}, {480, 1040}, {720, 960}, {960, 540}};
+
+std::string Where(const engine::Rect& r) {
+    return fmt::format("({:.0f}, {:.0f}) {:.0f} x {:.0f}", r.x, r.y, r.width, r.height);
+}
+
+// What an element of a screen canvas draws, in screen pixels (y up), when it shows.
+std::optional<engine::Rect> DrawnOnScreen(const engine::UiRect& rect) {
+    if (rect.canvas() == nullptr || !rect.object().activeInHierarchy())
+        return std::nullopt;
+    const engine::Canvas& canvas = *rect.canvas();
+    const engine::Rect r = engine::DrawnCanvasBounds(rect);
+    const engine::Vec2 low = canvas.CanvasToScreen({r.x, r.y});
+    const engine::Vec2 size = canvas.CanvasToScreen({r.width, r.height});
+    return engine::Rect{low.x, low.y, size.x, size.y};
+}
+
+std::optional<engine::Rect> DrawnOnScreen(const engine::World& world, std::string_view name) {
+    const engine::SceneObject* object = world.FindObject(name);
+    const auto* rect = object != nullptr ? object->GetBehaviour<engine::UiRect>() : nullptr;
+    return rect != nullptr ? DrawnOnScreen(*rect) : std::nullopt;
+}
+
+void Resize(playtest::Driver& driver, const Shape shape) {
+    driver.runtime()->platform().PushAppEvent({engine::AppEventType::Resized, shape.width, shape.height});
+    ASSERT_TRUE(driver.Do("wait 1s")) << driver.failureText();
+    driver.runtime()->ui().Layout(driver.runtime()->screenSize());
+}
+
+TEST(HudBacked, TheTopOfTheDisplaySitsOnOneBandAcrossTheScreenThatTheCampsLabelsKeepOff) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    // The jungle's first camp with the launcher and the airport bought.
+    driver_test::StartOnRow(driver, {.row = 14, .heroLevel = 7}, true);
+    // At the back of the camp, so the buildings before him and their prices stand high on the screen.
+    ASSERT_TRUE(driver.Do("steer 0 0 -26 1")) << driver.failureText();
+    driver.LiftFinger();
+    engine::Runtime& runtime = *driver.runtime();
+    const engine::World& world = runtime.world();
+    for (const Shape shape : kShapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
+        Resize(driver, shape);
+        const engine::Vec2 screen = runtime.screenSize();
+        const std::optional<engine::Rect> band = DrawnOnScreen(world, "TopBand");
+        ASSERT_TRUE(band.has_value()) << "a band backs the top of the display";
+        EXPECT_LE(band->x, 0.0f) << Where(*band);
+        EXPECT_GE(band->x + band->width, screen.x) << Where(*band);
+        EXPECT_GE(band->y + band->height, screen.y) << "the band reaches the top edge: " << Where(*band);
+        EXPECT_LT(band->height, screen.y * 0.2f) << "the band leaves the world its room: " << Where(*band);
+        for (const char* piece : {"PlayerLevel", "LevelPlate", "LevelProgress", "SettingsButton"}) {
+            const std::optional<engine::Rect> drawn = DrawnOnScreen(world, piece);
+            ASSERT_TRUE(drawn.has_value()) << piece << " shows";
+            EXPECT_TRUE(engine::Inside(*drawn, *band))
+                << piece << " at " << Where(*drawn) << " lies off the band at " << Where(*band);
+        }
+        for (const engine::Rect& label : engine::ShownWorldLabelRects(runtime.ui(), runtime.cameras()))
+            EXPECT_FALSE(engine::Overlaps(label, *band))
+                << "a world label at " << Where(label) << " lies under the band at " << Where(*band);
+    }
+}
+
+}  // namespace
