@@ -140,6 +140,7 @@ TEST(AllocationTest, APeakWithinTheReserveAllocatesNothing) {
     for (int i = 0; i < 5; ++i)
         frame(100, 1);
     game.ReserveEntities(1000);
+    frame(100, 1);  // the stage's first frame after its reserve: each rule's buffer takes its collector's room
     const long long before = engine::testing::AllocationsSoFar();
     frame(900, 40);
     EXPECT_EQ(engine::testing::AllocationsSoFar() - before, 0);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/common/entity_position.h"
 #include "core/configs/game_config.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 #include "game/player/projectiles/projectile_pool.h"
 #include "game/player/projectiles/projectile_views.h"
@@ -15,7 +17,8 @@ ShotReserve::ShotReserve(GameContext& game, const UnitServices& services)
       archers_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Archer}).NoneOf({GameMatcher::Player})),
       witches_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Witch})),
       dragons_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Dragon})),
-      ghasts_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Ghast})) {}
+      ghasts_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Ghast})),
+      heroes_(game, GameMatcher::Player) {}
 
 void ShotReserve::KeepFor(GameEntity unit, const Unit& view) {
     if (services_.world == nullptr)
@@ -64,4 +67,12 @@ void ShotReserve::KeepFor(GameEntity unit, const Unit& view) {
           GameMatcher::ProjectileReachedDistanceListener, GameMatcher::DeleteProjectileAfterRemovedDelayListener,
           GameMatcher::ProjectileRotationToCameraListener})
         game_.ReserveSpareRecords(slot, spare);
+    // An arrow that strikes stays stuck in its target until it is cleared: each unit and the hero keep room for a
+    // few at once.
+    const int stuck = std::min(static_cast<int>(spare), kStuckShots);
+    if (engine::SceneTransform* body = TransformOf(unit))
+        body->ReserveChildren(stuck);
+    for (GameEntity hero : Members(heroes_))
+        if (engine::SceneTransform* body = TransformOf(hero))
+            body->ReserveChildren(stuck);
 }

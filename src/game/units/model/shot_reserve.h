@@ -22,5 +22,7 @@ private:
     GameGroup witches_;
     GameGroup dragons_;
     GameGroup ghasts_;
+    GameGroup heroes_;
+    static constexpr int kStuckShots = 16;
     int shots_[4] = {};  // the shots kept for each kind: arrows, flasks, fireballs, spit
 };
