@@ -1,8 +1,9 @@
 // Once the game has settled, a frame of ordinary play or of battle allocates nothing: every rule, the layout, the
 // display's clearance, the agents' step and the pick-up keep their memory from frame to frame, a unit is made with
 // the memory its first hit takes (its material, its effects' particles, its battle components), and a save reuses
-// its buffers on both threads, and a shot takes its projectile from the run's pool. In a battle one or two frames
-// may still grow the entity storage's lists (a group or a collector reaching a new peak).
+// its buffers on both threads, and a shot takes its projectile from the run's pool, which holds a copy for each shot
+// the stage's shooters can have out at once from when they are made. The entity storage takes room for the stage's
+// entities when its units are made, so its lists do not grow when a count reaches a new peak.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -101,53 +102,99 @@ TEST(SteadyFrames, TheFirstBattleAllocatesNothing) {
     for (const char* step : {"wait 4s", "tap PlayButton", "wait 1s"})
         ASSERT_TRUE(driver.Do(step)) << step << ": " << driver.failureText();
     const SteadyBattle battle = CountBattleFrames(driver);
+    // One frame may still allocate: a rule's first pass with more than its first room, or a list first reached.
     EXPECT_LE(battle.allocations.allocatingFrames(), 1)
         << battle.allocations.total() << " allocations in " << battle.allocations.allocatingFrames() << " frames";
 }
 
-// An archer of the beach told once a second to shoot at a hardy fellow of its squad, so that the frames hold the
-// shots and their hits alone (a hit on the hero also shows on the display and is saved): each arrow comes from the
-// pool once as many as fly and lie on the ground at a time were made.
-TEST(SteadyFrames, AnArchersArrowsComeFromThePool) {
-    if (!engine::testing::AllocationsCounted())
-        GTEST_SKIP() << "this build keeps the allocator for itself";
+// An archer of the beach told once a second to shoot at a hardy target, so that the frames hold the shots and their
+// hits alone. The beach is left to make its units first, and one arrow is shot and lands, so that the first hit's
+// own effects come before the count; the count starts with the shooting, while the arrows in the air and on the
+// ground are still reaching their peak: the pool holds a copy for each from the moment the beach's archers are
+// made. A hit on the hero also shows on the display, whose health bar runs a tween for it.
+struct ArcherShots {
+    engine::testing::FrameAllocations allocations;
+    int shots = 0;
+    int hits = 0;  // frames in which the target was struck, while the frames were counted
+};
+
+template <class PickTarget>
+ArcherShots CountArcherShots(PickTarget pickTarget) {
+    ArcherShots counted;
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     driver_test::StartOnRow(driver, {.row = 2});
-    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    if (testing::Test::HasFatalFailure())
+        return counted;
     GameContext& game = driver.game()->contexts().game;
     const auto archers = Members(game, units::LivingEnemies().AllOf({GameMatcher::Archer}));
-    ASSERT_FALSE(archers.empty()) << "the beach has archers";
+    EXPECT_FALSE(archers.empty()) << "the beach has archers";
+    if (archers.empty())
+        return counted;
     GameEntity archer = archers.front();
-    const auto enemies = Members(game, units::LivingEnemies());
-    ASSERT_GE(enemies.size(), 2u);
-    GameEntity target = enemies[0] == archer ? enemies[1] : enemies[0];
+    GameEntity target = pickTarget(game, archer);
+    EXPECT_FALSE(target.null());
+    if (target.null())
+        return counted;
     target.ReplaceMaxHealth(1000000);
     target.ReplaceHealth(1000000);
     archer.ReplaceAccuracyCurve(engine::Curve::Constant(0));
     const int targetCode = target.hashCode().value;
     engine::ecs::Group& arrows = game.GetGroup(GameMatcher::ProjectileArrow);
-    int frames = 0, shots = 0;
+    // Health and armour, as a hit on the hero takes its armour first; a frame in which they drop is a hit.
+    const auto standing = [&] { return target.health().value + (target.hasArmor() ? target.armor().Value : 0); };
+    int frames = 0;
     const auto frame = [&] {
+        const int stood = standing();
         if (frames++ % 60 == 0) {
             archer.ReplaceAttackRangeTarget(targetCode);
             archer.isAttack(true);
         }
         const int before = static_cast<int>(arrows.size());
         driver.game()->RunFrame();
-        shots += std::max(0, static_cast<int>(arrows.size()) - before);
+        counted.shots += std::max(0, static_cast<int>(arrows.size()) - before);
+        counted.hits += standing() < stood ? 1 : 0;
     };
-    // Thirty seconds: the beach has made its units, and the first arrows have landed and been cleared away, so
-    // later ones find a parked copy.
+    // Thirty seconds for the beach to make its units and store its first save, then the first arrows and a hit.
     for (int i = 0; i < 1800; ++i)
+        driver.game()->RunFrame();
+    for (int i = 0; i < 120; ++i)
         frame();
-    shots = 0;
-    const engine::testing::FrameAllocations allocations = CountFrames(driver, 0, frame);
-    ASSERT_TRUE(driver.ok()) << driver.failureText();
-    EXPECT_GE(shots, 8) << "the archer shot while the frames were counted";
-    // Each shot made its arrow from the template before, in every frame that shot. What still allocates here is
-    // the entity storage's lists reaching a new peak, in one or two frames of the 600.
-    EXPECT_LE(allocations.allocatingFrames(), 2)
-        << allocations.total() << " allocations in " << allocations.allocatingFrames() << " frames";
+    counted.shots = 0;
+    counted.hits = 0;
+    counted.allocations = CountFrames(driver, 0, frame);
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+    return counted;
+}
+
+TEST(SteadyFrames, AnArchersArrowsComeFromThePool) {
+    if (!engine::testing::AllocationsCounted())
+        GTEST_SKIP() << "this build keeps the allocator for itself";
+    struct Case {
+        const char* target;
+        GameEntity (*pick)(GameContext&, GameEntity archer);
+    };
+    const Case cases[] = {
+        {"a fellow of its squad",
+         [](GameContext& game, GameEntity archer) {
+             const auto enemies = Members(game, units::LivingEnemies());
+             for (GameEntity e : enemies)
+                 if (e != archer)
+                     return e;
+             return GameEntity{};
+         }},
+        {"the hero", [](GameContext& game, GameEntity) { return Members(game, GameMatcher::Player).front(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        const ArcherShots counted = CountArcherShots(c.pick);
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
+        EXPECT_GE(counted.shots, 8) << "the archer shot while the frames were counted";
+        EXPECT_GT(counted.hits, 0) << "the arrows struck";
+        // Before the shooters' shots were made with them, every frame that shot a new peak built its arrow; what
+        // still allocates here is two or three frames of the 600 (a rule's or a list's first growth).
+        EXPECT_LE(counted.allocations.allocatingFrames(), 3)
+            << counted.allocations.total() << " allocations in " << counted.allocations.allocatingFrames() << " frames";
+    }
 }
 
 }  // namespace

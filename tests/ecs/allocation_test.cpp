@@ -118,6 +118,35 @@ TEST(AllocationTest, WarmWalksOfAGroupAllocateNothingAndKeepTheirOwnCopies) {
     EXPECT_EQ(engine::testing::AllocationsSoFar() - before, 0);
 }
 
+// A context that took room for its entities grows nothing when a count first reaches a new peak within it: many
+// more passing entities at once than ever before (their groups, the rule's collector and buffer, the cleanup's
+// buffer, their flags' lists, the new indices).
+TEST(AllocationTest, APeakWithinTheReserveAllocatesNothing) {
+    Contexts contexts;
+    GameContext& game = contexts.game;
+    engine::ecs::Systems systems;
+    systems.Add<FrameSystem>(game);
+    systems.Add<GameCleanupSystems>(game);
+    const auto frame = [&](int hits, int late) {
+        for (int i = 0; i < hits; ++i) {
+            GameEntity hit = game.CreateEntity();
+            hit.isHit(true);
+            hit.requestDestroyEntity(i < late);
+        }
+        systems.Execute();
+        systems.Cleanup();
+    };
+    engine::ecs::Group& late = game.GetGroup(GameMatcher::AllOf({GameMatcher::Hit, GameMatcher::DestroyEntity}));
+    for (int i = 0; i < 5; ++i)
+        frame(100, 1);
+    game.ReserveEntities(1000);
+    frame(100, 1);  // the stage's first frame after its reserve: each rule's buffer takes its collector's room
+    const long long before = engine::testing::AllocationsSoFar();
+    frame(900, 40);
+    EXPECT_EQ(engine::testing::AllocationsSoFar() - before, 0);
+    EXPECT_TRUE(late.empty()) << "the hits went with their frame";
+}
+
 }  // namespace
 }  // namespace ecs_test
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 
 #include "engine/ecs/errors.h"
 
@@ -50,6 +51,9 @@ EntityId Context::CreateEntity() {
         ++generations_[index];  // leaves the generation a destroyed handle still carries
     } else {
         index = static_cast<std::uint32_t>(generations_.size());
+        // A new index past the room taken: the context takes the next power of two at once, for every list it keeps.
+        if (index >= reservedEntities_)
+            ReserveEntities(std::size_t{index} + 1);
         generations_.push_back(1);
         creation_.push_back(0);
         used_.resize(used_.size() + usedWords_, 0);
@@ -149,8 +153,63 @@ void Context::ThrowDead(EntityId entity, int slot, const char* what) const {
 
 void* Context::AcquireSlow(EntityId entity, int slot) {
     RequireAlive(entity, slot, "write");
-    ++records_[slot].made;
-    return info_.slots[slot].create();
+    SlotRecords& rec = records_[slot];
+    const SlotInfo& kind = info_.slots[slot];
+    // A slot at a new peak of records makes as many again (up to 64) for the pool, so that a count that creeps up
+    // over a battle makes new records a few times rather than at every step; the pool has room for every record
+    // made, so releasing one never grows it.
+    const std::size_t extra = std::min<std::size_t>(rec.made, 64);
+    rec.pool.reserve(rec.made + 1 + extra);
+    for (std::size_t i = 0; i < extra; ++i)
+        rec.pool.push_back(kind.create());
+    rec.made += 1 + extra;
+    return kind.create();
+}
+
+void Context::ReserveEntities(std::size_t count) {
+    if (count == 0 || count <= reservedEntities_)
+        return;
+    reservedEntities_ = IndexRoom(static_cast<std::uint32_t>(count - 1));
+    generations_.reserve(reservedEntities_);
+    creation_.reserve(reservedEntities_);
+    free_.reserve(reservedEntities_);
+    bits_.reserve(reservedEntities_ * words_);
+    used_.reserve(reservedEntities_ * usedWords_);
+    // The lists kept by entity index take the room now, rather than each when an entity first reaches past its end
+    // in some later frame: those of slots held so far and of slots a group watches (a rule's trigger, whose first
+    // holder may come in any frame); any other slot waits for its first holder.
+    for (const std::unique_ptr<Group>& group : groups_)
+        group->ReserveIndices(reservedEntities_);
+    for (SlotRecords& rec : records_)
+        if ((!rec.byEntity.empty() || !rec.groups.empty()) && rec.byEntity.size() < reservedEntities_)
+            rec.byEntity.resize(reservedEntities_, nullptr);
+    // An entity index keeps a spare entry for every entity of the reserve that it does not hold, made now by
+    // entering keys it cannot hold yet and taking them out again.
+    for (PrimaryIndex& index : indices_) {
+        index.entities.reserve(reservedEntities_);
+        index.spare.reserve(reservedEntities_);
+        for (std::int64_t key = std::numeric_limits<std::int64_t>::min();
+             index.entities.size() + index.spare.size() < reservedEntities_; ++key)
+            if (index.entities.find(key) == index.entities.end()) {
+                index.entities.emplace(key, EntityId{});
+                index.Drop(key);
+            }
+    }
+}
+
+void Context::ReserveSpareRecords(SlotMatcher slot, std::size_t spare) {
+    SlotRecords& rec = records_[slot.slot];
+    if (rec.isFlag || rec.pool.size() >= spare)
+        return;
+    ReserveRecords(slot, rec.made + (spare - rec.pool.size()));
+}
+
+void Context::ReserveSpareRecordsOf(EntityId entity, std::size_t spare) {
+    if (!IsAlive(entity))
+        return;
+    for (int slot = 0; slot < info_.slotCount; ++slot)
+        if (!records_[slot].isFlag && Has(entity, slot))
+            ReserveSpareRecords(SlotMatcher{slot}, spare);
 }
 
 void Context::ReserveRecords(SlotMatcher slot, std::size_t count) {
@@ -207,7 +266,7 @@ void Context::CommitAddSlow(EntityId entity, int slot, void* record) {
     }
     SlotRecords& rec = records_[slot];
     if (rec.byEntity.size() <= entity.index)
-        rec.byEntity.resize(IndexRoom(static_cast<std::uint32_t>(generations_.size() - 1)), nullptr);
+        rec.byEntity.resize(IndexRoom(static_cast<std::uint32_t>(generations_.size() - 1), reservedEntities_), nullptr);
     rec.byEntity[entity.index] = record;
     SetBit(entity, slot, true);
     if (rec.index >= 0)
@@ -281,7 +340,7 @@ void Context::SetFlagSlow(EntityId entity, int slot, bool value) {
         return;
     SetBit(entity, slot, true);
     if (rec.byEntity.size() <= entity.index)
-        rec.byEntity.resize(IndexRoom(static_cast<std::uint32_t>(generations_.size() - 1)), nullptr);
+        rec.byEntity.resize(IndexRoom(static_cast<std::uint32_t>(generations_.size() - 1), reservedEntities_), nullptr);
     rec.byEntity[entity.index] = &flagHeld_;
     Regroup(entity, slot);
 }
@@ -333,7 +392,7 @@ Group& Context::GetGroup(const Matcher& matcher) {
     for (auto [it, end] = groupsByHash_.equal_range(hash); it != end; ++it)
         if (it->second->matcher() == matcher)
             return *it->second;
-    groups_.push_back(std::make_unique<Group>(matcher));
+    groups_.push_back(std::make_unique<Group>(matcher, &reservedEntities_));
     Group& group = *groups_.back();
     groupsByHash_.emplace(hash, &group);
     for (int slot : matcher.slots())
@@ -349,7 +408,7 @@ Group& Context::GetGroup(const Matcher& matcher) {
 Group& Context::MakeSlotGroup(int slot) {
     // Found by its slot from here on; kept out of the hashed look-up, which never sees a one-slot matcher.
     const Matcher matcher{SlotMatcher{slot}};
-    groups_.push_back(std::make_unique<Group>(matcher));
+    groups_.push_back(std::make_unique<Group>(matcher, &reservedEntities_));
     Group& group = *groups_.back();
     records_[slot].groups.push_back(&group);
     records_[slot].single = &group;

@@ -101,6 +101,17 @@ public:
     // allocating (the components a unit takes in battle, made when the unit is). Records are never freed before the
     // context is, so this bounds what a later peak allocates, not what is kept.
     void ReserveRecords(SlotMatcher slot, std::size_t count);
+    // Takes room for `count` entities at once (rounded up as IndexRoom rounds): the context's own lists, and every
+    // list kept by entity index or holding entities (groups, collectors, each slot's records) grows to at least that
+    // when it grows at all; the lists of groups, collectors and slots already in use grow now. A stage reserves what
+    // it will hold when it is made, so that its steady frames grow none; past the reserve, the context takes the next
+    // power of two of room when an entity first needs a new index.
+    void ReserveEntities(std::size_t count);
+    std::size_t reservedEntities() const { return reservedEntities_; }
+    // Makes records of the slot until at least `spare` wait in its pool, beside those held now.
+    void ReserveSpareRecords(SlotMatcher slot, std::size_t spare);
+    // The same for every slot with a record that the entity holds: room for `spare` more entities like it.
+    void ReserveSpareRecordsOf(EntityId entity, std::size_t spare);
 
     // Writing a data component is three steps so generated code can fill a pooled record in place:
     // Acquire a record, assign every field, then Commit it (or Release it when filling failed).
@@ -310,6 +321,7 @@ private:
     std::vector<PrimaryIndex> indices_;
     std::vector<DestroyObserver*> destroyObservers_;
     int tellingDestroy_ = 0;
+    std::size_t reservedEntities_ = 0;
 };
 
 }  // namespace engine::ecs

@@ -3,6 +3,7 @@
 // it directly, so gathering an entity is a few inline steps rather than a call through an observer interface.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,9 +30,21 @@ public:
             return;
         }
         mark_[entity.index] = key;
+        if (collected_.size() == collected_.capacity())
+            GrowCollected();
         collected_.push_back(entity);
         if (collected_.size() == 1 && sink_ != nullptr)
             sink_->MarkPending(position_);
+    }
+
+    // The context's reserve of entities, which the lists' growth reads; set when a group first feeds this.
+    void ShareRoom(const std::size_t* reserved) { reserved_ = reserved; }
+    // Room for entity indices below `room`, and for gathering a first few entities; a gathering that has held
+    // more than a few takes room for `room` of them.
+    void ReserveIndices(std::size_t room) {
+        if (mark_.size() < room)
+            mark_.resize(room, 0);
+        ReserveCount(collected_, room);
     }
 
 protected:
@@ -51,10 +64,13 @@ protected:
 private:
     // A mark names the entity's generation and the round it was gathered in; 0 is no mark, as rounds start at 1.
     std::uint64_t Key(EntityId entity) const { return (std::uint64_t{round_} << 32) | entity.generation; }
-    [[gnu::noinline]] void Grow(std::uint32_t index) { mark_.resize(IndexRoom(index), 0); }
+    [[gnu::noinline]] void Grow(std::uint32_t index) { mark_.resize(IndexRoom(index, *reserved_), 0); }
+    [[gnu::noinline]] void GrowCollected() { collected_.reserve(CountRoom(collected_.size(), *reserved_)); }
 
     std::vector<std::uint64_t> mark_;  // by entity index
     std::uint32_t round_ = 1;
+    static constexpr std::size_t kNoReserve = 0;
+    const std::size_t* reserved_ = &kNoReserve;
 };
 
 }  // namespace engine::ecs

@@ -18,6 +18,15 @@ void Group::Snapshot(std::vector<EntityId>& out) const {
             out.push_back(member);
 }
 
+void Group::ReserveIndices(std::size_t room) {
+    if (position_.size() < room)
+        position_.resize(room, kNone);
+    ReserveCount(members_, room);
+    for (const Observer& o : observers_)
+        if (o.gathered != nullptr)
+            o.gathered->ReserveIndices(room);
+}
+
 void Group::Attach(Observer observer) {
     observers_.push_back(observer);
     removedObservers_ += observer.removed ? 1 : 0;
@@ -46,9 +55,11 @@ void Group::Detach(GroupObserver* observer, Gathered* gathered) {
 
 void Group::InsertGrowing(EntityId entity) {
     if (entity.index >= position_.size())
-        position_.resize(IndexRoom(entity.index), kNone);
+        position_.resize(IndexRoom(entity.index, *reserved_), kNone);
     if (members_.size() == members_.capacity() && live_ < members_.size())
         Compact();  // reuse the room of erased members before growing
+    if (members_.size() == members_.capacity())
+        members_.reserve(CountRoom(members_.size(), *reserved_));
     position_[entity.index] = static_cast<std::uint32_t>(members_.size());
     members_.push_back(entity);
     ++live_;

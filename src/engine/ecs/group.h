@@ -27,9 +27,11 @@ protected:
 
 class Group {
 public:
-    explicit Group(Matcher matcher)
+    // `reserved` is the owning context's reserve of entities, which the group's lists grow to at least.
+    explicit Group(Matcher matcher, const std::size_t* reserved = &kNoReserve)
         : matcher_(std::move(matcher)),
-          single_(matcher_.allOf().size() == 1 && matcher_.anyOf().empty() && matcher_.noneOf().empty()) {}
+          single_(matcher_.allOf().size() == 1 && matcher_.anyOf().empty() && matcher_.noneOf().empty()),
+          reserved_(reserved) {}
     Group(const Group&) = delete;
     Group& operator=(const Group&) = delete;
 
@@ -50,10 +52,15 @@ public:
     // The only member, or the null entity; more than one member is reported by the caller's context.
     EntityId First() const;
     void Snapshot(std::vector<EntityId>& out) const;
+    // Room for entity indices below `room` here and in the gatherings this group feeds.
+    void ReserveIndices(std::size_t room);
 
     // An observer hears only the events it asks for; a collector's gathering takes the members they concern.
     void AddObserver(GroupObserver* observer, bool added, bool removed) { Attach({observer, nullptr, added, removed}); }
-    void AddObserver(Gathered* gathered, bool added, bool removed) { Attach({nullptr, gathered, added, removed}); }
+    void AddObserver(Gathered* gathered, bool added, bool removed) {
+        gathered->ShareRoom(reserved_);
+        Attach({nullptr, gathered, added, removed});
+    }
     void RemoveObserver(GroupObserver* observer) { Detach(observer, nullptr); }
     void RemoveObserver(Gathered* gathered) { Detach(nullptr, gathered); }
 
@@ -132,6 +139,8 @@ private:
     int removedObservers_ = 0;
     // The only observer, when it is a gathering that wants additions alone; null otherwise.
     Gathered* soleAddedGathering_ = nullptr;
+    static constexpr std::size_t kNoReserve = 0;
+    const std::size_t* reserved_;
     static constexpr std::uint32_t kNone = 0xffffffffu;
 };
 

@@ -22,6 +22,9 @@ using ListenerList = std::vector<ErasedListener>;
 
 // The record of every listener component.
 struct ListenerRecord {
+    // Made with room for a couple of listeners, so that an entity that a view listens to once or twice (a shot, a
+    // hit) takes no memory for its list from a pooled record.
+    ListenerRecord() { value.reserve(2); }
     ListenerList value;
 };
 

@@ -158,6 +158,9 @@ public:
         if (collector_.empty())
             return;
         buffer_.clear();
+        // The buffer follows the collector's room, which grows when the context reserves room for its entities.
+        if (buffer_.capacity() < collector_.entities().capacity())
+            buffer_.reserve(collector_.entities().capacity());
         // Emptied before Execute, so a system that re-triggers itself runs once a pass.
         collector_.Drain([this](EntityId id) {
             E entity(context_, id);
@@ -177,10 +180,15 @@ public:
     const std::uint64_t* workedPasses() const override { return &worked_; }
 
 protected:
+    // The buffer starts with the room a collector takes first, so that a rule's first pass takes none.
     ReactiveSystem(typename E::ContextType& context, Trigger trigger)
-        : context_(context), collector_(context, {trigger}) {}
+        : context_(context), collector_(context, {trigger}) {
+        buffer_.reserve(kFirstRoom);
+    }
     ReactiveSystem(typename E::ContextType& context, std::vector<Trigger> triggers)
-        : context_(context), collector_(context, std::move(triggers)) {}
+        : context_(context), collector_(context, std::move(triggers)) {
+        buffer_.reserve(kFirstRoom);
+    }
 
     // Which collected entities the rule takes; a rule that names no filter takes them all.
     virtual bool Filter(E /*entity*/) const { return true; }
@@ -193,6 +201,7 @@ private:
     Collector collector_;
     std::vector<E> buffer_;
     std::uint64_t worked_ = 0;
+    static constexpr std::size_t kFirstRoom = 64;
 };
 
 }  // namespace engine::ecs

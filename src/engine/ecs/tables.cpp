@@ -94,6 +94,9 @@ void CleanupTable::Cleanup() {
             continue;
         if (!tally_.empty())
             ++*tally_[i];
+        // The buffer takes room as the context's lists do, so that a new peak within its reserve takes none.
+        if (buffer_.capacity() < groups_[i]->size())
+            buffer_.reserve(CountRoom(groups_[i]->size(), context_.reservedEntities()));
         groups_[i]->Snapshot(buffer_);
         for (const EntityId& entity : buffer_) {
             if (rows_[i].destroy)

@@ -9,7 +9,6 @@
 namespace engine {
 namespace {
 
-constexpr int kMaxNeighbours = 6;
 constexpr int kMaxCorners = 3;
 constexpr float kQueryRangeFactor = 12.0f;  // how far, in radii, an agent looks for neighbours and walls
 constexpr float kSeparationWeight = 1.5f;
@@ -88,6 +87,12 @@ void NavWorld::Impl::StepAgents(float dt) {
         Vec2 c = cellOf(p);
         return static_cast<std::size_t>(c.y) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(c.x);
     };
+    // The grid's size follows how far the agents spread; it takes room to spare when it grows, so that a battle
+    // whose lines move back and forth stops growing it.
+    if (cellStart.capacity() < cells + 1) {
+        cellStart.reserve(2 * (cells + 1));
+        cellFill.reserve(2 * (cells + 1));
+    }
     cellStart.assign(cells + 1, 0);
     for (NavAgent* a : active)
         ++cellStart[cellIndex(a->state.position) + 1];

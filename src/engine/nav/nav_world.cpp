@@ -310,9 +310,13 @@ NavAgentId NavWorld::AddAgent(Vec3 position, Quat rotation, const NavAgentParams
     if (!agent->corridor.init(impl_->settings.maxPathPolygons))
         throw std::bad_alloc();
     impl_->Place(*agent);
+    // The step's lists keep room for every agent, so that a step never grows them.
+    agent->neighbours.reserve(kMaxNeighbours);
     NavAgentId id = agent->id;
     // Ids only grow, so the newest agent steps last.
     impl_->agents.push_back(agent.get());
+    impl_->activeAgents.reserve(impl_->agents.size());
+    impl_->candidates.reserve(impl_->agents.size());
     if (impl_->byId.size() <= id)
         impl_->byId.resize(id + 1);
     impl_->byId[id] = std::move(agent);

@@ -19,6 +19,9 @@ namespace engine {
 // (sin a, 0, cos a).
 void TurnTowards(Quat& rotation, Vec3 direction, float maxDegrees);
 
+// The nearest neighbours an agent gives way to in a step.
+constexpr int kMaxNeighbours = 6;
+
 struct NavAgent {
     NavAgentId id = 0;
     NavAgentParams params;

@@ -46,6 +46,8 @@ public:
     SceneTransform* parent() const { return parent_; }
     void SetParent(SceneTransform* parent, bool keepWorldPose = true);
     int childCount() const { return static_cast<int>(children_.size()); }
+    // Room for `count` more children, so that parenting that many later takes no memory.
+    void ReserveChildren(int count);
     SceneTransform& child(int index) const;
     int siblingIndex() const;
     void SetSiblingIndex(int index);

@@ -9,6 +9,12 @@
 
 namespace engine {
 
+void SceneTransform::ReserveChildren(int count) {
+    const std::size_t room = children_.size() + static_cast<std::size_t>(std::max(count, 0));
+    children_.reserve(room);
+    object_->ownedChildren_.reserve(room);
+}
+
 SceneTransform& SceneTransform::child(int index) const {
     if (index < 0 || index >= childCount())
         throw std::out_of_range("child index out of range");

@@ -22,14 +22,13 @@ void FadeGroup(engine::World& world, const engine::Ref<engine::CanvasGroup>& gro
     auto* tweens = world.TryService<engine::TweenManager>();
     if (tweens == nullptr || !group)
         return;
+    // Plain pointers, as for the bars below: the tween is linked to the group and goes with it.
+    engine::CanvasGroup* target = group.get();
     engine::tweens::Fade(
-        *tweens, [target = group] { return target ? target->alpha : 0.0f; },
-        [target = group](float a) {
-            if (engine::CanvasGroup* live = target.get())
-                live->alpha = a;
-        },
-        alpha, duration, engine::Ease::Linear)
-        .SetTarget(owner);
+        *tweens, [target] { return target->alpha; }, [target](float a) { target->alpha = a; }, alpha, duration,
+        engine::Ease::Linear)
+        .SetTarget(owner)
+        .SetLink(engine::Ref<engine::Object>(&target->object()));
 }
 
 void FillTo(engine::World& world, const engine::Ref<engine::UiImage>& bar, float fill, const engine::Object& owner) {
@@ -40,14 +39,14 @@ void FillTo(engine::World& world, const engine::Ref<engine::UiImage>& bar, float
         bar->SetFillAmount(fill);
         return;
     }
+    // Plain pointers, so that the callbacks fit in the functions' own room: the tween is linked to the bar and goes
+    // with it.
+    engine::UiImage* target = bar.get();
     engine::tweens::Fill(
-        *tweens, [target = bar] { return target ? target->fillAmount() : 0.0f; },
-        [target = bar](float f) {
-            if (engine::UiImage* live = target.get())
-                live->SetFillAmount(f);
-        },
-        fill, 0.3f, engine::Ease::OutQuad)
-        .SetTarget(owner);
+        *tweens, [target] { return target->fillAmount(); }, [target](float f) { target->SetFillAmount(f); }, fill, 0.3f,
+        engine::Ease::OutQuad)
+        .SetTarget(owner)
+        .SetLink(engine::Ref<engine::Object>(&target->object()));
 }
 
 float Ratio(int value, int maximum) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/views/instance_heap.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
@@ -42,6 +44,18 @@ void ProjectilePool::Return(Projectile& view) {
     ShelfOf(*view.sourceTemplate).free.emplace_back(&view);
 }
 
+void ProjectilePool::Keep(const engine::SceneTemplate& source, int count) {
+    Shelf& shelf = ShelfOf(source);
+    // Room for every copy made, so that parking one never grows the shelf.
+    shelf.free.reserve(static_cast<std::size_t>(std::max(count, shelf.made)));
+    while (shelf.made < count) {
+        Projectile* view = MakeCopy(source, transform().position(), engine::Quat(1, 0, 0, 0), transform());
+        if (view == nullptr)
+            return;
+        Return(*view);
+    }
+}
+
 int ProjectilePool::freeCount(const engine::SceneTemplate& source) const {
     for (const Shelf& shelf : shelves_)
         if (shelf.source == &source)
@@ -53,7 +67,7 @@ ProjectilePool::Shelf& ProjectilePool::ShelfOf(const engine::SceneTemplate& sour
     for (Shelf& shelf : shelves_)
         if (shelf.source == &source)
             return shelf;
-    return shelves_.emplace_back(Shelf{&source, {}});
+    return shelves_.emplace_back(Shelf{&source, {}, 0});
 }
 
 Projectile* ProjectilePool::MakeCopy(const engine::SceneTemplate& source, engine::Vec3 position, engine::Quat rotation,
@@ -69,6 +83,9 @@ Projectile* ProjectilePool::MakeCopy(const engine::SceneTemplate& source, engine
     view->isPoolObject = true;
     view->pool_ = engine::Ref<ProjectilePool>(this);
     view->RememberMadeState();
+    Shelf& shelf = ShelfOf(source);
+    ++shelf.made;
+    shelf.free.reserve(static_cast<std::size_t>(shelf.made));
     // The object's id is the entity's hash code every time the copy flies, so the name holds for each flight.
     copy.SetName(fmt::format("{} [{}]", source.name(), copy.id()));
     return view;

@@ -24,6 +24,9 @@ class World;
 
 class Projectile;
 
+// How long a shot that landed lies on the ground before it is cleared, in seconds.
+inline constexpr float kLandedShotWait = 5.0f;
+
 class ProjectilePool final : public engine::Behaviour {
 public:
     // The run's pool, made on first use.
@@ -34,6 +37,9 @@ public:
                      engine::SceneTransform& parent);
     // Parks the copy, hidden, for the next shot of its template.
     void Return(Projectile& view);
+    // Makes and parks copies of `source` until the pool has made `count` of them, in flight or parked, so that the
+    // stage's shooters find a copy for every shot they can have in the air and on the ground at once.
+    void Keep(const engine::SceneTemplate& source, int count);
 
     // Copies of `source` parked now.
     int freeCount(const engine::SceneTemplate& source) const;
@@ -45,6 +51,7 @@ private:
     struct Shelf {
         const engine::SceneTemplate* source;
         std::vector<engine::Ref<Projectile>> free;  // the last returned at the back
+        int made = 0;                               // copies made, in flight or parked
     };
     Shelf& ShelfOf(const engine::SceneTemplate& source);
     Projectile* MakeCopy(const engine::SceneTemplate& source, engine::Vec3 position, engine::Quat rotation,

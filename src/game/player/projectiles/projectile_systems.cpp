@@ -25,7 +25,6 @@ namespace {
 using engine::ecs::Matcher;
 
 constexpr float kMissedArrowWait = 3.0f;
-constexpr float kLandedWait = 5.0f;
 
 engine::Quat LookAlong(engine::Vec3 from, engine::Vec3 to) {
     if (GameTools::GetSqrDistance(from, to) < 1e-12f)
@@ -76,9 +75,9 @@ private:
     }
 
     void Build(GameEntity request, const Projectile& prototype) {
-        Projectile* view = ProjectilePool::Of(world_).Take(*prototype.sourceTemplate,
-                                                           request.position().value + prototype.SpawnPosition,
-                                                           engine::Quat(1, 0, 0, 0), InstanceHeap::Parent(world_));
+        ProjectilePool& pool = ProjectilePool::Of(world_);
+        Projectile* view = pool.Take(*prototype.sourceTemplate, request.position().value + prototype.SpawnPosition,
+                                     engine::Quat(1, 0, 0, 0), InstanceHeap::Parent(world_));
         if (view == nullptr)
             return;
         engine::SceneObject& copy = view->object();
@@ -119,6 +118,9 @@ private:
         e.AddProjectileReachedDistanceListener(*view);
         e.AddDeleteProjectileAfterRemovedDelayListener(*view);
         copy.transform().SetParent(&InstanceHeap::ParentInside(world_, ContainerOf(*view)), true);
+        // Records for a shot of every copy still parked, so that the shots to come take none; the shooters' own
+        // reserve covers most of them when they are made, this the rest and the hero's arrows.
+        game_.ReserveSpareRecordsOf(e.id(), static_cast<std::size_t>(pool.freeCount(*prototype.sourceTemplate)));
     }
 
     GameContext& game_;
@@ -277,7 +279,7 @@ private:
             if (engine::SceneTransform* at = TransformOf(arrow); into != nullptr && at != nullptr)
                 at->SetParent(into, true);
             // Stuck or not, the arrow is cleared after its wait.
-            arrow.ReplaceDelay(now + kLandedWait);
+            arrow.ReplaceDelay(now + kLandedShotWait);
         }
     }
 
@@ -323,7 +325,7 @@ private:
                 if (GameTools::IsInFlatRange(at, ScenePosition(unit), range))
                     RaiseHit(game_, p.damage().value, unit.hashCode().value);
             }
-            p.ReplaceDelay(Now(world_) + kLandedWait);
+            p.ReplaceDelay(Now(world_) + kLandedShotWait);
         }
     }
 

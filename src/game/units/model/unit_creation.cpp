@@ -12,6 +12,7 @@
 #include "game/units/bots/bot_views.h"
 #include "game/units/dragon/bot_dragon.h"
 #include "game/units/enemies/enemy_views.h"
+#include "game/units/model/shot_reserve.h"
 #include "game/units/pathfinding/ai_path_views.h"
 
 namespace {
@@ -27,7 +28,8 @@ void File(const UnitServices& services, Unit& view, const char* container) {
 
 // The components a unit takes and drops as it fights (its targets, its strike's timers, its walk and its hit glow):
 // a record of each for every unit is made with the unit, so that a battle's first targets, strikes and hits take no
-// memory.
+// memory; and the entity storage takes room for the stage's entities, so that its lists stop growing once the units
+// are made.
 void ReserveBattleRecords(GameContext& game) {
     const auto units = static_cast<std::size_t>(MemberCount(game, GameMatcher::Unit));
     for (engine::ecs::SlotMatcher slot :
@@ -35,6 +37,11 @@ void ReserveBattleRecords(GameContext& game) {
           GameMatcher::AttackRechargeCounter, GameMatcher::AttackDurationCounter, GameMatcher::AiPathSetDestination,
           GameMatcher::Velocity, GameMatcher::VelocityRatio, GameMatcher::HitHighlight})
         game.ReserveRecords(slot, units);
+    // A blow is an entity of its own for a frame: as many as there are units may be under way at once.
+    for (engine::ecs::SlotMatcher slot : {GameMatcher::Damage, GameMatcher::HitTargetId})
+        game.ReserveSpareRecords(slot, units);
+    // Room for every entity the stage holds and one passing entity a unit (its shot, its hit) at the same time.
+    game.ReserveEntities(game.entityCount() + units);
 }
 
 // The shared part of both creations: link, name, place, path pieces and the balance from the view's tables.
@@ -192,7 +199,8 @@ public:
         : ReactiveSystem(game, GameMatcher::RequestCreateGameElement.Added()),
           game_(game),
           services_(services),
-          builder_(game, services) {}
+          builder_(game, services),
+          shots_(game, services) {}
 
 private:
     bool Filter(GameEntity e) const override { return IsUnitRequest(e) && !e.isSavedUnit(); }
@@ -243,6 +251,7 @@ private:
         UnitBuilder::ListenBridge(unit, view);
         UnitBuilder::EnablePath(unit);
         unit.isGameLevelCleanup(!unit.isPoolObject());
+        shots_.KeepFor(unit, view);
     }
 
     static void SetKind(GameEntity unit, Unit& view) {
@@ -269,6 +278,7 @@ private:
     GameContext& game_;
     const UnitServices services_;
     UnitBuilder builder_;
+    ShotReserve shots_;
 };
 
 class CreateSavedUnitReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
