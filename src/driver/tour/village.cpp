@@ -234,8 +234,9 @@ void Tour::LivedInVillage() {
     if (Tap(*driver, "VillageButton", "village")) {
         if (WaitUntil(
                 *driver, [&] { return Tappable(*driver, "ExitButton"); }, 20)) {
-            // The villagers leave their doors and spread out along their rounds.
-            driver->RunFrames(6 * kFramesPerSecond);
+            // The villagers leave their doors and spread out along their rounds. The picture is taken before the
+            // visitor with an offer comes, about four seconds in: he has a picture of his own.
+            driver->RunFrames(3 * kFramesPerSecond);
             Shot(*driver, "village", {.what = "the bank's label", .object = Find(*driver, "BankLabel")});
         } else {
             Miss("village", "the lived-in village did not open");
