@@ -21,14 +21,12 @@
 #include "engine/scene/json_document.h"
 #include "engine/scene/scene_template.h"
 #include "level_map.h"
+#include "template_json.h"
 
 namespace {
 
+using content_test::ReadTemplate;
 using nlohmann::json;
-
-json Read(const std::filesystem::path& file) {
-    return json::parse(engine::testing::ReadFile(file), nullptr, true, true);
-}
 
 // One step of a building's upgrade zone: its price and the hero level it opens at.
 struct UpgradeStep {
@@ -58,16 +56,16 @@ TEST(LevelBudget, EachMainLevelsCoinsPayForWhatItsCampOffers) {
     const auto found = engine::FindAssetsFolder();
     ASSERT_TRUE(found.has_value());
     const std::filesystem::path assets = *found;
-    const json config = Read(assets / "Configs/Game/GameConfig.json");
-    const json rows = Read(assets / "Configs/Levels/GameLevelsConfigData.json").at("LevelInfos");
+    const json config = ReadTemplate(assets / "Configs/Game/GameConfig.json");
+    const json rows = ReadTemplate(assets / "Configs/Levels/GameLevelsConfigData.json").at("LevelInfos");
     const int chestSilver = config.at("chestSilverCount").get<int>();
 
     std::vector<Building> buildings;
-    const json camp = Read(assets / "templates/base/base_l0_camp.json");
+    const json camp = ReadTemplate(assets / "templates/base/base_l0_camp.json");
     for (const json& child : camp.at("children")) {
         if (!child.contains("template"))
             continue;
-        const json made = Read(assets / "templates" / (child.at("template").get<std::string>() + ".json"));
+        const json made = ReadTemplate(assets / "templates" / (child.at("template").get<std::string>() + ".json"));
         const json& view = made.at("behaviours").at(0);
         if (!view.contains("price"))
             continue;
@@ -78,7 +76,7 @@ TEST(LevelBudget, EachMainLevelsCoinsPayForWhatItsCampOffers) {
         Walk(made, [&](const json& object) {
             if (!object.contains("template"))
                 return;
-            const json zone = Read(assets / "templates" / (object.at("template").get<std::string>() + ".json"));
+            const json zone = ReadTemplate(assets / "templates" / (object.at("template").get<std::string>() + ".json"));
             if (const json* steps = content_test::Behaviour(zone, "UpgradeZoneView"))
                 for (std::size_t i = 0; i < steps->at("upgradePrice").size(); ++i)
                     building.upgrades.push_back({steps->at("upgradePrice").at(i).get<int>(),

@@ -13,31 +13,19 @@
 #include "engine/render/box_model.h"
 #include "engine/ui/portrait_sprites.h"
 #include "level_map.h"
+#include "template_json.h"
 
 namespace {
 
+using content_test::FindNamedObject;
+using content_test::ReadTemplate;
 using nlohmann::json;
-
-json Read(const std::filesystem::path& file) {
-    return json::parse(engine::testing::ReadFile(file), nullptr, true, true);
-}
-
-// Depth first, the first object of that name.
-const json* FindObject(const json& object, const std::string& name) {
-    if (object.value("name", "") == name)
-        return &object;
-    if (object.contains("children"))
-        for (const json& child : object.at("children"))
-            if (const json* found = FindObject(child, name))
-                return found;
-    return nullptr;
-}
 
 TEST(LoadingMapIslands, EachIslandShowsAModelOfItsOwn) {
     const auto assets = engine::FindAssetsFolder();
     ASSERT_TRUE(assets.has_value());
-    const json ui = Read(*assets / "templates/ui/Interface.json");
-    const json* panel = FindObject(ui, "MapPanel");
+    const json ui = ReadTemplate(*assets / "templates/ui/Interface.json");
+    const json* panel = FindNamedObject(ui, "MapPanel");
     ASSERT_NE(panel, nullptr);
     std::set<std::string> models;
     int islands = 0;

@@ -10,24 +10,13 @@
 #include "engine/render/box_model.h"
 #include "engine/ui/portrait_sprites.h"
 #include "level_map.h"
+#include "template_json.h"
 
 namespace {
 
+using content_test::FindNamedObject;
+using content_test::ReadTemplate;
 using nlohmann::json;
-
-json Read(const std::filesystem::path& file) {
-    return json::parse(engine::testing::ReadFile(file), nullptr, true, true);
-}
-
-const json* FindObject(const json& object, const std::string& name) {
-    if (object.value("name", "") == name)
-        return &object;
-    if (object.contains("children"))
-        for (const json& child : object.at("children"))
-            if (const json* found = FindObject(child, name))
-                return found;
-    return nullptr;
-}
 
 engine::Vec3 PositionOf(const json& object) {
     const json& at = object.at("position");
@@ -37,8 +26,8 @@ engine::Vec3 PositionOf(const json& object) {
 TEST(SkinTilePortraits, EachTileShowsTheKnightWearingItsSkin) {
     const auto assets = engine::FindAssetsFolder();
     ASSERT_TRUE(assets.has_value());
-    const json hero = Read(*assets / "templates/player/hero.json");
-    const json skins = Read(*assets / "Configs/Trade/NewSkinConfig.json");
+    const json hero = ReadTemplate(*assets / "templates/player/hero.json");
+    const json skins = ReadTemplate(*assets / "Configs/Trade/NewSkinConfig.json");
     struct Piece {
         const char* field;
         const char* anchor;
@@ -58,12 +47,12 @@ TEST(SkinTilePortraits, EachTileShowsTheKnightWearingItsSkin) {
              {Piece{"HeadObject", "SkinHead"}, Piece{"BodyObject", "SkinBody"}, Piece{"WeaponObject", "SkinWeapon"}}) {
             if (!skin.contains(piece.field))
                 continue;
-            const json worn = Read(*assets / "templates" / (skin.at(piece.field).get<std::string>() + ".json"));
+            const json worn = ReadTemplate(*assets / "templates" / (skin.at(piece.field).get<std::string>() + ".json"));
             const json* renderer = content_test::Behaviour(worn, "MeshRenderer");
             ASSERT_NE(renderer, nullptr) << name << " " << piece.field;
             const std::string model = renderer->at("model").get<std::string>();
             const auto own = engine::render::LoadBoxModel(*assets / "models" / (model + ".model"));
-            const json* anchor = FindObject(hero, piece.anchor);
+            const json* anchor = FindNamedObject(hero, piece.anchor);
             ASSERT_NE(anchor, nullptr) << piece.anchor;
             const int part = portrait.FindPart(model + "/" + own.parts.at(0).name);
             ASSERT_GE(part, 0) << name << " leaves out " << model;
@@ -85,14 +74,14 @@ float Width(const json& object) {
 TEST(SkinTilePortraits, PortraitsFillTheirFrames) {
     const auto assets = engine::FindAssetsFolder();
     ASSERT_TRUE(assets.has_value());
-    const json tile = Read(*assets / "templates/trade/trade_shop_skin_button.json");
+    const json tile = ReadTemplate(*assets / "templates/trade/trade_shop_skin_button.json");
     const json* icon = content_test::Child(tile, "Icon");
     ASSERT_NE(icon, nullptr);
     EXPECT_GE(Width(*icon), 0.75f * Width(tile)) << "the skin tile's hero";
-    const json shop = Read(*assets / "templates/trade/trade_shop_panel.json");
-    const json* revival = FindObject(shop, "AnimalResurrection");
+    const json shop = ReadTemplate(*assets / "templates/trade/trade_shop_panel.json");
+    const json* revival = FindNamedObject(shop, "AnimalResurrection");
     ASSERT_NE(revival, nullptr);
-    const json* disc = FindObject(*revival, "Portrait");
+    const json* disc = FindNamedObject(*revival, "Portrait");
     ASSERT_NE(disc, nullptr);
     const json* animal = content_test::Child(*disc, "Animal");
     ASSERT_NE(animal, nullptr);

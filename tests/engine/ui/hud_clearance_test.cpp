@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/app/runtime.h"
@@ -27,6 +29,29 @@ bool BoxClear(Vec2 centre, Vec2 half, const std::vector<Rect>& keepOut) {
         if (Overlaps(box, r))
             return false;
     return true;
+}
+
+// A headless world with a camera two metres up and six back, looking straight ahead, and an empty canvas for the
+// display; null, with a failure, when the runtime does not start.
+struct CameraAndDisplay {
+    std::unique_ptr<Runtime> runtime;
+    Camera* camera = nullptr;
+    SceneObject* hud = nullptr;
+};
+
+CameraAndDisplay StartCameraAndDisplay(const std::string& folder) {
+    CameraAndDisplay made{engine::testing::HeadlessRuntime(engine::testing::FreshFolder(folder))};
+    if (!made.runtime)
+        return made;
+    World& world = made.runtime->world();
+    SceneObject& cameraObject = world.CreateObject("Camera");
+    made.camera = &cameraObject.AddBehaviour<Camera>();
+    cameraObject.transform().SetPosition({0, 2, -6});
+    cameraObject.transform().LookAt({0, 2, 0});
+    made.hud = &world.CreateObject("Hud");
+    made.hud->AddBehaviour<Canvas>();
+    made.hud->AddBehaviour<UiRect>();
+    return made;
 }
 
 }  // namespace
@@ -244,19 +269,13 @@ TEST(HudClearance, LabelsAtOnePlaceAreDrawnApartAndARingOnTheGroundStaysUnderThe
 // price left its building for the next pad, and a price pushed down off the display landed under the level written
 // below it.
 TEST(HudClearance, ALabelIsDrawnOnlyOverItsOwnThingThatShows) {
-    auto created = engine::testing::HeadlessRuntime(engine::testing::FreshFolder("labels-over-their-things"));
-    ASSERT_TRUE(created);
-    Runtime& runtime = *created;
+    CameraAndDisplay scene = StartCameraAndDisplay("labels-over-their-things");
+    ASSERT_TRUE(scene.runtime);
+    Runtime& runtime = *scene.runtime;
     World& world = runtime.world();
-    SceneObject& cameraObject = world.CreateObject("Camera");
-    auto& camera = cameraObject.AddBehaviour<Camera>();
-    cameraObject.transform().SetPosition({0, 2, -6});
-    cameraObject.transform().LookAt({0, 2, 0});
-
+    Camera& camera = *scene.camera;
     // A bar across the bottom of the screen and one across the top, both marked as part of the display.
-    SceneObject& hud = world.CreateObject("Hud");
-    hud.AddBehaviour<Canvas>();
-    hud.AddBehaviour<UiRect>();
+    SceneObject& hud = *scene.hud;
     for (const float anchorY : {0.0f, 1.0f}) {
         SceneObject& o = world.CreateObject("Bar", &hud.transform());
         auto& rect = o.AddBehaviour<UiRect>();
@@ -334,20 +353,14 @@ TEST(HudClearance, ALabelIsDrawnOnlyOverItsOwnThingThatShows) {
 // pointer set in a charged button's rings does not read as a part of the button); and it keeps off a price over the
 // world that shows, so neither hides the other.
 TEST(HudClearance, AMarkerKeepsWhatItDrawsOffWhatTheDisplayAndTheWorldsLabelsDraw) {
-    auto created = engine::testing::HeadlessRuntime(engine::testing::FreshFolder("hud-clearance-drawn"));
-    ASSERT_TRUE(created);
-    Runtime& runtime = *created;
+    CameraAndDisplay scene = StartCameraAndDisplay("hud-clearance-drawn");
+    ASSERT_TRUE(scene.runtime);
+    Runtime& runtime = *scene.runtime;
     World& world = runtime.world();
-    SceneObject& cameraObject = world.CreateObject("Camera");
-    auto& camera = cameraObject.AddBehaviour<Camera>();
-    cameraObject.transform().SetPosition({0, 2, -6});
-    cameraObject.transform().LookAt({0, 2, 0});
-
+    Camera& camera = *scene.camera;
     // The display: a counter's row at the upper left whose pill reaches 60 units past the row's right end, and a
     // button at the lower left with rings that pulse far out over its neighbours.
-    SceneObject& hud = world.CreateObject("Hud");
-    hud.AddBehaviour<Canvas>();
-    hud.AddBehaviour<UiRect>();
+    SceneObject& hud = *scene.hud;
     auto element = [&](const char* name, Vec2 at, Vec2 size) -> SceneObject& {
         SceneObject& o = world.CreateObject(name, &hud.transform());
         auto& rect = o.AddBehaviour<UiRect>();
