@@ -11,6 +11,7 @@ void CameraLens::Bind(FieldBinder& b) {
     b.Field("orthographic", orthographic);
     b.Field("fieldOfView", fieldOfView);
     b.Field("minHorizontalFieldOfView", minHorizontalFieldOfView);
+    b.Field("maxHorizontalFieldOfView", maxHorizontalFieldOfView);
     b.Field("orthographicSize", orthographicSize);
     b.Field("orthographicHalfWidth", orthographicHalfWidth);
     b.Field("verticalShift", verticalShift);
@@ -25,11 +26,18 @@ float CameraLens::OrthographicHalfHeight(float aspect) const {
 }
 
 float CameraLens::VerticalFieldOfView(float aspect) const {
-    if (minHorizontalFieldOfView <= 0 || aspect <= 0)
+    if (aspect <= 0)
         return fieldOfView;
-    const float needed =
-        glm::degrees(2.0f * std::atan(std::tan(glm::radians(minHorizontalFieldOfView) * 0.5f) / aspect));
-    return std::max(fieldOfView, needed);
+    // The vertical angle that shows `horizontal` degrees across on this screen.
+    auto verticalFor = [aspect](float horizontal) {
+        return glm::degrees(2.0f * std::atan(std::tan(glm::radians(horizontal) * 0.5f) / aspect));
+    };
+    float vertical = fieldOfView;
+    if (maxHorizontalFieldOfView > 0)
+        vertical = std::min(vertical, verticalFor(maxHorizontalFieldOfView));
+    if (minHorizontalFieldOfView > 0)
+        vertical = std::max(vertical, verticalFor(minHorizontalFieldOfView));
+    return vertical;
 }
 
 CameraState Blend(const CameraState& a, const CameraState& b, float t) {
@@ -43,6 +51,7 @@ CameraState Blend(const CameraState& a, const CameraState& b, float t) {
     out.lens.orthographic = t < 0.5f ? a.lens.orthographic : b.lens.orthographic;
     out.lens.fieldOfView = glm::mix(a.lens.fieldOfView, b.lens.fieldOfView, t);
     out.lens.minHorizontalFieldOfView = glm::mix(a.lens.minHorizontalFieldOfView, b.lens.minHorizontalFieldOfView, t);
+    out.lens.maxHorizontalFieldOfView = glm::mix(a.lens.maxHorizontalFieldOfView, b.lens.maxHorizontalFieldOfView, t);
     out.lens.orthographicSize = glm::mix(a.lens.orthographicSize, b.lens.orthographicSize, t);
     out.lens.orthographicHalfWidth = glm::mix(a.lens.orthographicHalfWidth, b.lens.orthographicHalfWidth, t);
     out.lens.verticalShift = glm::mix(a.lens.verticalShift, b.lens.verticalShift, t);

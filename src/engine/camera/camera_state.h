@@ -13,6 +13,10 @@ struct CameraLens {
     // The horizontal angle it keeps at least, degrees (0 for no such bound): on a screen narrower than that the
     // vertical angle widens instead, so that a tall phone sees as far to the sides as the shape it was framed for.
     float minHorizontalFieldOfView = 0;
+    // The horizontal angle it keeps at most, degrees (0 for no such bound): on a screen wider than that the vertical
+    // angle narrows instead, so that a phone held sideways comes as close as one held upright rather than showing a
+    // wide strip of ground around a small hero. The least angle wins where both bind.
+    float maxHorizontalFieldOfView = 0;
     float orthographicSize = 5;  // half the view's height, metres
     // Half the view's width it keeps at least, metres (0 for no such bound): on a screen narrower than that the
     // view grows taller instead, so that what is framed by its width is never cut at the sides.

@@ -182,28 +182,39 @@ TEST_F(CameraTest, AnOrthographicLensKeepsItsWidthOnNarrowScreens) {
     }
 }
 
-// A perspective lens that keeps a horizontal angle widens its vertical one on a screen too narrow for it, and keeps
-// its own on a screen wide enough.
-TEST_F(CameraTest, APerspectiveLensKeepsItsHorizontalAngleOnNarrowScreens) {
+// A perspective lens that keeps its horizontal angle within bounds widens its vertical one on a screen too narrow
+// for the least, narrows it on a screen too wide for the most, and keeps its own between.
+TEST_F(CameraTest, APerspectiveLensKeepsItsHorizontalAngleWithinItsBounds) {
     Camera& camera = MakeCamera(Vec3(0, 0, 0), Vec3(0, 0, 0));
     camera.lens.fieldOfView = 50;
     camera.lens.minHorizontalFieldOfView = 29;
-    const float halfSide = std::tan(glm::radians(14.5f)), halfUp = std::tan(glm::radians(25.0f));
+    camera.lens.maxHorizontalFieldOfView = 62;
+    const float halfUp = std::tan(glm::radians(25.0f));
+    enum class Kept { Least, Own, Most };
     struct Case {
         int width, height;
-        bool narrow;  // the horizontal angle is the one kept
+        Kept kept;
     };
-    for (const Case c : {Case{480, 1040, true}, Case{540, 1170, true}, Case{720, 960, false}, Case{960, 540, false}}) {
+    for (const Case c : {Case{480, 1040, Kept::Least}, Case{540, 1170, Kept::Least}, Case{720, 960, Kept::Own},
+                         Case{960, 540, Kept::Most}}) {
         SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);
         manager.SetScreenSize(c.width, c.height);
-        const Vec3 side = camera.WorldToViewportPoint(Vec3(halfSide * 10, 0, 10));
         const Vec3 up = camera.WorldToViewportPoint(Vec3(0, halfUp * 10, 10));
-        if (c.narrow) {
-            EXPECT_NEAR(side.x, 1, 1e-4f);
-            EXPECT_LT(up.y, 0.999f) << "it sees higher than its own angle";
-        } else {
-            EXPECT_NEAR(up.y, 1, 1e-4f);
-            EXPECT_LT(side.x, 0.999f) << "it sees wider than the angle it keeps";
+        const float bound = c.kept == Kept::Most ? 31.0f : 14.5f;
+        const Vec3 side = camera.WorldToViewportPoint(Vec3(std::tan(glm::radians(bound)) * 10, 0, 10));
+        switch (c.kept) {
+            case Kept::Least:
+                EXPECT_NEAR(side.x, 1, 1e-4f);
+                EXPECT_LT(up.y, 0.999f) << "it sees higher than its own angle";
+                break;
+            case Kept::Own:
+                EXPECT_NEAR(up.y, 1, 1e-4f);
+                EXPECT_LT(side.x, 0.999f) << "it sees wider than the least angle it keeps";
+                break;
+            case Kept::Most:
+                EXPECT_NEAR(side.x, 1, 1e-4f);
+                EXPECT_GT(up.y, 1.001f) << "it sees less high than its own angle";
+                break;
         }
         const glm::vec4 clip = camera.projectionMatrix() * camera.viewMatrix() * glm::vec4(0, halfUp * 10, 10, 1);
         EXPECT_NEAR(clip.y / clip.w * 0.5f + 0.5f, up.y, 1e-4f);
