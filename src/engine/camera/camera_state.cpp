@@ -51,7 +51,11 @@ CameraState Blend(const CameraState& a, const CameraState& b, float t) {
     out.lens.orthographic = t < 0.5f ? a.lens.orthographic : b.lens.orthographic;
     out.lens.fieldOfView = glm::mix(a.lens.fieldOfView, b.lens.fieldOfView, t);
     out.lens.minHorizontalFieldOfView = glm::mix(a.lens.minHorizontalFieldOfView, b.lens.minHorizontalFieldOfView, t);
-    out.lens.maxHorizontalFieldOfView = glm::mix(a.lens.maxHorizontalFieldOfView, b.lens.maxHorizontalFieldOfView, t);
+    // No upper bound is as one of nearly a half turn, which never binds: mixed as 0 it would narrow the view mid-blend.
+    auto upperBound = [](const CameraLens& lens) {
+        return lens.maxHorizontalFieldOfView > 0 ? lens.maxHorizontalFieldOfView : 179.0f;
+    };
+    out.lens.maxHorizontalFieldOfView = glm::mix(upperBound(a.lens), upperBound(b.lens), t);
     out.lens.orthographicSize = glm::mix(a.lens.orthographicSize, b.lens.orthographicSize, t);
     out.lens.orthographicHalfWidth = glm::mix(a.lens.orthographicHalfWidth, b.lens.orthographicHalfWidth, t);
     out.lens.verticalShift = glm::mix(a.lens.verticalShift, b.lens.verticalShift, t);

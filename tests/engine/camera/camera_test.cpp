@@ -325,6 +325,24 @@ TEST_F(CameraTest, BlendEasesAndEndsExactlyOnTheTarget) {
     EXPECT_EQ(output.transform().position(), game.transform().position());
 }
 
+// Half way from a lens that bounds its horizontal angle to one that does not, a wide screen sees an angle between
+// the two ends: never narrower than either.
+TEST(CameraBlend, AnUpperBoundOnOneSideOnlyNeverNarrowsTheViewMidBlend) {
+    CameraState bounded;
+    bounded.lens.fieldOfView = 50;
+    bounded.lens.maxHorizontalFieldOfView = 70;
+    CameraState free = bounded;
+    free.lens.maxHorizontalFieldOfView = 0;
+    const float wide = 960.0f / 540.0f;
+    const float from = bounded.lens.VerticalFieldOfView(wide), to = free.lens.VerticalFieldOfView(wide);
+    ASSERT_LT(from, to);
+    for (const float t : {0.25f, 0.5f, 0.75f}) {
+        const float mid = Blend(bounded, free, t).lens.VerticalFieldOfView(wide);
+        EXPECT_GE(mid, from - 1e-3f) << t;
+        EXPECT_LE(mid, to + 1e-3f) << t;
+    }
+}
+
 TEST_F(CameraTest, InterruptedBlendContinuesFromWhereTheCameraWas) {
     Camera& output = MakeCamera(Vec3(0), Vec3(0));
     auto& brain = output.object().AddBehaviour<CameraBrain>();
