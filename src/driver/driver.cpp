@@ -305,11 +305,12 @@ std::optional<engine::Vec2> Driver::ScreenPointOf(const std::string& name, std::
 
 engine::Vec2 Driver::StickOffsetTowards(engine::Vec3 hero, engine::Vec3 target) {
     // On screen the way to go is the target's projection from the hero's; without a camera, +x is right and +z is
-    // up the screen.
+    // up the screen. The target is taken at the hero's height: a point raised over the ground (a pad's trigger
+    // box) shows higher on the screen than where it stands, and near it the way would turn back past it.
     const engine::Vec3 offset = target - hero;
     engine::Vec2 way{offset.x, offset.z};
     const auto from = game_->WorldToScreen(hero);
-    const auto to = game_->WorldToScreen(target);
+    const auto to = game_->WorldToScreen({target.x, hero.y, target.z});
     if (from && to && glm::length(*to - *from) > 1e-3f)
         way = *to - *from;
     if (glm::length(way) < 1e-6f)
