@@ -18,6 +18,7 @@
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_manager.h"
 #include "engine/core/log.h"
+#include "engine/ecs/members.h"
 #include "engine/platform/simulated_input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -304,18 +305,18 @@ std::optional<engine::Vec2> Driver::ScreenPointOf(const std::string& name, std::
 }
 
 engine::Vec2 Driver::StickOffsetTowards(engine::Vec3 hero, engine::Vec3 target) {
-    // On screen the way to go is the target's projection from the hero's; without a camera, +x is right and +z is
-    // up the screen. The target is taken at the hero's height: a point raised over the ground (a pad's trigger
-    // box) shows higher on the screen than where it stands, and near it the way would turn back past it.
+    // The stick turns the hero to its own angle plus the camera's yaw it keeps (the joystick's offset angle), so the
+    // way to lean is the world's way less that yaw. Steering by the way the screen shows it would bend with the
+    // camera's pitch and lens, and every change of framing would change where the hero walks.
     const engine::Vec3 offset = target - hero;
-    engine::Vec2 way{offset.x, offset.z};
-    const auto from = game_->WorldToScreen(hero);
-    const auto to = game_->WorldToScreen({target.x, hero.y, target.z});
-    if (from && to && glm::length(*to - *from) > 1e-3f)
-        way = *to - *from;
-    if (glm::length(way) < 1e-6f)
+    if (glm::length(engine::Vec2{offset.x, offset.z}) < 1e-6f)
         return engine::Vec2(0.0f);
-    return glm::normalize(way) * game_->joystickReach(game_->runtime().screenSize());
+    float yaw = 0.0f;
+    for (GameEntity joystick : Members(game_->contexts().game, GameMatcher::Joystick))
+        if (joystick.hasJoystickOffsetAngle())
+            yaw = joystick.joystickOffsetAngle().value;
+    const float angle = std::atan2(offset.x, offset.z) - glm::radians(yaw);
+    return engine::Vec2{std::sin(angle), std::cos(angle)} * game_->joystickReach(game_->runtime().screenSize());
 }
 
 bool Driver::HoldStickTowards(engine::Vec3 target) {
