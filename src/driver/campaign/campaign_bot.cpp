@@ -433,7 +433,7 @@ std::optional<CampaignBot::Goal> CampaignBot::Choose(const Sight& sight) const {
     if (sight.trader && sight.time < stepOffTraderUntil_)
         return Goal{*sight.trader - engine::Vec3(0, 0, 5), 0.8f, 0, "stepping away from the trader to come back"};
     if (sight.trader && WantsToPayTrader(sight))
-        return Goal{*sight.trader, 2.0f, 1.5, kVisitingTrader};
+        return Goal{*sight.trader, 1.0f, 1.5, kVisitingTrader};
     if (sight.flag && sight.time < stepOffFlagUntil_)
         return Goal{*sight.flag - engine::Vec3(0, 0, 5), 0.8f, 0, "stepping off the flag to come back"};
     if (sight.flag)

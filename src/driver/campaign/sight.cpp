@@ -134,6 +134,12 @@ void ReadLevel(GameContext& game, Sight& sight) {
     for (GameEntity trader : Members(game, GameMatcher::Trader))
         if ((!trader.hasTraderActive() || trader.traderActive().value) && !trader.hasTraderView())
             sight.trader = WhereIs(trader);
+    // His panel opens on the rug before him, not at his feet: a hero stopped short beside him can stand in the
+    // flag's zone instead, which takes the flag's offer in his place.
+    if (sight.trader)
+        for (GameEntity rug : Members(game, GameMatcher::VendorActivateZone))
+            if (HoldsTrue(rug, &GameEntity::hasTraderActive, &GameEntity::traderActive))
+                sight.trader = WhereIs(rug);
     // The game's own group of crosses: a group of the bot's making would join the game's observers and could
     // change the order in which the game's rules see a change.
     const auto crosses = Members(game, GameMatcher::ElytraTargetCross);
