@@ -60,7 +60,9 @@ TEST(PlayerRulesScenario, TheDesertsLastStagePaysItsRewardAndTheMultipliedRestAn
 
     // The settings hold the capture where it stands.
     GameEntity flag = FirstMember(driver.game()->contexts().game, GameMatcher::WinnerFlag);
-    ASSERT_TRUE(driver.Do("tap SettingsButton")) << driver.failureText();
+    // The bot may have answered the flag's offer itself, in the frames between two looks; the interface comes back
+    // as its window slides away.
+    ASSERT_TRUE(finger::TapWhenShown(driver, "SettingsButton/Button", 3)) << driver.failureText();
     driver.Do("wait 30");
     ASSERT_EQ(driver.runtime()->clock().timeScale(), 0.0f);
     ASSERT_TRUE(flag.hasCurrentTimeWinnerFlag());
