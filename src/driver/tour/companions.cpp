@@ -523,6 +523,7 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
     bool struck = false;
     bool hurtShown = false;
     std::int64_t hurtSince = -1;
+    std::int64_t hurtFrames = 0;
     bool turned = false;
     const std::int64_t last = driver.frames() + 300 * kFramesPerSecond;
     while (driver.frames() < last && !Tappable(driver, offer + "Accept")) {
@@ -539,16 +540,17 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
                     Settle(driver);
             }
             // The bar grows in over a fifth of a second; the picture is taken between the frames the play runs
-            // anyway, so the fight goes on exactly as without it. It waits a few seconds for a moment when no
-            // other figure stands over the bar.
+            // anyway, so the fight goes on exactly as without it. It waits a second of the bar shown, over
+            // however many hits, for a moment when no other figure stands over the bar: each hit shows the bar a
+            // moment and a half only, so a wait that starts again with every hit would never end.
             if (accept && !hurtShown) {
                 if (!tigerHurt())
                     hurtSince = -1;
                 else if (hurtSince < 0)
                     hurtSince = driver.frames();
                 else if (const PictureSubject hurt{.what = "the hurt tiger", .object = TigerObject(game)};
-                         driver.frames() >= hurtSince + 15 && InSight(driver, hurt) &&
-                         (TigerBarClear(driver, game) || driver.frames() >= hurtSince + 4 * kFramesPerSecond)) {
+                         ++hurtFrames, driver.frames() >= hurtSince + 15 && InSight(driver, hurt) &&
+                                           (TigerBarClear(driver, game) || hurtFrames >= kFramesPerSecond)) {
                     hurtShown = true;
                     TakeInSight(driver, "companion_health_bar", hurt);
                 }
