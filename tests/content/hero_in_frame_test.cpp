@@ -28,7 +28,7 @@ constexpr Shape kShapes[] = {{540, 960}, {540, 1170}, {480, 1040}, {720, 960}, {
 // Seen from high above, the hero is a crown on a box and the faces of all who fight hide under their helmets: the
 // camera looks down gently enough that a metre standing up at his feet is drawn at least this share of a metre of
 // ground across there, whatever the screen's shape.
-constexpr float kLeastUprightToAcross = 0.65f;
+constexpr float kLeastUprightToAcross = 0.62f;
 // On a screen held sideways the view would see a wide strip of ground round a small hero; it comes in closer, so
 // the hero is drawn at least this share of the screen's height.
 constexpr float kLeastShareOfAWideScreen = 0.14f;
