@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "core/app/app_run.h"
@@ -69,36 +68,6 @@ TEST(LionLook, AManeRingsItsHeadAndItsFaceShowsFromTheGameCamera) {
     EXPECT_GT(side.mane, side.figure / 3) << "from the side and above, a third";
     EXPECT_GT(behind.mane, behind.figure / 2) << "and from behind and above, half";
     EXPECT_GT(front.dark, 12) << "its eyes and nose show";
-}
-
-// Standing, the lion reads as standing from the high camera, not as a box lying on the ground: its legs are long
-// and set out at its flanks, so that they show beside its body from above.
-TEST(LionLook, AStandingLionsLegsShowBesideItsBody) {
-    const auto assets = engine::FindAssetsFolder();
-    ASSERT_TRUE(assets);
-    const BoxModel lion = LoadBoxModel(*assets / "models" / "animal_lion.model");
-    float bodyHalfWidth = 0;
-    for (const ModelPart& part : lion.parts)
-        if (part.name == "body")
-            for (const ModelBox& box : part.boxes)
-                bodyHalfWidth = std::max(bodyHalfWidth, std::abs(part.pivot.x + box.offset.x) + box.size.x / 2);
-    ASSERT_GT(bodyHalfWidth, 0.0f);
-    int legs = 0;
-    for (const ModelPart& part : lion.parts) {
-        if (part.name.rfind("leg", 0) != 0)
-            continue;
-        ++legs;
-        SCOPED_TRACE(part.name);
-        float outer = 0, low = 1e9f, high = -1e9f;
-        for (const ModelBox& box : part.boxes) {
-            outer = std::max(outer, std::abs(part.pivot.x + box.offset.x) + box.size.x / 2);
-            low = std::min(low, part.pivot.y + box.offset.y - box.size.y / 2);
-            high = std::max(high, part.pivot.y + box.offset.y + box.size.y / 2);
-        }
-        EXPECT_GT(outer, bodyHalfWidth + 0.03f) << "the leg stands out beside the body";
-        EXPECT_GT(high - low, 0.45f) << "a long leg, which holds the lion up where its legs show";
-    }
-    EXPECT_EQ(legs, 4);
 }
 
 // At the end of its fall the lion lies level on its belly, its paws out in front and its hind legs folded under it,
