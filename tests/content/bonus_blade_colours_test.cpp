@@ -1,6 +1,6 @@
 // The sword bonus's blades, one for each band of weapon levels, tell apart at a glance on a phone by their colours:
 // a great steel blade of pale steel and white, a magic blade of violet and blue, a rainbow blade in bands of every
-// hue. Each blade is drawn as the hero's template lists it.
+// hue. Each blade is drawn as the hero's template lists it. The hero's own sword reads as a sword even as it flares.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -127,6 +127,47 @@ TEST(BonusBladeColours, EachBandOfWeaponLevelsHasABladeOfItsOwnColours) {
                 apart += std::abs(looks[a][i] - looks[b][i]);
             EXPECT_GT(apart, 0.6f) << blades[a] << " and " << blades[b] << " look alike";
         }
+}
+
+}  // namespace
+
+namespace {
+
+// Standard deviation of the brightness over the drawn figure, 0..255.
+float BrightnessSpread(const BoxModel& box, const engine::Color& tint, float glow) {
+    engine::render::testing::Context();
+    Renderer renderer;
+    ModelAsset model(BoxModel{box});
+    Material material("blade");
+    material.SetTexture(model.atlas());
+    material.SetTint(tint);
+    material.SetFloat(ShaderProperty::kBuffColorIntensity, glow);
+    RenderTexture target(96, 160);
+    RenderModelIcon(renderer, model, material, target, {30.0f, 30.0f, 0.04f});
+    const Image picture = target.ReadPixels();
+    double n = 0, sum = 0, sumSq = 0;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const std::uint8_t* p = picture.pixel(x, y);
+            if (p[3] == 0)
+                continue;
+            const double luma = 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2];
+            n += 1;
+            sum += luma;
+            sumSq += luma * luma;
+        }
+    const double mean = n > 0 ? sum / n : 0;
+    return n > 0 ? static_cast<float>(std::sqrt(std::max(0.0, sumSq / n - mean * mean))) : 0.0f;
+}
+
+// A better blade bought in play flares, tinted its level's colour and glowing warm, drawn far bigger beside the hero:
+// even so it reads as a sword, its dark fuller and wrapped grip standing out from its light edges, not as a flat slab.
+TEST(BonusBladeColours, AFlaringBladeStillShowsItsFullerAndGrip) {
+    const auto assets = engine::FindAssetsFolder();
+    ASSERT_TRUE(assets);
+    const BoxModel sword = LoadBoxModel(*assets / "models" / "hero_sword.model");
+    const engine::Color gold{1.0f, 0.83f, 0.35f, 1.0f};  // the third weapon level's tint
+    EXPECT_GT(BrightnessSpread(sword, gold, 1.0f), 30.0f);
 }
 
 }  // namespace
