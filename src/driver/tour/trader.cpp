@@ -183,20 +183,27 @@ void Tour::BonusOffers() {
         return WaitUntil(
             *driver, [&] { return Tappable(*driver, fury); }, 60);
     };
-    // The free offer is pictured as it stands: the fury's button slid in beside the charged ability button, whose
-    // charge it spends instead of an advert; the whirl it starts is the paid offer's picture below.
+    // The free offer, its button marked FREE beside the charged ability button, spends that charge instead of an
+    // advert: the picture is of the whirl it starts at once, while the ability button's count shows the charge gone.
     if (offered()) {
-        if (Tappable(*driver, "AbilityButton/Face"))
-            Shot(*driver, "blade_fury_bonus_free",
-                 {.what = "the free Blade Fury offer beside the charged ability", .object = Find(*driver, fury)});
-        else
+        if (!Tappable(*driver, "AbilityButton/Face"))
             Miss("blade_fury_bonus_free", "the Blade Fury was offered with the ability not charged");
-        Tap(*driver, fury, "blade_fury_bonus");
-        driver->RunFrames(kFramesPerSecond);
-        if (!InSight(*driver, FurySubject(*driver)))
+        Tap(*driver, fury, "blade_fury_bonus_free");
+        if (WaitUntil(
+                *driver, [&] { return InSight(*driver, FurySubject(*driver)); }, 2)) {
+            driver->RunFrames(20);
+            Shot(*driver, "blade_fury_bonus_free", FurySubject(*driver));
+        } else {
             Miss("blade_fury_bonus_free", "the free offer started no Blade Fury");
+        }
     } else {
         Miss("blade_fury_bonus_free", "the Blade Fury bonus button never showed");
+    }
+    // Meanwhile the hero crosses the camp to stand beside the launcher, at the edge of the field, so that the paid
+    // fury whirls in a place of its own and not where the free one did.
+    if (GameEntity launcher = FirstMember(game, GameMatcher::Launcher); !launcher.null() && launcher.hasBounds()) {
+        const engine::Bounds zone = launcher.bounds().value;
+        WalkPath(*driver, zone.center - engine::Vec3{zone.extents.x + 1.2f, 0, 0}, 15);
     }
     if (offered()) {
         // The fury lasts five seconds; the offer stays a while longer, and the ability is still reloading.
