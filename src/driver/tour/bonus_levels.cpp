@@ -154,14 +154,16 @@ void Tour::BonusLevelPlayed() {
                 if (toTheFlag && !pictured && clearFoe().object != nullptr) {
                     Settle(*driver);
                     // The hero strikes by itself at a foe in reach once the finger is off: the picture waits
-                    // for the blow, a second at most.
+                    // for a blow to land, a second and a half at most, else for the swing itself.
                     if (WaitUntil(
-                            *driver, [&] { return struckFoe().object != nullptr; }, 1.5))
+                            *driver, [&] { return struckFoe().object != nullptr; }, 1.5)) {
                         pictured = TakeInSight(*driver, "bonus_level_fight", struckFoe());
-                    else if (WaitUntil(
-                                 *driver, [&] { return swinging() && clearFoe().object != nullptr; }, 0.5);
-                             clearFoe().object != nullptr)
-                        pictured = TakeInSight(*driver, "bonus_level_fight", clearFoe());
+                    } else {
+                        WaitUntil(
+                            *driver, [&] { return swinging() && clearFoe().object != nullptr; }, 0.5);
+                        if (const PictureSubject subject = clearFoe(); subject.object != nullptr)
+                            pictured = TakeInSight(*driver, "bonus_level_fight", subject);
+                    }
                 }
                 return !See(*driver).onBonusLevel || (!toTheFlag && lessonDone());
             },
