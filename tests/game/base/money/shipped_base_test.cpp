@@ -45,8 +45,11 @@ TEST(ShippedBase, TheGameSceneBuildsTheCampAndMakesCoinsFromItsTemplates) {
     EXPECT_NE(view->object().GetBehaviourInChildren<engine::render::MeshRenderer>(), nullptr) << "a box coin";
 }
 
-// The lowest and highest alpha a shadow's look shows over about one and a half of its pulses.
-std::pair<float, float> ShadowAlphaRange(Application& app, engine::SceneObject& shadow, float seconds) {
+// The lowest and highest alpha a shadow's look shows over about one and a half of its pulses. Its scale pulses on
+// the same clock: every frame it stands as far between its rest and its smallest as the alpha does between 1 and
+// its lowest.
+std::pair<float, float> ShadowAlphaRange(Application& app, engine::SceneObject& shadow, float seconds, float smallest,
+                                         float lowest) {
     float low = 1, high = 0;
     for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
         app.RunFrame();
@@ -54,6 +57,8 @@ std::pair<float, float> ShadowAlphaRange(Application& app, engine::SceneObject& 
         const float a = renderer->drawnMaterial()->color().a;
         low = std::min(low, a);
         high = std::max(high, a);
+        const float scaleWay = (shadow.transform().localScale().x - 1) / (smallest - 1);
+        EXPECT_NEAR(scaleWay, (a - 1) / (lowest - 1), 1e-4f) << "frame " << frame;
     }
     return {low, high};
 }
@@ -75,7 +80,8 @@ TEST(ShippedBase, HoveringShadowsFadeToTheirAlphaAndBack) {
     ASSERT_EQ(coins.size(), 1u);
     MoneyView* coin = coins[0].moneyView().value.get();
     ASSERT_TRUE(coins[0].isLevitateMoney());
-    const auto [coinLow, coinHigh] = ShadowAlphaRange(*app, *coin->shadow, coin->shadowScalingTweenDuration * 3);
+    const auto [coinLow, coinHigh] = ShadowAlphaRange(*app, *coin->shadow, coin->shadowScalingTweenDuration * 3,
+                                                      coin->shadowScalingSize.x, coin->shadowAlpha);
     EXPECT_NEAR(coinLow, coin->shadowAlpha, 0.05f);
     EXPECT_NEAR(coinHigh, 1.0f, 0.05f);
 
@@ -85,7 +91,8 @@ TEST(ShippedBase, HoveringShadowsFadeToTheirAlphaAndBack) {
     ASSERT_EQ(view->gameEntity(), stack);
     stack.ReplaceSetActive(true);
     stack.ReplaceStarterMoneyAppear(true);
-    const auto [pileLow, pileHigh] = ShadowAlphaRange(*app, *view->shadow, view->shadowScalingTweenDuration * 3);
+    const auto [pileLow, pileHigh] = ShadowAlphaRange(*app, *view->shadow, view->shadowScalingTweenDuration * 3,
+                                                      view->shadowScalingSize.x, view->shadowAlpha);
     EXPECT_NEAR(pileLow, view->shadowAlpha, 0.05f);
     EXPECT_NEAR(pileHigh, 1.0f, 0.05f);
 }
