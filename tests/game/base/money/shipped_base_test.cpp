@@ -46,19 +46,25 @@ TEST(ShippedBase, TheGameSceneBuildsTheCampAndMakesCoinsFromItsTemplates) {
 }
 
 // The lowest and highest alpha a shadow's look shows over about one and a half of its pulses. Its scale pulses on
-// the same clock: every frame it stands as far between its rest and its smallest as the alpha does between 1 and
-// its lowest.
+// the same clock, from a rest of its own to `smallest` as the alpha goes from 1 to `lowest`: the rest worked out
+// from each frame's scale and alpha is the same in every frame.
 std::pair<float, float> ShadowAlphaRange(Application& app, engine::SceneObject& shadow, float seconds, float smallest,
                                          float lowest) {
     float low = 1, high = 0;
+    float rest = -1;
     for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
         app.RunFrame();
         const auto* renderer = shadow.GetBehaviour<engine::render::MeshRenderer>();
         const float a = renderer->drawnMaterial()->color().a;
         low = std::min(low, a);
         high = std::max(high, a);
-        const float scaleWay = (shadow.transform().localScale().x - 1) / (smallest - 1);
-        EXPECT_NEAR(scaleWay, (a - 1) / (lowest - 1), 1e-4f) << "frame " << frame;
+        const float way = (a - 1) / (lowest - 1);
+        if (way > 0.9f)
+            continue;  // the rest is not found well where the scale stands near its smallest
+        const float restNow = (shadow.transform().localScale().x - smallest * way) / (1 - way);
+        if (rest < 0)
+            rest = restNow;
+        EXPECT_NEAR(restNow, rest, 1e-3f) << "frame " << frame;
     }
     return {low, high};
 }
