@@ -67,8 +67,9 @@ bool Below(const engine::SceneObject& inner, const engine::SceneObject& outer) {
     return false;
 }
 
-bool RailUnder(const engine::SceneObject& rail, const engine::SceneObject& element) {
-    const auto* backing = rail.GetBehaviour<engine::HudRail>();
+bool RailUnder(const engine::SceneObject& segment, const engine::SceneObject& element) {
+    const engine::SceneTransform* rail = segment.transform().parent();
+    const auto* backing = rail != nullptr ? rail->object().GetBehaviour<engine::HudRail>() : nullptr;
     return backing != nullptr && backing->Backs(element);
 }
 
