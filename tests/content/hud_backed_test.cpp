@@ -19,6 +19,7 @@
 #include "engine/ui/hud_clearance.h"
 #include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_rect.h"
+#include "finger.h"
 #include "root/driver_test_support.h"
 
 namespace {
@@ -146,6 +147,25 @@ TEST(HudBacked, TheSideButtonsSitOnSolidRailsAtTheScreensEdgesThatTheWorldsLabel
                 EXPECT_FALSE(engine::Overlaps(label, segment))
                     << "a world label at " << Where(label) << " lies under a rail at " << Where(segment);
     }
+}
+
+// A window hides the display under it, so the side buttons and the band do not peek out round its edges: the
+// settings cover it while they show, and once they close the display is back.
+TEST(HudBacked, TheDisplayHidesUnderTheSettingsWindowAndComesBackWhenItCloses) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    ASSERT_TRUE(driver.Boot());
+    for (const char* step : {"wait 4s", "tap PlayButton", "wait 1s"})
+        ASSERT_TRUE(driver.Do(step)) << step << ": " << driver.failureText();
+    engine::UiEventSystem& ui = driver.runtime()->ui();
+    EXPECT_FALSE(ui.hudCovered()) << "in play the display shows";
+    ASSERT_TRUE(driver.Do("tap SettingsButton")) << driver.failureText();
+    ASSERT_TRUE(driver.Do("wait 30")) << driver.failureText();
+    EXPECT_TRUE(ui.hudCovered()) << "the display peeks out round the settings window";
+    const auto close = finger::Tappable(driver, "SettingsScreen/Window/Close");
+    ASSERT_TRUE(close) << "no finger reaches the settings' close button";
+    ASSERT_TRUE(driver.Do("tap " + *close)) << driver.failureText();
+    ASSERT_TRUE(driver.Do("wait 30")) << driver.failureText();
+    EXPECT_FALSE(ui.hudCovered()) << "the display stays hidden after the window closed";
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ void RegisterUiBehaviours(BehaviourRegistry& registry) {
     registry.Register<UiBurst>("UiBurst");
     registry.Register<UiConfetti>("UiConfetti");
     registry.Register<HudElement>("HudElement");
+    registry.Register<HudCover>("HudCover");
     registry.Register<HudSpread>("HudSpread");
     registry.Register<HudRail>("HudRail");
     registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup");
