@@ -151,6 +151,15 @@ TEST(CharacterLooks, FacesShowFromAboveAndInFront) {
     }
 }
 
+// The play camera looks down from high above, and the trader's wide hat hides his face from there: what tells him is
+// on top. The hat carries a gold coin on its crown, and his white beard juts out past the brim.
+TEST(CharacterLooks, TheTradersMarksReadFromHighAbove) {
+    constexpr IconView kHighAbove{160.0f, 80.0f, 0.06f};
+    constexpr IconView kHighInFront{20.0f, 70.0f, 0.06f};
+    EXPECT_GE(Share(Load("trader"), kHighAbove, Gold), 0.08f) << "the coin on the trader's hat";
+    EXPECT_GE(Share(Load("trader"), kHighInFront, White), 0.05f) << "the trader's beard past the brim";
+}
+
 TEST(CharacterLooks, SizesTellThemApart) {
     const BoxModel hero = Load("hero_knight");
     const Extent knight = Measure(hero);

@@ -1,6 +1,7 @@
 // The hero's blade tells its weapon level at a glance: each level draws it bigger than the one before, and the
-// sword bonus swaps in a broad rainbow blade, bigger still and glowing, for as long as it runs. A blade bought in play
-// flares up as it arrives, drawn far bigger for a moment, and cools down to its level's look.
+// sword bonus swaps in a broad blade, bigger still and glowing, for as long as it runs, which changes as the weapon
+// gets better (a great steel blade, a rainbow blade, a violet magic blade), each of its own colours. A
+// blade bought in play flares up as it arrives, drawn far bigger for a moment, and cools down to its level's look.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,13 +57,22 @@ TEST(WeaponLooks, EachWeaponLevelDrawsABiggerBladeAndTheSwordBonusTheBiggestGlow
     app->RunFrame();
     EXPECT_TRUE(hero->rainbowSwordGO->activeInHierarchy());
     EXPECT_FALSE(hero->defaultSwordGO->activeSelf());
-    const engine::Vec3 rainbow = DrawnSize(*hero->rainbowSwordGO);
-    EXPECT_GT(rainbow.y, lastLength) << "the bonus blade outgrows the best level's";
-    EXPECT_GT(std::max(rainbow.x, rainbow.z), lastBreadth);
-    const engine::render::Material* look =
-        hero->rainbowSwordGO->GetBehaviour<engine::render::MeshRenderer>()->drawnMaterial();
-    ASSERT_NE(look, nullptr);
-    EXPECT_EQ(look->shader(), engine::render::ShaderKind::Unlit) << "the bonus blade glows of itself";
+    // Every bonus blade, at whichever level it shows, outgrows the best level's blade and glows.
+    ASSERT_FALSE(hero->buffBlades.empty());
+    for (int level = 0; level <= 5; ++level) {
+        entity.ReplaceWeaponLevel(level);
+        app->RunFrame();
+        engine::SceneObject* blade = hero->BuffBlade(level);
+        ASSERT_NE(blade, nullptr);
+        SCOPED_TRACE(blade->name());
+        ASSERT_TRUE(blade->activeInHierarchy());
+        const engine::Vec3 bonus = DrawnSize(*blade) * hero->rainbowSwordGO->transform().localScale();
+        EXPECT_GT(bonus.y, lastLength) << "the bonus blade outgrows the best level's";
+        EXPECT_GT(std::max(bonus.x, bonus.z), lastBreadth);
+        const engine::render::Material* look = blade->GetBehaviour<engine::render::MeshRenderer>()->drawnMaterial();
+        ASSERT_NE(look, nullptr);
+        EXPECT_EQ(look->shader(), engine::render::ShaderKind::Unlit) << "the bonus blade glows of itself";
+    }
 
     entity.ReplaceMeleWeaponBuffActive(false);
     app->RunFrame();
@@ -84,7 +94,9 @@ TEST(WeaponLooks, TheRainbowBladeLeansOutBesideTheHeroRatherThanUpUnderItsBar) {
     hero->gameEntity().ReplaceMeleWeaponBuffActive(true);
     for (int i = 0; i < 30; ++i)
         app->RunFrame();
-    engine::SceneObject& blade = *hero->rainbowSwordGO;
+    engine::SceneObject* shown = hero->BuffBlade(hero->gameEntity().weaponLevel().value);
+    ASSERT_NE(shown, nullptr);
+    engine::SceneObject& blade = *shown;
     auto* renderer = blade.GetBehaviour<engine::render::MeshRenderer>();
     ASSERT_TRUE(renderer != nullptr && renderer->model());
     const engine::Vec3 hilt = blade.transform().TransformPoint(engine::Vec3(0));
@@ -123,3 +135,34 @@ TEST(WeaponLooks, ABetterBladeBoughtInPlayFlaresUpAndCoolsDown) {
 }
 
 }  // namespace
+
+TEST(WeaponLooks, TheSwordBonusShowsAGranderBladeForABetterWeapon) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("bonus-blades"), {}, "Main");
+    ASSERT_TRUE(app);
+    app->Boot();
+    for (int i = 0; i < 30; ++i)
+        app->RunFrame();
+    auto* hero = app->runtime().world().FindBehaviour<PlayerView>(true);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_GE(hero->buffBlades.size(), 3u) << "a steel, a magic and a rainbow blade";
+    GameEntity entity = hero->gameEntity();
+    entity.ReplaceMeleWeaponBuffActive(true);
+    std::size_t last = 0;
+    std::vector<bool> seen(hero->buffBlades.size(), false);
+    for (int level = 0; level <= 5; ++level) {
+        SCOPED_TRACE(level);
+        entity.ReplaceWeaponLevel(level);
+        app->RunFrame();
+        int shown = 0;
+        for (std::size_t i = 0; i < hero->buffBlades.size(); ++i)
+            if (hero->buffBlades[i]->activeInHierarchy()) {
+                ++shown;
+                EXPECT_GE(i, last) << "a better weapon never brings back a lesser bonus blade";
+                last = i;
+                seen[i] = true;
+            }
+        EXPECT_EQ(shown, 1) << "one bonus blade at a time";
+    }
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), true), static_cast<long>(seen.size()))
+        << "every bonus blade shows at some weapon level";
+}

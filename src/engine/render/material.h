@@ -6,7 +6,7 @@
 // hash of the name, so it can be computed once and kept. The tint is the surface's own colour, which the texture is
 // multiplied by: a material of a named library (leather, iron, gold) is mostly a tint, and since a hit flash writes
 // the colour and never the tint, the look outlasts the flash. The lit shader reads "_hitColorIntensity" (a flash:
-// while it is above 0 the colour is the flash colour, and the lit surface blends part way towards it),
+// while it is above 0 the colour is the flash colour, which tints the lit surface and rims its outline),
 // "_buffColorIntensity" (a warm glow) and "_greyscale" (0..1, for locked items).
 
 #include <cstdint>

@@ -46,11 +46,12 @@ void main() {
     gl_Position = uViewProjection * world;
 
     vec3 n = normalize(mat3(m) * aNormal);
-    // While a hit flashes, the copy's colour holds the flash colour rather than its own, so it does not tint the
-    // surface: the flash blends the lit surface part way towards it, brightening the model while its pattern shows.
+    // While a hit flashes, the copy's colour holds the flash colour rather than its own. The flash tints the surface
+    // towards it and brightens it, rather than painting over it, so the model's pattern and shading still show; a rim
+    // of the colour at the silhouette lets a dark model flash too.
     float hit = clamp(aLookColor.w, 0.0, 1.0);
-    float flash = 0.6 * hit;
-    vec3 albedo = aColor.rgb * (hit > 0.0 ? vec3(1.0) : aLookColor.rgb) * aLookTint.rgb;
+    vec3 flashTint = mix(vec3(1.0), vec3(0.65) + 0.75 * aLookColor.rgb, 0.8 * hit);
+    vec3 albedo = aColor.rgb * (hit > 0.0 ? flashTint : aLookColor.rgb) * aLookTint.rgb;
     float sun = max(dot(n, -uSunDirection), 0.0);
     vec3 sky = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5) * aColor.a;  // alpha holds the corner's occlusion
     // A buff glows warm and brightest at the silhouette.
@@ -58,7 +59,7 @@ void main() {
     vec3 glow = vec3(1.0, 0.78, 0.25) * aLookTint.w * (0.35 + 0.65 * rim * rim);
     // Haze covers all of it with distance.
     float fog = smoothstep(uFogRange.x, uFogRange.y, length(world.xyz - uEye));
-    float keep = (1.0 - flash) * (1.0 - fog);
+    float keep = 1.0 - fog;
     // The corners of the screen darken; a corner behind the eye counts as at the edge.
     vec2 q = gl_Position.w > 0.0 ? gl_Position.xy / gl_Position.w * 0.5 : vec2(1.0);
     q.x *= uViewport.x / uViewport.y;
@@ -67,7 +68,8 @@ void main() {
     vec3 sunLight = albedo * uSunColor * (sun * keep * shade);
     vSunLight = sunLight * uShadowStrength;
     vSkyLight = albedo * sky * (keep * shade) + sunLight * (1.0 - uShadowStrength);
-    vGlow = ((glow * (1.0 - flash) + aLookColor.rgb * flash) * (1.0 - fog) + uFogColor * fog) * shade;
+    vec3 flashRim = aLookColor.rgb * hit * (0.1 + 0.3 * rim * rim);
+    vGlow = ((glow + flashRim) * (1.0 - fog) + uFogColor * fog) * shade;
 }
 )";
 

@@ -128,10 +128,12 @@ TEST_F(RendererTest, HitFlashGreyscaleAndBuffChangeTheSurface) {
     Color grey = centreAfter([](Material& m) { m.SetGreyscale(true); });
     Color buff = centreAfter([](Material& m) { m.SetFloat("_buffColorIntensity", 1.0f); });
     EXPECT_GT(plain.b, plain.r);
-    // The flash blends the lit surface most of the way to the flash colour: red, and brighter in red than before.
+    // The flash tints and brightens the lit surface towards the flash colour: far redder than before, red over the
+    // other channels, while the lit surface still shows through.
     EXPECT_GT(hit.r, plain.r + 0.4f);
-    EXPECT_GT(hit.r, hit.g + 0.4f);
-    EXPECT_GT(hit.g, 0.05f) << "part of the lit surface shows through";
+    EXPECT_GE(hit.r, hit.g);
+    EXPECT_GE(hit.r, hit.b);
+    EXPECT_GT(hit.g, 0.2f) << "the lit surface shows through";
     EXPECT_NEAR(grey.r, grey.g, 0.02f);
     EXPECT_NEAR(grey.g, grey.b, 0.02f);
     EXPECT_GT(testing::Luminance(buff), testing::Luminance(plain) + 0.1f);

@@ -185,8 +185,8 @@ TEST_F(SceneRendererTest, ABattlesWarriorsInTheirOwnPosesShareADrawAndAFlashingO
                 const Color c = together.At(x, y);
                 shown += c != clear;
                 differing += c != alone.At(x, y);
-                // A full flash takes the warrior most of the way to the hit colour: bright and red all over.
-                flashed += c.r > 0.6f && c.r > c.g + 0.3f && c.r > c.b + 0.3f;
+                // A full flash tints the warrior towards the hit colour: red over the other channels nearly all over.
+                flashed += c.r > 0.3f && c.r > c.g + 0.1f && c.r > c.b + 0.1f;
                 unlikeTheFirst += c != together.At(x - columns(i), y);
                 if (c != clear)
                     colours.insert({static_cast<int>(c.r * 255.0f + 0.5f), static_cast<int>(c.g * 255.0f + 0.5f),
@@ -195,7 +195,7 @@ TEST_F(SceneRendererTest, ABattlesWarriorsInTheirOwnPosesShareADrawAndAFlashingO
         EXPECT_GT(shown, 200) << "warrior " << i;
         EXPECT_EQ(differing, 0) << "warrior " << i << " looks otherwise among the others";
         if (i == 3)
-            EXPECT_EQ(flashed, shown) << "the flashing warrior";
+            EXPECT_GT(flashed, shown * 8 / 10) << "the flashing warrior";
         else
             EXPECT_LT(flashed, shown / 2) << "warrior " << i;
         // A flash is no flat block: the warrior's own pattern and shading show through it.

@@ -113,6 +113,8 @@ void PlayerView::Bind(engine::FieldBinder& b) {
     b.Field("animalPoint", animalPoint);
     b.Field("rainbowSwordGO", rainbowSwordGO);
     b.Field("defaultSwordGO", defaultSwordGO);
+    b.Field("buffBlades", buffBlades);
+    b.Field("buffBladeLevels", buffBladeLevels);
     b.Field("swordTrails", swordTrails);
     b.Field("bladeFuryAbilityEffect", bladeFuryAbilityEffect);
     b.Field("defaultGradient", defaultGradient);
@@ -257,6 +259,26 @@ void PlayerView::OnWeaponLevel(GameEntity, int value) {
         }
     }
     weaponLevelUpVfx.PlayVFX(value);
+    ShowBuffBlade(value);
+}
+
+engine::SceneObject* PlayerView::BuffBlade(int level) const {
+    engine::SceneObject* shown = nullptr;
+    for (std::size_t i = 0; i < buffBlades.size(); ++i) {
+        if (!buffBlades[i])
+            continue;
+        const bool reached = i < buffBladeLevels.size() && level >= buffBladeLevels[i];
+        if (reached || shown == nullptr)
+            shown = buffBlades[i].get();
+    }
+    return shown;
+}
+
+void PlayerView::ShowBuffBlade(int level) {
+    const engine::SceneObject* shown = BuffBlade(level);
+    for (const engine::Ref<engine::SceneObject>& blade : buffBlades)
+        if (blade)
+            blade->SetActive(blade.get() == shown);
 }
 
 void PlayerView::OnHitHighlight(GameEntity, float value) {
@@ -314,6 +336,7 @@ void PlayerView::OnPlayerBuffRadius(GameEntity, float value) {
 
 void PlayerView::OnMeleWeaponBuffActive(GameEntity, bool value) {
     scene_parts::Show(rainbowSwordGO, value);
+    ShowBuffBlade(weaponLevel);
     const HeroSkinLook* skin = Skin(SkinNumber());
     const bool plainSword = SkinNumber() == 0 || skin == nullptr || skin->weaponObject == nullptr;
     engine::SceneObject* regular =

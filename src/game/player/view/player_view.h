@@ -89,12 +89,19 @@ public:
     std::vector<engine::Ref<engine::render::MeshRenderer>> bodyParts;
     engine::Ref<engine::SceneObject> animalPoint;
     engine::Ref<engine::SceneObject> rainbowSwordGO, defaultSwordGO;
+    // The sword bonus's blades under `rainbowSwordGO`, one for each band of weapon levels, and the weapon level at
+    // which each band starts (rising): a better weapon makes a grander bonus blade, so the levels tell apart here too.
+    std::vector<engine::Ref<engine::SceneObject>> buffBlades;
+    std::vector<int> buffBladeLevels;
     engine::Ref<engine::ParticleEffect> swordTrails;
     engine::Ref<engine::ParticleEffect> bladeFuryAbilityEffect;
     engine::ColorGradient defaultGradient, rainbowGradient;
     engine::Ref<engine::ParticleEffect> raibowChangeParticle;
     LevelUpVfx weaponLevelUpVfx;
     engine::Ref<engine::ParticleEffect> magnetParticle;
+
+    // The bonus blade shown at `level`: the last band it has reached; nullptr when there are none.
+    engine::SceneObject* BuffBlade(int level) const;
 
     // Table look-ups with the level clamped to the table.
     int Health(int level) const;
@@ -143,6 +150,7 @@ public:
     static int ArmorMaterialLevel(int level) { return level > 24 ? 5 : level / 5 + 1; }
 
 private:
+    void ShowBuffBlade(int level);
     template <class F>
     void ForEachArmor(F&& f) const;
     int SkinNumber() const;
