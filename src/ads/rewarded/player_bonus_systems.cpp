@@ -95,6 +95,9 @@ void AddReadiness(engine::ecs::Feature& list, Bonus& b) {
     list.Add<Rule<GameEntity>>("WingsReadyForFree", b.game,
                                std::vector<Trigger>{GameMatcher::RewardElitraReady.AddedOrRemoved()}, nullptr,
                                freeFor(b.buttons.wings, &GameEntity::isRewardElitraReady));
+    list.Add<Rule<GameEntity>>("BladeFuryReadyForFree", b.game,
+                               std::vector<Trigger>{GameMatcher::AbilityTimerIsReady.AddedOrRemoved()}, nullptr,
+                               freeFor(b.buttons.bladeFury, &GameEntity::isAbilityTimerIsReady));
     AddAdvRewardAvailableHandler(list, "UI.UIPlayerBonus.AdvRewardAvailableHandler", b.contexts.adv, [&b](bool ready) {
         for (UiEntity e : Members(b.kinds))
             e.ReplaceUIRewardReady(ready);

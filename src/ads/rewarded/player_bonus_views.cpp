@@ -157,7 +157,10 @@ void PlayerBonusItem::Ctor(const RewardConfig& config, float gameConfigDragonTim
             e.isUiPlayerBonusMagnet(true);
             break;
         case BonusKind::BladeFury:
+            // Blade Fury is free while the ability is charged, and its button says so as the strikes' do.
             e.isUiPlayerBonusBladeFury(true);
+            e.AddUiPlayerBonusReadyForFree(false);
+            e.AddUiPlayerBonusReadyForFreeListener(*this);
             break;
     }
     e.AddUIBuffActive(false);

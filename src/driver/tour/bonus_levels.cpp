@@ -120,9 +120,26 @@ void Tour::BonusLevelPlayed() {
         const auto* sparks = swish != nullptr ? swish->GetBehaviour<engine::ParticleEffect>() : nullptr;
         return sparks != nullptr && sparks->isPlaying();
     };
+    // A foe close by that flashes from a blow that has just landed, in sight, or no subject.
+    const auto struckFoe = [&]() -> PictureSubject {
+        const auto hero = driver->game()->heroPosition();
+        if (!hero)
+            return {};
+        for (GameEntity enemy :
+             Members(driver->game()->contexts().game,
+                     units::LivingEnemies().AllOf({GameMatcher::Transform, GameMatcher::HitHighlight}))) {
+            const engine::SceneTransform* at = TransformOf(enemy);
+            if (at == nullptr || enemy.hitHighlight().value <= 0.3f || Flat(ScenePosition(enemy), *hero) >= 3.5f)
+                continue;
+            const PictureSubject subject{.what = "an enemy the hero strikes", .object = &at->object()};
+            if (InSight(*driver, subject))
+                return subject;
+        }
+        return {};
+    };
     // The picture is of the fight on the way to the flag, the first time an enemy close by shows clear of the
-    // display, caught as the hero's blow falls when one comes within a moment: standing beside a foe is not
-    // yet a fight.
+    // display, caught as the hero's blow lands and the foe flashes when one comes within a moment, else as the
+    // blow falls: standing beside a foe is not yet a fight.
     bool pictured = false;
     const auto fight = [&](bool toTheFlag) {
         PlayUntil(
@@ -137,11 +154,16 @@ void Tour::BonusLevelPlayed() {
                 if (toTheFlag && !pictured && clearFoe().object != nullptr) {
                     Settle(*driver);
                     // The hero strikes by itself at a foe in reach once the finger is off: the picture waits
-                    // for the blow, a second at most.
-                    WaitUntil(
-                        *driver, [&] { return swinging() && clearFoe().object != nullptr; }, 1.5);
-                    if (const PictureSubject subject = clearFoe(); subject.object != nullptr)
-                        pictured = TakeInSight(*driver, "bonus_level_fight", subject);
+                    // for a blow to land, a second and a half at most, else for the swing itself.
+                    if (WaitUntil(
+                            *driver, [&] { return struckFoe().object != nullptr; }, 1.5)) {
+                        pictured = TakeInSight(*driver, "bonus_level_fight", struckFoe());
+                    } else {
+                        WaitUntil(
+                            *driver, [&] { return swinging() && clearFoe().object != nullptr; }, 0.5);
+                        if (const PictureSubject subject = clearFoe(); subject.object != nullptr)
+                            pictured = TakeInSight(*driver, "bonus_level_fight", subject);
+                    }
                 }
                 return !See(*driver).onBonusLevel || (!toTheFlag && lessonDone());
             },

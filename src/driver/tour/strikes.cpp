@@ -54,6 +54,12 @@ using engine::ecs::Matcher;
 
 namespace {
 
+// How long the thrown TNT flies before it is pictured over the field, on its way down onto the squads, in frames.
+constexpr int kTntOverTheField = 76;
+
+// How long after its burst of crystals begins the leaving warden has shrunk half-way into it, in frames.
+constexpr int kWardenShrunk = 38;
+
 // How far short of the nearest enemy the hero stops to look at the TNT's offer, in metres.
 constexpr float kOfferStandOff = 8.0f;
 
@@ -165,7 +171,8 @@ void Tour::StrikeZonesAndWarden() {
     bool leaving = false;
     bool flashed = false;
     // The giant leaves by its despawn clip, then bursts into crystals before the smoke takes it: the picture is
-    // of the burst, which tells it is going, not of the first frame of the clip, which looks like any other.
+    // of the giant shrunk half-way into its burst of crystals, which tells it is going, not of the first frame of
+    // the clip, which looks like any other, nor of the burst's first frames, where it still stands whole.
     const auto bursting = [&] {
         const engine::SceneObject* burst = Find(*driver, "Warden/SpawnBurst");
         const auto* effect = burst != nullptr ? burst->GetBehaviour<engine::ParticleEffect>() : nullptr;
@@ -174,7 +181,7 @@ void Tour::StrikeZonesAndWarden() {
     for (int i = 0; i < 120 * kFramesPerSecond && InWardenForm(game); ++i) {
         if (!leaving && MemberCount(game, GameMatcher::StartTransformToPlayer) > 0 && bursting()) {
             leaving = true;
-            driver->RunFrames(6);
+            driver->RunFrames(kWardenShrunk);
             Shot(*driver, "warden_leaving", WardenSubject(*driver));
         }
         // A blow on the giant, caught while its flicker is lit.
@@ -215,16 +222,16 @@ void Tour::CryptAndTnt() {
         return Finish(*driver, "crypt and tnt");
     }
     // The choice the player has there: the crypt's pad filling under the hero, and the TNT waiting in the bonus
-    // column beside it. The picture is taken once the TNT's button has come in, before it is thrown.
+    // column beside it (the crypt's own picture shows the pad). The player takes the TNT: the camera leaves the
+    // crypt to follow the block, which is pictured over the field on its way down onto the squads, and then its
+    // blast.
     const std::string tnt = "PlayerBonusCanvas/BonusColumn/Explosives/Body/Face";
-    if (WaitUntil(
-            *driver, [&] { return Tappable(*driver, tnt); }, 60))
-        Shot(*driver, "warden_crypt_tnt",
-             NearestSubject(*driver, GameMatcher::AllOf({GameMatcher::WardenDungeonButton, GameMatcher::Transform}),
-                            1e9f, "the warden's crypt"));
-    else
+    if (!WaitUntil(
+            *driver, [&] { return Tappable(*driver, tnt); }, 60)) {
         Miss("warden_crypt_tnt", "the bonus column offered no TNT by the crypt");
-    GroundStrike(*driver, "warden_crypt_tnt_blast");
+        return Finish(*driver, "crypt and tnt");
+    }
+    GroundStrike(*driver, "warden_crypt_tnt_blast", "warden_crypt_tnt", kTntOverTheField);
     Finish(*driver, "crypt and tnt");
 }
 
@@ -393,7 +400,7 @@ void Tour::BonusStrike(Driver& driver, const std::string& button, const std::str
     ShotOnceInSight(driver, name, [&] { return pictured; });
 }
 
-void Tour::GroundStrike(Driver& driver, const std::string& name) {
+void Tour::GroundStrike(Driver& driver, const std::string& name, const std::string& flightShot, int flightFrames) {
     GameContext& game = driver.game()->contexts().game;
     // The picture shows the TNT's blast among the enemies, a moment after it lands.
     auto landed = [&] {
@@ -405,8 +412,21 @@ void Tour::GroundStrike(Driver& driver, const std::string& name) {
     const auto* launcher = driver.game()->runtime().world().FindBehaviour<LauncherView>(true);
     const engine::SceneTransform* blast =
         launcher != nullptr && launcher->tNTView ? launcher->tNTView->transform().Find("Blast") : nullptr;
+    // The block itself, spinning and blinking on its way over the field.
+    const engine::SceneTransform* block = launcher != nullptr ? launcher->meshRendererTNT.get() : nullptr;
+    const PictureSubject flying{.what = "the thrown TNT", .object = block != nullptr ? &block->object() : nullptr};
+    int flown = 0;
+    bool pictured = flightShot.empty();
+    const auto onItsWay = [&] {
+        if (!pictured && ++flown >= flightFrames && InSight(driver, flying))
+            pictured = TakeInSight(driver, flightShot, flying);
+        driver.RunFrames(1);
+    };
     BonusStrike(driver, "Explosives", name, [&] { return MemberCount(game, GameMatcher::LauncherActive) > 0; }, 8,
-                landed, {}, 10, {.what = "the TNT's blast", .object = blast != nullptr ? &blast->object() : nullptr});
+                landed, onItsWay, 10,
+                {.what = "the TNT's blast", .object = blast != nullptr ? &blast->object() : nullptr});
+    if (!pictured)
+        Miss(flightShot, "the thrown TNT never showed on its way");
     WaitUntil(
         driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
 }

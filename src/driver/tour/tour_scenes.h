@@ -22,6 +22,11 @@ namespace playtest::tour {
 // The last stage of the last level holds the most squads: the largest battle.
 inline constexpr int kLargestBattleRow = 27;
 
+// The forest's one stage, whose trader a hero of level 3 with gold in hand meets once it is cleared.
+inline const ReturningPlayer kForestTrader{.row = 1, .heroLevel = 3, .gold = 60};
+// The canyon's last stage, whose trader stands on a level where every buff of his panel is open.
+inline const ReturningPlayer kLaterTrader{.row = 9, .heroLevel = 6, .gold = 60};
+
 class Tour {
 public:
     Tour(const RunSettings& settings, const BootFn& boot, const TourOptions& options)
@@ -121,7 +126,10 @@ public:
                      const std::function<bool()>& underWay, int framesIn, const std::function<bool()>& inSight = {},
                      const std::function<void()>& steer = {}, int sightSeconds = 10,
                      const PictureSubject& subject = {});
-    void GroundStrike(Driver& driver, const std::string& name = "strike_tnt");
+    // The bonus column's TNT thrown and pictured as `name` once it has landed; with `flightShot` also pictured on
+    // its way, once it has flown `flightFrames` and is in sight.
+    void GroundStrike(Driver& driver, const std::string& name = "strike_tnt", const std::string& flightShot = {},
+                      int flightFrames = 0);
     void GliderAndDragon(Driver& driver);
     void GliderStrike(Driver& driver, const std::string& name);
     void BladeFury(Driver& driver, campaign::CampaignBot& bot);
@@ -139,7 +147,7 @@ public:
     // The trader's offers and the bonus column's (trader.cpp).
     void AcceptMoneyOffer(Driver& driver);
     bool VisitShopFirstTime(Driver& driver, const std::string& shot);
-    bool OpenTraderPanel(Driver& driver, campaign::CampaignBot& bot);
+    bool OpenTraderPanel(Driver& driver, campaign::CampaignBot& bot, const ReturningPlayer& save = kForestTrader);
     void TraderOffers();
     void BonusOffers();
     void SkinTrader();

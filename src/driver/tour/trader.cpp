@@ -80,10 +80,10 @@ bool Tour::VisitShopFirstTime(Driver& driver, const std::string& shot) {
     return true;
 }
 
-// The forest's one stage from a hero of level 3 with gold in hand: once the stage is cleared the trader comes
-// and the bot walks onto his rug. True once his panel has slid in.
-bool Tour::OpenTraderPanel(Driver& driver, campaign::CampaignBot& bot) {
-    if (!StartFrom(driver, {.row = 1, .heroLevel = 3, .gold = 60}))
+// The last stage of the save's level (the forest's one stage unless told): once the stage is cleared the
+// trader comes and the bot walks onto his rug. True once his panel has slid in.
+bool Tour::OpenTraderPanel(Driver& driver, campaign::CampaignBot& bot, const ReturningPlayer& save) {
+    if (!StartFrom(driver, save))
         return Miss("window_trader_buffs_folded", "the save did not start");
     if (!PlayUntil(
             driver, bot, [&] { return Shown(driver, "VendorUI/Sheet/Panel"); }, 400))
@@ -92,10 +92,10 @@ bool Tour::OpenTraderPanel(Driver& driver, campaign::CampaignBot& bot) {
     return true;
 }
 
-// In the trader's panel the buff list folds away and back, the reroll's advert draws new cards and a card's
-// advert raises its buff. Then the bot takes the flag, with the silver offered for an advert, and that silver
-// comes along into the next level. Without adverts the same card's advert button only starts the count-down
-// before it asks again.
+// In the forest trader's panel the buff list folds away and back. Then the bot takes the flag, with the silver
+// offered for an advert, and that silver comes along into the next level. On a later level the reroll's advert
+// draws new cards and a card's advert raises its buff. Without adverts the first card's advert button only starts
+// the count-down before it asks again.
 void Tour::TraderOffers() {
     {
         auto driver = NewDriver();
@@ -109,21 +109,7 @@ void Tour::TraderOffers() {
             Tap(*driver, "VendorUI/Sheet/Fold", "window_trader_buffs_folded");
             driver->RunFrames(30);
         }
-        if (Tap(*driver, "VendorUI/Sheet/Reroll", "window_trader_rerolled")) {
-            if (WatchAdvert(*driver))
-                Shot(*driver, "window_trader_rerolled",
-                     WindowSubject(*driver, "VendorUI/Sheet/Panel", "the trader's new buffs"));
-            else
-                Miss("window_trader_rerolled", "the reroll's button played no advert");
-        }
-        if (Tap(*driver, "VendorUI/Sheet/Panel/Slot0/Card/Reward", "window_trader_buff_for_advert")) {
-            if (WatchAdvert(*driver))
-                Shot(*driver, "window_trader_buff_for_advert",
-                     WindowSubject(*driver, "VendorUI/Sheet/Panel/Slot0/Card", "the buff paid with an advert"));
-            else
-                Miss("window_trader_buff_for_advert", "the card's advert button played no advert");
-        }
-        Tap(*driver, "VendorUI/Sheet/Close", "window_trader_buff_for_advert");
+        Tap(*driver, "VendorUI/Sheet/Close", "window_trader_buffs_folded");
         // The silver offered at the flag is pictured in its window, with the amount it promises for the next level
         // and the advert's button. The bot would answer the window as soon as it opens, so the hero walks onto the
         // flag himself once it is free; then the bot takes the offer's advert, as it does whenever adverts play,
@@ -150,6 +136,29 @@ void Tour::TraderOffers() {
         if (!PlayUntil(*driver, bot, nextLevelStarted, 400))
             Miss("level2_offered_silver", "the next level did not start: " + bot.why());
         Finish(*driver, "trader offers");
+    }
+    {
+        // The reroll draws only buffs the panel has not shown yet: on a later level, where every buff is open, it
+        // draws a full row of new cards, and the first of them is raised for an advert.
+        auto driver = NewDriver();
+        campaign::CampaignBot bot(*driver, kTourBot);
+        if (OpenTraderPanel(*driver, bot, kLaterTrader)) {
+            if (Tap(*driver, "VendorUI/Sheet/Reroll", "window_trader_rerolled")) {
+                if (WatchAdvert(*driver))
+                    Shot(*driver, "window_trader_rerolled",
+                         WindowSubject(*driver, "VendorUI/Sheet/Panel", "the trader's new buffs"));
+                else
+                    Miss("window_trader_rerolled", "the reroll's button played no advert");
+            }
+            if (Tap(*driver, "VendorUI/Sheet/Panel/Slot0/Card/Reward", "window_trader_buff_for_advert")) {
+                if (WatchAdvert(*driver))
+                    Shot(*driver, "window_trader_buff_for_advert",
+                         WindowSubject(*driver, "VendorUI/Sheet/Panel/Slot0/Card", "the buff paid with an advert"));
+                else
+                    Miss("window_trader_buff_for_advert", "the card's advert button played no advert");
+            }
+        }
+        Finish(*driver, "trader offers on a later level");
     }
     auto driver = NewDriver("accept", "none");
     campaign::CampaignBot bot(*driver, kTourBot);
@@ -183,20 +192,27 @@ void Tour::BonusOffers() {
         return WaitUntil(
             *driver, [&] { return Tappable(*driver, fury); }, 60);
     };
-    // The free offer is pictured as it stands: the fury's button slid in beside the charged ability button, whose
-    // charge it spends instead of an advert; the whirl it starts is the paid offer's picture below.
+    // The free offer, its button marked FREE beside the charged ability button, spends that charge instead of an
+    // advert: the picture is of the whirl it starts at once, while the ability button's count shows the charge gone.
     if (offered()) {
-        if (Tappable(*driver, "AbilityButton/Face"))
-            Shot(*driver, "blade_fury_bonus_free",
-                 {.what = "the free Blade Fury offer beside the charged ability", .object = Find(*driver, fury)});
-        else
+        if (!Tappable(*driver, "AbilityButton/Face"))
             Miss("blade_fury_bonus_free", "the Blade Fury was offered with the ability not charged");
-        Tap(*driver, fury, "blade_fury_bonus");
-        driver->RunFrames(kFramesPerSecond);
-        if (!InSight(*driver, FurySubject(*driver)))
+        Tap(*driver, fury, "blade_fury_bonus_free");
+        if (WaitUntil(
+                *driver, [&] { return InSight(*driver, FurySubject(*driver)); }, 2)) {
+            driver->RunFrames(20);
+            Shot(*driver, "blade_fury_bonus_free", FurySubject(*driver));
+        } else {
             Miss("blade_fury_bonus_free", "the free offer started no Blade Fury");
+        }
     } else {
         Miss("blade_fury_bonus_free", "the Blade Fury bonus button never showed");
+    }
+    // Meanwhile the hero crosses the camp to stand beside the launcher, at the edge of the field, so that the paid
+    // fury whirls in a place of its own and not where the free one did.
+    if (GameEntity launcher = FirstMember(game, GameMatcher::Launcher); !launcher.null() && launcher.hasBounds()) {
+        const engine::Bounds zone = launcher.bounds().value;
+        WalkPath(*driver, zone.center - engine::Vec3{zone.extents.x + 1.2f, 0, 0}, 15);
     }
     if (offered()) {
         // The fury lasts five seconds; the offer stays a while longer, and the ability is still reloading.

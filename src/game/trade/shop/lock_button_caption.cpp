@@ -3,5 +3,5 @@
 #include <fmt/format.h>
 
 std::string AdvertsLeftCaption(int adverts) {
-    return adverts == 1 ? std::string("1 AD") : fmt::format("{0} ADS", adverts);
+    return adverts == 1 ? std::string("WATCH AD") : fmt::format("WATCH {0} ADS", adverts);
 }

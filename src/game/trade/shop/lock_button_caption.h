@@ -1,6 +1,6 @@
 #pragma once
-// The caption of a locked offer's button: how many adverts the offer still asks for. One is said in the singular
-// ("1 AD"), since "1 ADS" on the button read as a slip.
+// The caption of a locked offer's button: what it asks, with how many adverts the offer still wants, in one line
+// beside the advert mark. One advert reads "WATCH AD"; more read "WATCH 2 ADS".
 
 #include <string>
 
