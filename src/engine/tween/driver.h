@@ -67,9 +67,10 @@ public:
     TweenDriver* get() const { return driver_; }
 
 private:
-    alignas(std::max_align_t) std::byte storage_[kInlineSize];
+    // The pointer first, beside the start of the driver it points to, so a step reads one stretch of memory.
     TweenDriver* driver_ = nullptr;
     bool inline_ = false;
+    alignas(std::max_align_t) std::byte storage_[kInlineSize];
 };
 
 }  // namespace engine

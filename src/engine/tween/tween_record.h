@@ -20,12 +20,26 @@ struct TweenManager::SequenceItem {
 };
 
 struct TweenManager::Record {
+    static constexpr std::uint64_t kLinkNeverSeen = std::numeric_limits<std::uint64_t>::max();
+
+    // What every step reads comes first and together (the timing, the flags, the ease, the link's check, the
+    // run-while test, the update callback and the driver), so stepping many tweens touches few cache lines of each;
+    // what only set-up, control calls and sequences read follows.
     std::uint32_t index = 0;
     std::uint32_t generation = 1;  // 0 is never handed out, so a default handle matches nothing
     std::uint32_t version = 0;     // bumped by every control call, so a running step notices it was overtaken
     bool alive = false;
     bool sequence = false;
     bool nested = false;
+    bool playing = true;
+    bool backwards = false;
+    bool started = false;   // this run has begun (the start callback ran)
+    bool captured = false;  // the start values have been read, once for the tween's life
+    bool complete = false;
+    bool autoKill = true;
+    bool unscaled = false;
+    bool relative = false;
+    bool linked = false;
 
     // Timing: `loop` is the current loop, `local` the time into it.
     float duration = 0;
@@ -36,25 +50,16 @@ struct TweenManager::Record {
     int loop = 0;
     float local = 0;
 
-    bool playing = true;
-    bool backwards = false;
-    bool started = false;   // this run has begun (the start callback ran)
-    bool captured = false;  // the start values have been read, once for the tween's life
-    bool complete = false;
-    bool autoKill = true;
-    bool unscaled = false;
-    bool relative = false;
-
-    EaseSpec ease;
-    ObjectId target = 0;
-    bool linked = false;
-    Ref<Object> link;
     // The count of destroyed objects when the link was last found alive: while it stands there, the link lives.
     std::uint64_t linkSeenAt = kLinkNeverSeen;
+    EaseSpec ease;
     std::function<bool()> runWhile;
-
-    TweenCallback onStart, onUpdate, onStepComplete, onComplete, onRewind, onKill;
+    TweenCallback onUpdate;
     DriverSlot driver;
+
+    ObjectId target = 0;
+    Ref<Object> link;
+    TweenCallback onStart, onStepComplete, onComplete, onRewind, onKill;
 
     // Sequences: the timeline sorted by start, the cursor on it (-1 before the start) and where the last tween went.
     std::vector<SequenceItem> items;
@@ -76,8 +81,6 @@ struct TweenManager::Record {
         linkSeenAt = deaths;
         return false;
     }
-
-    static constexpr std::uint64_t kLinkNeverSeen = std::numeric_limits<std::uint64_t>::max();
 };
 
 }  // namespace engine

@@ -105,6 +105,38 @@ void MoneyView::OnPlayerMoneyDrop(GameEntity) {
         flight_.Kill();
 }
 
+namespace {
+
+// The shadow's scale and its alpha pulse on one clock, so one tween moves both: each is read when the pulse first
+// plays and mixed from there exactly as a tween of its own would be.
+class ShadowPulse final : public engine::TweenDriver {
+public:
+    ShadowPulse(engine::SceneTransform& shadow, engine::Vec3 scale, look_fade::Alpha alpha, float alphaEnd)
+        : shadow_(&shadow), scaleEnd_(scale), alpha_(std::move(alpha)), alphaEnd_(alphaEnd) {}
+
+    void Capture(bool) override {
+        scaleStart_ = shadow_->localScale();
+        if (alpha_)
+            alphaStart_ = alpha_.get();
+    }
+
+    void Apply(float eased, float) override {
+        shadow_->SetLocalScale(engine::TweenMix(scaleStart_, scaleEnd_, eased));
+        if (alpha_)
+            alpha_.set(engine::TweenMix(alphaStart_, alphaEnd_, eased));
+    }
+
+private:
+    engine::SceneTransform* shadow_;  // the tween's link to the coin keeps this from running once the coin is gone
+    engine::Vec3 scaleStart_{1.0f};
+    engine::Vec3 scaleEnd_;
+    look_fade::Alpha alpha_;
+    float alphaStart_ = 0;
+    float alphaEnd_;
+};
+
+}  // namespace
+
 void MoneyView::OnLevitateMoney(GameEntity) {
     auto& tweens = world().service<engine::TweenManager>();
     scene_parts::Show(shadow, true);
@@ -115,26 +147,21 @@ void MoneyView::OnLevitateMoney(GameEntity) {
         hover_ = tw::MoveAxis(tweens, bobbing, tw::kAxisY, levitatePower, levitateDuration, levitationEaseType);
         hover_.SetLoops(-1, engine::LoopType::Yoyo).SetAutoKill(false);
         if (s != nullptr) {
-            shadowScale_ =
-                tw::Scale(tweens, s->transform(), shadowScalingSize, shadowScalingTweenDuration, levitationEaseType);
-            shadowScale_.SetLoops(-1, engine::LoopType::Yoyo)
+            shadowPulse_ = tweens.Create<ShadowPulse>(shadowScalingTweenDuration, levitationEaseType, s->transform(),
+                                                      shadowScalingSize, look_fade::AlphaOf(*s), shadowAlpha);
+            shadowPulse_.SetTarget(s->transform())
+                .SetLoops(-1, engine::LoopType::Yoyo)
                 .SetAutoKill(false)
                 .SetLink(engine::Ref<engine::Object>(&object()), [this] { return object().activeInHierarchy(); });
-            shadowFade_ = look_fade::Fade(tweens, *s, shadowAlpha, shadowScalingTweenDuration, levitationEaseType);
-            if (shadowFade_)
-                shadowFade_.SetLoops(-1, engine::LoopType::Yoyo)
-                    .SetAutoKill(false)
-                    .SetLink(engine::Ref<engine::Object>(&object()), [this] { return object().activeInHierarchy(); });
         }
     }
     hover_.Restart();
-    for (engine::Tween* shadowTween : {&shadowScale_, &shadowFade_})
-        if (shadowTween->IsActive())
-            shadowTween->Restart();
+    if (shadowPulse_.IsActive())
+        shadowPulse_.Restart();
 }
 
 void MoneyView::OnLevitateMoneyRemoved(GameEntity) {
-    for (engine::Tween* tween : {&hover_, &shadowScale_, &shadowFade_})
+    for (engine::Tween* tween : {&hover_, &shadowPulse_})
         if (tween->IsActive())
             tween->Pause();
 }

@@ -72,8 +72,7 @@ private:
     engine::Tween flight_;
     engine::Tween hover_;
     engine::Tween flightScale_;
-    engine::Tween shadowScale_;
-    engine::Tween shadowFade_;
+    engine::Tween shadowPulse_;  // the shadow's scale and alpha
     bool hasFlown_ = false;
     int index_ = -1;
 };

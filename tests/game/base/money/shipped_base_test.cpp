@@ -45,15 +45,26 @@ TEST(ShippedBase, TheGameSceneBuildsTheCampAndMakesCoinsFromItsTemplates) {
     EXPECT_NE(view->object().GetBehaviourInChildren<engine::render::MeshRenderer>(), nullptr) << "a box coin";
 }
 
-// The lowest and highest alpha a shadow's look shows over about one and a half of its pulses.
-std::pair<float, float> ShadowAlphaRange(Application& app, engine::SceneObject& shadow, float seconds) {
+// The lowest and highest alpha a shadow's look shows over about one and a half of its pulses. Its scale pulses on
+// the same clock, from a rest of its own to `smallest` as the alpha goes from 1 to `lowest`: the rest worked out
+// from each frame's scale and alpha is the same in every frame.
+std::pair<float, float> ShadowAlphaRange(Application& app, engine::SceneObject& shadow, float seconds, float smallest,
+                                         float lowest) {
     float low = 1, high = 0;
+    float rest = -1;
     for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
         app.RunFrame();
         const auto* renderer = shadow.GetBehaviour<engine::render::MeshRenderer>();
         const float a = renderer->drawnMaterial()->color().a;
         low = std::min(low, a);
         high = std::max(high, a);
+        const float way = (a - 1) / (lowest - 1);
+        if (way > 0.9f)
+            continue;  // the rest is not found well where the scale stands near its smallest
+        const float restNow = (shadow.transform().localScale().x - smallest * way) / (1 - way);
+        if (rest < 0)
+            rest = restNow;
+        EXPECT_NEAR(restNow, rest, 1e-3f) << "frame " << frame;
     }
     return {low, high};
 }
@@ -75,7 +86,8 @@ TEST(ShippedBase, HoveringShadowsFadeToTheirAlphaAndBack) {
     ASSERT_EQ(coins.size(), 1u);
     MoneyView* coin = coins[0].moneyView().value.get();
     ASSERT_TRUE(coins[0].isLevitateMoney());
-    const auto [coinLow, coinHigh] = ShadowAlphaRange(*app, *coin->shadow, coin->shadowScalingTweenDuration * 3);
+    const auto [coinLow, coinHigh] = ShadowAlphaRange(*app, *coin->shadow, coin->shadowScalingTweenDuration * 3,
+                                                      coin->shadowScalingSize.x, coin->shadowAlpha);
     EXPECT_NEAR(coinLow, coin->shadowAlpha, 0.05f);
     EXPECT_NEAR(coinHigh, 1.0f, 0.05f);
 
@@ -85,7 +97,8 @@ TEST(ShippedBase, HoveringShadowsFadeToTheirAlphaAndBack) {
     ASSERT_EQ(view->gameEntity(), stack);
     stack.ReplaceSetActive(true);
     stack.ReplaceStarterMoneyAppear(true);
-    const auto [pileLow, pileHigh] = ShadowAlphaRange(*app, *view->shadow, view->shadowScalingTweenDuration * 3);
+    const auto [pileLow, pileHigh] = ShadowAlphaRange(*app, *view->shadow, view->shadowScalingTweenDuration * 3,
+                                                      view->shadowScalingSize.x, view->shadowAlpha);
     EXPECT_NEAR(pileLow, view->shadowAlpha, 0.05f);
     EXPECT_NEAR(pileHigh, 1.0f, 0.05f);
 }
