@@ -14,6 +14,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/hud_clearance.h"
+#include "engine/ui/hud_rail.h"
 #include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_rect.h"
 #include "game/levels/flag/winner_flag_view.h"
@@ -66,6 +67,12 @@ bool Below(const engine::SceneObject& inner, const engine::SceneObject& outer) {
     return false;
 }
 
+bool RailUnder(const engine::SceneObject& segment, const engine::SceneObject& element) {
+    const engine::SceneTransform* rail = segment.transform().parent();
+    const auto* backing = rail != nullptr ? rail->object().GetBehaviour<engine::HudRail>() : nullptr;
+    return backing != nullptr && backing->Backs(element);
+}
+
 std::optional<engine::Rect> Intersection(const engine::Rect& a, const engine::Rect& b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
@@ -116,6 +123,11 @@ std::vector<std::string> HudOverlaps(engine::Runtime& runtime) {
             const Shown& b = hud[j];
             // A part of an element may stand over the element; and what is parked off the screen shows nothing.
             if (Below(*a.object, *b.object) || Below(*b.object, *a.object))
+                continue;
+            if (!engine::Overlaps(a.rect, screen) || !engine::Overlaps(b.rect, screen))
+                continue;
+            // A rail lies under the buttons it backs on purpose.
+            if (RailUnder(*a.object, *b.object) || RailUnder(*b.object, *a.object))
                 continue;
             bool meet = false;
             for (const engine::Rect& pa : a.parts)

@@ -1,10 +1,11 @@
 // The display reads as laid over the world, not as loose pieces among the models: the player's level, the level's
-// name, its progress and the settings sit on one band across the top of the screen, and the world's labels keep off
-// that band.
+// name, its progress and the settings sit on one band across the top of the screen, the side buttons on solid rails
+// at the screen's edges, and the world's labels keep off both.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "engine/ui/hud_clearance.h"
 #include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_rect.h"
+#include "finger.h"
 #include "root/driver_test_support.h"
 
 namespace {
@@ -85,6 +87,85 @@ TEST(HudBacked, TheTopOfTheDisplaySitsOnOneBandAcrossTheScreenThatTheCampsLabels
             EXPECT_FALSE(engine::Overlaps(label, *band))
                 << "a world label at " << Where(label) << " lies under the band at " << Where(*band);
     }
+}
+
+// The rails' segments that show, in screen pixels.
+std::vector<engine::Rect> RailSegments(const engine::World& world) {
+    std::vector<engine::Rect> segments;
+    for (const char* rail : {"LeftRail", "RightRail"}) {
+        const engine::SceneObject* object = world.FindObject(rail);
+        if (object == nullptr)
+            continue;
+        const engine::SceneTransform& t = object->transform();
+        for (int i = 0; i < t.childCount(); ++i)
+            if (const auto* rect = t.child(i).object().GetBehaviour<engine::UiRect>())
+                if (const std::optional<engine::Rect> drawn = DrawnOnScreen(*rect))
+                    segments.push_back(*drawn);
+    }
+    return segments;
+}
+
+TEST(HudBacked, TheSideButtonsSitOnSolidRailsAtTheScreensEdgesThatTheWorldsLabelsKeepOff) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    // A camp of the desert with the shop, the village, the bonus levels and the side offers on the screen.
+    driver_test::StartOnRow(driver, {.row = 14, .heroLevel = 7}, true);
+    ASSERT_TRUE(driver.Do("wait 2s")) << driver.failureText();
+    engine::Runtime& runtime = *driver.runtime();
+    const engine::World& world = runtime.world();
+    std::vector<const engine::UiRect*> buttons;
+    for (const char* name : {"ShopButton", "VillageButton", "BonusLevelEnterButton"})
+        if (const engine::SceneObject* object = world.FindObject(name))
+            buttons.push_back(object->GetBehaviour<engine::UiRect>());
+    if (const engine::SceneObject* column = world.FindObject("BonusColumn"))
+        for (int i = 0; i < column->transform().childCount(); ++i)
+            if (const engine::SceneTransform* body = column->transform().child(i).Find("Body"))
+                buttons.push_back(body->object().GetBehaviour<engine::UiRect>());
+    for (const Shape shape : kShapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
+        Resize(driver, shape);
+        const engine::Vec2 screen = runtime.screenSize();
+        const std::vector<engine::Rect> segments = RailSegments(world);
+        int left = 0, right = 0;
+        for (const engine::UiRect* button : buttons) {
+            const std::optional<engine::Rect> drawn = button != nullptr ? DrawnOnScreen(*button) : std::nullopt;
+            // A side offer not made stands parked past the edge.
+            if (!drawn || !engine::Overlaps(*drawn, {0, 0, screen.x, screen.y}))
+                continue;
+            (drawn->x + drawn->width * 0.5f < screen.x * 0.5f ? left : right) += 1;
+            const auto backing = std::find_if(segments.begin(), segments.end(),
+                                              [&](const engine::Rect& s) { return engine::Inside(*drawn, s); });
+            ASSERT_NE(backing, segments.end())
+                << button->object().name() << " at " << Where(*drawn) << " floats over the world";
+            EXPECT_TRUE(backing->x <= 0.5f || backing->x + backing->width >= screen.x - 0.5f)
+                << "its rail at " << Where(*backing) << " stands off the screen's edge";
+            EXPECT_LT(backing->width, screen.x * 0.25f) << "the rail leaves the world its room: " << Where(*backing);
+        }
+        EXPECT_GE(left, 3) << "the shop, the village and the bonus levels show at the left";
+        EXPECT_GE(right, 1) << "a side offer shows at the right";
+        for (const engine::Rect& label : engine::ShownWorldLabelRects(runtime.ui(), runtime.cameras()))
+            for (const engine::Rect& segment : segments)
+                EXPECT_FALSE(engine::Overlaps(label, segment))
+                    << "a world label at " << Where(label) << " lies under a rail at " << Where(segment);
+    }
+}
+
+// A window hides the display under it, so the side buttons and the band do not peek out round its edges: the
+// settings cover it while they show, and once they close the display is back.
+TEST(HudBacked, TheDisplayHidesUnderTheSettingsWindowAndComesBackWhenItCloses) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    ASSERT_TRUE(driver.Boot());
+    for (const char* step : {"wait 4s", "tap PlayButton", "wait 1s"})
+        ASSERT_TRUE(driver.Do(step)) << step << ": " << driver.failureText();
+    engine::UiEventSystem& ui = driver.runtime()->ui();
+    EXPECT_FALSE(ui.hudCovered()) << "in play the display shows";
+    ASSERT_TRUE(driver.Do("tap SettingsButton")) << driver.failureText();
+    ASSERT_TRUE(driver.Do("wait 30")) << driver.failureText();
+    EXPECT_TRUE(ui.hudCovered()) << "the display peeks out round the settings window";
+    const auto close = finger::Tappable(driver, "SettingsScreen/Window/Close");
+    ASSERT_TRUE(close) << "no finger reaches the settings' close button";
+    ASSERT_TRUE(driver.Do("tap " + *close)) << driver.failureText();
+    ASSERT_TRUE(driver.Do("wait 30")) << driver.failureText();
+    EXPECT_FALSE(ui.hudCovered()) << "the display stays hidden after the window closed";
 }
 
 }  // namespace

@@ -116,4 +116,46 @@ TEST(MarkersClearOfButtons, TheFlagsMarkerAskedOnTheChargedStarButtonsGlowStands
     }
 }
 
+// A pointer along either side of the screen keeps to the free stretch of the edge: it stays off the solid rails that
+// back the side buttons, a finger's breadth clear, wherever its point falls beside them.
+TEST(MarkersClearOfButtons, TheFlagsMarkerAlongTheScreensSidesStandsOffTheRailsOfTheSideButtons) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    driver_test::StartOnRow(driver, {.row = 1});
+    engine::World& world = driver.game()->runtime().world();
+    auto* view = world.FindBehaviour<WinnerFlagView>(true);
+    ASSERT_TRUE(view != nullptr && view->uiMarkerGO);
+    view->gameEntity().ReplaceAvailableWinnerFlag(true);
+    driver.RunFrames(2);
+    auto* rect = view->uiMarkerGO->GetBehaviour<engine::UiRect>();
+    ASSERT_TRUE(rect != nullptr && rect->canvas() != nullptr);
+    const engine::Canvas& canvas = *rect->canvas();
+    engine::UiEventSystem& ui = world.service<engine::UiEventSystem>();
+    const engine::Vec2 screen = driver.game()->runtime().screenSize();
+    std::vector<engine::Rect> rails;
+    for (const char* side : {"LeftRail", "RightRail"}) {
+        const engine::SceneObject* rail = world.FindObject(side);
+        ASSERT_NE(rail, nullptr) << side;
+        for (int i = 0; i < rail->transform().childCount(); ++i) {
+            const engine::SceneObject& segment = rail->transform().child(i).object();
+            if (segment.activeInHierarchy())
+                rails.push_back(OnScreen(canvas, engine::DrawnCanvasBounds(*segment.GetBehaviour<engine::UiRect>())));
+        }
+    }
+    ASSERT_GE(rails.size(), 2u) << "the side buttons at both edges stand on rails";
+    const float breadth = screen.x / 20.0f;
+    for (float y = screen.y * 0.1f; y < screen.y * 0.9f; y += screen.y * 0.05f)
+        for (const float x : {2.0f, screen.x - 2.0f}) {
+            for (int i = 0; i < 2; ++i) {
+                engine::PlaceMarkerClear(*rect, {x, y});
+                ui.Layout(screen);
+            }
+            const engine::Rect drawn = OnScreen(canvas, engine::DrawnCanvasBounds(*rect));
+            for (const engine::Rect& rail : rails)
+                EXPECT_GE(Gap(drawn, rail), breadth - 1.0f)
+                    << "asked at (" << x << ", " << y << "), drawn at (" << drawn.x << ", " << drawn.y
+                    << ") beside the rail at (" << rail.x << ", " << rail.y << ") " << rail.width << " x "
+                    << rail.height;
+        }
+}
+
 }  // namespace

@@ -246,4 +246,81 @@ TEST(WindowsWithinReach, TheSettingsWindowEndsUnderItsLastRowShown) {
     EXPECT_GT(lowest, frame.bottom) << "the last row hangs out of the window";
 }
 
+// Every close button of a window, found by its name (ending in "Close"), laid out at `shape`: where it overhangs the
+// panel it closes or lies over another piece of that panel (its title plate).
+void FindClosesAstray(const engine::SceneObject& object, const engine::Canvas& canvas, std::vector<std::string>& out) {
+    const engine::SceneTransform* parent = object.transform().parent();
+    const auto* rect = object.GetBehaviour<engine::UiRect>();
+    const auto* panel = parent != nullptr ? parent->object().GetBehaviour<engine::UiRect>() : nullptr;
+    if (object.name().ends_with("Close") && object.GetBehaviour<engine::UiButton>() != nullptr && rect != nullptr &&
+        panel != nullptr && parent->object().GetBehaviour<engine::Graphic>() != nullptr) {
+        const Box close = ScreenBox(*rect, canvas);
+        const Box frame = ScreenBox(*panel, canvas);
+        if (close.left < frame.left - 0.5f || close.right > frame.right + 0.5f || close.bottom < frame.bottom - 0.5f ||
+            close.top > frame.top + 0.5f)
+            out.push_back(PathOf(object) + " overhangs its panel");
+        for (int i = 0; i < parent->childCount(); ++i) {
+            const engine::SceneObject& piece = parent->child(i).object();
+            const auto* pieceRect = piece.GetBehaviour<engine::UiRect>();
+            if (&piece == &object || !piece.activeSelf() || pieceRect == nullptr ||
+                piece.GetBehaviour<engine::Graphic>() == nullptr)
+                continue;
+            // A backing or a shadow under the whole panel is no piece the button covers.
+            const Box box = ScreenBox(*pieceRect, canvas);
+            const bool under = box.left <= close.left && box.right >= close.right && box.bottom <= close.bottom &&
+                               box.top >= close.top;
+            if (close.Overlaps(box) && !under)
+                out.push_back(PathOf(object) + " lies over " + PathOf(piece));
+        }
+    }
+    const engine::SceneTransform& t = object.transform();
+    for (int i = 0; i < t.childCount(); ++i)
+        if (t.child(i).object().GetBehaviour<engine::Canvas>() == nullptr)
+            FindClosesAstray(t.child(i).object(), canvas, out);
+}
+
+std::vector<std::string> ClosesAstray(Application& app, Shape shape) {
+    std::vector<std::string> astray;
+    app.runtime().platform().PushAppEvent({engine::AppEventType::Resized, shape.width, shape.height});
+    app.RunFrame();
+    std::vector<engine::Canvas*> canvases;
+    app.runtime().world().FindBehaviours(canvases, true);
+    for (engine::Canvas* canvas : canvases) {
+        if (canvas->mode == engine::Canvas::Mode::World)
+            continue;
+        canvas->Layout({static_cast<float>(shape.width), static_cast<float>(shape.height)});
+        FindClosesAstray(canvas->object(), *canvas, astray);
+    }
+    for (std::string& line : astray)
+        line = fmt::format("{}x{} {}", shape.width, shape.height, line);
+    return astray;
+}
+
+// A window's close button sits inside the panel it closes, on none of its other pieces: a button that overhangs the
+// corner reads as loose, and one on the title plate hides the title.
+TEST(WindowsWithinReach, EveryCloseButtonSitsInsideItsPanel) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("closes-inside"));
+    ASSERT_NE(app, nullptr);
+    app->Boot();
+    Contexts& contexts = app->contexts();
+    engine::World& world = app->runtime().world();
+    ASSERT_TRUE(
+        app_test::RunUntil(*app, [&] { return !contexts.game.userDataEntity().null() && world.FindScene("Main"); }));
+    app_test::RunUntil(
+        *app, [] { return false; }, 30);
+    std::vector<std::string> astray;
+    for (const Shape shape : {kReferenceShape, Shape{540, 1170}, Shape{480, 1040}, Shape{960, 540}, Shape{720, 960}})
+        for (std::string& line : ClosesAstray(*app, shape))
+            astray.push_back(std::move(line));
+    contexts.state.appStateEntity().isMeta(true);
+    ASSERT_TRUE(app_test::RunUntil(
+        *app, [&] { return MemberCount(contexts.meta, MetaMatcher::BuildingLevel) == 7; }, 120));
+    app_test::RunUntil(
+        *app, [] { return false; }, 90);
+    for (const Shape shape : {kReferenceShape, Shape{480, 1040}, Shape{960, 540}})
+        for (std::string& line : ClosesAstray(*app, shape))
+            astray.push_back(std::move(line));
+    EXPECT_TRUE(astray.empty()) << fmt::format("{}", fmt::join(astray, "\n"));
+}
+
 }  // namespace

@@ -34,6 +34,7 @@ enum class BehaviourKind : std::uint8_t {
     Canvas,
     CanvasGroup,
     HudSpread,
+    HudElement,
     RectMask,
     UiButton,
     MeshRenderer,

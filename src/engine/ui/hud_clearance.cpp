@@ -28,6 +28,16 @@ void HudElement::OnDisable() {
         ui->RemoveHudElement(*this);
 }
 
+void HudCover::OnEnable() {
+    if (auto* ui = world().TryService<UiEventSystem>())
+        ui->AddHudCover(*this);
+}
+
+void HudCover::OnDisable() {
+    if (auto* ui = world().TryService<UiEventSystem>())
+        ui->RemoveHudCover(*this);
+}
+
 bool Overlaps(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }

@@ -48,6 +48,19 @@ class UiRect;
 class World;
 
 class HudElement final : public Behaviour {
+public:
+    static constexpr StatedKind<HudElement> kKind{BehaviourKind::HudElement};
+    BehaviourKind behaviourKind() const final { return kKind.kind; }
+
+protected:
+    unsigned hooks() const override { return kNone; }
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+// Marks a window's dim or panel that the heads-up display hides under: while one shows, no marked element is
+// drawn, so the buttons do not peek out round the window's edges.
+class HudCover final : public Behaviour {
 protected:
     unsigned hooks() const override { return kNone; }
     void OnEnable() override;

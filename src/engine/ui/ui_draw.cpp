@@ -7,6 +7,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/hud_clearance.h"
+#include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_painter.h"
 #include "engine/ui/ui_rect.h"
 
@@ -30,8 +32,8 @@ Rect Intersect(Rect a, Rect b) {
 
 class Walk {
 public:
-    Walk(UiPainter& painter, const Canvas& canvas, const UiLook& look)
-        : painter_(painter), canvas_(canvas), look_(look) {}
+    Walk(UiPainter& painter, const Canvas& canvas, const UiLook& look, bool hudCovered)
+        : painter_(painter), canvas_(canvas), look_(look), hudCovered_(hudCovered) {}
 
     void Visit(const SceneObject& object, PaintState state, bool isRoot) {
         if (!object.activeInHierarchy())
@@ -56,6 +58,8 @@ public:
                 mask = m;
             else if (!isRoot && BehaviourAs<Canvas>(b) != nullptr)
                 return;  // a nested canvas draws in its own turn
+            else if (hudCovered_ && BehaviourAs<HudElement>(b) != nullptr)
+                return;  // the display hides under the window that shows
         }
         if (group != nullptr && group->enabled())
             state.alpha *= group->alpha;
@@ -104,6 +108,7 @@ private:
     UiPainter& painter_;
     const Canvas& canvas_;
     const UiLook& look_;
+    bool hudCovered_;
     std::vector<const Graphic*> graphics_;  // of the object being visited
 };
 
@@ -114,13 +119,15 @@ void BuildUiMesh(const World& world, UiFont* font, const UiSpriteSet* sprites, U
     mesh.Clear();
     UiPainter painter(mesh, font, sprites);
     painter.SetFontLookup(fonts);
+    const auto* ui = world.TryService<UiEventSystem>();
+    const bool hudCovered = ui != nullptr && ui->hudCovered();
     for (Canvas* canvas : CanvasesInDrawingOrder(world)) {
         if (!canvas->isActiveAndEnabled())
             continue;
         if (canvas->mode == Canvas::Mode::World &&
             (canvas->coveredByHud() || !look.worldCanvasLayers.Contains(canvas->object().layer())))
             continue;
-        Walk walk(painter, *canvas, look);
+        Walk walk(painter, *canvas, look, hudCovered);
         walk.Visit(canvas->object(), PaintState{}, true);
     }
 }

@@ -144,6 +144,19 @@ void UiEventSystem::HudElements(std::vector<HudElement*>& out) const {
             out.push_back(element);
 }
 
+void UiEventSystem::AddHudCover(HudCover& cover) {
+    hudCovers_.emplace_back(&cover);
+}
+
+void UiEventSystem::RemoveHudCover(const HudCover& cover) {
+    std::erase_if(hudCovers_, [&](const Ref<HudCover>& held) { return !held || held.get() == &cover; });
+}
+
+bool UiEventSystem::hudCovered() const {
+    return std::any_of(hudCovers_.begin(), hudCovers_.end(),
+                       [](const Ref<HudCover>& held) { return held.get() != nullptr && held->isActiveAndEnabled(); });
+}
+
 void CollectCanvasGraphics(SceneObject& canvasObject, std::vector<Graphic*>& out) {
     CollectGraphics(canvasObject, out, true);
 }

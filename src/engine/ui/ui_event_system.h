@@ -23,6 +23,7 @@ namespace engine {
 
 class Canvas;
 class Graphic;
+class HudCover;
 class HudElement;
 class SceneObject;
 class UiScrollRect;
@@ -74,6 +75,10 @@ public:
     void AddHudElement(HudElement& element);
     void RemoveHudElement(const HudElement& element);
     void HudElements(std::vector<HudElement*>& out) const;
+    // Whether a window that the display hides under shows now; its cover adds and removes itself.
+    void AddHudCover(HudCover& cover);
+    void RemoveHudCover(const HudCover& cover);
+    bool hudCovered() const;
 
     World& world() const { return world_; }
 
@@ -92,6 +97,7 @@ private:
     std::vector<Ref<Canvas>> canvases_;  // in the order they woke; gone ones are dropped at the next layout
     std::vector<Ref<UiScrollRect>> scrollViews_;
     std::vector<Ref<HudElement>> hud_;
+    std::vector<Ref<HudCover>> hudCovers_;
     // Lists each frame's update and layout fill again, kept so that a steady frame allocates nothing.
     std::vector<UiScrollRect*> viewsToAdvance_;
     std::vector<Canvas*> canvasesToLayOut_;

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/hud_clearance.h"
+#include "engine/ui/hud_rail.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
@@ -36,7 +37,9 @@ void RegisterUiBehaviours(BehaviourRegistry& registry) {
     registry.Register<UiBurst>("UiBurst");
     registry.Register<UiConfetti>("UiConfetti");
     registry.Register<HudElement>("HudElement");
+    registry.Register<HudCover>("HudCover");
     registry.Register<HudSpread>("HudSpread");
+    registry.Register<HudRail>("HudRail");
     registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup");
     registry.Register<GridLayoutGroup>("GridLayoutGroup");
 }

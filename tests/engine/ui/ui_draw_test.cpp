@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/render/material.h"
+#include "engine/ui/hud_clearance.h"
 #include "engine/ui/ui_draw.h"
 #include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_image.h"
@@ -309,4 +310,38 @@ TEST_F(DrawFixture, ATextNamingAFontDrawsWithItAndAnUnknownNameWithTheInterfaceF
     EXPECT_EQ(fontsDrawn(), (std::set<UiFont*>{&font, &other}));
     panel.description->fontName = "missing.ttf";
     EXPECT_EQ(fontsDrawn(), (std::set<UiFont*>{&font}));
+}
+
+// A window that the display hides under: while its cover shows, every element marked as the display's is left out
+// of the picture, with all it holds; the window and the rest still draw, and the display comes back once it goes.
+TEST_F(DrawFixture, TheDisplayIsNotDrawnWhileAWindowCoversIt) {
+    world.SetService<UiEventSystem>(&ui);
+    SceneObject& button = world.CreateObject("SideButton", &panel.canvas->transform());
+    button.AddBehaviour<UiRect>().SetSizeDelta({100, 100});
+    button.AddBehaviour<UiImage>();
+    SceneObject& badge = world.CreateObject("Badge", &button.transform());
+    badge.AddBehaviour<UiRect>().SetSizeDelta({30, 30});
+    badge.AddBehaviour<UiImage>();
+    button.AddBehaviour<HudElement>();
+    Draw();
+    const std::size_t withDisplay = mesh.vertices.size();
+    const std::size_t displayDrawn = VerticesOf(button).size() + VerticesOf(badge).size();
+    ASSERT_GT(displayDrawn, 0u);
+
+    SceneObject& shade = world.CreateObject("Shade", &panel.canvas->transform());
+    shade.AddBehaviour<UiRect>().Stretch();
+    shade.SetActive(false);
+    shade.AddBehaviour<HudCover>();
+    Draw();
+    EXPECT_EQ(mesh.vertices.size(), withDisplay) << "a cover that does not show hides nothing";
+
+    shade.SetActive(true);
+    Draw();
+    // The button and its badge go; the shade itself draws nothing.
+    EXPECT_EQ(mesh.vertices.size(), withDisplay - displayDrawn);
+    EXPECT_FALSE(mesh.vertices.empty()) << "the window's own pieces still draw";
+
+    shade.SetActive(false);
+    Draw();
+    EXPECT_EQ(mesh.vertices.size(), withDisplay);
 }
