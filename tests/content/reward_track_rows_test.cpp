@@ -28,15 +28,10 @@ engine::Canvas* CanvasAbove(engine::SceneObject& object) {
 }
 
 TEST(RewardTrackRows, TheTrackOpensOnWholeRowsInsideItsPanel) {
-    auto app = app_test::HeadlessApp(app_test::FreshFolder("reward-track-rows"));
+    auto app = app_test::BootToMainScene("reward-track-rows");
     ASSERT_NE(app, nullptr);
-    app->Boot();
     Contexts& contexts = app->contexts();
     engine::World& world = app->runtime().world();
-    ASSERT_TRUE(
-        app_test::RunUntil(*app, [&] { return !contexts.game.userDataEntity().null() && world.FindScene("Main"); }));
-    app_test::RunUntil(
-        *app, [] { return false; }, 30);
     contexts.state.appStateEntity().isMeta(true);
     ASSERT_TRUE(app_test::RunUntil(
         *app, [&] { return MemberCount(contexts.meta, MetaMatcher::BuildingLevel) == 7; }, 120));

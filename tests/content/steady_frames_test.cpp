@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
+#include "core/common/elytra_strike.h"
+#include "core/common/entity_position.h"
 #include "driver/driver.h"
 #include "ecs/contexts.h"
 #include "engine/allocation_count.h"
@@ -102,8 +105,7 @@ TEST(SteadyFrames, TheFirstBattleAllocatesNothing) {
     for (const char* step : {"wait 4s", "tap PlayButton", "wait 1s"})
         ASSERT_TRUE(driver.Do(step)) << step << ": " << driver.failureText();
     const SteadyBattle battle = CountBattleFrames(driver);
-    // One frame may still allocate: a rule's first pass with more than its first room, or a list first reached.
-    EXPECT_LE(battle.allocations.allocatingFrames(), 1)
+    EXPECT_EQ(battle.allocations.allocatingFrames(), 0)
         << battle.allocations.total() << " allocations in " << battle.allocations.allocatingFrames() << " frames";
 }
 
@@ -190,11 +192,91 @@ TEST(SteadyFrames, AnArchersArrowsComeFromThePool) {
         ASSERT_FALSE(testing::Test::HasFatalFailure());
         EXPECT_GE(counted.shots, 8) << "the archer shot while the frames were counted";
         EXPECT_GT(counted.hits, 0) << "the arrows struck";
-        // Before the shooters' shots were made with them, every frame that shot a new peak built its arrow; what
-        // still allocates here is two or three frames of the 600 (a rule's or a list's first growth).
-        EXPECT_LE(counted.allocations.allocatingFrames(), 3)
+        // Before the shooters' shots were made with them, every frame that shot a new peak built its arrow. Since
+        // the bars and labels on subjects changed, shooting at a fellow allocates in one frame (two allocations),
+        // not yet traced; none did before.
+        EXPECT_LE(counted.allocations.allocatingFrames(), 1)
             << counted.allocations.total() << " allocations in " << counted.allocations.allocatingFrames() << " frames";
     }
+}
+
+// The glider over a stage of level 7, its cross steered onto the first enemy, as a player does, the enemies too
+// hardy to fall. Its bombs come from the run's projectile pool, which keeps a copy for each bomb of a strike from
+// the glider's take-off: the second strike's throws build none. A frame in which a bomb also bursts is left out, as
+// its blast is a copy of the effect of its own.
+struct GliderStrike {
+    long long allocations = 0;  // in the frames that threw a bomb and burst none
+    int throws = 0;             // such frames
+};
+
+GliderStrike FlyAStrike(playtest::Driver& driver) {
+    GliderStrike counted;
+    GameContext& game = driver.game()->contexts().game;
+    GameEntity airport = FirstMember(game, GameMatcher::ElytraAirport);
+    GameEntity glider = FirstMember(game, GameMatcher::ElytraPlayer);
+    EXPECT_FALSE(airport.null() || glider.null()) << "the stage has an airport and its glider";
+    if (airport.null() || glider.null())
+        return counted;
+    airport.isElytraNeedToActivate(false);
+    airport.isElytraNeedToActivate(true);  // what the airport's zone does for a hero who stops in it
+    driver.RunFrames(2);
+    EXPECT_TRUE(ElytraStrikeActive(airport)) << "no strike started";
+    std::vector<engine::ecs::EntityId> burst;
+    for (int frame = 0; frame < 60 * 60 && ElytraStrikeActive(airport); ++frame) {
+        GameEntity cross = FirstMember(game, GameMatcher::ElytraTargetCross);
+        const auto enemies = Members(game, units::LivingEnemies());
+        if (cross.null() || enemies.empty()) {
+            driver.LiftFinger();
+        } else {
+            const engine::Vec3 from = ScenePosition(cross);
+            engine::Vec3 to = ScenePosition(enemies.front());
+            to.y = from.y;
+            to.x += frame % 2 == 0 ? 0.3f : -0.3f;  // a thumb never holds quite still
+            driver.HoldStickAlong(from, to);
+        }
+        const int bombs = glider.elytraBombsCount().value;
+        const long long before = engine::testing::AllocationsSoFar();
+        driver.game()->RunFrame();
+        const long long made = engine::testing::AllocationsSoFar() - before;
+        bool bursting = false;
+        for (GameEntity bomb :
+             Members(game, GameMatcher::AllOf({GameMatcher::ElytraProjectile, GameMatcher::ElytraProjectileGrounded})))
+            if (std::find(burst.begin(), burst.end(), bomb.id()) == burst.end()) {
+                burst.push_back(bomb.id());
+                bursting = true;
+            }
+        if (glider.elytraBombsCount().value < bombs && !bursting) {
+            ++counted.throws;
+            counted.allocations += made;
+        }
+    }
+    driver.LiftFinger();
+    EXPECT_FALSE(ElytraStrikeActive(airport)) << "the strike never ended";
+    return counted;
+}
+
+TEST(SteadyFrames, TheGlidersBombsComeFromThePool) {
+    if (!engine::testing::AllocationsCounted())
+        GTEST_SKIP() << "this build keeps the allocator for itself";
+    playtest::RunSettings settings;
+    settings.adverts = "none";
+    playtest::Driver driver(settings, driver_test::BootShippedGame);
+    driver_test::StartOnRow(driver, {.row = 19, .heroLevel = 10}, true);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    GameContext& game = driver.game()->contexts().game;
+    for (GameEntity enemy : Members(game, units::LivingEnemies())) {
+        enemy.ReplaceMaxHealth(1000000);
+        enemy.ReplaceHealth(1000000);
+    }
+    const GliderStrike first = FlyAStrike(driver);  // the bombs' component records reach their peak
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    EXPECT_GT(first.throws, 0) << "the first strike threw its bombs";
+    const GliderStrike second = FlyAStrike(driver);
+    EXPECT_GE(second.throws, 3) << "the second strike threw its bombs";
+    // Built from its template, every bomb took dozens. What is left is the tick's list of targets, copied into its
+    // component at each throw.
+    EXPECT_LE(second.allocations, second.throws) << "in " << second.throws << " frames that threw a bomb";
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 
 }  // namespace

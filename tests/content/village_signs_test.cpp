@@ -51,15 +51,10 @@ void CollectInterface(const engine::SceneObject& object, const engine::Canvas& c
 }
 
 TEST(VillageSigns, NoBuildingSignRunsUnderTheVillagesCountersOrButtons) {
-    auto app = app_test::HeadlessApp(app_test::FreshFolder("village-signs"));
+    auto app = app_test::BootToMainScene("village-signs");
     ASSERT_NE(app, nullptr);
-    app->Boot();
     Contexts& contexts = app->contexts();
     engine::World& world = app->runtime().world();
-    ASSERT_TRUE(
-        app_test::RunUntil(*app, [&] { return !contexts.game.userDataEntity().null() && world.FindScene("Main"); }));
-    app_test::RunUntil(
-        *app, [] { return false; }, 30);
     contexts.state.appStateEntity().isMeta(true);
     ASSERT_TRUE(app_test::RunUntil(
         *app, [&] { return MemberCount(contexts.meta, MetaMatcher::BuildingLevel) == 7; }, 120));

@@ -129,15 +129,10 @@ std::vector<std::string> GraphicsLostOnOtherShapes(Application& app) {
 }
 
 TEST(WindowsWithinReach, EveryWindowFitsEveryScreenShape) {
-    auto app = app_test::HeadlessApp(app_test::FreshFolder("windows-on-every-shape"));
+    auto app = app_test::BootToMainScene("windows-on-every-shape");
     ASSERT_NE(app, nullptr);
-    app->Boot();
     Contexts& contexts = app->contexts();
     engine::World& world = app->runtime().world();
-    ASSERT_TRUE(
-        app_test::RunUntil(*app, [&] { return !contexts.game.userDataEntity().null() && world.FindScene("Main"); }));
-    app_test::RunUntil(
-        *app, [] { return false; }, 30);
     // The overlays that come and go with the consent and an advert are laid out with the game's own windows.
     engine::SceneObject& consent = app->runtime().scenes().Instantiate("ads/ads_consent_window");
     engine::SceneObject& advert = app->runtime().scenes().Instantiate(Adapters::AdMediation::FakeAdvCanvas::kTemplate);
@@ -299,15 +294,9 @@ std::vector<std::string> ClosesAstray(Application& app, Shape shape) {
 // A window's close button sits inside the panel it closes, on none of its other pieces: a button that overhangs the
 // corner reads as loose, and one on the title plate hides the title.
 TEST(WindowsWithinReach, EveryCloseButtonSitsInsideItsPanel) {
-    auto app = app_test::HeadlessApp(app_test::FreshFolder("closes-inside"));
+    auto app = app_test::BootToMainScene("closes-inside");
     ASSERT_NE(app, nullptr);
-    app->Boot();
     Contexts& contexts = app->contexts();
-    engine::World& world = app->runtime().world();
-    ASSERT_TRUE(
-        app_test::RunUntil(*app, [&] { return !contexts.game.userDataEntity().null() && world.FindScene("Main"); }));
-    app_test::RunUntil(
-        *app, [] { return false; }, 30);
     std::vector<std::string> astray;
     for (const Shape shape : {kReferenceShape, Shape{540, 1170}, Shape{480, 1040}, Shape{960, 540}, Shape{720, 960}})
         for (std::string& line : ClosesAstray(*app, shape))

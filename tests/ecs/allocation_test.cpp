@@ -118,9 +118,9 @@ TEST(AllocationTest, WarmWalksOfAGroupAllocateNothingAndKeepTheirOwnCopies) {
     EXPECT_EQ(engine::testing::AllocationsSoFar() - before, 0);
 }
 
-// A context that took room for its entities grows nothing when a count first reaches a new peak within it: many
-// more passing entities at once than ever before (their groups, the rule's collector and buffer, the cleanup's
-// buffer, their flags' lists, the new indices).
+// A context that took room for its entities grows nothing when a count first reaches a new peak within it, from the
+// first frame after the reserve: many more passing entities at once than ever before (their groups, the rule's
+// collector and buffer, the cleanup's buffer, their flags' lists, the new indices).
 TEST(AllocationTest, APeakWithinTheReserveAllocatesNothing) {
     Contexts contexts;
     GameContext& game = contexts.game;
@@ -139,8 +139,8 @@ TEST(AllocationTest, APeakWithinTheReserveAllocatesNothing) {
     engine::ecs::Group& late = game.GetGroup(GameMatcher::AllOf({GameMatcher::Hit, GameMatcher::DestroyEntity}));
     for (int i = 0; i < 5; ++i)
         frame(100, 1);
+    // The stage's very first frame after its reserve: each rule's buffer took its collector's room with it.
     game.ReserveEntities(1000);
-    frame(100, 1);  // the stage's first frame after its reserve: each rule's buffer takes its collector's room
     const long long before = engine::testing::AllocationsSoFar();
     frame(900, 40);
     EXPECT_EQ(engine::testing::AllocationsSoFar() - before, 0);

@@ -93,4 +93,24 @@ inline std::unique_ptr<Application> BootToMenu(const std::filesystem::path& data
     return BootToMenu(std::move(options));
 }
 
+// A headless run in a fresh folder, booted until the profile is read and the main scene is up, then left to settle
+// for `settleFrames`; null, with a failure, when the main scene never comes.
+inline std::unique_ptr<Application> BootToMainScene(const std::string& folder, int settleFrames = 30) {
+    auto app = HeadlessApp(FreshFolder(folder));
+    if (!app) {
+        ADD_FAILURE() << "the game did not start";
+        return nullptr;
+    }
+    app->Boot();
+    Contexts& contexts = app->contexts();
+    engine::World& world = app->runtime().world();
+    const bool up = RunUntil(*app, [&] { return !contexts.game.userDataEntity().null() && world.FindScene("Main"); });
+    EXPECT_TRUE(up) << "the main scene never came";
+    if (!up)
+        return nullptr;
+    RunUntil(
+        *app, [] { return false; }, settleFrames);
+    return app;
+}
+
 }  // namespace app_test

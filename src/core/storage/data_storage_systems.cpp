@@ -104,10 +104,13 @@ public:
 private:
     using Entity = typename Side::Entity;
     void Execute(std::span<const Entity> entities) override {
-        for (Entity e : entities)
-            this->store_.SetString(Side::Key(e),
-                                   core::storage::WriteSaveRecord(this->context(), e.id(), Side::Slots()));
+        for (Entity e : entities) {
+            core::storage::WriteSaveRecord(this->context(), e.id(), Side::Slots(), text_);
+            this->store_.SetString(Side::Key(e), text_);
+        }
     }
+
+    std::string text_;  // the record being written, in the room of the records before it
 };
 
 // Deletes the record; `report` answers with the erase result.

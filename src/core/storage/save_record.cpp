@@ -138,7 +138,7 @@ void WriteFloating(std::string& out, double value) {
         out += ".0";
 }
 
-void WriteText(std::string& out, const std::string& text) {
+void WriteText(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     out += '"';
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -265,30 +265,47 @@ std::optional<SavedValue> WithinBounds(const SavedBound* bound, const SavedValue
     return SavedValue(std::clamp<std::int64_t>(value, bound->lowest, bound->highest));
 }
 
+// The slot's member of the record, after a comma unless it is the first.
+void WriteSlot(const engine::ecs::Context& context, engine::ecs::EntityId entity, const ecs::SaveSlot& slot,
+               std::string& out) {
+    if (!context.Has(entity, slot.slot))
+        return;
+    SavedValue value;
+    slot.get(context, entity, value);
+    if (slot.form == SavedForm::DateTime && value.is_object()) {
+        const DateTime date{value.value("ticks", std::int64_t{0}), value.value("utc", true)};
+        value = FormatDate(date);
+    }
+    if (out.size() > 1)
+        out += ',';
+    WriteText(out, slot.fullClassName);
+    out += ':';
+    Write(out, value);
+}
+
 }  // namespace
 
 std::string WriteSaveRecord(const engine::ecs::Context& context, engine::ecs::EntityId entity,
                             std::span<const ecs::SaveSlot> slots) {
-    std::string out = "{";
-    bool first = true;
-    for (const ecs::SaveSlot* slot : InSlotOrder(slots)) {
-        if (!context.Has(entity, slot->slot))
-            continue;
-        SavedValue value;
-        slot->get(context, entity, value);
-        if (slot->form == SavedForm::DateTime && value.is_object()) {
-            const DateTime date{value.value("ticks", std::int64_t{0}), value.value("utc", true)};
-            value = FormatDate(date);
-        }
-        if (!first)
-            out += ',';
-        first = false;
-        WriteText(out, slot->fullClassName);
-        out += ':';
-        Write(out, value);
+    std::string out;
+    WriteSaveRecord(context, entity, slots, out);
+    return out;
+}
+
+void WriteSaveRecord(const engine::ecs::Context& context, engine::ecs::EntityId entity,
+                     std::span<const ecs::SaveSlot> slots, std::string& out) {
+    out.clear();
+    out += '{';
+    // The generated tables come in slot order and are walked as they are; any other is put in order first.
+    if (std::is_sorted(slots.begin(), slots.end(),
+                       [](const ecs::SaveSlot& a, const ecs::SaveSlot& b) { return a.slot < b.slot; })) {
+        for (const ecs::SaveSlot& slot : slots)
+            WriteSlot(context, entity, slot, out);
+    } else {
+        for (const ecs::SaveSlot* slot : InSlotOrder(slots))
+            WriteSlot(context, entity, *slot, out);
     }
     out += '}';
-    return out;
 }
 
 ReadOutcome ApplySaveRecord(engine::ecs::Context& context, engine::ecs::EntityId entity,

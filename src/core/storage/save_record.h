@@ -23,6 +23,9 @@ namespace core::storage {
 // The record of the entity's saved components, as it is stored.
 std::string WriteSaveRecord(const engine::ecs::Context& context, engine::ecs::EntityId entity,
                             std::span<const ecs::SaveSlot> slots);
+// The same, written over `out`, which keeps its room from one save to the next.
+void WriteSaveRecord(const engine::ecs::Context& context, engine::ecs::EntityId entity,
+                     std::span<const ecs::SaveSlot> slots, std::string& out);
 
 struct ReadOutcome {
     bool readable = false;              // the text was a JSON object

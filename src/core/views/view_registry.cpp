@@ -1,5 +1,9 @@
 #include "core/views/view_registry.h"
 
+#include <algorithm>
+
+#include "engine/ecs/entity_id.h"
+
 #include "core/views/mono_beh_adv.h"
 #include "engine/scene/world.h"
 
@@ -14,6 +18,15 @@ ViewRegistry::Watch::~Watch() {
 
 void ViewRegistry::Watch::OnEntityDestroyed(engine::ecs::EntityId entity) {
     owner_.EntityLost(context_, entity);
+}
+
+void ViewRegistry::Watch::Reach(std::uint32_t index) {
+    if (links.size() <= index || links.size() < entities_.reservedEntities())
+        links.resize(std::max(engine::ecs::IndexRoom(index, entities_.reservedEntities()), links.size()));
+}
+
+void ViewRegistry::ReserveLinks(ViewContext context) {
+    WatchOf(context).Reach(0);
 }
 
 ViewRegistry::ViewRegistry(Contexts& contexts, engine::World& world) : contexts_(contexts), world_(world) {
@@ -43,9 +56,9 @@ ViewRegistry::Watch& ViewRegistry::WatchOf(ViewContext context) const {
 void ViewRegistry::Link(MonoBehAdv& view, ViewContext context, engine::ecs::EntityId entity) {
     if (entity.null())
         throw ViewLinkError("cannot link a view to a null entity");
-    std::vector<Entry>& links = WatchOf(context).links;
-    if (links.size() <= entity.index)
-        links.resize(entity.index + 1);
+    Watch& watch = WatchOf(context);
+    watch.Reach(entity.index);
+    std::vector<Entry>& links = watch.links;
     Entry& link = links[entity.index];
     if (link.generation == entity.generation && link.view)
         throw ViewLinkError("the entity is already linked to the scene object \"" + link.view->object().name() + "\"");

@@ -48,6 +48,9 @@ public:
 
     void Link(MonoBehAdv& view, ViewContext context, engine::ecs::EntityId entity);
     void Unlink(MonoBehAdv& view, ViewContext context, engine::ecs::EntityId entity);
+    // Room for links of entity indices below what the context has reserved, so that a link made later for an
+    // entity within the reserve (a shot's, mid-battle) takes no memory.
+    void ReserveLinks(ViewContext context);
     // The live view linked to the entity, or nullptr.
     MonoBehAdv* LinkedView(ViewContext context, engine::ecs::EntityId entity) const;
 
@@ -70,6 +73,8 @@ private:
         Watch(ViewRegistry& owner, ViewContext context, engine::ecs::Context& entities);
         ~Watch();
         void OnEntityDestroyed(engine::ecs::EntityId entity) override;
+        // Room in `links` for `index`, and for every entity the context has reserved room for.
+        void Reach(std::uint32_t index);
         std::vector<Entry> links;  // by entity index
 
     private:

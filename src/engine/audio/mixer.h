@@ -30,6 +30,9 @@ public:
     using VoiceId = std::uint64_t;
     using Samples = std::shared_ptr<const std::vector<float>>;
 
+    // With room for every voice it may hold, so that starting one takes no memory.
+    Mixer() { voices_.reserve(kMaxVoices); }
+
     struct VoiceSettings {
         float volume = 1.0f;  // 0 and up
         float pitch = 1.0f;   // playback speed; kept between 0.01 and 8

@@ -27,6 +27,8 @@ struct ImpulseDefinition {
 
 class ImpulseField {
 public:
+    // Room for a few shakes at once, so that a hit's shake takes no memory.
+    ImpulseField() { impulses_.reserve(kFirstRoom); }
     void Add(Vec3 origin, Vec3 velocity, const ImpulseDefinition& definition);
     void Step(float deltaTime);
     // The displacement felt at `listener` now.
@@ -42,6 +44,7 @@ private:
         float age = 0;
         std::uint32_t seed = 0;
     };
+    static constexpr std::size_t kFirstRoom = 16;
     std::vector<Impulse> impulses_;
     std::uint32_t nextSeed_ = 1;
 };

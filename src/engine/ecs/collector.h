@@ -33,6 +33,7 @@ public:
         Forget();
     }
     void SetSink(PendingSink* sink, std::uint32_t position);
+    using Gathered::FollowRoom;
 
 private:
     struct Watch {

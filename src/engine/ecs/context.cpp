@@ -176,12 +176,13 @@ void Context::ReserveEntities(std::size_t count) {
     bits_.reserve(reservedEntities_ * words_);
     used_.reserve(reservedEntities_ * usedWords_);
     // The lists kept by entity index take the room now, rather than each when an entity first reaches past its end
-    // in some later frame: those of slots held so far and of slots a group watches (a rule's trigger, whose first
-    // holder may come in any frame); any other slot waits for its first holder.
+    // in some later frame: those of slots held so far, of slots a group watches (a rule's trigger, whose first
+    // holder may come in any frame) and of slots whose records were made ahead (a shot's, whose first holder comes
+    // with the first shot); any other slot waits for its first holder.
     for (const std::unique_ptr<Group>& group : groups_)
         group->ReserveIndices(reservedEntities_);
     for (SlotRecords& rec : records_)
-        if ((!rec.byEntity.empty() || !rec.groups.empty()) && rec.byEntity.size() < reservedEntities_)
+        if ((!rec.byEntity.empty() || !rec.groups.empty() || rec.made > 0) && rec.byEntity.size() < reservedEntities_)
             rec.byEntity.resize(reservedEntities_, nullptr);
     // An entity index keeps a spare entry for every entity of the reserve that it does not hold, made now by
     // entering keys it cannot hold yet and taking them out again.
@@ -216,8 +217,11 @@ void Context::ReserveRecords(SlotMatcher slot, std::size_t count) {
     SlotRecords& rec = records_[slot.slot];
     if (rec.isFlag)
         return;
-    // Every record made comes back to the pool one day; its room is taken now too.
+    // Every record made comes back to the pool one day; its room is taken now too, and the room of its list by
+    // entity for the entities reserved so far, since the records are made for holders to come.
     rec.pool.reserve(count);
+    if (rec.byEntity.size() < reservedEntities_)
+        rec.byEntity.resize(reservedEntities_, nullptr);
     while (rec.made < count) {
         rec.pool.push_back(info_.slots[slot.slot].create());
         ++rec.made;

@@ -45,6 +45,15 @@ public:
         if (mark_.size() < room)
             mark_.resize(room, 0);
         ReserveCount(collected_, room);
+        TellRoom();
+    }
+    // A list of the owner's that takes what is gathered each pass: told the gathering's room now and whenever it
+    // takes more, so that it grows with the gathering, never in a later pass.
+    using RoomFollower = void (*)(void* owner, std::size_t room);
+    void FollowRoom(RoomFollower follow, void* owner) {
+        follow_ = follow;
+        followOwner_ = owner;
+        TellRoom();
     }
 
 protected:
@@ -65,12 +74,21 @@ private:
     // A mark names the entity's generation and the round it was gathered in; 0 is no mark, as rounds start at 1.
     std::uint64_t Key(EntityId entity) const { return (std::uint64_t{round_} << 32) | entity.generation; }
     [[gnu::noinline]] void Grow(std::uint32_t index) { mark_.resize(IndexRoom(index, *reserved_), 0); }
-    [[gnu::noinline]] void GrowCollected() { collected_.reserve(CountRoom(collected_.size(), *reserved_)); }
+    [[gnu::noinline]] void GrowCollected() {
+        collected_.reserve(CountRoom(collected_.size(), *reserved_));
+        TellRoom();
+    }
+    void TellRoom() const {
+        if (follow_ != nullptr)
+            follow_(followOwner_, collected_.capacity());
+    }
 
     std::vector<std::uint64_t> mark_;  // by entity index
     std::uint32_t round_ = 1;
     static constexpr std::size_t kNoReserve = 0;
     const std::size_t* reserved_ = &kNoReserve;
+    RoomFollower follow_ = nullptr;
+    void* followOwner_ = nullptr;
 };
 
 }  // namespace engine::ecs

@@ -6,6 +6,7 @@
 // later in that pass if it stands after the running one, otherwise in the next pass (engine/ecs/pending.h). So a
 // pass over thousands of idle reactive systems costs a scan of a bit set.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -158,9 +159,6 @@ public:
         if (collector_.empty())
             return;
         buffer_.clear();
-        // The buffer follows the collector's room, which grows when the context reserves room for its entities.
-        if (buffer_.capacity() < collector_.entities().capacity())
-            buffer_.reserve(collector_.entities().capacity());
         // Emptied before Execute, so a system that re-triggers itself runs once a pass.
         collector_.Drain([this](EntityId id) {
             E entity(context_, id);
@@ -169,7 +167,17 @@ public:
         });
         if (!buffer_.empty()) {
             ++worked_;
-            Execute(Entities(buffer_));
+            {
+                running_ = true;
+                struct Ran {
+                    bool& running;
+                    ~Ran() { running = false; }
+                } ran{running_};
+                Execute(Entities(buffer_));
+            }
+            // Room the collector took while the rule ran, which the buffer it was reading could not take then.
+            if (buffer_.capacity() < laterRoom_)
+                buffer_.reserve(laterRoom_);
         }
     }
 
@@ -180,14 +188,15 @@ public:
     const std::uint64_t* workedPasses() const override { return &worked_; }
 
 protected:
-    // The buffer starts with the room a collector takes first, so that a rule's first pass takes none.
+    // The buffer starts with the room a collector takes first, and takes more whenever the collector does (when it
+    // grows, or when the context reserves room for its entities), so that no pass of the rule takes any.
     ReactiveSystem(typename E::ContextType& context, Trigger trigger)
         : context_(context), collector_(context, {trigger}) {
-        buffer_.reserve(kFirstRoom);
+        FollowCollector();
     }
     ReactiveSystem(typename E::ContextType& context, std::vector<Trigger> triggers)
         : context_(context), collector_(context, std::move(triggers)) {
-        buffer_.reserve(kFirstRoom);
+        FollowCollector();
     }
 
     // Which collected entities the rule takes; a rule that names no filter takes them all.
@@ -197,9 +206,24 @@ protected:
     typename E::ContextType& context() const { return context_; }
 
 private:
+    void FollowCollector() {
+        buffer_.reserve(kFirstRoom);
+        collector_.FollowRoom([](void* self, std::size_t room) { static_cast<ReactiveSystem*>(self)->TakeRoom(room); },
+                              this);
+    }
+    // While the rule runs it reads the buffer, which must not move then: the room is taken after the pass.
+    void TakeRoom(std::size_t room) {
+        if (running_)
+            laterRoom_ = std::max(laterRoom_, room);
+        else
+            buffer_.reserve(room);
+    }
+
     typename E::ContextType& context_;
     Collector collector_;
     std::vector<E> buffer_;
+    bool running_ = false;
+    std::size_t laterRoom_ = 0;
     std::uint64_t worked_ = 0;
     static constexpr std::size_t kFirstRoom = 64;
 };

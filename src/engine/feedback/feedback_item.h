@@ -57,7 +57,8 @@ private:
 class SoundItem final : public FeedbackItem {
 public:
     static constexpr FeedbackItemKind kKind = FeedbackItemKind::Sound;
-    SoundItem() : FeedbackItem(kKind) {}
+    // Room for the voices of a few plays heard at once, so that a play takes no memory.
+    SoundItem() : FeedbackItem(kKind) { voices_.reserve(kVoicesAtOnce); }
 
     Ref<AudioClip> clip;
     float volume = 1.0f;
@@ -70,6 +71,7 @@ public:
     bool isPlaying(const FeedbackServices& services) const;
 
 private:
+    static constexpr std::size_t kVoicesAtOnce = 4;
     std::vector<Mixer::VoiceId> voices_;
 };
 

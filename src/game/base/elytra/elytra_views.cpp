@@ -91,6 +91,16 @@ void ElytraProjectileView::OnElytraProjectileHitDamageTrigger(GameEntity e) {
     TweensOf(*this).DelayedCall(kBombLinger, [e] { e.Destroy(); });
 }
 
+void ElytraProjectileView::RememberMadeState() {
+    PooledShot::RememberMadeState();
+    modelShown_ = model && model->activeSelf();
+}
+
+void ElytraProjectileView::RestoreMadeState() {
+    PooledShot::RestoreMadeState();
+    scene_parts::Show(model, modelShown_);
+}
+
 void ElytraGroundTargetCrossView::Bind(engine::FieldBinder& b) {
     MonoBehAdvGame::Bind(b);
     b.Field("MovementSpeed", MovementSpeed);
@@ -271,7 +281,10 @@ void ElytraPlayerView::OnElytraActive(GameEntity e, bool value) {
     transform().SetRotation(defaultRotation_);
 }
 
-void ElytraPlayerView::OnElytraStartingProcess(GameEntity) {
+void ElytraPlayerView::OnElytraStartingProcess(GameEntity e) {
+    // A copy of the bomb for each of the strike's bombs, made as the glider takes off, so no throw builds one.
+    if (Projectile != nullptr && e.hasElytraBombsMaxCount())
+        ProjectilePool::Of(world()).Keep(*Projectile, e.elytraBombsMaxCount().value);
     movementLock_ = true;
     if (path_)
         path_.Kill();

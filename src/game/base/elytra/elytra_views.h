@@ -11,6 +11,7 @@
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
 #include "game/base/bot_spawn/building_view.h"
+#include "game/player/projectiles/projectile_pool.h"
 
 class DetectionArea;
 namespace engine {
@@ -22,19 +23,27 @@ class UiImage;
 class UiText;
 }  // namespace engine
 
-class ElytraProjectileView final : public MonoBehAdvGame,
+// A bomb; its template (`sourceTemplate`) is carried by the glider's dormant pattern, and each throw takes a copy
+// of it from the run's projectile pool.
+class ElytraProjectileView final : public PooledShot,
                                    public IElytraProjectileMovementDirectionListener,
                                    public IElytraProjectileHitDamageTriggerListener {
 public:
     float toTargetDuration = 1.5f;
     engine::Ref<engine::SceneObject> model;
-    // The template this bomb was copied from; the glider's dormant pattern carries it, so a shot copies it again.
-    const engine::SceneTemplate* sourceTemplate = nullptr;
 
     void Init(GameEntity entity) override;
     void Bind(engine::FieldBinder& binder) override;
     void OnElytraProjectileMovementDirection(GameEntity entity, const engine::Vec3& value) override;
     void OnElytraProjectileHitDamageTrigger(GameEntity entity) override;
+
+protected:
+    // A bomb that burst hides its model; a copy handed out again shows it as made.
+    void RememberMadeState() override;
+    void RestoreMadeState() override;
+
+private:
+    bool modelShown_ = true;
 };
 
 class ElytraGroundTargetCrossView final : public MonoBehAdvGame,

@@ -20,6 +20,7 @@
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/base/elytra/elytra_views.h"
 #include "game/levels/camera/game_cameras.h"
+#include "game/player/projectiles/projectile_pool.h"
 #include "game/units/model/hit_request.h"
 #include "game/units/model/unit_services.h"
 
@@ -408,16 +409,17 @@ private:
             for (GameEntity cross : Members(crosses_)) {
                 const float range = cross.elytraAttackRange().value;
                 const engine::Vec3 centre = ScenePosition(cross);
-                std::vector<int> targets;
+                targets_.clear();
                 for (GameEntity enemy : Members(enemies_))
                     if (GameTools::GetSqrDistance(ScenePosition(enemy), centre) <= range * range)
-                        targets.push_back(enemy.hashCode().value);
-                player.ReplaceElytraAttackTargetsList(targets);
+                        targets_.push_back(enemy.hashCode().value);
+                player.ReplaceElytraAttackTargetsList(targets_);
             }
     }
 
     GameGroup crosses_;
     GameGroup enemies_;
+    std::vector<int> targets_;  // each tick's list, in the room of the ticks before
 };
 
 // One bomb is dropped from the elytra player towards the first target.
@@ -443,7 +445,6 @@ private:
             GameEntity bomb = game_.CreateEntity();
             if (ElytraProjectileView* view = MakeBomb(player)) {
                 view->Init(bomb);
-                view->transform().SetPosition(ScenePosition(player));
                 view->transform().SetLocalScale(engine::Vec3{1.0f});
             } else {
                 bomb.isElytraProjectile(true);
@@ -455,15 +456,16 @@ private:
         }
     }
 
+    // A copy of the pattern's template from the run's pool, at the glider, under the instance heap.
     ElytraProjectileView* MakeBomb(GameEntity player) {
         if (!player.hasElytraProjectileView())
             return nullptr;
         ElytraProjectileView* prototype = player.elytraProjectileView().value.get();
-        auto* loader = world_.TryService<engine::SceneLoader>();
-        if (prototype == nullptr || prototype->sourceTemplate == nullptr || loader == nullptr)
+        if (prototype == nullptr || prototype->sourceTemplate == nullptr ||
+            world_.TryService<engine::SceneLoader>() == nullptr)
             return nullptr;
-        engine::SceneObject& copy = loader->Instantiate(*prototype->sourceTemplate);
-        return copy.GetBehaviour<ElytraProjectileView>();
+        return ProjectilePool::Of(world_).Take<ElytraProjectileView>(
+            *prototype->sourceTemplate, ScenePosition(player), engine::Quat(1, 0, 0, 0), InstanceHeap::Parent(world_));
     }
 
     GameContext& game_;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/views/instance_heap.h"
 #include "engine/scene/scene_loader.h"
@@ -18,11 +19,25 @@ ProjectilePool& ProjectilePool::Of(engine::World& world) {
     return holder.AddBehaviour<ProjectilePool>();
 }
 
-Projectile* ProjectilePool::Take(const engine::SceneTemplate& source, engine::Vec3 position, engine::Quat rotation,
-                                 engine::SceneTransform& parent) {
+void PooledShot::OnDestroyEntity(engine::ecs::EntityId entity) {
+    MonoBehAdvGame::OnDestroyEntity(entity);
+    if (ProjectilePool* pool = pool_.get())
+        pool->Return(*this);
+}
+
+void PooledShot::RememberMadeState() {
+    madeScale_ = transform().localScale();
+}
+
+void PooledShot::RestoreMadeState() {
+    transform().SetLocalScale(madeScale_);
+}
+
+PooledShot* ProjectilePool::TakeShot(const engine::SceneTemplate& source, engine::Vec3 position, engine::Quat rotation,
+                                     engine::SceneTransform& parent) {
     Shelf& shelf = ShelfOf(source);
     while (!shelf.free.empty()) {
-        Projectile* view = shelf.free.back().get();
+        PooledShot* view = shelf.free.back().get();
         shelf.free.pop_back();
         if (view == nullptr || view->object().destroyed())
             continue;
@@ -36,7 +51,7 @@ Projectile* ProjectilePool::Take(const engine::SceneTemplate& source, engine::Ve
     return MakeCopy(source, position, rotation, parent);
 }
 
-void ProjectilePool::Return(Projectile& view) {
+void ProjectilePool::Return(PooledShot& view) {
     if (view.object().destroyed() || object().destroyed() || view.sourceTemplate == nullptr)
         return;
     view.object().SetActive(false);
@@ -49,11 +64,23 @@ void ProjectilePool::Keep(const engine::SceneTemplate& source, int count) {
     // Room for every copy made, so that parking one never grows the shelf.
     shelf.free.reserve(static_cast<std::size_t>(std::max(count, shelf.made)));
     while (shelf.made < count) {
-        Projectile* view = MakeCopy(source, transform().position(), engine::Quat(1, 0, 0, 0), transform());
+        PooledShot* view = MakeCopy(source, transform().position(), engine::Quat(1, 0, 0, 0), transform());
         if (view == nullptr)
             return;
         Return(*view);
     }
+    // The container the shots fly and lie in is made now too, with room for every copy of its kind the pool made.
+    const auto* kept = shelf.free.empty() ? nullptr : dynamic_cast<const Projectile*>(shelf.free.back().get());
+    if (kept == nullptr)
+        return;
+    const std::string_view container = ShotContainer(*kept);
+    int room = 0;
+    for (const Shelf& other : shelves_) {
+        const auto* parked = other.free.empty() ? nullptr : dynamic_cast<const Projectile*>(other.free.back().get());
+        if (parked != nullptr && container == ShotContainer(*parked))
+            room += other.made;
+    }
+    InstanceHeap::ParentInside(world(), container).ReserveChildren(room);
 }
 
 int ProjectilePool::freeCount(const engine::SceneTemplate& source) const {
@@ -70,11 +97,11 @@ ProjectilePool::Shelf& ProjectilePool::ShelfOf(const engine::SceneTemplate& sour
     return shelves_.emplace_back(Shelf{&source, {}, 0});
 }
 
-Projectile* ProjectilePool::MakeCopy(const engine::SceneTemplate& source, engine::Vec3 position, engine::Quat rotation,
+PooledShot* ProjectilePool::MakeCopy(const engine::SceneTemplate& source, engine::Vec3 position, engine::Quat rotation,
                                      engine::SceneTransform& parent) {
     engine::SceneObject& copy = world().service<engine::SceneLoader>().Instantiate(source, position, rotation, &parent);
     copy.SetActive(true);
-    auto* view = copy.GetBehaviour<Projectile>();
+    auto* view = copy.GetBehaviour<PooledShot>();
     if (view == nullptr) {
         world().Destroy(copy);
         return nullptr;

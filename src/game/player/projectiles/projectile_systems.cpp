@@ -32,16 +32,6 @@ engine::Quat LookAlong(engine::Vec3 from, engine::Vec3 to) {
     return engine::RotationFacing(glm::normalize(to - from));
 }
 
-const char* ContainerOf(const Projectile& view) {
-    if (dynamic_cast<const Arrow*>(&view) != nullptr)
-        return "-arrow";
-    if (dynamic_cast<const Flask*>(&view) != nullptr)
-        return "-flask";
-    if (dynamic_cast<const Fireball*>(&view) != nullptr)
-        return "-fireball";
-    return "-ghastSpit";
-}
-
 // A request becomes a flying projectile: its view is made from the template, bound and filed by kind.
 class CreateProjectileReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
@@ -76,8 +66,9 @@ private:
 
     void Build(GameEntity request, const Projectile& prototype) {
         ProjectilePool& pool = ProjectilePool::Of(world_);
-        Projectile* view = pool.Take(*prototype.sourceTemplate, request.position().value + prototype.SpawnPosition,
-                                     engine::Quat(1, 0, 0, 0), InstanceHeap::Parent(world_));
+        Projectile* view =
+            pool.Take<Projectile>(*prototype.sourceTemplate, request.position().value + prototype.SpawnPosition,
+                                  engine::Quat(1, 0, 0, 0), InstanceHeap::Parent(world_));
         if (view == nullptr)
             return;
         engine::SceneObject& copy = view->object();
@@ -117,7 +108,7 @@ private:
         e.AddDeathListener(*view);
         e.AddProjectileReachedDistanceListener(*view);
         e.AddDeleteProjectileAfterRemovedDelayListener(*view);
-        copy.transform().SetParent(&InstanceHeap::ParentInside(world_, ContainerOf(*view)), true);
+        copy.transform().SetParent(&InstanceHeap::ParentInside(world_, ShotContainer(*view)), true);
         // Records for a shot of every copy still parked, so that the shots to come take none; the shooters' own
         // reserve covers most of them when they are made, this the rest and the hero's arrows.
         game_.ReserveSpareRecordsOf(e.id(), static_cast<std::size_t>(pool.freeCount(*prototype.sourceTemplate)));

@@ -9,6 +9,16 @@
 #include "engine/scene/world.h"
 #include "game/player/projectiles/projectile_pool.h"
 
+const char* ShotContainer(const Projectile& view) {
+    if (dynamic_cast<const Arrow*>(&view) != nullptr)
+        return "-arrow";
+    if (dynamic_cast<const Flask*>(&view) != nullptr)
+        return "-flask";
+    if (dynamic_cast<const Fireball*>(&view) != nullptr)
+        return "-fireball";
+    return "-ghastSpit";
+}
+
 void Projectile::Bind(engine::FieldBinder& b) {
     MonoBehAdvGame::Bind(b);
     b.Field("SpawnPosition", SpawnPosition);
@@ -32,26 +42,12 @@ void Projectile::OnProjectileReachedDistance(GameEntity) {
 
 void Projectile::OnDeleteProjectileAfterRemovedDelay(GameEntity) {
     // A pooled view goes back to its pool when the frame's cleanup destroys its marked entity.
-    if (!pool_)
+    if (!pooled())
         world().Destroy(object());
 }
 
-void Projectile::OnDestroyEntity(engine::ecs::EntityId entity) {
-    MonoBehAdvGame::OnDestroyEntity(entity);
-    if (ProjectilePool* pool = pool_.get())
-        pool->Return(*this);
-}
-
-void Projectile::RememberMadeState() {
-    madeScale_ = transform().localScale();
-}
-
-void Projectile::RestoreMadeState() {
-    transform().SetLocalScale(madeScale_);
-}
-
 void BurstProjectile::RememberMadeState() {
-    Projectile::RememberMadeState();
+    PooledShot::RememberMadeState();
     if (model) {
         modelRotation_ = model->transform().localRotation();
         modelShown_ = model->activeSelf();
@@ -59,7 +55,7 @@ void BurstProjectile::RememberMadeState() {
 }
 
 void BurstProjectile::RestoreMadeState() {
-    Projectile::RestoreMadeState();
+    PooledShot::RestoreMadeState();
     if (vfxBlowup)
         vfxBlowup->StopAndClear(true);
     scene_parts::Show(model, modelShown_);

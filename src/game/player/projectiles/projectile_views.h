@@ -6,6 +6,7 @@
 // inactive copy of the template, kept once a run under the instance heap, which remembers the template it came from.
 
 #include "core/views/mono_beh_adv.h"
+#include "game/player/projectiles/projectile_pool.h"
 
 namespace engine {
 class ParticleEffect;
@@ -14,9 +15,7 @@ class SceneTemplate;
 class World;
 }  // namespace engine
 
-class ProjectilePool;
-
-class Projectile : public MonoBehAdvGame,
+class Projectile : public PooledShot,
                    public IPositionListener,
                    public IRotationListener,
                    public IDeathListener,
@@ -25,8 +24,6 @@ class Projectile : public MonoBehAdvGame,
 public:
     // Offset from the requested start point to where the projectile appears.
     engine::Vec3 SpawnPosition{0.0f, 0.0f, 0.0f};
-    // The template this view was made from, when it was made from one.
-    const engine::SceneTemplate* sourceTemplate = nullptr;
     // Seconds of flight, and how high the arc's handle rises for the distance flown.
     float duration = 1.0f;
     float handleRatio;
@@ -42,20 +39,9 @@ public:
     void OnProjectileReachedDistance(GameEntity entity) override;
     void OnDeleteProjectileAfterRemovedDelay(GameEntity entity) override;
     virtual void ProjectileReachedDistance() {}
-    // A pooled projectile goes back to its pool with its entity; any other is destroyed, as before.
-    void OnDestroyEntity(engine::ecs::EntityId entity) override;
 
 protected:
     explicit Projectile(float defaultHandleRatio) : handleRatio(defaultHandleRatio) {}
-    // What a shot may change that a fresh copy has otherwise: kept when the pool makes the copy, put back when the
-    // pool hands it out again.
-    virtual void RememberMadeState();
-    virtual void RestoreMadeState();
-
-private:
-    friend class ProjectilePool;
-    engine::Ref<ProjectilePool> pool_;
-    engine::Vec3 madeScale_{1.0f};
 };
 
 class Arrow final : public Projectile {
@@ -102,6 +88,9 @@ public:
     GhastSpit() : BurstProjectile("ghastSpitDamageRange", 0.5f) {}
     void OnProjectileRotationToCamera(GameEntity entity, const engine::Quat& value) override;
 };
+
+// The instance heap's container in which a shot of this kind flies and lies.
+const char* ShotContainer(const Projectile& view);
 
 // The view that stands for a projectile template in requests; null when there is no template or it is no projectile.
 engine::Ref<MonoBehAdv> ProjectilePrototype(engine::World& world, const engine::SceneTemplate* projectileTemplate);

@@ -137,6 +137,11 @@ void PlayerView::Init(GameEntity entity) {
     // The hero walks where the units and animals may: the walkable area's ground, which ends at the island's edge.
     if (auto* navigation = world().TryService<engine::Navigation>())
         body_->SetGroundMask(navigation->walkableLayers());
+    // The body's own materials, which the hit flash writes to, are made now rather than on the hero's first hit in
+    // the middle of a battle.
+    for (const auto& renderer : bodyParts)
+        if (renderer)
+            renderer->material();
 }
 
 template <class F>

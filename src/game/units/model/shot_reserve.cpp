@@ -60,13 +60,16 @@ void ShotReserve::KeepFor(GameEntity unit, const Unit& view) {
         return;
     for (engine::ecs::SlotMatcher slot :
          {GameMatcher::ProjectileDuration, GameMatcher::ProjectileHandleRatio, GameMatcher::ProjectileDamageRange,
-          GameMatcher::ProjectileFlyTime, GameMatcher::ProjectileTargetId, GameMatcher::ProjectileTargetPosition,
-          GameMatcher::ProjectileTargetTransform, GameMatcher::ProjectileTargetOffsetPosition,
-          GameMatcher::OriginalPoint, GameMatcher::Rotation, GameMatcher::Position, GameMatcher::Damage,
-          GameMatcher::Delay, GameMatcher::PositionListener, GameMatcher::RotationListener, GameMatcher::DeathListener,
-          GameMatcher::ProjectileReachedDistanceListener, GameMatcher::DeleteProjectileAfterRemovedDelayListener,
-          GameMatcher::ProjectileRotationToCameraListener})
+          GameMatcher::ProjectileFlyTime, GameMatcher::ProjectileTargetOffsetPosition, GameMatcher::OriginalPoint,
+          GameMatcher::Rotation, GameMatcher::Delay, GameMatcher::PositionListener, GameMatcher::RotationListener,
+          GameMatcher::DeathListener, GameMatcher::ProjectileReachedDistanceListener,
+          GameMatcher::DeleteProjectileAfterRemovedDelayListener, GameMatcher::ProjectileRotationToCameraListener})
         game_.ReserveSpareRecords(slot, spare);
+    // A shot's request holds these too, in the frame its shot is made from it: a record each for both.
+    for (engine::ecs::SlotMatcher slot :
+         {GameMatcher::OriginalPrefab, GameMatcher::ProjectileTargetId, GameMatcher::ProjectileTargetPosition,
+          GameMatcher::ProjectileTargetTransform, GameMatcher::Position, GameMatcher::Damage})
+        game_.ReserveSpareRecords(slot, 2 * spare);
     // An arrow that strikes stays stuck in its target until it is cleared: each unit and the hero keep room for a
     // few at once.
     const int stuck = std::min(static_cast<int>(spare), kStuckShots);

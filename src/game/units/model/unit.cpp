@@ -207,14 +207,14 @@ void Unit::TweenBodyGlow(float to, float duration) {
         own->SetFloat(GameConfig::BuffColorIntensity, to);
         return;
     }
-    engine::Ref<engine::render::MeshRenderer> renderer = meshRenderer;
+    // A plain pointer keeps the setter within the function's own room; the link ends the tween with the renderer.
+    engine::render::MeshRenderer* renderer = meshRenderer.get();
     bodyGlowTween_ = tweens->Value<float>(own->GetFloat(GameConfig::BuffColorIntensity), to, duration,
                                           engine::Ease::OutQuad, [renderer](float v) {
-                                              if (renderer)
-                                                  if (engine::render::Material* m = renderer->material())
-                                                      m->SetFloat(GameConfig::BuffColorIntensity, v);
+                                              if (engine::render::Material* m = renderer->material())
+                                                  m->SetFloat(GameConfig::BuffColorIntensity, v);
                                           });
-    bodyGlowTween_.SetLink(engine::Ref<engine::Object>(&object()));
+    bodyGlowTween_.SetLink(engine::Ref<engine::Object>(renderer));
 }
 
 void Unit::OnArmorLevel(GameEntity, int value) {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/views/instance_heap.h"
+#include "core/views/view_registry.h"
 #include "engine/ecs/members.h"
 #include "engine/ecs/systems.h"
 #include "engine/scene/world.h"
@@ -26,16 +27,17 @@ void File(const UnitServices& services, Unit& view, const char* container) {
         view.transform().SetParent(&InstanceHeap::ParentInside(*services.world, container));
 }
 
-// The components a unit takes and drops as it fights (its targets, its strike's timers, its walk and its hit glow):
-// a record of each for every unit is made with the unit, so that a battle's first targets, strikes and hits take no
-// memory; and the entity storage takes room for the stage's entities, so that its lists stop growing once the units
-// are made.
+// The components a unit takes and drops as it fights (its targets, its strike's timers, its walk, its hit glow and
+// its aura's icon turned to the camera): a record of each for every unit is made with the unit, so that a battle's
+// first targets, strikes and hits take no memory; and the entity storage takes room for the stage's entities, so
+// that its lists stop growing once the units are made.
 void ReserveBattleRecords(GameContext& game) {
     const auto units = static_cast<std::size_t>(MemberCount(game, GameMatcher::Unit));
     for (engine::ecs::SlotMatcher slot :
          {GameMatcher::AgroRangeTarget, GameMatcher::AgroRangeSquadIndexTarget, GameMatcher::AttackRangeTarget,
           GameMatcher::AttackRechargeCounter, GameMatcher::AttackDurationCounter, GameMatcher::AiPathSetDestination,
-          GameMatcher::Velocity, GameMatcher::VelocityRatio, GameMatcher::HitHighlight})
+          GameMatcher::Velocity, GameMatcher::VelocityRatio, GameMatcher::HitHighlight,
+          GameMatcher::UIBuffImageRotation})
         game.ReserveRecords(slot, units);
     // A blow is an entity of its own for a frame: as many as there are units may be under way at once.
     for (engine::ecs::SlotMatcher slot : {GameMatcher::Damage, GameMatcher::HitTargetId})
@@ -59,6 +61,8 @@ public:
         unit.AddGameObjectName(name);
         unit.isUnit(true);
         ReserveBattleRecords(game_);
+        if (auto* registry = services_.world != nullptr ? services_.world->TryService<ViewRegistry>() : nullptr)
+            registry->ReserveLinks(ViewContext::Game);
         unit.isBot(bot);
         unit.isEnemy(!bot);
         unit.isAiPathUnlockMove(true);
