@@ -45,8 +45,8 @@ std::optional<engine::Rect> DrawnBox(const engine::SceneObject& root, const engi
     for (const engine::render::MeshRenderer* renderer : renderers) {
         if (renderer->model() == nullptr || !renderer->object().activeInHierarchy())
             continue;
-        const engine::Bounds bounds = engine::render::TransformBounds(renderer->model()->bounds(),
-                                                                      renderer->object().transform().localToWorld());
+        const engine::Bounds bounds =
+            engine::render::TransformBounds(renderer->model()->bounds(), renderer->object().transform().localToWorld());
         for (int corner = 0; corner < 8; ++corner) {
             const engine::Vec3 at =
                 bounds.center +
