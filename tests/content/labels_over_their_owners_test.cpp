@@ -1,7 +1,8 @@
-// A label or a bar reads as its owner's when it stands just over the owner on the screen. The starter stack's count
-// stood six metres over its stand, where the lens from above carried it far off the stand, big, into the air beside
-// another pad; the hero's bar stood a fixed height over his feet on the screen and was three bodies wide, so that it
-// lay across the launcher, a companion or the warden standing behind him.
+// A label or a bar reads as its owner's when it stands just over the owner on the screen. The launcher's "READY"
+// stood so high over its frame that it read as a banner of its own, in the air beside the launcher; the starter
+// stack's count stood six metres over its stand, where the lens from above carried it far off the stand, big, into the
+// air beside another pad; the hero's bar stood a fixed height over his feet on the screen and was three bodies wide, so
+// that it lay across the launcher, a companion or the warden standing behind him.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "driver/driver.h"
+#include "driver/tour/tour_helpers.h"
 #include "ecs/generated/components.h"
 #include "engine/app/runtime.h"
 #include "engine/camera/camera.h"
@@ -24,6 +26,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/hud_clearance.h"
 #include "engine/ui/ui_rect.h"
+#include "game/base/launcher/launcher_view.h"
 #include "game/player/view/player_view.h"
 #include "root/driver_test_support.h"
 
@@ -92,6 +95,34 @@ TEST(LabelsOverTheirOwners, TheStarterStacksCountStandsJustOverItsStandOnEverySh
         EXPECT_TRUE(middle >= standing->x && middle <= standing->x + standing->width)
             << "the count's middle is off the stand";
     }
+}
+
+TEST(LabelsOverTheirOwners, TheLaunchersTimerStandsJustOverItsFrame) {
+    playtest::RunSettings settings;
+    playtest::Driver driver(settings, driver_test::BootShippedGame);
+    // A camp with the launcher bought; the hero walks up to it as the tour does.
+    driver_test::StartOnRow(driver, {.row = 14, .heroLevel = 7}, true);
+    ASSERT_TRUE(playtest::tour::Walk(driver, {9, 0, -9.5f}, 0.6f, 15));
+    driver.RunFrames(20);
+    engine::Runtime& runtime = *driver.runtime();
+    const engine::Camera* camera = engine::ScreenCamera(runtime.cameras());
+    ASSERT_NE(camera, nullptr);
+    const auto* launcher = runtime.world().FindBehaviour<LauncherView>(true);
+    ASSERT_NE(launcher, nullptr);
+    engine::SceneTransform* frame = launcher->object().transform().Find("Frame");
+    engine::SceneTransform* timer = launcher->object().transform().Find("Timer");
+    ASSERT_TRUE(frame != nullptr && timer != nullptr);
+    const engine::Canvas* canvas = timer->object().GetBehaviour<engine::Canvas>();
+    ASSERT_TRUE(canvas != nullptr && canvas->isActiveAndEnabled() && !canvas->coveredByHud())
+        << "the launcher's timer shows";
+    const std::optional<engine::Rect> label = engine::WorldCanvasScreenRect(*canvas, *camera);
+    const std::optional<engine::Rect> standing = DrawnBox(frame->object(), *camera);
+    ASSERT_TRUE(label && standing);
+    // The frame's box reaches up to its posts' far tops: a label that stands on the frame reaches down into that
+    // box, one that stands in the air does not; and it keeps off the lower half, where the arm and the bomb are.
+    EXPECT_LE(label->y - Top(*standing), -0.25f * label->height)
+        << "the timer's lower edge is " << label->y - Top(*standing) << " px over the frame's top";
+    EXPECT_GE(label->y, standing->y + 0.5f * standing->height) << "the timer lies across the frame";
 }
 
 TEST(LabelsOverTheirOwners, TheHerosBarStandsJustOverHisHeadAndIsNoWiderThanTwoOfHim) {
