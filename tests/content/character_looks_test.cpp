@@ -151,6 +151,28 @@ TEST(CharacterLooks, FacesShowFromAboveAndInFront) {
     }
 }
 
+// The play camera mostly sees an ally's head from above and behind, where a face on its front is hidden: the eyes
+// show at the top-front of the head too (on its crown or through the brow's top), so it still looks ahead.
+TEST(CharacterLooks, EyesShowFromAboveAndBehind) {
+    struct Case {
+        const char* model;
+        const char* eyes;
+        Pick pick;
+        float least;
+    };
+    const Case cases[] = {
+        {"bot_golem", "glowing eyes through the brow and a crest of crystals", Glow, 0.12f},
+        {"hero_warden", "burning yellow eyes through the brow",
+         [](float r, float g, float b) { return r > 200 && g > 170 && b < 0.75f * r; }, 0.03f},
+        {"animal_tiger", "yellow-green eyes on the crown",
+         [](float r, float g, float b) { return g > 150 && g > r && r > 0.6f * g && b < 0.6f * g; }, 0.02f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.model) + ": " + c.eyes);
+        EXPECT_GE(Share(HeadOf(Load(c.model)), kAboveBehind, c.pick), c.least);
+    }
+}
+
 // The play camera looks down from high above, and the trader's wide hat hides his face from there: what tells him is
 // on top. The hat carries a gold coin on its crown, and his white beard juts out past the brim.
 TEST(CharacterLooks, TheTradersMarksReadFromHighAbove) {
