@@ -174,12 +174,18 @@ TEST(CharacterLooks, EyesShowFromAboveAndBehind) {
 }
 
 // The play camera looks down from high above, and the trader's wide hat hides his face from there: what tells him is
-// on top. The hat carries a gold coin on its crown, and his white beard juts out past the brim.
+// on top. The hat carries a gold coin on its crown, its brim a gold rim and stitches, a tall red feather stands out
+// of it, and his white beard juts out past the brim.
 TEST(CharacterLooks, TheTradersMarksReadFromHighAbove) {
     constexpr IconView kHighAbove{160.0f, 80.0f, 0.06f};
     constexpr IconView kHighInFront{20.0f, 70.0f, 0.06f};
     EXPECT_GE(Share(Load("trader"), kHighAbove, Gold), 0.08f) << "the coin on the trader's hat";
     EXPECT_GE(Share(Load("trader"), kHighInFront, White), 0.05f) << "the trader's beard past the brim";
+    EXPECT_GE(Share(Load("trader"), kHighAbove, Gold), 0.2f) << "the gold rim and stitches of the brim";
+    EXPECT_GE(Share(Load("trader"), kHighAbove,
+                    [](float r, float g, float b) { return r > 150 && g < 0.5f * r && b < 0.5f * r; }),
+              0.02f)
+        << "the red feather in his hat";
 }
 
 // Enemies face the play camera from high above. The archer's deep red hood and cloak filled that view as one red
