@@ -1,5 +1,6 @@
-// A companion's health bar floats clear of its own body. World bars are drawn against the scene's depth, so a head
-// that reaches up into the bar (at rest, or reared in an attack) hides the fill's end of it.
+// A companion's health bar floats clear of its own body, and is no wider than about the body itself. World bars are
+// drawn against the scene's depth, so a head that reaches up into the bar (at rest, or reared in an attack) hides the
+// fill's end of it.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -10,6 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_asset.h"
 #include "engine/render/model_rig.h"
+#include "engine/render/render_camera.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/ui_rect.h"
 #include "game/units/animals/animal_views.h"
@@ -28,6 +30,13 @@ float PosedTop(const engine::render::MeshRenderer& body) {
     for (const engine::render::Vertex& v : model.meshData().vertices)
         top = std::max(top, (toWorld * parts[v.part] * glm::vec4(v.position, 1.0f)).y);
     return top;
+}
+
+// The widest the model is across, at rest, in the world.
+float RestWidth(const engine::render::MeshRenderer& body) {
+    const engine::Bounds bounds =
+        engine::render::TransformBounds(body.model()->bounds(), body.object().transform().localToWorld());
+    return 2.0f * std::max(bounds.extents.x, bounds.extents.z);
 }
 
 TEST(AnimalHealthBar, EachCompanionsBarStaysAboveItsBodyInEveryMove) {
@@ -62,6 +71,9 @@ TEST(AnimalHealthBar, EachCompanionsBarStaysAboveItsBodyInEveryMove) {
         auto* rect = bar->object().GetBehaviour<engine::UiRect>();
         ASSERT_NE(rect, nullptr);
         const float halfHeight = 0.5f * rect->sizeDelta().y * bar->localScale().y;
+        // No wider than two of the animal: a wider bar lay across the hero and the allies round it in a fight.
+        const float barWidth = rect->sizeDelta().x * bar->localScale().x;
+        EXPECT_LE(barWidth, 2.0f * RestWidth(*body)) << "the bar is " << barWidth << " m wide";
         float top = PosedTop(*body);
         // Bound afresh to the parts the rig made, and stepped by hand: on the menu the game's clock stands still.
         animator->Rebind();

@@ -1,5 +1,5 @@
-// A camp building's own label reads over the building as the player pays into it. The golem works' price stood
-// lower than the watch tower its upgrade raises, so the tower's cap covered the price it was bought with; the
+// A camp building's own label reads over the building as the player pays into it, and goes once nothing is left to
+// pay: a bought golem works still showed a price of "0" on its roof, over the tower its upgrade raises; the
 // armoury's count of swords stood so high over the smithy that the camera showed it across the row of boxes it
 // counts, behind the smithy.
 #include <gtest/gtest.h>
@@ -35,22 +35,6 @@
 #include "root/driver_test_support.h"
 
 namespace {
-
-// The lowest point, in metres above the ground, of what a world label draws.
-float LowestDrawn(engine::Canvas& canvas) {
-    std::vector<engine::Graphic*> graphics;
-    engine::CollectCanvasGraphics(canvas.object(), graphics);
-    float lowest = std::numeric_limits<float>::max();
-    for (const engine::Graphic* graphic : graphics) {
-        if (graphic->rect() == nullptr || !graphic->enabled() || !graphic->object().activeInHierarchy())
-            continue;
-        engine::Vec2 corners[4];
-        graphic->rect()->CanvasCorners(corners);
-        for (const engine::Vec2 corner : corners)
-            lowest = std::min(lowest, canvas.CanvasToWorld(corner).y);
-    }
-    return lowest;
-}
 
 // The screen box of a thing in the world, as the camera shows its bounds.
 engine::Rect ScreenBox(const engine::Bounds& bounds, const engine::Camera& camera) {
@@ -98,9 +82,15 @@ TEST(CampLabelsOnTheirBuildings, TheWorksPriceStandsOverItsTowerAndTheSwordCount
         return GameEntity{};
     };
 
-    // The golem works, bought and upgraded: the watch tower stands at its corner.
+    // The golem works: their price shows over the plot while it is for sale and goes with the plot once they are
+    // bought; a bought works' price read "0" on its roof, over its tower, among the labels of the pads round it.
     GameEntity works = first(GameMatcher::AllOf({GameMatcher::GolemSpawnBuilding, GameMatcher::Bounds}));
     ASSERT_FALSE(works.null());
+    const auto* worksView = runtime.world().FindBehaviour<GolemSpawnBuildingView>(true);
+    ASSERT_NE(worksView, nullptr);
+    engine::Canvas* price = LabelOf(worksView->object(), "Site/Price");
+    ASSERT_NE(price, nullptr);
+    EXPECT_TRUE(price->isActiveAndEnabled()) << "the works' plot shows its price";
     ASSERT_TRUE(playtest::tour::PayInto(driver, works, [&] { return base_buildings::Bought(works); }));
     GameEntity worksZone = zoneOf(works);
     ASSERT_FALSE(worksZone.null());
@@ -108,25 +98,11 @@ TEST(CampLabelsOnTheirBuildings, TheWorksPriceStandsOverItsTowerAndTheSwordCount
         driver.RunFrames(1);
     ASSERT_TRUE(playtest::tour::PayInto(driver, worksZone, [&] { return works.buildUpgradeLevel().value == 1; }));
     driver.RunFrames(30);
-    const auto* worksView = runtime.world().FindBehaviour<GolemSpawnBuildingView>(true);
-    ASSERT_NE(worksView, nullptr);
-    engine::Canvas* price = LabelOf(worksView->object(), "Price");
-    ASSERT_NE(price, nullptr);
-    ASSERT_TRUE(price->isActiveAndEnabled()) << "the works show their next price";
-    const float priceBottom = LowestDrawn(*price);
-    std::vector<BuildingModel*> models;
-    worksView->object().GetBehavioursInChildren(models);
-    int standing = 0;
-    for (const BuildingModel* model : models) {
-        if (!model->object().activeInHierarchy())
-            continue;
-        const std::optional<engine::Bounds> bounds = ModelBounds(model->object());
-        ASSERT_TRUE(bounds);
-        ++standing;
-        EXPECT_GT(priceBottom, bounds->max().y)
-            << model->object().name() << " stands higher than the works' price, so it can hide it";
-    }
-    EXPECT_GE(standing, 2) << "the works' hall and their tower";
+    std::vector<engine::Canvas*> worksLabels;
+    worksView->object().GetBehavioursInChildren(worksLabels);
+    for (const engine::Canvas* label : worksLabels)
+        if (label->isActiveAndEnabled() && label->object().name() == "Price")
+            ADD_FAILURE() << playtest::PathOf(label->object()) << " still shows over the bought works";
 
     // The armoury, bought, with its first swords in their boxes.
     GameEntity armoury = first(GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::Bounds}));

@@ -151,13 +151,53 @@ TEST(CharacterLooks, FacesShowFromAboveAndInFront) {
     }
 }
 
+// The play camera mostly sees an ally's head from above and behind, where a face on its front is hidden: the eyes
+// show at the top-front of the head too (on its crown or through the brow's top), so it still looks ahead.
+TEST(CharacterLooks, EyesShowFromAboveAndBehind) {
+    struct Case {
+        const char* model;
+        const char* eyes;
+        Pick pick;
+        float least;
+    };
+    const Case cases[] = {
+        {"bot_golem", "glowing eyes through the brow and a crest of crystals", Glow, 0.12f},
+        {"hero_warden", "burning yellow eyes through the brow",
+         [](float r, float g, float b) { return r > 200 && g > 170 && b < 0.75f * r; }, 0.047f},
+        {"animal_tiger", "yellow-green eyes on the crown",
+         [](float r, float g, float b) { return g > 150 && g > r && r > 0.6f * g && b < 0.6f * g; }, 0.01f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.model) + ": " + c.eyes);
+        EXPECT_GE(Share(HeadOf(Load(c.model)), kAboveBehind, c.pick), c.least);
+    }
+}
+
 // The play camera looks down from high above, and the trader's wide hat hides his face from there: what tells him is
-// on top. The hat carries a gold coin on its crown, and his white beard juts out past the brim.
+// on top. The hat carries a gold coin on its crown, its brim a gold rim and stitches, a tall red feather stands out
+// of it, and his white beard juts out past the brim.
 TEST(CharacterLooks, TheTradersMarksReadFromHighAbove) {
     constexpr IconView kHighAbove{160.0f, 80.0f, 0.06f};
     constexpr IconView kHighInFront{20.0f, 70.0f, 0.06f};
     EXPECT_GE(Share(Load("trader"), kHighAbove, Gold), 0.08f) << "the coin on the trader's hat";
     EXPECT_GE(Share(Load("trader"), kHighInFront, White), 0.05f) << "the trader's beard past the brim";
+    EXPECT_GE(Share(Load("trader"), kHighAbove, Gold), 0.2f) << "the gold rim and stitches of the brim";
+    EXPECT_GE(Share(Load("trader"), kHighAbove,
+                    [](float r, float g, float b) { return r > 150 && g < 0.5f * r && b < 0.5f * r; }),
+              0.02f)
+        << "the red feather in his hat";
+}
+
+// Enemies face the play camera from high above. The archer's deep red hood and cloak filled that view as one red
+// block: its hood's pale trim and the white fletching of the arrows in its quiver show there.
+TEST(CharacterLooks, TheArchersHoodAndArrowsReadFromHighAbove) {
+    constexpr IconView kHighInFront{20.0f, 70.0f, 0.06f};
+    EXPECT_GE(Share(Load("enemy_archer"), kHighInFront, White), 0.06f) << "the hood's trim and the arrows' fletching";
+}
+
+// The spider, seen from above on the forest's dark floor, is a plum body with red marks rather than a dark lump.
+TEST(CharacterLooks, TheSpiderIsNoDarkLumpFromAbove) {
+    EXPECT_LE(Share(Load("enemy_spider"), {20.0f, 60.0f, 0.06f}, Dark), 0.25f) << "near-black share of the spider";
 }
 
 TEST(CharacterLooks, SizesTellThemApart) {

@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/app/app_run.h"
 #include "core/configs/game_config.h"
 #include "driver/driver.h"
+#include "engine/platform/assets.h"
+#include "engine/render/box_model.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
@@ -105,6 +108,30 @@ TEST(WeaponLooks, TheRainbowBladeLeansOutBesideTheHeroRatherThanUpUnderItsBar) {
     EXPECT_GT(std::hypot(along.x, along.z), along.y) << "the blade leans further out than it rises";
 }
 
+// Drawn big as it flares, the hero's own sword reads as a sword, not a slab: a flat blade far wider than thick, a
+// cross-guard that stands out well past the blade to both sides, and a grip narrower than the blade.
+TEST(WeaponLooks, TheHerosSwordHasAFlatBladeAWideGuardAndANarrowGrip) {
+    const auto assets = engine::FindAssetsFolder();
+    ASSERT_TRUE(assets);
+    const engine::render::BoxModel sword = engine::render::LoadBoxModel(*assets / "models" / "hero_sword.model");
+    std::vector<engine::Vec3> boxes;
+    for (const auto& part : sword.parts)
+        for (const auto& box : part.boxes)
+            boxes.push_back(box.size);
+    ASSERT_GE(boxes.size(), 3u);
+    const auto across = [](const engine::Vec3& size) { return std::max(size.x, size.z); };
+    const auto thick = [](const engine::Vec3& size) { return std::min(size.x, size.z); };
+    const engine::Vec3 blade =
+        *std::max_element(boxes.begin(), boxes.end(), [](auto& a, auto& b) { return a.y < b.y; });
+    const engine::Vec3 guard =
+        *std::max_element(boxes.begin(), boxes.end(), [&](auto& a, auto& b) { return across(a) < across(b); });
+    const engine::Vec3 grip =
+        *std::min_element(boxes.begin(), boxes.end(), [&](auto& a, auto& b) { return across(a) < across(b); });
+    EXPECT_GE(across(blade), 2.5f * thick(blade)) << "the blade is flat";
+    EXPECT_GE(across(guard), 1.8f * across(blade)) << "the guard stands out past the blade";
+    EXPECT_LE(across(grip), 0.5f * across(blade)) << "the grip is narrower than the blade";
+}
+
 TEST(WeaponLooks, ABetterBladeBoughtInPlayFlaresUpAndCoolsDown) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     driver_test::StartOnRow(driver, {.row = 4, .heroLevel = 5});
@@ -125,7 +152,9 @@ TEST(WeaponLooks, ABetterBladeBoughtInPlayFlaresUpAndCoolsDown) {
     const auto drawn = [&] { return sword.meshRenderer->transform().localScale().y; };
     entity.ReplaceWeaponLevel(level);
     driver.RunFrames(1);
-    EXPECT_GT(blade->GetFloat(GameConfig::BuffColorIntensity), 0.8f) << "the new blade flares";
+    EXPECT_GT(blade->GetFloat(GameConfig::BuffColorIntensity), 0.4f) << "the new blade flares";
+    EXPECT_LT(blade->GetFloat(GameConfig::BuffColorIntensity), 0.7f)
+        << "but not so hot that its fuller and grip wash out into one flat colour";
     EXPECT_GT(drawn(), 2.0f * size) << "and shows itself off, twice its size or more, beside the hero";
     driver.RunFrames(30);
     EXPECT_GT(drawn(), 1.5f * size) << "for most of its flare";

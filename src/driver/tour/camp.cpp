@@ -49,6 +49,10 @@ using engine::ecs::Matcher;
 
 namespace {
 
+// How much of the hero's distance from the winner flag lies across the view when its marker is pictured: the flag
+// then stands at the top of the view between the counters, whose corners it would be under from farther aside.
+constexpr float kFlagSideShare = 0.08f;
+
 // An ingot of the armoury's store that glows half-way between cold and its hottest (full red, green between), or
 // none.
 const engine::SceneObject* HotIngot(Driver& driver) {
@@ -398,9 +402,11 @@ void Tour::FlagMarker(Driver& driver, campaign::CampaignBot& bot) {
     const engine::SceneObject* cloth = view->flagView ? view->flagView.get() : &view->object();
     const PictureSubject flag{.what = "the winner flag", .object = cloth};
     const engine::Vec3 at = view->transform().position();
-    // A little to the side, the flag's cloth clears the level's banner at the top.
+    // Nearly straight behind it: the marker shows only that far off, where the flag stands at the top of the view,
+    // and a step aside brings its cloth under the counters there.
     const float off = std::sqrt(view->flagDistance) + 0.8f;
-    WalkPath(driver, at - engine::Vec3{2.5f, 0, std::sqrt(off * off - 2.5f * 2.5f)}, 20);
+    const float side = off * kFlagSideShare;
+    WalkPath(driver, at - engine::Vec3{side, 0, std::sqrt(off * off - side * side)}, 20);
     if (!WaitUntil(driver, whole, 2))
         return (void)Miss("winner_flag_marker", "the flag's marker did not stay once the flag was in view");
     Shot(driver, "winner_flag_marker", flag);

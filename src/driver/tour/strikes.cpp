@@ -141,8 +141,42 @@ void Tour::StrikeZonesAndWarden() {
         *driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
     if (standIn(GameMatcher::ElytraAirport, "strike_zone_glider") && WaitUntil(
                                                                          *driver, [&] { return Flying(game); }, 5)) {
-        driver->RunFrames(2 * kFramesPerSecond);
-        Shot(*driver, "strike_zone_glider", {.what = "the glider", .object = Glider(*driver)});
+        // The player pushes the target cross out ahead towards the squads while the glider comes round: the picture
+        // is of the glider with its cross clear of it on the field, not of the glider over the cross.
+        const PictureSubject glider{.what = "the glider", .object = Glider(*driver)};
+        const auto crossClear = [&] {
+            const auto crosses = Members(game, GameMatcher::ElytraTargetCross);
+            const engine::SceneTransform* cross = crosses.empty() ? nullptr : TransformOf(crosses.front());
+            const engine::Camera* camera = PictureCamera(driver->game()->runtime().world());
+            if (cross == nullptr || camera == nullptr || glider.object == nullptr || !InSight(*driver, glider) ||
+                !InSight(*driver, {.what = "the target cross", .object = &cross->object()}))
+                return false;
+            const auto a = ScreenRectOf(cross->object(), *camera), b = ScreenRectOf(*glider.object, *camera);
+            // The glider well inside the view, not just coming in at its edge.
+            const float height = driver->runtime()->screenSize().y, middle = b ? b->y + b->height * 0.5f : 0;
+            return a && b && middle > height * 0.3f && middle < height * 0.7f &&
+                   (a->x > b->x + b->width || b->x > a->x + a->width || a->y > b->y + b->height ||
+                    b->y > a->y + a->height);
+        };
+        driver->RunFrames(kFramesPerSecond);
+        for (int i = 0; i < 6 * kFramesPerSecond && !(i > kFramesPerSecond / 2 && crossClear()); ++i) {
+            const auto crosses = Members(game, GameMatcher::ElytraTargetCross);
+            const Sight sight = See(*driver);
+            if (crosses.empty() || sight.enemies.empty())
+                break;
+            const engine::Vec3 from = ScenePosition(crosses.front());
+            engine::Vec3 to = sight.enemies.front();
+            for (engine::Vec3 enemy : sight.enemies)
+                if (Flat(enemy, from) < Flat(to, from))
+                    to = enemy;
+            to.y = from.y;
+            driver->HoldStickAlong(from, to);
+        }
+        driver->LiftFinger();
+        if (crossClear())
+            TakeInSight(*driver, "strike_zone_glider", glider);
+        else
+            Miss("strike_zone_glider", "the target cross never stood clear of the glider");
     }
     WaitUntil(
         *driver, [&] { return !Flying(game); }, 60);

@@ -54,8 +54,10 @@ float Ratio(int value, int maximum) {
 }
 
 // Puts a panel anchored at its canvas's middle over a body wherever the game camera shows it: the panel's authored
-// place, kept from the first time, is its offset in canvas units from the body's feet on the screen.
-void StandOver(engine::Behaviour& panel, GameEntity body, std::optional<engine::Vec2>& offset) {
+// place, kept from the first time, is its offset in canvas units from the top of the body's head on the screen. The
+// head is found in the world, so that the panel stays just over it however near or far the camera stands; an offset
+// from the feet left the panel high over a small, distant hero, across whatever stood behind him.
+void StandOver(engine::Behaviour& panel, GameEntity body, float headHeight, std::optional<engine::Vec2>& offset) {
     auto* rect = panel.object().GetBehaviour<engine::UiRect>();
     const engine::Canvas* canvas = rect != nullptr ? rect->canvas() : nullptr;
     const engine::Camera* camera = GameCameraView::Camera(panel.world());
@@ -64,12 +66,12 @@ void StandOver(engine::Behaviour& panel, GameEntity body, std::optional<engine::
     const engine::SceneTransform* at = body.transform().value.get();
     if (at == nullptr)
         return;
-    const engine::Vec3 feet = camera->WorldToScreenPoint(at->position());
-    if (feet.z <= 0.0f)
+    const engine::Vec3 head = camera->WorldToScreenPoint(at->position() + engine::Vec3{0.0f, headHeight, 0.0f});
+    if (head.z <= 0.0f)
         return;
     if (!offset)
         offset = rect->anchoredPosition();
-    rect->SetAnchoredPosition(canvas->ScreenToCanvas({feet.x, feet.y}) - canvas->canvasSize() * 0.5f + *offset);
+    rect->SetAnchoredPosition(canvas->ScreenToCanvas({head.x, head.y}) - canvas->canvasSize() * 0.5f + *offset);
 }
 
 }  // namespace
@@ -83,6 +85,7 @@ void UIPlayerHUD::Bind(engine::FieldBinder& b) {
     b.Field("_lowHpScreen", _lowHpScreen);
     b.Field("_hpPercent", _hpPercent);
     b.Field("_timeBeforeStartHide", _timeBeforeStartHide);
+    b.Field("_headHeight", _headHeight);
 }
 
 void UIPlayerHUD::FadePads(float alpha, float duration) {
@@ -99,7 +102,7 @@ void UIPlayerHUD::OnUIPlayerHUDHide(UiEntity) {
 }
 
 void UIPlayerHUD::LateUpdate() {
-    StandOver(*this, hero_, offset_);
+    StandOver(*this, hero_, _headHeight, offset_);
 }
 
 void UIPlayerHUD::OnHealth(GameEntity entity, int value) {

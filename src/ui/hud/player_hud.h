@@ -28,6 +28,8 @@ public:
     engine::Ref<engine::SceneObject> _lowHpScreen;
     float _hpPercent = 0.3f;
     float _timeBeforeStartHide = 2.0f;
+    // How high over the hero's feet the top of his head stands, in metres: the panel stands over that point.
+    float _headHeight = 2.0f;
 
     float TimeBeforeStartHide() const { return _timeBeforeStartHide; }
     void Bind(engine::FieldBinder& binder) override;
@@ -38,7 +40,7 @@ public:
 
 protected:
     // The panel stands over the hero wherever the camera shows him: its authored place is an offset in its
-    // canvas's units from the hero's feet on the screen.
+    // canvas's units from the top of the hero's head on the screen.
     unsigned hooks() const override { return kLateUpdate; }
     void LateUpdate() override;
 

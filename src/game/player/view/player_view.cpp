@@ -25,6 +25,8 @@ namespace {
 
 // How long a better blade takes to cool from its flare, about as long as the big swords take to rise.
 constexpr float kBetterBladeGlowSeconds = 1.2f;
+// How warm a better blade glows as it arrives: a full glow washes the blade into one flat colour, hiding its fuller.
+constexpr float kBetterBladeGlow = 0.5f;
 // How much bigger a better blade is drawn as it arrives: big enough to reach out past the hero from the high camera.
 constexpr float kBetterBladeFlourishGrow = 2.4f;
 
@@ -253,7 +255,7 @@ void PlayerView::OnWeaponLevel(GameEntity, int value) {
         weapon->SetMaterial(value);
         // A better blade flares up and cools down, so the upgrade shows on the sword itself.
         if (better) {
-            weapon->BuffHighlight(1.0f, 0.0f);
+            weapon->BuffHighlight(kBetterBladeGlow, 0.0f);
             weapon->BuffHighlight(0.0f, kBetterBladeGlowSeconds);
             weapon->Flourish(kBetterBladeFlourishGrow, kBetterBladeGlowSeconds);
         }
