@@ -38,6 +38,7 @@ enum class BehaviourKind : std::uint8_t {
     RectMask,
     UiButton,
     MeshRenderer,
+    HudRail,
 };
 
 // A kind as the class it names states it: `static constexpr StatedKind<Canvas> kKind{BehaviourKind::Canvas};`.

@@ -24,6 +24,10 @@ class SceneObject;
 
 class HudRail final : public Behaviour {
 public:
+    // Stated, as every rail looks for rails above each heads-up element every frame.
+    static constexpr StatedKind<HudRail> kKind{BehaviourKind::HudRail};
+    BehaviourKind behaviourKind() const final { return kKind.kind; }
+
     bool rightSide = false;
     float reach = 260.0f;
     float padding = 16.0f;

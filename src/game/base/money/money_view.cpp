@@ -107,27 +107,46 @@ void MoneyView::OnPlayerMoneyDrop(GameEntity) {
 
 namespace {
 
-// The shadow's scale and its alpha pulse on one clock, so one tween moves both: each is read when the pulse first
-// plays and mixed from there exactly as a tween of its own would be.
-class ShadowPulse final : public engine::TweenDriver {
+// The hover on one clock: the coin's bob (its sprite's height in the world) and its shadow's scale and alpha, each
+// read when the hover first plays and mixed from there exactly as a tween of its own would be. One tween steps all
+// three, where three tweens a coin each read and wrote their own record every frame.
+class CoinHover final : public engine::TweenDriver {
 public:
-    ShadowPulse(engine::SceneTransform& shadow, engine::Vec3 scale, look_fade::Alpha alpha, float alphaEnd)
-        : shadow_(&shadow), scaleEnd_(scale), alpha_(std::move(alpha)), alphaEnd_(alphaEnd) {}
+    CoinHover(engine::SceneTransform* bob, float bobEnd, engine::SceneTransform& shadow, engine::Vec3 scale,
+              look_fade::Alpha alpha, float alphaEnd)
+        : bob_(bob),
+          bobEnd_(bobEnd),
+          shadow_(&shadow),
+          scaleEnd_(scale),
+          alpha_(std::move(alpha)),
+          alphaEnd_(alphaEnd) {}
 
     void Capture(bool) override {
+        if (bob_ != nullptr)
+            bobStart_ = bob_->position().y;
         scaleStart_ = shadow_->localScale();
         if (alpha_)
             alphaStart_ = alpha_.get();
     }
 
     void Apply(float eased, float) override {
+        if (bob_ != nullptr) {
+            engine::Vec3 at = bob_->position();
+            at.y = engine::TweenMix(bobStart_, bobEnd_, eased);
+            bob_->SetPosition(at);
+        }
         shadow_->SetLocalScale(engine::TweenMix(scaleStart_, scaleEnd_, eased));
         if (alpha_)
             alpha_.set(engine::TweenMix(alphaStart_, alphaEnd_, eased));
     }
 
 private:
-    engine::SceneTransform* shadow_;  // the tween's link to the coin keeps this from running once the coin is gone
+    // The tween's link to the coin keeps these from being touched once the coin is gone; the bob is the coin's own
+    // transform or its sprite's, below it.
+    engine::SceneTransform* bob_;
+    float bobStart_ = 0;
+    float bobEnd_;
+    engine::SceneTransform* shadow_;
     engine::Vec3 scaleStart_{1.0f};
     engine::Vec3 scaleEnd_;
     look_fade::Alpha alpha_;
@@ -141,21 +160,28 @@ void MoneyView::OnLevitateMoney(GameEntity) {
     auto& tweens = world().service<engine::TweenManager>();
     scene_parts::Show(shadow, true);
     engine::SceneObject* s = shadow.get();
-    if (!hover_.IsActive()) {
+    if (!hover_.IsActive() && !shadowPulse_.IsActive()) {
         engine::SceneObject* sprite = moneySpriteGO.get();
         engine::SceneTransform& bobbing = sprite != nullptr ? sprite->transform() : object().transform();
-        hover_ = tw::MoveAxis(tweens, bobbing, tw::kAxisY, levitatePower, levitateDuration, levitationEaseType);
-        hover_.SetLoops(-1, engine::LoopType::Yoyo).SetAutoKill(false);
+        // The bob rides on the shadow's clock when the two last as long (every shipped coin); otherwise it keeps a
+        // tween of its own.
+        const bool oneClock = s != nullptr && shadowScalingTweenDuration == levitateDuration;
+        if (!oneClock) {
+            hover_ = tw::MoveAxis(tweens, bobbing, tw::kAxisY, levitatePower, levitateDuration, levitationEaseType);
+            hover_.SetLoops(-1, engine::LoopType::Yoyo).SetAutoKill(false);
+        }
         if (s != nullptr) {
-            shadowPulse_ = tweens.Create<ShadowPulse>(shadowScalingTweenDuration, levitationEaseType, s->transform(),
-                                                      shadowScalingSize, look_fade::AlphaOf(*s), shadowAlpha);
+            shadowPulse_ = tweens.Create<CoinHover>(shadowScalingTweenDuration, levitationEaseType,
+                                                    oneClock ? &bobbing : nullptr, levitatePower, s->transform(),
+                                                    shadowScalingSize, look_fade::AlphaOf(*s), shadowAlpha);
             shadowPulse_.SetTarget(s->transform())
                 .SetLoops(-1, engine::LoopType::Yoyo)
                 .SetAutoKill(false)
                 .SetLink(engine::Ref<engine::Object>(&object()), [this] { return object().activeInHierarchy(); });
         }
     }
-    hover_.Restart();
+    if (hover_.IsActive())
+        hover_.Restart();
     if (shadowPulse_.IsActive())
         shadowPulse_.Restart();
 }

@@ -70,9 +70,9 @@ private:
     void HideGlowAndShadow();
 
     engine::Tween flight_;
-    engine::Tween hover_;
+    engine::Tween hover_;  // the bob, when it does not share the shadow's clock
     engine::Tween flightScale_;
-    engine::Tween shadowPulse_;  // the shadow's scale and alpha
+    engine::Tween shadowPulse_;  // the shadow's scale and alpha, and the bob when they last as long
     bool hasFlown_ = false;
     int index_ = -1;
 };

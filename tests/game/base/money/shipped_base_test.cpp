@@ -103,6 +103,44 @@ TEST(ShippedBase, HoveringShadowsFadeToTheirAlphaAndBack) {
     EXPECT_NEAR(pileHigh, 1.0f, 0.05f);
 }
 
+// A hovering coin's look bobs up to its levitatePower in the world and back, on its shadow's clock: high as the
+// shadow fades, low as it comes back. The rest height worked out from each frame's height and the shadow's alpha is
+// the same in every frame.
+TEST(ShippedBase, AHoveringCoinBobsOnItsShadowsClock) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("shipped-bob"), {}, "Main");
+    app->Boot();
+    for (int i = 0; i < 3; ++i)
+        app->RunFrame();
+    GameContext& game = app->contexts().game;
+    GameEntity request = game.CreateEntity();
+    request.isRequestMoney(true);
+    request.isGold(true);
+    request.isLevitateMoney(true);
+    request.AddPosition({1, 0.2f, -8});
+    app->RunFrame();
+    const auto coins = Members(game, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Gold}));
+    ASSERT_EQ(coins.size(), 1u);
+    MoneyView* coin = coins[0].moneyView().value.get();
+    ASSERT_NE(coin->moneySpriteGO.get(), nullptr);
+    const engine::SceneTransform& look = coin->moneySpriteGO->transform();
+    const auto* shadow = coin->shadow->GetBehaviour<engine::render::MeshRenderer>();
+    float highest = -1, rest = -1;
+    for (int frame = 0; frame < static_cast<int>(coin->levitateDuration * 3 * 60); ++frame) {
+        app->RunFrame();
+        const float way = (shadow->drawnMaterial()->color().a - 1) / (coin->shadowAlpha - 1);
+        const float y = look.position().y;
+        highest = std::max(highest, y);
+        if (way > 0.9f)
+            continue;
+        const float restNow = (y - coin->levitatePower * way) / (1 - way);
+        if (rest < 0)
+            rest = restNow;
+        EXPECT_NEAR(restNow, rest, 1e-3f) << "frame " << frame;
+    }
+    EXPECT_NEAR(highest, coin->levitatePower, 0.02f);
+    EXPECT_LT(rest, coin->levitatePower - 0.1f) << "the coin bobs";
+}
+
 // While every wait point is taken the pad's two rings pulse outwards in turn, each fading in and out as it grows;
 // freed again, they go back to their start, unseen.
 TEST(ShippedBase, ThePadsRingsFadeInTurnWhileEveryWaitPointIsTaken) {
