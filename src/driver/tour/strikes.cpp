@@ -200,7 +200,7 @@ void Tour::StrikeZonesAndWarden() {
                     return true;
             return false;
         },
-        300, {}, [&] { bot.PlayFrames(1); });
+        300, {}, [&] { bot.PlayFrames(1); }, 10, BuffBladeSubject(*driver, 2, "the sword bonus's magic blade"));
     WardenForm(*driver, false);
     bool leaving = false;
     bool flashed = false;

@@ -345,6 +345,13 @@ PictureSubject FurySubject(Driver& driver) {
     return {.what = "the Blade Fury", .object = fury != nullptr ? &fury->object() : nullptr};
 }
 
+PictureSubject BuffBladeSubject(Driver& driver, std::size_t band, const std::string& what) {
+    const auto* hero = driver.runtime()->world().FindBehaviour<PlayerView>();
+    const engine::SceneObject* blade =
+        hero != nullptr && band < hero->buffBlades.size() ? hero->buffBlades[band].get() : nullptr;
+    return {.what = what, .object = blade};
+}
+
 PictureSubject EntitySubject(GameEntity entity, const std::string& what) {
     const engine::SceneTransform* at = entity.null() ? nullptr : TransformOf(entity);
     return {.what = what, .object = at != nullptr ? &at->object() : nullptr};

@@ -128,6 +128,9 @@ PictureSubject HeroSubject(Driver& driver);
 
 // The hero's Blade Fury, drawn while its blades whirl.
 PictureSubject FurySubject(Driver& driver);
+// The sword bonus's blade of the band at `band` of the hero's bonus blades (0 steel, 1 rainbow, 2 magic), named
+// `what`: the picture is refused when the hero holds another band's blade.
+PictureSubject BuffBladeSubject(Driver& driver, std::size_t band, const std::string& what);
 
 // An entity of the game, by its scene object.
 PictureSubject EntitySubject(GameEntity entity, const std::string& what);

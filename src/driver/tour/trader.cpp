@@ -234,7 +234,11 @@ void Tour::BonusOffers() {
     } else {
         Miss("blade_fury_bonus", "the Blade Fury bonus button came only once");
     }
-    campaign::CampaignBot bot(*driver, kTourBot);
+    // The plain sword bonus is the steel blade of a hero whose armoury is not yet bought: the bot buys nothing
+    // on its way to the battle, so that the picture shows the first band's blade, not the magic sword's.
+    campaign::CampaignOptions unarmed = kTourBot;
+    unarmed.buying = false;
+    campaign::CampaignBot bot(*driver, unarmed);
     if (!IntoBattle(*driver, bot, 600)) {
         Miss("hero_sword_bonus", "the bot started no battle: " + bot.why());
         return Finish(*driver, "bonus offers");
@@ -245,7 +249,7 @@ void Tour::BonusOffers() {
             return heroHas(&GameEntity::hasMeleWeaponBuffActive,
                            [](GameEntity h) { return h.meleWeaponBuffActive().value; });
         },
-        30);
+        30, {}, {}, 10, BuffBladeSubject(*driver, 0, "the sword bonus's steel blade"));
     BonusStrike(
         *driver, "Magnet", "hero_sword_and_magnet",
         [&] {

@@ -52,6 +52,15 @@ Color Scale(Color c, float k) {
     return {std::clamp(c.r * k, 0.0f, 1.0f), std::clamp(c.g * k, 0.0f, 1.0f), std::clamp(c.b * k, 0.0f, 1.0f), c.a};
 }
 
+// The rows of a top face that a band of layered rock crosses: one thin and one thick band, the thin one stepping a
+// row down in some columns (`column` is that column's hash) so the layers read as worn rock rather than ruled lines.
+bool InBand(int y, std::uint32_t column) {
+    const bool stepsDown = (column >> 24) % 4U == 0;
+    if (y == 1 || y == 2)
+        return (y == 2) == stepsDown;
+    return y == 5 || y == 6;
+}
+
 // An 8x8 texel pattern: the base colour with speckles, and for sides an uneven fringe of the top colour.
 PixelPattern MakePattern(const BlockStyle& style, BoxFace face, std::uint32_t seed) {
     PixelPattern pattern{8, 8, std::vector<Color>(64)};
@@ -65,6 +74,9 @@ PixelPattern MakePattern(const BlockStyle& style, BoxFace face, std::uint32_t se
             int fringe = style.fringeRows + static_cast<int>((h >> 20) % 2U);
             if (side && style.fringeRows > 0 && y < fringe)
                 c = Scale(style.top, y + 1 == fringe ? 0.88f : 1.0f);
+            if (face == BoxFace::Top && style.band.a > 0 &&
+                InBand(y, Hash(static_cast<std::uint32_t>(x), 8U, static_cast<std::uint32_t>(face), seed)))
+                c = style.band;
             float k = 1.0f + (Unit(h) * 2.0f - 1.0f) * style.speckle;
             pattern.texels[static_cast<size_t>(y * 8 + x)] = Scale(c, k);
         }

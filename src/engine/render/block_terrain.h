@@ -23,6 +23,8 @@ struct BlockStyle {
     int fringeRows = 0;
     float speckle = 0.08f;
     float shadeVariation = 0.08f;  // how far blocks differ from their neighbours
+    // Layers of this colour across the top, two thin bands a block (layered rock); none while its alpha is 0.
+    Color band{0, 0, 0, 0};
 };
 
 // Cells are indexed x, y, z from the grid's origin corner; 0 is empty, n the style n - 1.

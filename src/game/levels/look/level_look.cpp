@@ -58,6 +58,7 @@ render::BlockStyle StyleOf(const LevelGroundKey& key) {
     style.side = key.side;
     style.bottom = key.bottom;
     style.fringeRows = key.fringeRows;
+    style.band = key.band;
     return style;
 }
 
@@ -102,6 +103,7 @@ void LevelGroundKey::Bind(engine::FieldBinder& b) {
     b.Field("side", side);
     b.Field("bottom", bottom);
     b.Field("fringeRows", fringeRows);
+    b.Field("band", band);
     b.Field("height", height);
     b.Field("prop", prop);
     b.Field("propScale", propScale);

@@ -42,6 +42,8 @@ struct LevelGroundKey {
     engine::Color side{0.55f, 0.4f, 0.28f, 1};
     engine::Color bottom{0.45f, 0.33f, 0.24f, 1};
     int fringeRows = 2;
+    // Bands of layered rock of this colour across the cell's top ("" for none).
+    engine::Color band{0, 0, 0, 0};
     // Height of the cell's top in cells; 0 is the walkable floor at y = 0.
     int height = 0;
     // A model standing on the cell ("" for none), its size and tint.
