@@ -82,9 +82,11 @@ TEST(CanyonFloor, EveryWalkableCellOfTheCanyonIsLayeredRockUnlikeTheDesertsSand)
                 ++walkable;
                 const float spread = TopRowSpread(key);
                 if (biome == "canyon")
-                    EXPECT_GT(spread, 0.1f) << "the canyon's \"" << key.at("key") << "\" is flat, not layered rock";
+                    EXPECT_GT(spread, 0.1f)
+                        << "the canyon's \"" << key.at("key").get<std::string>() << "\" is flat, not layered rock";
                 else
-                    EXPECT_LT(spread, 0.1f) << "the desert's \"" << key.at("key") << "\" should stay speckled sand";
+                    EXPECT_LT(spread, 0.1f)
+                        << "the desert's \"" << key.at("key").get<std::string>() << "\" should stay speckled sand";
             }
             EXPECT_GT(walkable, 0);
         }

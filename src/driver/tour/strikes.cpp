@@ -200,7 +200,11 @@ void Tour::StrikeZonesAndWarden() {
                     return true;
             return false;
         },
-        300, {}, [&] { bot.PlayFrames(1); }, 10, BuffBladeSubject(*driver, 2, "the sword bonus's magic blade"));
+        300, {}, [&] { bot.PlayFrames(1); });
+    // Framed on the hero, whose swing shows the blade at its length; the blade must be the magic band's.
+    if (const PictureSubject magic = BuffBladeSubject(*driver, 2, "the sword bonus's magic blade");
+        magic.object == nullptr || !magic.object->activeInHierarchy())
+        Miss("hero_magic_sword", "the hero held no magic blade: the weapon level is below its band");
     WardenForm(*driver, false);
     bool leaving = false;
     bool flashed = false;
