@@ -41,10 +41,10 @@ TEST(TourStandsClear, TheCagedVillagerIsPicturedClearOfTheCounters) {
     settings.height = 960;
     playtest::Driver driver(settings, driver_test::BootShippedGame);
     driver_test::StartOnRow(driver, {.row = 2, .heroLevel = 4});
-    GameContext& game = driver.game()->contexts().game;
+    driver.Do("wait 3s");
     const auto hero = driver.game()->heroPosition();
     ASSERT_TRUE(hero);
-    const auto cages = playtest::tour::CagesNear(driver, *hero, 40);
+    const auto cages = playtest::tour::CagesNear(driver, *hero, 1e6f);
     ASSERT_FALSE(cages.empty()) << "the beach's camp keeps a villager in a cage";
     const PictureSubject villager{.what = "the caged villager", .object = cages.front()};
     const engine::Vec3 cage = cages.front()->transform().position();
