@@ -360,10 +360,18 @@ void Tour::BonusLevelLeft() {
     for (GameEntity c : Members(driver->game()->contexts().game,
                                 GameMatcher::AllOf({GameMatcher::ChestBonusPack, GameMatcher::Bounds})))
         chest = c;
-    if (!chest.null())
-        WalkPath(*driver, chest.bounds().value.center + engine::Vec3{0, 0, -3}, 20);
+    const PictureSubject shipChest = EntitySubject(chest, "the ship's chest");
+    if (!chest.null()) {
+        // From where the keys lying about it stand clear of the counters.
+        const engine::Vec3 before = chest.bounds().value.center + engine::Vec3{0, 0, -3};
+        WalkPath(*driver, before, 20);
+        StandClear(
+            *driver, {shipChest}, SpotsAround(before, 1.0f, 2),
+            ObjectsNear(*driver, GameMatcher::AnyOf({GameMatcher::Key, GameMatcher::ChestView, GameMatcher::ChestKey}),
+                        before, 12));
+    }
     driver->RunFrames(20);
-    Shot(*driver, "bonus_level_resumed", EntitySubject(chest, "the ship's chest"));
+    Shot(*driver, "bonus_level_resumed", shipChest);
     if (WaitUntil(
             *driver, [&] { return Tappable(*driver, "BonusLevelExitButton"); }, 10) &&
         Tap(*driver, "BonusLevelExitButton", "bonus_level_left") &&

@@ -30,6 +30,7 @@
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 #include "engine/ui/button.h"
+#include "engine/ui/hud_clearance.h"
 #include "engine/ui/ui_burst.h"
 #include "engine/ui/ui_event_system.h"
 #include "game/base/bot_spawn/building_rules.h"
@@ -38,6 +39,7 @@
 #include "game/player/view/player_view.h"
 #include "game/units/model/unit.h"
 #include "game/units/model/unit_services.h"
+#include "game/units/villagers/locked_villager_view.h"
 #include "meta/scene/tutorial/village_tutorial_views.h"
 
 namespace playtest::tour {
@@ -243,6 +245,79 @@ void WalkPath(Driver& driver, engine::Vec3 at, double seconds) {
         },
         seconds);
     driver.LiftFinger();
+}
+
+// The room kept between a picture's subject and the display, as a share of the screen's height.
+constexpr float kHudRoomShare = 0.03f;
+
+bool ClearOfHud(Driver& driver, const std::vector<PictureSubject>& subjects,
+                const std::vector<const engine::SceneObject*>& beside) {
+    engine::Runtime& runtime = *driver.runtime();
+    runtime.ui().Layout(runtime.screenSize());
+    const engine::Camera* camera = PictureCamera(runtime.world());
+    if (camera == nullptr)
+        return false;
+    // A thing that only just clears a counter still reads as tucked under it: keep a finger's breadth between them.
+    const float room = runtime.screenSize().y * kHudRoomShare;
+    std::vector<engine::Rect> hud = engine::HudRects(runtime.ui());
+    for (engine::Rect& element : hud)
+        element = {element.x - room, element.y - room, element.width + 2 * room, element.height + 2 * room};
+    const auto underHud = [&](const engine::SceneObject& object) {
+        const auto rect = ScreenRectOf(object, *camera);
+        return rect &&
+               std::ranges::any_of(hud, [&](const engine::Rect& element) { return engine::Overlaps(*rect, element); });
+    };
+    for (const PictureSubject& subject : subjects)
+        if (!InSight(driver, subject) || underHud(*subject.object))
+            return false;
+    return std::ranges::none_of(beside, [&](const engine::SceneObject* object) {
+        return object != nullptr && object->activeInHierarchy() && underHud(*object);
+    });
+}
+
+bool StandClear(Driver& driver, const std::vector<PictureSubject>& subjects, const std::vector<engine::Vec3>& spots,
+                const std::vector<const engine::SceneObject*>& beside) {
+    // Time enough for the camera to catch up with the hero after a step.
+    constexpr int kCameraRestFrames = 30;
+    for (const engine::Vec3 spot : spots) {
+        WalkPath(driver, spot, 4);
+        driver.RunFrames(kCameraRestFrames);
+        if (ClearOfHud(driver, subjects, beside))
+            return true;
+    }
+    if (!spots.empty()) {
+        WalkPath(driver, spots.front(), 10);
+        driver.RunFrames(kCameraRestFrames);
+    }
+    return false;
+}
+
+std::vector<const engine::SceneObject*> ObjectsNear(Driver& driver, const engine::ecs::Matcher& which, engine::Vec3 at,
+                                                    float reach) {
+    std::vector<const engine::SceneObject*> near;
+    for (GameEntity found : Members(driver.game()->contexts().game, which))
+        if (const engine::SceneTransform* transform = TransformOf(found);
+            transform != nullptr && Flat(ScenePosition(found), at) <= reach)
+            near.push_back(&transform->object());
+    return near;
+}
+
+std::vector<const engine::SceneObject*> CagesNear(Driver& driver, engine::Vec3 at, float reach) {
+    std::vector<const engine::SceneObject*> cages;
+    for (GameEntity villager : Members(driver.game()->contexts().game, GameMatcher::LockedVillagerView))
+        if (const LockedVillagerView* view = villager.lockedVillagerView().value.get();
+            view != nullptr && !villager.isFreeVillager() && Flat(view->transform().position(), at) <= reach)
+            cages.push_back(&view->object());
+    return cages;
+}
+
+std::vector<engine::Vec3> SpotsAround(engine::Vec3 at, float step, int rings) {
+    std::vector<engine::Vec3> spots;
+    for (int x = -rings; x <= rings; ++x)
+        for (int z = -rings; z <= rings; ++z)
+            spots.push_back(at + engine::Vec3{x * step, 0, z * step});
+    std::ranges::stable_sort(spots, [&](engine::Vec3 a, engine::Vec3 b) { return Flat(a, at) < Flat(b, at); });
+    return spots;
 }
 
 void OpenLocks(Driver& driver) {

@@ -108,6 +108,29 @@ bool Teleporting(GameContext& game);
 // Watches the advert a tap has started to its end; false when none showed.
 bool WatchAdvert(Driver& driver);
 
+// Whether every one of these subjects shows whole on the screen and clear of the heads-up display: no piece of it
+// under a counter, the level's bar or a side button, where the player would look past it. The things beside them
+// (`beside`, null ones skipped) may lie off the screen, but none under the display either.
+bool ClearOfHud(Driver& driver, const std::vector<PictureSubject>& subjects,
+                const std::vector<const engine::SceneObject*>& beside = {});
+
+// Where a picture's standpoint is free to choose: the hero walks to the first of these spots, nearest the one asked
+// for first, from which the subjects stand clear of the heads-up display, and waits there for the camera to come to
+// rest. With none such he goes back to the first spot. Whether a clear one was found.
+bool StandClear(Driver& driver, const std::vector<PictureSubject>& subjects, const std::vector<engine::Vec3>& spots,
+                const std::vector<const engine::SceneObject*>& beside = {});
+
+// The objects of the entities of this kind whose place lies within `reach` of a point on the ground.
+std::vector<const engine::SceneObject*> ObjectsNear(Driver& driver, const engine::ecs::Matcher& which, engine::Vec3 at,
+                                                    float reach);
+
+// The cages of the villagers still locked up whose place lies within `reach` of a point on the ground.
+std::vector<const engine::SceneObject*> CagesNear(Driver& driver, engine::Vec3 at, float reach);
+
+// The spots round a standpoint, itself first and then the others on a square grid of this step out to `rings`
+// steps away, nearest first.
+std::vector<engine::Vec3> SpotsAround(engine::Vec3 at, float step, int rings);
+
 // Holds the stick towards a point until the condition holds, at most `seconds` of frames.
 bool SteerUntil(Driver& driver, engine::Vec3 to, const std::function<bool()>& holds, double seconds);
 
