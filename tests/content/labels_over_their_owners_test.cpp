@@ -26,6 +26,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/hud_clearance.h"
 #include "engine/ui/ui_rect.h"
+#include "game/base/elytra/elytra_views.h"
 #include "game/base/launcher/launcher_view.h"
 #include "game/player/view/player_view.h"
 #include "root/driver_test_support.h"
@@ -125,6 +126,55 @@ TEST(LabelsOverTheirOwners, TheLaunchersTimerStandsJustOverItsFrame) {
     EXPECT_GE(label->y, standing->y + 0.5f * standing->height) << "the timer lies across the frame";
 }
 
+// The airport's "READY" stands over the glider parked on its pedestal, not across its wings.
+TEST(LabelsOverTheirOwners, TheAirportsReadyStandsOverItsParkedGlider) {
+    playtest::RunSettings settings;
+    playtest::Driver driver(settings, driver_test::BootShippedGame);
+    // A camp with the airport bought; the hero halts off its front corner as the tour does.
+    driver_test::StartOnRow(driver, {.row = 14, .heroLevel = 7}, true);
+    engine::Runtime& runtime = *driver.runtime();
+    const auto* view = runtime.world().FindBehaviour<ElytraAirportView>(true);
+    ASSERT_NE(view, nullptr);
+    const engine::SceneObject* airport = &view->object();
+    ASSERT_TRUE(
+        playtest::tour::Walk(driver, airport->transform().position() + engine::Vec3{-1.5f, 0, -3.0f}, 0.6f, 20));
+    driver.RunFrames(20);
+    const engine::Camera* camera = engine::ScreenCamera(runtime.cameras());
+    ASSERT_NE(camera, nullptr);
+    engine::SceneTransform* glider = airport->transform().Find("Pedestal");
+    engine::SceneTransform* timer = airport->transform().Find("Timer");
+    ASSERT_TRUE(glider != nullptr && timer != nullptr);
+    const engine::Canvas* canvas = timer->object().GetBehaviour<engine::Canvas>();
+    ASSERT_TRUE(canvas != nullptr && canvas->isActiveAndEnabled() && !canvas->coveredByHud())
+        << "the airport's READY shows";
+    const std::optional<engine::Rect> label = engine::WorldCanvasScreenRect(*canvas, *camera);
+    const std::optional<engine::Rect> parked = DrawnBox(glider->object(), *camera);
+    ASSERT_TRUE(label && parked);
+    const float gap = label->y - Top(*parked);
+    EXPECT_GE(gap, 0.0f) << "READY lies " << -gap << " px down across the glider";
+    EXPECT_LE(gap, label->height) << "READY floats " << gap << " px over the glider";
+}
+
+// A scratch on the hero, which brings his bar out as in a fight.
+void Scratch(playtest::Driver& driver) {
+    for (GameEntity hero : Members(driver.game()->contexts().game, GameMatcher::Player))
+        if (hero.hasHealth())
+            hero.ReplaceHealth(hero.health().value - 1);
+}
+
+// The screen box of the hero's bar, once it shows.
+std::optional<engine::Rect> HerosBar(engine::Runtime& runtime) {
+    engine::SceneObject* pad = runtime.world().FindObject("HealthPad");
+    const auto* group = pad != nullptr ? pad->GetBehaviour<engine::CanvasGroup>() : nullptr;
+    const auto* rect = pad != nullptr ? pad->GetBehaviour<engine::UiRect>() : nullptr;
+    if (group == nullptr || group->alpha <= 0.9f || rect == nullptr || rect->canvas() == nullptr)
+        return std::nullopt;
+    const engine::Rect drawn = engine::DrawnCanvasBounds(*rect);
+    const engine::Vec2 low = rect->canvas()->CanvasToScreen({drawn.x, drawn.y});
+    const engine::Vec2 size = rect->canvas()->CanvasToScreen({drawn.width, drawn.height});
+    return engine::Rect{low.x, low.y, size.x, size.y};
+}
+
 TEST(LabelsOverTheirOwners, TheHerosBarStandsJustOverHisHeadAndIsNoWiderThanTwoOfHim) {
     for (const Shape shape : kShapes) {
         SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
@@ -132,10 +182,7 @@ TEST(LabelsOverTheirOwners, TheHerosBarStandsJustOverHisHeadAndIsNoWiderThanTwoO
         ASSERT_NO_FATAL_FAILURE(driver_test::IntoFirstCampOnScreen(started, shape.width, shape.height));
         playtest::Driver& driver = *started;
         engine::Runtime& runtime = driver.game()->runtime();
-        // A scratch brings the bar out, as in a fight.
-        for (GameEntity hero : Members(driver.game()->contexts().game, GameMatcher::Player))
-            if (hero.hasHealth())
-                hero.ReplaceHealth(hero.health().value - 1);
+        Scratch(driver);
         ASSERT_TRUE(driver.Do("wait 0.5s")) << driver.failureText();
         const engine::Camera* camera = engine::ScreenCamera(runtime.cameras());
         ASSERT_NE(camera, nullptr);
@@ -145,22 +192,42 @@ TEST(LabelsOverTheirOwners, TheHerosBarStandsJustOverHisHeadAndIsNoWiderThanTwoO
         ASSERT_NE(body, nullptr);
         const std::optional<engine::Rect> him = DrawnBox(body->object(), *camera);
         ASSERT_TRUE(him);
-        engine::SceneObject* pad = runtime.world().FindObject("HealthPad");
-        ASSERT_NE(pad, nullptr);
-        const auto* group = pad->GetBehaviour<engine::CanvasGroup>();
-        ASSERT_TRUE(group != nullptr && group->alpha > 0.9f) << "the bar shows after the scratch";
-        const auto* rect = pad->GetBehaviour<engine::UiRect>();
-        ASSERT_TRUE(rect != nullptr && rect->canvas() != nullptr);
-        const engine::Rect drawn = engine::DrawnCanvasBounds(*rect);
-        const engine::Vec2 low = rect->canvas()->CanvasToScreen({drawn.x, drawn.y});
-        const engine::Vec2 size = rect->canvas()->CanvasToScreen({drawn.width, drawn.height});
-        const engine::Rect bar{low.x, low.y, size.x, size.y};
+        const std::optional<engine::Rect> shown = HerosBar(runtime);
+        ASSERT_TRUE(shown) << "the bar shows after the scratch";
+        const engine::Rect bar = *shown;
         // Over the head and touching none of him, but no higher than the bar is tall.
         const float gap = bar.y - Top(*him);
         EXPECT_GE(gap, -0.25f * bar.height) << "the bar lies across the hero";
         EXPECT_LE(gap, bar.height) << "the bar floats " << gap << " px over the hero's head";
         EXPECT_LE(bar.width, 2.0f * him->width)
             << "the bar is " << bar.width << " px wide over a hero " << him->width << " px wide";
+    }
+}
+
+// The crystal giant the hero turns into is twice his height: a bar kept at his own head lay across its body, and
+// across it still as it left.
+TEST(LabelsOverTheirOwners, TheHerosBarStandsOverTheWardenHeTurnsInto) {
+    for (const Shape shape : kShapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
+        std::unique_ptr<playtest::Driver> started;
+        ASSERT_NO_FATAL_FAILURE(driver_test::IntoFirstCampOnScreen(started, shape.width, shape.height));
+        playtest::Driver& driver = *started;
+        engine::Runtime& runtime = driver.game()->runtime();
+        // As the crypt's pad does once its advert is watched.
+        for (GameEntity hero : Members(driver.game()->contexts().game, GameMatcher::Player))
+            hero.ReplaceWardenActive(true);
+        Scratch(driver);
+        ASSERT_TRUE(driver.Do("wait 2s")) << driver.failureText();
+        const engine::Camera* camera = engine::ScreenCamera(runtime.cameras());
+        ASSERT_NE(camera, nullptr);
+        engine::SceneObject* giant = runtime.world().FindObject("WardenModel");
+        ASSERT_TRUE(giant != nullptr && giant->activeInHierarchy()) << "the giant shows";
+        const std::optional<engine::Rect> him = DrawnBox(*giant, *camera);
+        const std::optional<engine::Rect> bar = HerosBar(runtime);
+        ASSERT_TRUE(him && bar) << "the giant and the bar show";
+        const float gap = bar->y - Top(*him);
+        EXPECT_GE(gap, -0.25f * bar->height) << "the bar lies " << -gap << " px down across the giant";
+        EXPECT_LE(gap, bar->height) << "the bar floats " << gap << " px over the giant's head";
     }
 }
 
