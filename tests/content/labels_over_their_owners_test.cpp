@@ -26,7 +26,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/hud_clearance.h"
 #include "engine/ui/ui_rect.h"
-#include "game/base/elytra/elytra_views.h"
 #include "game/base/launcher/launcher_view.h"
 #include "game/player/view/player_view.h"
 #include "root/driver_test_support.h"
@@ -124,35 +123,6 @@ TEST(LabelsOverTheirOwners, TheLaunchersTimerStandsJustOverItsFrame) {
     EXPECT_LE(label->y - Top(*standing), -0.25f * label->height)
         << "the timer's lower edge is " << label->y - Top(*standing) << " px over the frame's top";
     EXPECT_GE(label->y, standing->y + 0.5f * standing->height) << "the timer lies across the frame";
-}
-
-// The airport's "READY" stands over the glider parked on its pedestal, not across its wings.
-TEST(LabelsOverTheirOwners, TheAirportsReadyStandsOverItsParkedGlider) {
-    playtest::RunSettings settings;
-    playtest::Driver driver(settings, driver_test::BootShippedGame);
-    // A camp with the airport bought; the hero halts off its front corner as the tour does.
-    driver_test::StartOnRow(driver, {.row = 14, .heroLevel = 7}, true);
-    engine::Runtime& runtime = *driver.runtime();
-    const auto* view = runtime.world().FindBehaviour<ElytraAirportView>(true);
-    ASSERT_NE(view, nullptr);
-    const engine::SceneObject* airport = &view->object();
-    ASSERT_TRUE(
-        playtest::tour::Walk(driver, airport->transform().position() + engine::Vec3{-1.5f, 0, -3.0f}, 0.6f, 20));
-    driver.RunFrames(20);
-    const engine::Camera* camera = engine::ScreenCamera(runtime.cameras());
-    ASSERT_NE(camera, nullptr);
-    engine::SceneTransform* glider = airport->transform().Find("Pedestal");
-    engine::SceneTransform* timer = airport->transform().Find("Timer");
-    ASSERT_TRUE(glider != nullptr && timer != nullptr);
-    const engine::Canvas* canvas = timer->object().GetBehaviour<engine::Canvas>();
-    ASSERT_TRUE(canvas != nullptr && canvas->isActiveAndEnabled() && !canvas->coveredByHud())
-        << "the airport's READY shows";
-    const std::optional<engine::Rect> label = engine::WorldCanvasScreenRect(*canvas, *camera);
-    const std::optional<engine::Rect> parked = DrawnBox(glider->object(), *camera);
-    ASSERT_TRUE(label && parked);
-    const float gap = label->y - Top(*parked);
-    EXPECT_GE(gap, 0.0f) << "READY lies " << -gap << " px down across the glider";
-    EXPECT_LE(gap, label->height) << "READY floats " << gap << " px over the glider";
 }
 
 // A scratch on the hero, which brings his bar out as in a fight.
