@@ -132,6 +132,8 @@ void Canvas::Awake() {
     if (auto* ui = world().TryService<UiEventSystem>()) {
         ui->Track(*this);
         Layout(ui->screenSize());
+        // What this canvas holds of the display was just laid out.
+        ui->ForgetHudBoxes();
     }
 }
 

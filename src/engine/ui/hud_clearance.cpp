@@ -68,25 +68,19 @@ void VisitDrawn(const SceneObject& object, Take& take) {
     }
 }
 
-// The screen rectangles of the display's elements that show, added to `out`; `elements` is a list to work in.
-void AddHudRects(const UiEventSystem& ui, std::vector<HudElement*>& elements, std::vector<Rect>& out) {
-    elements.clear();
-    ui.HudElements(elements);
-    for (const HudElement* element : elements) {
-        const SceneObject& object = element->object();
-        const auto* rect = object.GetBehaviour<UiRect>();
-        const Canvas* canvas = rect != nullptr ? rect->canvas() : nullptr;
-        if (canvas == nullptr || canvas->mode == Canvas::Mode::World || !object.activeInHierarchy())
+// The screen rectangles of the display's elements that show on a screen canvas, and lie on it, added to `out`.
+void AddHudRects(std::span<const HudBox> boxes, std::vector<Rect>& out) {
+    for (const HudBox& box : boxes) {
+        const Canvas& canvas = *box.canvas;
+        if (canvas.mode == Canvas::Mode::World)
             continue;
-        if (EffectiveGroupState(object).alpha <= 0.01f)
-            continue;
-        const Rect bounds = DrawnCanvasBounds(*rect);
+        const Rect& bounds = box.drawn;
         // A button parked wholly off the screen (a side button slid out) is not there to keep clear of.
-        const Vec2 whole = canvas->canvasSize();
+        const Vec2 whole = canvas.canvasSize();
         if (!Overlaps(bounds, {0.0f, 0.0f, whole.x, whole.y}))
             continue;
-        const Vec2 low = canvas->CanvasToScreen({bounds.x, bounds.y});
-        const Vec2 size = canvas->CanvasToScreen({bounds.width, bounds.height});
+        const Vec2 low = canvas.CanvasToScreen({bounds.x, bounds.y});
+        const Vec2 size = canvas.CanvasToScreen({bounds.width, bounds.height});
         out.push_back({low.x, low.y, size.x, size.y});
     }
 }
@@ -177,10 +171,25 @@ Rect DrawnCanvasBounds(const UiRect& element) {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+void CollectHudBoxes(const UiEventSystem& ui, std::vector<HudElement*>& elements, std::vector<HudBox>& out) {
+    elements.clear();
+    ui.HudElements(elements);
+    for (HudElement* element : elements) {
+        const SceneObject& object = element->object();
+        const auto* rect = object.GetBehaviour<UiRect>();
+        const Canvas* canvas = rect != nullptr ? rect->canvas() : nullptr;
+        if (canvas == nullptr || !object.activeInHierarchy() || EffectiveGroupState(object).alpha <= 0.01f)
+            continue;
+        out.push_back({element, rect, canvas, DrawnCanvasBounds(*rect)});
+    }
+}
+
 std::vector<Rect> HudRects(const UiEventSystem& ui) {
     std::vector<HudElement*> elements;
+    std::vector<HudBox> boxes;
+    CollectHudBoxes(ui, elements, boxes);
     std::vector<Rect> rects;
-    AddHudRects(ui, elements, rects);
+    AddHudRects(boxes, rects);
     return rects;
 }
 
@@ -473,7 +482,7 @@ void WorldCanvasClearance::Keep(UiEventSystem& ui, const CameraManager& cameras,
             camera->cullingMask.Contains(canvas->object().layer()))
             if (const std::optional<Rect> shown = ScreenRectOf(*canvas, *camera, graphics_)) {
                 if (!hudFound) {
-                    AddHudRects(ui, hudElements_, keepOut_);
+                    AddHudRects(ui.hudBoxes(), keepOut_);
                     hudCount = keepOut_.size();
                     hudFound = true;
                 }
@@ -516,6 +525,9 @@ void WorldCanvasClearance::Keep(UiEventSystem& ui, const CameraManager& cameras,
         canvas->SetNudge(nudge);
         canvas->SetCoveredByHud(covered);
     }
+    // The last to read the frame's boxes: whatever asks after it, before the next layout, sees the display as it is
+    // then.
+    ui.ForgetHudBoxes();
 }
 
 }  // namespace engine

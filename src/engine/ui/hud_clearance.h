@@ -45,6 +45,7 @@ class Canvas;
 class Graphic;
 class UiEventSystem;
 class UiRect;
+struct HudBox;
 class World;
 
 class HudElement final : public Behaviour {
@@ -84,6 +85,9 @@ Rect DrawnCanvasBounds(const UiRect& element);
 
 // Screen rectangles of the heads-up display's elements that show.
 std::vector<Rect> HudRects(const UiEventSystem& ui);
+// The display's elements that show, with their drawn boxes, added to `out` in the display's order; `elements` is a
+// list to work in. UiEventSystem::hudBoxes keeps one such list a frame.
+void CollectHudBoxes(const UiEventSystem& ui, std::vector<HudElement*>& elements, std::vector<HudBox>& out);
 
 // Where a box of half size `half` centred at `wanted` is best put: whole inside `screen` and clear of `keepOut`.
 Vec2 PlaceClear(Vec2 wanted, Vec2 half, Rect screen, std::span<const Rect> keepOut);
@@ -160,7 +164,6 @@ private:
         Canvas* canvas;
     };
     std::vector<Placing> order_;
-    std::vector<HudElement*> hudElements_;
     std::vector<Rect> keepOut_;
     std::vector<Rect> stood_;  // where each standing label in keepOut_ stood before it was placed
     std::vector<Graphic*> graphics_;

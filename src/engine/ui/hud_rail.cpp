@@ -50,15 +50,11 @@ void HudRail::Collect(const Canvas& canvas) {
     backed_.clear();
     boxes_.clear();
     others_.clear();
-    elements_.clear();
-    world().service<UiEventSystem>().HudElements(elements_);
-    for (const HudElement* element : elements_) {
-        const SceneObject& other = element->object();
-        const auto* rect = other.GetBehaviour<UiRect>();
-        if (rect == nullptr || rect->canvas() != &canvas || !other.activeInHierarchy() ||
-            EffectiveGroupState(other).alpha <= 0.01f || PieceOfAnother(other))
+    for (const HudBox& box : world().service<UiEventSystem>().hudBoxes()) {
+        const SceneObject& other = box.element->object();
+        if (box.canvas != &canvas || PieceOfAnother(other))
             continue;
-        const Rect bounds = DrawnCanvasBounds(*rect);
+        const Rect& bounds = box.drawn;
         // A button slid out past the edge is not there to back.
         if (!Overlaps(bounds, screen))
             continue;

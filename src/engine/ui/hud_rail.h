@@ -45,7 +45,6 @@ private:
     void Collect(const class Canvas& canvas);
     void PlaceSegment(SceneObject& segment, const Rect& run, Vec2 whole) const;
 
-    std::vector<HudElement*> elements_;
     std::vector<const SceneObject*> backed_;
     std::vector<Rect> boxes_;   // the backed buttons' drawn boxes, then the runs they form, in canvas units
     std::vector<Rect> others_;  // the other pieces of the display that show, in canvas units

@@ -132,16 +132,27 @@ void UiEventSystem::Track(UiScrollRect& view) {
 
 void UiEventSystem::AddHudElement(HudElement& element) {
     hud_.emplace_back(&element);
+    ForgetHudBoxes();
 }
 
 void UiEventSystem::RemoveHudElement(const HudElement& element) {
     std::erase_if(hud_, [&](const Ref<HudElement>& held) { return !held || held.get() == &element; });
+    ForgetHudBoxes();
 }
 
 void UiEventSystem::HudElements(std::vector<HudElement*>& out) const {
     for (const Ref<HudElement>& held : hud_)
         if (HudElement* element = held.get(); element != nullptr && element->isActiveAndEnabled())
             out.push_back(element);
+}
+
+const std::vector<HudBox>& UiEventSystem::hudBoxes() {
+    if (!hudBoxesKnown_) {
+        hudBoxes_.clear();
+        CollectHudBoxes(*this, hudElementsToBox_, hudBoxes_);
+        hudBoxesKnown_ = true;
+    }
+    return hudBoxes_;
 }
 
 void UiEventSystem::AddHudCover(HudCover& cover) {
@@ -179,6 +190,7 @@ void UiEventSystem::Update(float deltaTime) {
 
 void UiEventSystem::Layout(Vec2 screenSize) {
     screenSize_ = screenSize;
+    ForgetHudBoxes();
     std::vector<Canvas*>& canvases = canvasesToLayOut_;
     canvases.clear();
     if (tracking_) {

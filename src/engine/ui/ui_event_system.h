@@ -26,8 +26,18 @@ class Graphic;
 class HudCover;
 class HudElement;
 class SceneObject;
+class UiRect;
 class UiScrollRect;
 class World;
+
+// A heads-up element that shows (on an active object, on a canvas, not faded out by a canvas group) and the box
+// around what it draws, in its canvas's units (DrawnCanvasBounds).
+struct HudBox {
+    HudElement* element = nullptr;
+    const UiRect* rect = nullptr;
+    const Canvas* canvas = nullptr;
+    Rect drawn;
+};
 
 class UiEventSystem {
 public:
@@ -75,6 +85,11 @@ public:
     void AddHudElement(HudElement& element);
     void RemoveHudElement(const HudElement& element);
     void HudElements(std::vector<HudElement*>& out) const;
+    // Those of them that show, with their drawn boxes, in the same order: worked out at the first ask and kept for
+    // every ask after it until the next layout, until an element comes or goes, or until ForgetHudBoxes. A drawn box
+    // follows the layout, so the side rails and the clearance read one list a frame rather than each working it out.
+    const std::vector<HudBox>& hudBoxes();
+    void ForgetHudBoxes() { hudBoxesKnown_ = false; }
     // Whether a window that the display hides under shows now; its cover adds and removes itself.
     void AddHudCover(HudCover& cover);
     void RemoveHudCover(const HudCover& cover);
@@ -97,6 +112,9 @@ private:
     std::vector<Ref<Canvas>> canvases_;  // in the order they woke; gone ones are dropped at the next layout
     std::vector<Ref<UiScrollRect>> scrollViews_;
     std::vector<Ref<HudElement>> hud_;
+    std::vector<HudBox> hudBoxes_;
+    std::vector<HudElement*> hudElementsToBox_;
+    bool hudBoxesKnown_ = false;
     std::vector<Ref<HudCover>> hudCovers_;
     // Lists each frame's update and layout fill again, kept so that a steady frame allocates nothing.
     std::vector<UiScrollRect*> viewsToAdvance_;

@@ -457,3 +457,62 @@ TEST(HudClearance, AMarkerKeepsWhatItDrawsOffWhatTheDisplayAndTheWorldsLabelsDra
     const Rect atTheEdge = place({10, pillOnScreen.y + 10});
     EXPECT_LT(atTheEdge.x, 2 * scale + 1) << "a marker at the edge stands there, by no button";
 }
+
+// The frame's one list of drawn boxes, which the side rails and the clearance share: it holds the boxes as last laid
+// out, and the elements that show now, however often it is asked between two layouts.
+TEST(HudClearance, TheSharedDrawnBoxesFollowTheLayoutAndTheElementsThatComeAndGo) {
+    CameraAndDisplay scene = StartCameraAndDisplay("hud-clearance-shared-boxes");
+    ASSERT_TRUE(scene.runtime);
+    Runtime& runtime = *scene.runtime;
+    World& world = runtime.world();
+    auto button = [&](const char* name, Vec2 at) -> SceneObject& {
+        SceneObject& o = world.CreateObject(name, &scene.hud->transform());
+        auto& rect = o.AddBehaviour<UiRect>();
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetAnchoredPosition(at);
+        rect.SetSizeDelta({200, 100});
+        o.AddBehaviour<HudElement>();
+        SceneObject& face = world.CreateObject("Face", &o.transform());
+        face.AddBehaviour<UiRect>().Stretch();
+        face.AddBehaviour<UiImage>();
+        return o;
+    };
+    SceneObject& left = button("Left", {0, 300});
+    SceneObject& right = button("Right", {600, 300});
+    runtime.RunFrame();
+    UiEventSystem& ui = runtime.ui();
+    auto drawnOf = [&](const SceneObject& object) -> std::optional<Rect> {
+        for (const HudBox& box : ui.hudBoxes())
+            if (&box.element->object() == &object)
+                return box.drawn;
+        return std::nullopt;
+    };
+    auto same = [](const Rect& a, const Rect& b) {
+        return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+    };
+    ASSERT_EQ(ui.hudBoxes().size(), 2u);
+    ASSERT_TRUE(drawnOf(left));
+    EXPECT_TRUE(same(*drawnOf(left), DrawnCanvasBounds(*left.GetBehaviour<UiRect>())));
+
+    // Moved, it keeps its box until the layout places it, then has the new one.
+    left.GetBehaviour<UiRect>()->SetAnchoredPosition({0, 700});
+    EXPECT_EQ(drawnOf(left)->y, 300.0f);
+    ui.Layout(runtime.screenSize());
+    EXPECT_EQ(drawnOf(left)->y, 700.0f) << "a box kept past the layout";
+
+    // An element that goes leaves the list at once, and one that comes back is in it again.
+    right.SetActive(false);
+    EXPECT_EQ(ui.hudBoxes().size(), 1u);
+    EXPECT_FALSE(drawnOf(right));
+    right.SetActive(true);
+    ASSERT_TRUE(drawnOf(right));
+    EXPECT_EQ(drawnOf(right)->x, 600.0f);
+
+    // The clearance reads the list and then lets it go: what changes after it is seen by the next to ask.
+    left.GetBehaviour<UiRect>()->SetSizeDelta({0, 0});
+    left.transform().child(0).object().SetActive(false);
+    EXPECT_EQ(drawnOf(left)->height, 100.0f);
+    runtime.RunFrame();
+    EXPECT_EQ(drawnOf(left)->height, 0.0f);
+}
