@@ -125,6 +125,26 @@ TEST(LabelsOverTheirOwners, TheLaunchersTimerStandsJustOverItsFrame) {
     EXPECT_GE(label->y, standing->y + 0.5f * standing->height) << "the timer lies across the frame";
 }
 
+// A scratch on the hero, which brings his bar out as in a fight.
+void Scratch(playtest::Driver& driver) {
+    for (GameEntity hero : Members(driver.game()->contexts().game, GameMatcher::Player))
+        if (hero.hasHealth())
+            hero.ReplaceHealth(hero.health().value - 1);
+}
+
+// The screen box of the hero's bar, once it shows.
+std::optional<engine::Rect> HerosBar(engine::Runtime& runtime) {
+    engine::SceneObject* pad = runtime.world().FindObject("HealthPad");
+    const auto* group = pad != nullptr ? pad->GetBehaviour<engine::CanvasGroup>() : nullptr;
+    const auto* rect = pad != nullptr ? pad->GetBehaviour<engine::UiRect>() : nullptr;
+    if (group == nullptr || group->alpha <= 0.9f || rect == nullptr || rect->canvas() == nullptr)
+        return std::nullopt;
+    const engine::Rect drawn = engine::DrawnCanvasBounds(*rect);
+    const engine::Vec2 low = rect->canvas()->CanvasToScreen({drawn.x, drawn.y});
+    const engine::Vec2 size = rect->canvas()->CanvasToScreen({drawn.width, drawn.height});
+    return engine::Rect{low.x, low.y, size.x, size.y};
+}
+
 TEST(LabelsOverTheirOwners, TheHerosBarStandsJustOverHisHeadAndIsNoWiderThanTwoOfHim) {
     for (const Shape shape : kShapes) {
         SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
@@ -132,10 +152,7 @@ TEST(LabelsOverTheirOwners, TheHerosBarStandsJustOverHisHeadAndIsNoWiderThanTwoO
         ASSERT_NO_FATAL_FAILURE(driver_test::IntoFirstCampOnScreen(started, shape.width, shape.height));
         playtest::Driver& driver = *started;
         engine::Runtime& runtime = driver.game()->runtime();
-        // A scratch brings the bar out, as in a fight.
-        for (GameEntity hero : Members(driver.game()->contexts().game, GameMatcher::Player))
-            if (hero.hasHealth())
-                hero.ReplaceHealth(hero.health().value - 1);
+        Scratch(driver);
         ASSERT_TRUE(driver.Do("wait 0.5s")) << driver.failureText();
         const engine::Camera* camera = engine::ScreenCamera(runtime.cameras());
         ASSERT_NE(camera, nullptr);
@@ -145,22 +162,42 @@ TEST(LabelsOverTheirOwners, TheHerosBarStandsJustOverHisHeadAndIsNoWiderThanTwoO
         ASSERT_NE(body, nullptr);
         const std::optional<engine::Rect> him = DrawnBox(body->object(), *camera);
         ASSERT_TRUE(him);
-        engine::SceneObject* pad = runtime.world().FindObject("HealthPad");
-        ASSERT_NE(pad, nullptr);
-        const auto* group = pad->GetBehaviour<engine::CanvasGroup>();
-        ASSERT_TRUE(group != nullptr && group->alpha > 0.9f) << "the bar shows after the scratch";
-        const auto* rect = pad->GetBehaviour<engine::UiRect>();
-        ASSERT_TRUE(rect != nullptr && rect->canvas() != nullptr);
-        const engine::Rect drawn = engine::DrawnCanvasBounds(*rect);
-        const engine::Vec2 low = rect->canvas()->CanvasToScreen({drawn.x, drawn.y});
-        const engine::Vec2 size = rect->canvas()->CanvasToScreen({drawn.width, drawn.height});
-        const engine::Rect bar{low.x, low.y, size.x, size.y};
+        const std::optional<engine::Rect> shown = HerosBar(runtime);
+        ASSERT_TRUE(shown) << "the bar shows after the scratch";
+        const engine::Rect bar = *shown;
         // Over the head and touching none of him, but no higher than the bar is tall.
         const float gap = bar.y - Top(*him);
         EXPECT_GE(gap, -0.25f * bar.height) << "the bar lies across the hero";
         EXPECT_LE(gap, bar.height) << "the bar floats " << gap << " px over the hero's head";
         EXPECT_LE(bar.width, 2.0f * him->width)
             << "the bar is " << bar.width << " px wide over a hero " << him->width << " px wide";
+    }
+}
+
+// The crystal giant the hero turns into is twice his height: a bar kept at his own head lay across its body, and
+// across it still as it left.
+TEST(LabelsOverTheirOwners, TheHerosBarStandsOverTheWardenHeTurnsInto) {
+    for (const Shape shape : kShapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
+        std::unique_ptr<playtest::Driver> started;
+        ASSERT_NO_FATAL_FAILURE(driver_test::IntoFirstCampOnScreen(started, shape.width, shape.height));
+        playtest::Driver& driver = *started;
+        engine::Runtime& runtime = driver.game()->runtime();
+        // As the crypt's pad does once its advert is watched.
+        for (GameEntity hero : Members(driver.game()->contexts().game, GameMatcher::Player))
+            hero.ReplaceWardenActive(true);
+        Scratch(driver);
+        ASSERT_TRUE(driver.Do("wait 2s")) << driver.failureText();
+        const engine::Camera* camera = engine::ScreenCamera(runtime.cameras());
+        ASSERT_NE(camera, nullptr);
+        engine::SceneObject* giant = runtime.world().FindObject("WardenModel");
+        ASSERT_TRUE(giant != nullptr && giant->activeInHierarchy()) << "the giant shows";
+        const std::optional<engine::Rect> him = DrawnBox(*giant, *camera);
+        const std::optional<engine::Rect> bar = HerosBar(runtime);
+        ASSERT_TRUE(him && bar) << "the giant and the bar show";
+        const float gap = bar->y - Top(*him);
+        EXPECT_GE(gap, -0.25f * bar->height) << "the bar lies " << -gap << " px down across the giant";
+        EXPECT_LE(gap, bar->height) << "the bar floats " << gap << " px over the giant's head";
     }
 }
 

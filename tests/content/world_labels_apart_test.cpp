@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -62,6 +63,44 @@ TEST(WorldLabelsApart, TheFirstCampsLabelsStandApartAtTheSizeOfEveryLabel) {
                 if (engine::Overlaps(standing[a].rect, standing[b].rect))
                     stacked.push_back(standing[a].name + " over " + standing[b].name);
         EXPECT_TRUE(stacked.empty()) << fmt::format("{}", fmt::join(stacked, ", "));
+    }
+}
+
+// The shrine's level stands on it and its price (or "MAX") over the level: with no room between them the two read
+// as one tower of numbers. They stand apart by a clear gap, one over the other or side by side, and both show whole
+// on every shape of phone, where the display may push one of them aside.
+TEST(WorldLabelsApart, TheShrinesLevelAndPriceStandApartOnEveryShape) {
+    for (const auto& [width, height] :
+         {std::pair{540, 960}, std::pair{540, 1170}, std::pair{480, 1040}, std::pair{960, 540}, std::pair{720, 960}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        std::unique_ptr<playtest::Driver> started;
+        ASSERT_NO_FATAL_FAILURE(driver_test::IntoFirstCampOnScreen(started, width, height));
+        engine::Runtime& runtime = started->game()->runtime();
+        const engine::Camera* camera = engine::ScreenCamera(runtime.cameras());
+        ASSERT_NE(camera, nullptr);
+        const engine::Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+        engine::SceneObject* shrine = runtime.world().FindObject("PlayerUpgradeZone");
+        ASSERT_NE(shrine, nullptr);
+        std::optional<engine::Rect> shown[2];
+        const char* names[2] = {"Level", "Price"};
+        for (int i = 0; i < 2; ++i) {
+            engine::SceneTransform* label = shrine->transform().Find(names[i]);
+            ASSERT_NE(label, nullptr) << names[i];
+            const engine::Canvas* canvas = label->object().GetBehaviour<engine::Canvas>();
+            ASSERT_TRUE(canvas != nullptr && canvas->isActiveAndEnabled() && !canvas->coveredByHud())
+                << "the shrine's " << names[i] << " shows";
+            shown[i] = engine::WorldCanvasScreenRect(*canvas, *camera);
+            ASSERT_TRUE(shown[i] && engine::Inside(*shown[i], screen)) << "the shrine's " << names[i] << " is whole";
+        }
+        const engine::Rect& level = *shown[0];
+        const engine::Rect& price = *shown[1];
+        // A fifth of a label's height between them, over or beside.
+        const float room = 0.2f * price.height;
+        const float over = std::max(price.y - (level.y + level.height), level.y - (price.y + price.height));
+        const float beside = std::max(price.x - (level.x + level.width), level.x - (price.x + price.width));
+        EXPECT_TRUE(over >= room || beside >= room)
+            << "the price and the level stand " << over << " px apart up the screen and " << beside << " px across it; "
+            << room << " px wanted";
     }
 }
 

@@ -337,8 +337,10 @@ void Tour::StrikeRecharge() {
         // The walk stops where the recharge ends, as the glider's turn is looked at then.
         const auto start = driver->game()->heroPosition();
         if (view != nullptr && launcher.hasBounds()) {
+            // Off its front left corner rather than before its middle: his bar over his head then stands beside
+            // the launcher's front, not across it.
             const engine::Bounds zone = launcher.bounds().value;
-            const engine::Vec3 beside = zone.center - engine::Vec3{0, 0, zone.extents.z + 2.5f};
+            const engine::Vec3 beside = zone.center - engine::Vec3{zone.extents.x + 0.8f, 0, zone.extents.z + 1.5f};
             SteerUntil(
                 *driver, beside,
                 [&] {

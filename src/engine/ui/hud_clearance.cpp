@@ -422,12 +422,17 @@ bool JumpsOver(const Rect& from, const Rect& to, std::span<const Rect> stood, st
     const Vec2 a = middle(from), b = middle(to);
     const float left = std::min(from.x, to.x), right = std::max(from.x + from.width, to.x + to.width);
     const float low = std::min(from.y, to.y), high = std::max(from.y + from.height, to.y + to.height);
+    // Two labels in one column (a shrine's price over its level) have no order across the screen to keep, nor two
+    // in one row an order up it: only an order that stood clear of their widths, or heights, counts.
+    const auto apart = [](float one, float other, float size) { return std::abs(one - other) > size * 0.25f; };
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const Vec2 was = middle(stood[i]), is = middle(placed[i]);
         const Rect& label = placed[i];
-        if ((a.y - was.y) * (b.y - is.y) < 0.0f && left < label.x + label.width && label.x < right)
+        if (apart(a.y, was.y, from.height) && (a.y - was.y) * (b.y - is.y) < 0.0f && left < label.x + label.width &&
+            label.x < right)
             return true;
-        if ((a.x - was.x) * (b.x - is.x) < 0.0f && low < label.y + label.height && label.y < high)
+        if (apart(a.x, was.x, from.width) && (a.x - was.x) * (b.x - is.x) < 0.0f && low < label.y + label.height &&
+            label.y < high)
             return true;
     }
     return false;
@@ -510,7 +515,10 @@ void WorldCanvasClearance::Keep(UiEventSystem& ui, const CameraManager& cameras,
                     covered = !placed.has_value();
                 }
                 if (placed && standing) {
-                    keepOut_.push_back(*placed);
+                    // With a quarter of its height kept clear above and below it, so that a label that makes way
+                    // under it reads as a label of its own, not as a line of the same one.
+                    const float room = placed->height * 0.25f;
+                    keepOut_.push_back({placed->x, placed->y - room, placed->width, placed->height + 2.0f * room});
                     stood_.push_back(*shown);
                 }
             }

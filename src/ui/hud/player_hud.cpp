@@ -86,6 +86,7 @@ void UIPlayerHUD::Bind(engine::FieldBinder& b) {
     b.Field("_hpPercent", _hpPercent);
     b.Field("_timeBeforeStartHide", _timeBeforeStartHide);
     b.Field("_headHeight", _headHeight);
+    b.Field("_wardenHeadHeight", _wardenHeadHeight);
 }
 
 void UIPlayerHUD::FadePads(float alpha, float duration) {
@@ -102,7 +103,9 @@ void UIPlayerHUD::OnUIPlayerHUDHide(UiEntity) {
 }
 
 void UIPlayerHUD::LateUpdate() {
-    StandOver(*this, hero_, _headHeight, offset_);
+    // The giant stays until its leaving clip has played, and the panel over it until then.
+    const bool warden = hero_.alive() && hero_.hasWardenActive() && hero_.wardenActive().value;
+    StandOver(*this, hero_, warden ? _wardenHeadHeight : _headHeight, offset_);
 }
 
 void UIPlayerHUD::OnHealth(GameEntity entity, int value) {

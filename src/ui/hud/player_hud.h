@@ -30,6 +30,8 @@ public:
     float _timeBeforeStartHide = 2.0f;
     // How high over the hero's feet the top of his head stands, in metres: the panel stands over that point.
     float _headHeight = 2.0f;
+    // The same for the crystal giant he turns into: twice his height, so the panel would lie across its body.
+    float _wardenHeadHeight = 4.4f;
 
     float TimeBeforeStartHide() const { return _timeBeforeStartHide; }
     void Bind(engine::FieldBinder& binder) override;
