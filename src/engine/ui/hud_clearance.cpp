@@ -371,7 +371,7 @@ namespace {
 // from where it stands (further off, it would no longer read as the label of its thing); none when it should be
 // hidden.
 std::optional<Vec3> NudgeClear(const Canvas& canvas, const Camera& camera, const Rect& shown, const Rect& screen,
-                               std::span<const Rect> hud, ClearPlaceMemo& places) {
+                               std::span<const Rect> hud, ClearPlaceMemo* places) {
     // Wholly off the screen the thing it labels is out of sight too.
     if (!Overlaps(shown, screen))
         return std::nullopt;
@@ -381,7 +381,9 @@ std::optional<Vec3> NudgeClear(const Canvas& canvas, const Camera& camera, const
     constexpr float kFurthest = 3.0f;
     const Vec2 half{shown.width * 0.5f + kSpare, shown.height * 0.5f + kSpare};
     const Vec2 centre{shown.x + shown.width * 0.5f, shown.y + shown.height * 0.5f};
-    const Vec2 placed = places.Place(centre, half, screen, hud);
+    // Without a memory the place is searched for afresh, which keeps a rare second search from shifting the turns
+    // of the memory's answers.
+    const Vec2 placed = places ? places->Place(centre, half, screen, hud) : PlaceClear(centre, half, screen, hud);
     const Vec2 shift = placed - centre;
     if (std::abs(shift.x) > kFurthest * shown.width || std::abs(shift.y) > kFurthest * shown.height)
         return std::nullopt;
@@ -468,6 +470,7 @@ void WorldCanvasClearance::Keep(UiEventSystem& ui, const CameraManager& cameras,
     // The display first; after it each standing label as it is placed, so that the next keeps off it too.
     keepOut_.clear();
     stood_.clear();
+    tight_.clear();
     places_.Restart();
     std::size_t hudCount = 0;
     bool hudFound = false;
@@ -484,34 +487,49 @@ void WorldCanvasClearance::Keep(UiEventSystem& ui, const CameraManager& cameras,
                 if (!hudFound) {
                     AddHudRects(ui.hudBoxes(), keepOut_);
                     hudCount = keepOut_.size();
+                    tight_.assign(keepOut_.begin(), keepOut_.end());
                     hudFound = true;
                 }
                 // A panel lying on the ground is meant to be under what stands on it: it keeps clear of the
                 // display only, and the labels standing over it do not move for it.
                 const bool standing = !LiesFlat(*canvas);
-                const std::span<const Rect> keepOut(keepOut_.data(), standing ? keepOut_.size() : hudCount);
+                const std::size_t count = standing ? keepOut_.size() : hudCount;
                 std::optional<Rect> placed = shown;
                 // A standing label names its holder: shown only while the holder shows, and moved only so far as
                 // it still stands over it and keeps its place among the labels before it.
                 const std::optional<Vec3> spot = standing ? HolderSpot(*canvas, *camera) : std::nullopt;
                 const std::span<const Rect> labelsBefore(keepOut_.data() + hudCount, keepOut_.size() - hudCount);
+                // Where it shows clear of what it must keep off, as it stands or moved; none where it cannot.
+                const auto placeClearOf = [&](std::span<const Rect> keepOut,
+                                              ClearPlaceMemo* places) -> std::optional<Rect> {
+                    if (ShowsClear(*shown, screen, keepOut)) {
+                        nudge = Vec3{0.0f};
+                        canvas->SetNudge(nudge);
+                        return shown;
+                    }
+                    // Moved, it is measured again: where it still fails it is hidden after all.
+                    const std::optional<Vec3> moved = NudgeClear(*canvas, *camera, *shown, screen, keepOut, places);
+                    if (!moved)
+                        return std::nullopt;
+                    canvas->SetNudge(*moved);
+                    const std::optional<Rect> there = ScreenRectOf(*canvas, *camera, graphics_);
+                    if (there && ShowsClear(*there, screen, keepOut) &&
+                        (!spot ||
+                         (StaysOver(*shown, *there, *spot) && !JumpsOver(*shown, *there, stood_, labelsBefore)))) {
+                        nudge = *moved;
+                        return there;
+                    }
+                    canvas->SetNudge(Vec3{0.0f});
+                    return std::nullopt;
+                };
                 if (spot && OutOfSight(*spot, screen)) {
                     placed.reset();
                     covered = true;
-                } else if (!ShowsClear(*shown, screen, keepOut)) {
-                    placed.reset();
-                    // Moved, it is measured again: where it still fails it is hidden after all.
-                    if (const std::optional<Vec3> moved =
-                            NudgeClear(*canvas, *camera, *shown, screen, keepOut, places_)) {
-                        canvas->SetNudge(*moved);
-                        const std::optional<Rect> there = ScreenRectOf(*canvas, *camera, graphics_);
-                        if (there && ShowsClear(*there, screen, keepOut) &&
-                            (!spot ||
-                             (StaysOver(*shown, *there, *spot) && !JumpsOver(*shown, *there, stood_, labelsBefore)))) {
-                            nudge = *moved;
-                            placed = there;
-                        }
-                    }
+                } else {
+                    placed = placeClearOf(std::span<const Rect>(keepOut_.data(), count), &places_);
+                    // A price the player needs is better close under another label than hidden.
+                    if (!placed)
+                        placed = placeClearOf(std::span<const Rect>(tight_.data(), count), nullptr);
                     covered = !placed.has_value();
                 }
                 if (placed && standing) {
@@ -519,6 +537,7 @@ void WorldCanvasClearance::Keep(UiEventSystem& ui, const CameraManager& cameras,
                     // under it reads as a label of its own, not as a line of the same one.
                     const float room = placed->height * 0.25f;
                     keepOut_.push_back({placed->x, placed->y - room, placed->width, placed->height + 2.0f * room});
+                    tight_.push_back(*placed);
                     stood_.push_back(*shown);
                 }
             }

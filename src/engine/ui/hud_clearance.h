@@ -166,6 +166,9 @@ private:
     std::vector<Placing> order_;
     std::vector<Rect> keepOut_;
     std::vector<Rect> stood_;  // where each standing label in keepOut_ stood before it was placed
+    // keepOut_ as the labels themselves cover the screen, without the room kept round them: a label that finds no
+    // place clear of that room may still take one that is clear of the labels.
+    std::vector<Rect> tight_;
     std::vector<Graphic*> graphics_;
 };
 
