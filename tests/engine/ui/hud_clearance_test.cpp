@@ -516,3 +516,60 @@ TEST(HudClearance, TheSharedDrawnBoxesFollowTheLayoutAndTheElementsThatComeAndGo
     runtime.RunFrame();
     EXPECT_EQ(drawnOf(left)->height, 0.0f);
 }
+
+// A label that makes way under another keeps some room from it where it can; where only a place close under it is
+// left, it takes that place rather than vanish. Here two labels stand at one spot in a column between the display's
+// side bars, with the display's top bar just over them and, below, room for a second label only close under the first.
+TEST(HudClearance, ALabelMakingWayTakesAPlaceCloseUnderAnotherRatherThanHide) {
+    CameraAndDisplay made = StartCameraAndDisplay("make-way-close");
+    ASSERT_TRUE(made.runtime);
+    Runtime& runtime = *made.runtime;
+    World& world = runtime.world();
+    auto label = [&](const char* name) -> Canvas& {
+        SceneObject& o = world.CreateObject(name);
+        Canvas& canvas = o.AddBehaviour<Canvas>();
+        canvas.mode = Canvas::Mode::World;
+        o.AddBehaviour<UiRect>().SetSizeDelta({100, 50});
+        o.transform().SetLocalScale(Vec3(0.01f));
+        SceneObject& picture = world.CreateObject("Picture", &o.transform());
+        picture.AddBehaviour<UiRect>().Stretch();
+        picture.AddBehaviour<UiImage>().color = {1, 1, 1, 1};
+        return canvas;
+    };
+    Canvas& first = label("First");
+    Canvas& second = label("Second");
+    runtime.RunFrame();
+    const Vec2 screen = runtime.screenSize();
+    const std::optional<Rect> measured = WorldCanvasScreenRect(first, *made.camera);
+    ASSERT_TRUE(measured);
+    const float w = measured->width, h = measured->height;
+    // Room under the first for one label and its few pixels to spare, but not for the room kept round a label.
+    const float below = 1.1f * h + 8.0f;
+    const Vec2 at{screen.x * 0.5f, below + h * 0.5f};
+    for (Canvas* canvas : {&first, &second})
+        canvas->transform().SetPosition(made.camera->ScreenToWorldPoint({at.x, at.y, 6}));
+    auto bar = [&](const char* name, Rect r) {
+        SceneObject& o = world.CreateObject(name, &made.hud->transform());
+        auto& rect = o.AddBehaviour<UiRect>();
+        rect.SetAnchors({r.x / screen.x, r.y / screen.y}, {(r.x + r.width) / screen.x, (r.y + r.height) / screen.y});
+        rect.SetSizeDelta({0, 0});
+        o.AddBehaviour<UiImage>().color = {0.2f, 0.8f, 0.3f, 1};
+        o.AddBehaviour<HudElement>();
+    };
+    const float top = at.y + h * 0.5f + 1.0f;
+    bar("Top", {0, top, screen.x, screen.y - top});
+    bar("Left", {0, 0, at.x - 0.75f * w, screen.y});
+    bar("Right", {at.x + 0.75f * w, 0, screen.x - at.x - 0.75f * w, screen.y});
+    runtime.RunFrame();
+    runtime.RunFrame();
+
+    const std::optional<Rect> a = WorldCanvasScreenRect(first, *made.camera);
+    const std::optional<Rect> b = WorldCanvasScreenRect(second, *made.camera);
+    ASSERT_TRUE(a && b);
+    EXPECT_FALSE(first.coveredByHud()) << "the first stands in its place";
+    EXPECT_EQ(first.nudge(), Vec3{0.0f});
+    EXPECT_FALSE(second.coveredByHud()) << "the second is drawn, close under the first";
+    EXPECT_FALSE(Overlaps(*a, *b));
+    EXPECT_LT(b->y, a->y) << "under it";
+    EXPECT_TRUE(Inside(*b, {0, 0, screen.x, screen.y}));
+}
