@@ -106,14 +106,21 @@ bool Violet(float r, float g, float b) {
     return b > 1.15f * g && r > 1.1f * g && b > 90;
 }
 
+// A mark a model shows from one side: the share of its drawn pixels of one colour, at least.
+struct MarkCase {
+    const char* model;
+    const char* mark;
+    Pick pick;
+    float least;
+};
+
+// The warden's eyes, a burning yellow.
+bool BurningYellow(float r, float g, float b) {
+    return r > 200 && g > 170 && b < 0.75f * r;
+}
+
 TEST(CharacterLooks, EachShowsItsOwnMarkFromAboveAndBehind) {
-    struct Case {
-        const char* model;
-        const char* mark;
-        Pick pick;
-        float least;
-    };
-    const Case cases[] = {
+    const MarkCase cases[] = {
         {"bot_golem", "the glow of its core", Glow, 0.02f},
         {"bot_golem", "moss on its head and shoulders", Moss, 0.04f},
         {"animal_tiger", "white cheek ruffs and chin", White, 0.04f},
@@ -122,31 +129,24 @@ TEST(CharacterLooks, EachShowsItsOwnMarkFromAboveAndBehind) {
         {"hero_warden", "violet stone and crystals", Violet, 0.5f},
         {"hero_warden", "crystal spikes", Glow, 0.05f},
     };
-    for (const Case& c : cases) {
+    for (const MarkCase& c : cases) {
         SCOPED_TRACE(std::string(c.model) + ": " + c.mark);
         EXPECT_GE(Share(Load(c.model), kAboveBehind, c.pick), c.least);
     }
 }
 
 TEST(CharacterLooks, FacesShowFromAboveAndInFront) {
-    struct Case {
-        const char* model;
-        const char* feature;
-        Pick pick;
-        float least;
-    };
-    const Case cases[] = {
+    const MarkCase cases[] = {
         {"bot_golem", "glowing eyes under its brow", Glow, 0.04f},
-        {"hero_warden", "burning yellow eyes",
-         [](float r, float g, float b) { return r > 200 && g > 170 && b < 0.75f * r; }, 0.02f},
+        {"hero_warden", "burning yellow eyes", BurningYellow, 0.02f},
         {"animal_tiger", "a white muzzle and brow spots", White, 0.08f},
         {"animal_wolf", "a white muzzle", White, 0.1f},
         {"animal_wolf", "dark eyes and nose", Dark, 0.02f},
         {"hero_pig", "dark eyes", Dark, 0.015f},
         {"bot_warrior", "dark eyes and brows", Dark, 0.02f},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.model) + ": " + c.feature);
+    for (const MarkCase& c : cases) {
+        SCOPED_TRACE(std::string(c.model) + ": " + c.mark);
         EXPECT_GE(Share(HeadOf(Load(c.model)), kAboveFront, c.pick), c.least);
     }
 }
@@ -154,21 +154,14 @@ TEST(CharacterLooks, FacesShowFromAboveAndInFront) {
 // The play camera mostly sees an ally's head from above and behind, where a face on its front is hidden: the eyes
 // show at the top-front of the head too (on its crown or through the brow's top), so it still looks ahead.
 TEST(CharacterLooks, EyesShowFromAboveAndBehind) {
-    struct Case {
-        const char* model;
-        const char* eyes;
-        Pick pick;
-        float least;
-    };
-    const Case cases[] = {
+    const MarkCase cases[] = {
         {"bot_golem", "glowing eyes through the brow and a crest of crystals", Glow, 0.12f},
-        {"hero_warden", "burning yellow eyes through the brow",
-         [](float r, float g, float b) { return r > 200 && g > 170 && b < 0.75f * r; }, 0.047f},
+        {"hero_warden", "burning yellow eyes through the brow", BurningYellow, 0.047f},
         {"animal_tiger", "yellow-green eyes on the crown",
          [](float r, float g, float b) { return g > 150 && g > r && r > 0.6f * g && b < 0.6f * g; }, 0.01f},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.model) + ": " + c.eyes);
+    for (const MarkCase& c : cases) {
+        SCOPED_TRACE(std::string(c.model) + ": " + c.mark);
         EXPECT_GE(Share(HeadOf(Load(c.model)), kAboveBehind, c.pick), c.least);
     }
 }

@@ -69,23 +69,30 @@ std::pair<float, float> ShadowAlphaRange(Application& app, engine::SceneObject& 
     return {low, high};
 }
 
-// A hovering coin's shadow and the starter stack's fade to their shadowAlpha and back while they hover.
-TEST(ShippedBase, HoveringShadowsFadeToTheirAlphaAndBack) {
-    auto app = app_test::HeadlessApp(app_test::FreshFolder("shipped-shadows"), {}, "Main");
-    app->Boot();
+// The shipped game booted to its main scene with one hovering gold coin asked for in the camp; null on failure.
+MoneyView* OneHoveringGoldCoin(Application& app) {
+    app.Boot();
     for (int i = 0; i < 3; ++i)
-        app->RunFrame();
-    GameContext& game = app->contexts().game;
+        app.RunFrame();
+    GameContext& game = app.contexts().game;
     GameEntity request = game.CreateEntity();
     request.isRequestMoney(true);
     request.isGold(true);
     request.isLevitateMoney(true);
     request.AddPosition({1, 0.2f, -8});
-    app->RunFrame();
+    app.RunFrame();
     const auto coins = Members(game, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Gold}));
-    ASSERT_EQ(coins.size(), 1u);
-    MoneyView* coin = coins[0].moneyView().value.get();
-    ASSERT_TRUE(coins[0].isLevitateMoney());
+    if (coins.size() != 1 || !coins[0].isLevitateMoney())
+        return nullptr;
+    return coins[0].moneyView().value.get();
+}
+
+// A hovering coin's shadow and the starter stack's fade to their shadowAlpha and back while they hover.
+TEST(ShippedBase, HoveringShadowsFadeToTheirAlphaAndBack) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("shipped-shadows"), {}, "Main");
+    MoneyView* coin = OneHoveringGoldCoin(*app);
+    ASSERT_NE(coin, nullptr) << "one hovering gold coin";
+    GameContext& game = app->contexts().game;
     const auto [coinLow, coinHigh] = ShadowAlphaRange(*app, *coin->shadow, coin->shadowScalingTweenDuration * 3,
                                                       coin->shadowScalingSize.x, coin->shadowAlpha);
     EXPECT_NEAR(coinLow, coin->shadowAlpha, 0.05f);
@@ -108,19 +115,8 @@ TEST(ShippedBase, HoveringShadowsFadeToTheirAlphaAndBack) {
 // the same in every frame.
 TEST(ShippedBase, AHoveringCoinBobsOnItsShadowsClock) {
     auto app = app_test::HeadlessApp(app_test::FreshFolder("shipped-bob"), {}, "Main");
-    app->Boot();
-    for (int i = 0; i < 3; ++i)
-        app->RunFrame();
-    GameContext& game = app->contexts().game;
-    GameEntity request = game.CreateEntity();
-    request.isRequestMoney(true);
-    request.isGold(true);
-    request.isLevitateMoney(true);
-    request.AddPosition({1, 0.2f, -8});
-    app->RunFrame();
-    const auto coins = Members(game, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Gold}));
-    ASSERT_EQ(coins.size(), 1u);
-    MoneyView* coin = coins[0].moneyView().value.get();
+    MoneyView* coin = OneHoveringGoldCoin(*app);
+    ASSERT_NE(coin, nullptr) << "one hovering gold coin";
     ASSERT_NE(coin->moneySpriteGO.get(), nullptr);
     const engine::SceneTransform& look = coin->moneySpriteGO->transform();
     const auto* shadow = coin->shadow->GetBehaviour<engine::render::MeshRenderer>();
