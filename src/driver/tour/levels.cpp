@@ -563,12 +563,17 @@ void Tour::SettingsRestart() {
         return Finish(*driver, "settings restart");
     }
     // The hero first fights his way out of the camp, so the picture after the restart shows him back where the
-    // level starts, not where the menu left him.
+    // level starts, not where the menu left him. He may first pay into the pads round his start.
     const std::optional<engine::Vec3> start = See(*driver).hero;
     campaign::CampaignBot bot(*driver, kTourBot);
-    bot.PlayFrames(6 * kFramesPerSecond);
-    const std::optional<engine::Vec3> fought = See(*driver).hero;
-    if (!start || !fought || Flat(*start, *fought) < 4.0f)
+    const bool left = start && PlayUntil(
+                                   *driver, bot,
+                                   [&] {
+                                       const std::optional<engine::Vec3> hero = See(*driver).hero;
+                                       return hero && Flat(*start, *hero) >= 4.0f;
+                                   },
+                                   20);
+    if (!left)
         Miss("screen_main_menu_after_restart", "the hero never left the level's start before the restart");
     GameContext& game = driver->game()->contexts().game;
     if (ThroughSettingsToMenu(*driver, "Restart", "window_settings_restart", "screen_main_menu_after_restart",
