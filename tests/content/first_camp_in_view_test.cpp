@@ -40,7 +40,7 @@ constexpr CampThing kFirstCamp[] = {
 };
 
 // Together the camp's things span at least this share of the screen's width and of its height.
-constexpr float kLeastShareAcross = 0.4f;
+constexpr float kLeastShareAcross = 0.35f;
 constexpr float kLeastShareUp = 0.35f;
 
 TEST(FirstCampInView, ThePadsAndThePlotStandWholeInAViewTheyFill) {

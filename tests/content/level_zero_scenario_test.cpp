@@ -106,7 +106,7 @@ TEST(LevelZeroScenario, TheTradersRevealKeepsTheStickLockedToItsEnd) {
     };
 
     // Into the hero's zone, where the ten gold pay for level 2.
-    ASSERT_TRUE(driver.Do("steer -5 0 -5 0.4")) << driver.failureText();
+    ASSERT_TRUE(driver.Do("steer -2 0 -7.6 0.4")) << driver.failureText();
     int revealFrames = 0;
     int stickOnInReveal = 0;
     for (int frame = 0; frame < 12 * 60; ++frame) {

@@ -24,7 +24,7 @@ namespace {
 void PlayTheFirstMinute(playtest::Driver& driver) {
     ASSERT_TRUE(driver.Boot());
     for (const char* step : {"wait 4s", "tap PlayButton", "wait 1s", "steer 3 0 -13 0.8", "wait 1s",
-                             "steer -9 0 -10 0.8", "wait 4s", "expect Game FirstBuild BuildPurchased.value == true"})
+                             "steer -2.25 0 -13.4 0.8", "wait 4s", "expect Game FirstBuild BuildPurchased.value == true"})
         ASSERT_TRUE(driver.Do(step)) << step << ": " << driver.failureText();
 }
 

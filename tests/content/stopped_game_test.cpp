@@ -77,7 +77,7 @@ void PayingAtTheFirstHouse(playtest::Driver& driver) {
     for (const char* step : {"wait 4s", "tap PlayButton", "wait 1s", "steer 3 0 -13 0.8", "wait 1s"})
         ASSERT_TRUE(driver.Do(step)) << step << ": " << driver.failureText();
     ASSERT_EQ(Silver(driver), 10);
-    ASSERT_TRUE(driver.Do("steer -9 0 -10 0.8")) << driver.failureText();
+    ASSERT_TRUE(driver.Do("steer -2.25 0 -13.4 0.8")) << driver.failureText();
     for (int frame = 0; frame < 120 && Silver(driver) == 10; ++frame)
         driver.Do("wait 1");
     ASSERT_LT(Silver(driver), 10) << "the house's zone takes the silver";

@@ -86,8 +86,8 @@ shot consent
 click 270 705
 
 # The first stage opens with its green play button.
-wait_for 90 green_at 380 770 || { shot no_play; fail "the play button did not show after consent"; }
-click 270 745
+wait_for 90 green_at 390 825 || { shot no_play; fail "the play button did not show after consent"; }
+click 270 825
 sleep 2
 shot before
 
