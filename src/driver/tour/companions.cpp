@@ -245,12 +245,12 @@ void Tour::LionCompanion() {
         *driver, [&] { return Tappable(*driver, "ShopButton"); }, 5);
     if (!TakeAnimal(*driver, "Lion", "lion_companion"))
         return Finish(*driver, "lion companion");
-    // An animal calls out every 35 to 50 seconds while it goes along. The hero then walks a few steps across the
-    // camp, clear of its buildings, and stops; the lion, which keeps behind him, comes up after him onto open
-    // ground, its face and mane turned to the camera, rather than showing its back from above.
+    // An animal calls out every 35 to 50 seconds while it goes along. The hero then walks a few steps east across
+    // the camp, away from the first bot house behind his start, and stops; the lion, which keeps behind him, comes up
+    // after him onto open ground, its face and mane turned to the camera, rather than showing its back from above.
     driver->RunFrames(8 * kFramesPerSecond);
     if (const auto hero = driver->game()->heroPosition())
-        WalkPath(*driver, *hero + engine::Vec3{-6.0f, 0, 0}, 3);
+        WalkPath(*driver, *hero + engine::Vec3{6.0f, 0, 0}, 3);
     driver->LiftFinger();
     driver->RunFrames(kFramesPerSecond / 2);
     Shot(*driver, "lion_companion", AnimalSubject(*driver, "the lion"));
