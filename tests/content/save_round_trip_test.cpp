@@ -23,8 +23,9 @@ namespace {
 // A new player's first building, bought with the starter stack's silver.
 void PlayTheFirstMinute(playtest::Driver& driver) {
     ASSERT_TRUE(driver.Boot());
-    for (const char* step : {"wait 4s", "tap PlayButton", "wait 1s", "steer 3 0 -13 0.8", "wait 1s",
-                             "steer -2.25 0 -13.4 0.8", "wait 4s", "expect Game FirstBuild BuildPurchased.value == true"})
+    for (const char* step :
+         {"wait 4s", "tap PlayButton", "wait 1s", "steer 3 0 -13 0.8", "wait 1s", "steer -2.25 0 -13.4 0.8", "wait 4s",
+          "expect Game FirstBuild BuildPurchased.value == true"})
         ASSERT_TRUE(driver.Do(step)) << step << ": " << driver.failureText();
 }
 
