@@ -277,7 +277,9 @@ void Tour::CampBuildings() {
         },
         40);
     if (waiting) {
-        Walk(*driver, ScenePosition(golem) + engine::Vec3{0, 0, 3}, 0.8f, 15);
+        // A few steps past the golem, so that the camera following the hero brings the camp's far row, the hero's
+        // shrine with its level and MAX among it, down clear of the top bar, with the golem whole below.
+        Walk(*driver, ScenePosition(golem) + engine::Vec3{0, 0, 5}, 0.8f, 15);
         driver->RunFrames(20);
         Shot(*driver, "camp_golem", EntitySubject(golem, "the golem"));
     } else {
