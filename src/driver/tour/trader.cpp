@@ -18,9 +18,11 @@
 #include "core/common/warden_form.h"
 #include "driver/campaign/campaign_bot.h"
 #include "driver/campaign/sight.h"
+#include "driver/tour/picture_subject.h"
 #include "ecs/contexts.h"
 #include "engine/anim/animator.h"
 #include "engine/app/runtime.h"
+#include "engine/camera/camera.h"
 #include "engine/ecs/members.h"
 #include "engine/nav/nav_world.h"
 #include "engine/nav/navigation.h"
@@ -46,6 +48,9 @@ namespace {
 
 // How near the hero an enemy stands for a buff's picture to be of the battle, in metres.
 constexpr float kAmongEnemies = 4.0f;
+
+// How long the buffed blade shows across the screen when the hero holds it out, as a share of the screen's width.
+constexpr float kBladeHeldOut = 0.2f;
 
 // The potion that pops out of a trader's pad once it is paid, by the pad's entity; found while the pad shows. The
 // trader's thanks come with it and are part of the picture.
@@ -251,17 +256,23 @@ void Tour::BonusOffers() {
     }
     // Each buff is pictured on the hero in the thick of the battle, the sword bonus's steel blade in his hand: the
     // hero walks up to the nearest enemy while the buff runs, and the picture waits until one stands beside him in
-    // the view. It comes a few frames after, in which that enemy may fall: the check after it allows for the next
-    // one a step further off.
+    // the view and the blade is held out across it, not end-on to the camera in mid-swing. It comes a few frames
+    // after, in which that enemy may fall: the check after it allows for the next one a step further off.
     const auto amongEnemies = [&](float reach) {
         return InSight(*driver, NearestEnemySubject(*driver, reach, "an enemy beside the hero"));
+    };
+    const auto blade = [&] { return BuffBladeSubject(*driver, 0, "the sword bonus's steel blade"); };
+    const auto bladeHeldOut = [&] {
+        const engine::Camera* camera = PictureCamera(driver->runtime()->world());
+        const auto rect =
+            camera != nullptr && blade().object != nullptr ? ScreenRectOf(*blade().object, *camera) : std::nullopt;
+        return rect && std::max(rect->width, rect->height) >= kBladeHeldOut * driver->runtime()->screenSize().x;
     };
     const auto buffInBattle = [&](const std::string& button, const std::string& shot,
                                   const std::function<bool()>& underWay) {
         BonusStrike(
-            *driver, button, shot, underWay, 10, [&] { return amongEnemies(kAmongEnemies); },
-            [&] { CloseIn(*driver, kAmongEnemies * 0.5f); }, 20,
-            BuffBladeSubject(*driver, 0, "the sword bonus's steel blade"));
+            *driver, button, shot, underWay, 2, [&] { return amongEnemies(kAmongEnemies) && bladeHeldOut(); },
+            [&] { CloseIn(*driver, kAmongEnemies * 0.5f); }, 20, blade());
         if (!amongEnemies(2 * kAmongEnemies))
             Miss(shot, "no enemy stood beside the hero in the picture");
     };
