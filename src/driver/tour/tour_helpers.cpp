@@ -292,6 +292,21 @@ bool StandClear(Driver& driver, const std::vector<PictureSubject>& subjects, con
     return false;
 }
 
+bool FightUntilClear(Driver& driver, campaign::CampaignBot& bot, float reach, double seconds) {
+    // The enemies this close to the hero are the fight the player watches; the squads waiting farther off stand at
+    // the top of the view, under the level's bar, wherever the hero is.
+    constexpr float kWatchedReach = 12.0f;
+    const engine::ecs::Matcher enemies = units::LivingEnemies().AllOf({GameMatcher::Transform});
+    const auto clear = [&] {
+        const PictureSubject nearest = NearestEnemySubject(driver, reach, "an enemy in the battle");
+        const auto hero = driver.game()->heroPosition();
+        if (nearest.object == nullptr || !hero)
+            return false;
+        return ClearOfHud(driver, {nearest, HeroSubject(driver)}, ObjectsNear(driver, enemies, *hero, kWatchedReach));
+    };
+    return PlayUntil(driver, bot, clear, seconds);
+}
+
 std::vector<const engine::SceneObject*> ObjectsNear(Driver& driver, const engine::ecs::Matcher& which, engine::Vec3 at,
                                                     float reach) {
     std::vector<const engine::SceneObject*> near;
