@@ -24,17 +24,26 @@ namespace {
 
 using playtest::tour::PictureSubject;
 
-// Whether any of the object's screen box lies under an element of the display.
-bool UnderHud(playtest::Driver& driver, const engine::SceneObject& object) {
+// Whether the object shows cut at an edge of the screen, or under the counters, the level's bar or a side button:
+// the elements of the display that stand along the screen's edges.
+bool CutOrUnderHud(playtest::Driver& driver, const engine::SceneObject& object) {
     engine::Runtime& runtime = *driver.runtime();
     runtime.ui().Layout(runtime.screenSize());
     const engine::Camera* camera = playtest::tour::PictureCamera(runtime.world());
     const std::optional<engine::Rect> box =
         camera != nullptr ? playtest::tour::ScreenRectOf(object, *camera) : std::nullopt;
-    if (!box)
+    const engine::Vec2 size = runtime.screenSize();
+    if (!box || !engine::Overlaps(*box, {0, 0, size.x, size.y}))
         return false;
+    if (box->x < 0 || box->y < 0 || box->x + box->width > size.x || box->y + box->height > size.y)
+        return true;
+    const float edge = size.y * 0.1f;
     const std::vector<engine::Rect> hud = engine::HudRects(runtime.ui());
-    return std::ranges::any_of(hud, [&](const engine::Rect& element) { return engine::Overlaps(*box, element); });
+    return std::ranges::any_of(hud, [&](const engine::Rect& r) {
+        const bool alongAnEdge =
+            r.x < edge || r.y < edge || r.x + r.width > size.x - edge || r.y + r.height > size.y - edge;
+        return alongAnEdge && engine::Overlaps(*box, r);
+    });
 }
 
 TEST(BattlePictureClear, TheForestsFightIsPicturedWholeAndClearOfTheDisplay) {
@@ -53,15 +62,16 @@ TEST(BattlePictureClear, TheForestsFightIsPicturedWholeAndClearOfTheDisplay) {
         300))
         << "the bot led no battle: " << bot.why();
     const auto enemies = units::LivingEnemies().AllOf({GameMatcher::Transform});
-    // The fight as it stands when a picture taken at once would show a raider under the display or cut at an edge.
     const auto fightHidden = [&] {
         const auto hero = driver.game()->heroPosition();
-        const PictureSubject nearest = playtest::tour::NearestEnemySubject(driver, 15, "the nearest enemy");
-        return hero && nearest.object != nullptr &&
-               !playtest::tour::ClearOfHud(driver, {nearest}, playtest::tour::ObjectsNear(driver, enemies, *hero, 12));
+        if (!hero)
+            return false;
+        const auto fight = playtest::tour::ObjectsNear(driver, enemies, *hero, 12);
+        return std::ranges::any_of(fight,
+                                   [&](const engine::SceneObject* enemy) { return CutOrUnderHud(driver, *enemy); });
     };
-    ASSERT_TRUE(playtest::tour::PlayUntil(driver, bot, fightHidden, 60))
-        << "the fight never came under the display";
+    // A moment when a picture taken at once would show a raider of the fight cut or under the display.
+    ASSERT_TRUE(playtest::tour::PlayUntil(driver, bot, fightHidden, 60)) << "the fight never came under the display";
 
     ASSERT_TRUE(playtest::tour::FightUntilClear(driver, bot, 15, 8)) << "the fight never stood clear of the display";
     const PictureSubject nearest = playtest::tour::NearestEnemySubject(driver, 15, "the nearest enemy");
@@ -71,7 +81,7 @@ TEST(BattlePictureClear, TheForestsFightIsPicturedWholeAndClearOfTheDisplay) {
     const auto fight = playtest::tour::ObjectsNear(driver, enemies, *hero, 12);
     EXPECT_FALSE(fight.empty());
     for (const engine::SceneObject* enemy : fight)
-        EXPECT_FALSE(UnderHud(driver, *enemy)) << enemy->name() << " stands under the display";
+        EXPECT_FALSE(CutOrUnderHud(driver, *enemy)) << enemy->name() << " stands cut or under the display";
 }
 
 }  // namespace
