@@ -120,9 +120,9 @@ bool ClearOfHud(Driver& driver, const std::vector<PictureSubject>& subjects,
 bool StandClear(Driver& driver, const std::vector<PictureSubject>& subjects, const std::vector<engine::Vec3>& spots,
                 const std::vector<const engine::SceneObject*>& beside = {});
 
-// The bot fights on, for at most `seconds`, until the living enemy nearest the hero, within `reach`, and its squad
-// round it stand clear of the heads-up display: the moment of a battle a player watching it sees whole, with no
-// raider behind a counter or a side button. Whether such a moment came.
+// The bot fights on, for at most `seconds`, until the living enemy nearest the hero, within `reach`, is in sight and
+// the enemies round the hero show whole or not at all, clear of the counters, the level's bar and the side buttons:
+// the moment of a battle a player watching it sees whole. Whether such a moment came.
 bool FightUntilClear(Driver& driver, campaign::CampaignBot& bot, float reach, double seconds);
 
 // The objects of the entities of this kind whose place lies within `reach` of a point on the ground.
