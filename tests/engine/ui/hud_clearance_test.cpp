@@ -600,7 +600,7 @@ TEST(HudClearance, ADrawnBoxLeavesOutWhatTheCanvasGroupsAboveItFadeAway) {
         std::size_t drawn;  // the face alone, or the face and the glow
     };
     const Case cases[] = {
-        {1, 1, 1, 2},       {1, 1, 0, 1},          {1, 0.2f, 0.04f, 1},  // each seen alone, faded together
+        {1, 1, 1, 2},          {1, 1, 0, 1},       {1, 0.2f, 0.04f, 1},  // each seen alone, faded together
         {0.5f, 0.5f, 0.5f, 2}, {0.1f, 0.2f, 1, 2}, {0.1f, 0.2f, 0.4f, 1},
     };
     for (const Case& c : cases) {
@@ -611,6 +611,7 @@ TEST(HudClearance, ADrawnBoxLeavesOutWhatTheCanvasGroupsAboveItFadeAway) {
         const UiRect& rect = *element.GetBehaviour<UiRect>();
         EXPECT_EQ(DrawnCanvasRects(rect).size(), c.drawn) << c.panel << " " << c.element << " " << c.holder;
         const Rect bounds = DrawnCanvasBounds(rect);
-        EXPECT_EQ(bounds.width > rect.CanvasBounds().width, c.drawn == 2) << c.panel << " " << c.element << " " << c.holder;
+        EXPECT_EQ(bounds.width > rect.CanvasBounds().width, c.drawn == 2)
+            << c.panel << " " << c.element << " " << c.holder;
     }
 }
