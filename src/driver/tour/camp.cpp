@@ -277,9 +277,17 @@ void Tour::CampBuildings() {
         },
         40);
     if (waiting) {
-        Walk(*driver, ScenePosition(golem) + engine::Vec3{0, 0, 3}, 0.8f, 15);
-        driver->RunFrames(20);
-        Shot(*driver, "camp_golem", EntitySubject(golem, "the golem"));
+        // A few steps past the golem, so that the camera following the hero brings the camp's far row, the hero's
+        // shrine with its level and MAX among it, down clear of the top bar, with the golem whole below; on a
+        // screen too short for both the hero stands nearer, where the golem shows.
+        const PictureSubject subject = EntitySubject(golem, "the golem");
+        for (const float past : {5.0f, 3.0f}) {
+            Walk(*driver, ScenePosition(golem) + engine::Vec3{0, 0, past}, 0.8f, 15);
+            driver->RunFrames(20);
+            if (InSight(*driver, subject))
+                break;
+        }
+        Shot(*driver, "camp_golem", subject);
     } else {
         Miss("camp_golem", "no golem reached its point");
     }

@@ -57,6 +57,9 @@ constexpr MainLevel kMainLevels[] = {
     {5, 10, "swamp"}, {6, 13, "jungle"}, {7, 16, "fungal_grove"}, {8, 20, "tundra"}, {9, 24, "volcano"},
 };
 
+// How long a battle picture waits, the fight going on, for its squad to stand clear of the display.
+constexpr double kClearMomentSeconds = 8;
+
 }  // namespace
 
 // A new install: the consent window, the loading map, the menu, the camp with the tutorial, the settings and
@@ -125,6 +128,7 @@ void Tour::FirstStart() {
             if (sight.inBattle && battleSince < 0)
                 battleSince = sight.time;
             if (!battleShot && battleSince >= 0 && sight.time - battleSince > 8 && sight.hero && sight.hero->z > 8) {
+                FightUntilClear(*driver, bot, 12, kClearMomentSeconds);
                 Shot(*driver, "battle_level0_meadow", NearestEnemySubject(*driver, 12, "an enemy in the battle"));
                 battleShot = true;
             }
@@ -172,10 +176,12 @@ void Tour::MainLevels() {
             continue;
         }
         campaign::CampaignBot bot(*driver, kTourBot);
-        if (IntoBattle(*driver, bot, 300))
+        if (IntoBattle(*driver, bot, 300)) {
+            FightUntilClear(*driver, bot, 15, kClearMomentSeconds);
             Shot(*driver, name, NearestEnemySubject(*driver, 15, "an enemy in the battle"));
-        else
+        } else {
             Miss(name, "no battle started: " + bot.why());
+        }
         if (level.number == 1)
             FlagMarker(*driver, bot);
         Finish(*driver, name);
@@ -199,6 +205,7 @@ void Tour::LargeBattleAndStrikes() {
     campaign::CampaignBot bot(*driver, kTourBot);
     if (!IntoLargestBattle(*driver, bot, "battle_large"))
         return Finish(*driver, "large battle");
+    FightUntilClear(*driver, bot, 15, kClearMomentSeconds);
     Shot(*driver, "battle_large", NearestEnemySubject(*driver, 15, "an enemy in the battle"));
     // The crypt's offer holds back the strikes from the bonus buttons while it stands, so the warden comes first.
     WardenForm(*driver);

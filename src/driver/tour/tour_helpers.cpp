@@ -292,6 +292,43 @@ bool StandClear(Driver& driver, const std::vector<PictureSubject>& subjects, con
     return false;
 }
 
+bool FightUntilClear(Driver& driver, campaign::CampaignBot& bot, float reach, double seconds) {
+    // The enemies this close to the hero are the fight the player watches; the squads waiting farther off stand at
+    // the top of the view, under the level's bar, wherever the hero is.
+    constexpr float kWatchedReach = 12.0f;
+    const engine::ecs::Matcher enemies = units::LivingEnemies().AllOf({GameMatcher::Transform});
+    engine::Runtime& runtime = *driver.runtime();
+    const auto clear = [&] {
+        const PictureSubject nearest = NearestEnemySubject(driver, reach, "an enemy in the battle");
+        const auto hero = driver.game()->heroPosition();
+        const engine::Camera* camera = PictureCamera(runtime.world());
+        if (nearest.object == nullptr || !hero || camera == nullptr || !InSight(driver, nearest))
+            return false;
+        runtime.ui().Layout(runtime.screenSize());
+        const engine::Vec2 size = runtime.screenSize();
+        const engine::Rect screen{0, 0, size.x, size.y};
+        // The counters, the level's bar and the side buttons stand along the screen's edges; the bars that ride
+        // over the hero and the enemies in the middle of the fight are not what hides it.
+        const float edge = size.y * 0.1f;
+        const float room = size.y * kHudRoomShare;
+        std::vector<engine::Rect> fixed;
+        for (const engine::Rect& r : engine::HudRects(runtime.ui()))
+            if (r.x < edge || r.y < edge || r.x + r.width > size.x - edge || r.y + r.height > size.y - edge)
+                fixed.push_back({r.x - room, r.y - room, r.width + 2 * room, r.height + 2 * room});
+        for (const engine::SceneObject* enemy : ObjectsNear(driver, enemies, *hero, kWatchedReach)) {
+            const auto rect = ScreenRectOf(*enemy, *camera);
+            if (!rect || !engine::Overlaps(*rect, screen))
+                continue;  // off the screen: out of the picture, not cut by it
+            const bool whole =
+                rect->x >= 0 && rect->y >= 0 && rect->x + rect->width <= size.x && rect->y + rect->height <= size.y;
+            if (!whole || std::ranges::any_of(fixed, [&](const engine::Rect& r) { return engine::Overlaps(*rect, r); }))
+                return false;
+        }
+        return true;
+    };
+    return PlayUntil(driver, bot, clear, seconds);
+}
+
 std::vector<const engine::SceneObject*> ObjectsNear(Driver& driver, const engine::ecs::Matcher& which, engine::Vec3 at,
                                                     float reach) {
     std::vector<const engine::SceneObject*> near;

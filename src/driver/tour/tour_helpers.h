@@ -120,6 +120,11 @@ bool ClearOfHud(Driver& driver, const std::vector<PictureSubject>& subjects,
 bool StandClear(Driver& driver, const std::vector<PictureSubject>& subjects, const std::vector<engine::Vec3>& spots,
                 const std::vector<const engine::SceneObject*>& beside = {});
 
+// The bot fights on, for at most `seconds`, until the living enemy nearest the hero, within `reach`, is in sight and
+// the enemies round the hero show whole or not at all, clear of the counters, the level's bar and the side buttons:
+// the moment of a battle a player watching it sees whole. Whether such a moment came.
+bool FightUntilClear(Driver& driver, campaign::CampaignBot& bot, float reach, double seconds);
+
 // The objects of the entities of this kind whose place lies within `reach` of a point on the ground.
 std::vector<const engine::SceneObject*> ObjectsNear(Driver& driver, const engine::ecs::Matcher& which, engine::Vec3 at,
                                                     float reach);

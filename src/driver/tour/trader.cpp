@@ -18,9 +18,11 @@
 #include "core/common/warden_form.h"
 #include "driver/campaign/campaign_bot.h"
 #include "driver/campaign/sight.h"
+#include "driver/tour/picture_subject.h"
 #include "ecs/contexts.h"
 #include "engine/anim/animator.h"
 #include "engine/app/runtime.h"
+#include "engine/camera/camera.h"
 #include "engine/ecs/members.h"
 #include "engine/nav/nav_world.h"
 #include "engine/nav/navigation.h"
@@ -43,6 +45,12 @@
 namespace playtest::tour {
 
 namespace {
+
+// How near the hero an enemy stands for a buff's picture to be of the battle, in metres.
+constexpr float kAmongEnemies = 4.0f;
+
+// How long the buffed blade shows across the screen when the hero holds it out, as a share of the screen's width.
+constexpr float kBladeHeldOut = 0.2f;
 
 // The potion that pops out of a trader's pad once it is paid, by the pad's entity; found while the pad shows. The
 // trader's thanks come with it and are part of the picture.
@@ -193,18 +201,21 @@ void Tour::BonusOffers() {
             *driver, [&] { return Tappable(*driver, fury); }, 60);
     };
     // The free offer, its button marked FREE beside the charged ability button, spends that charge instead of an
-    // advert: the picture is of the whirl it starts at once, while the ability button's count shows the charge gone.
+    // advert. The mark goes with the charge, so the picture is of the offer itself, the FREE badge on the button;
+    // the whirl it starts at once is checked after the tap.
     if (offered()) {
         if (!Tappable(*driver, "AbilityButton/Face"))
             Miss("blade_fury_bonus_free", "the Blade Fury was offered with the ability not charged");
+        const std::string badge = "PlayerBonusCanvas/BonusColumn/BladeFury/Body/FreeBadge";
+        if (Shown(*driver, badge))
+            Shot(*driver, "blade_fury_bonus_free",
+                 {.what = "the Blade Fury offer's FREE badge", .object = Find(*driver, badge)});
+        else
+            Miss("blade_fury_bonus_free", "the free offer's button was not marked FREE");
         Tap(*driver, fury, "blade_fury_bonus_free");
-        if (WaitUntil(
-                *driver, [&] { return InSight(*driver, FurySubject(*driver)); }, 2)) {
-            driver->RunFrames(20);
-            Shot(*driver, "blade_fury_bonus_free", FurySubject(*driver));
-        } else {
+        if (!WaitUntil(
+                *driver, [&] { return InSight(*driver, FurySubject(*driver)); }, 2))
             Miss("blade_fury_bonus_free", "the free offer started no Blade Fury");
-        }
     } else {
         Miss("blade_fury_bonus_free", "the Blade Fury bonus button never showed");
     }
@@ -243,19 +254,35 @@ void Tour::BonusOffers() {
         Miss("hero_sword_bonus", "the bot started no battle: " + bot.why());
         return Finish(*driver, "bonus offers");
     }
-    BonusStrike(
-        *driver, "Sword", "hero_sword_bonus",
-        [&] {
-            return heroHas(&GameEntity::hasMeleWeaponBuffActive,
-                           [](GameEntity h) { return h.meleWeaponBuffActive().value; });
-        },
-        30, {}, {}, 10, BuffBladeSubject(*driver, 0, "the sword bonus's steel blade"));
-    BonusStrike(
-        *driver, "Magnet", "hero_sword_and_magnet",
-        [&] {
-            return heroHas(&GameEntity::hasMagnetBuffActive, [](GameEntity h) { return h.magnetBuffActive().value; });
-        },
-        30);
+    // Each buff is pictured on the hero in the thick of the battle, the sword bonus's steel blade in his hand: the
+    // hero walks up to the nearest enemy while the buff runs, and the picture waits until one stands beside him in
+    // the view and the blade is held out across it, not end-on to the camera in mid-swing. It comes a few frames
+    // after, in which that enemy may fall: the check after it allows for the next one a step further off.
+    const auto amongEnemies = [&](float reach) {
+        return InSight(*driver, NearestEnemySubject(*driver, reach, "an enemy beside the hero"));
+    };
+    const auto blade = [&] { return BuffBladeSubject(*driver, 0, "the sword bonus's steel blade"); };
+    const auto bladeHeldOut = [&] {
+        const engine::Camera* camera = PictureCamera(driver->runtime()->world());
+        const auto rect =
+            camera != nullptr && blade().object != nullptr ? ScreenRectOf(*blade().object, *camera) : std::nullopt;
+        return rect && std::max(rect->width, rect->height) >= kBladeHeldOut * driver->runtime()->screenSize().x;
+    };
+    const auto buffInBattle = [&](const std::string& button, const std::string& shot,
+                                  const std::function<bool()>& underWay) {
+        BonusStrike(
+            *driver, button, shot, underWay, 2, [&] { return amongEnemies(kAmongEnemies) && bladeHeldOut(); },
+            [&] { CloseIn(*driver, kAmongEnemies * 0.5f); }, 20, blade());
+        if (!amongEnemies(2 * kAmongEnemies))
+            Miss(shot, "no enemy stood beside the hero in the picture");
+    };
+    buffInBattle("Sword", "hero_sword_bonus", [&] {
+        return heroHas(&GameEntity::hasMeleWeaponBuffActive,
+                       [](GameEntity h) { return h.meleWeaponBuffActive().value; });
+    });
+    buffInBattle("Magnet", "hero_sword_and_magnet", [&] {
+        return heroHas(&GameEntity::hasMagnetBuffActive, [](GameEntity h) { return h.magnetBuffActive().value; });
+    });
     // The glider from the same column: the magnet's clock waits while the hero flies.
     GliderStrike(*driver, "strike_glider_magnet_held");
     Finish(*driver, "bonus offers");

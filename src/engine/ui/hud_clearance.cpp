@@ -49,23 +49,32 @@ bool Inside(const Rect& inner, const Rect& outer) {
 
 namespace {
 
-bool Shows(const SceneObject& object) {
+// The alpha an object's canvas groups leave it, given what the groups above it leave its parent.
+float GroupAlphaBelow(const SceneObject& object, float above) {
+    const auto* group = object.GetBehaviour<CanvasGroup>();
+    return group != nullptr ? group->alpha * above : above;
+}
+
+// The walk below carries the groups' alpha down from the object it starts at, so each picture is not climbed
+// back to its canvas for it: a display of a hundred pictures, a few levels deep, is walked once a frame.
+template <class Take>
+void VisitDrawn(const SceneObject& object, float alpha, Take& take) {
     const auto* graphic = object.GetBehaviour<Graphic>();
-    return graphic != nullptr && graphic->rect() != nullptr && graphic->enabled() && graphic->color.a > 0.01f &&
-           EffectiveGroupState(object).alpha > 0.01f;
+    if (graphic != nullptr && graphic->rect() != nullptr && graphic->enabled() && graphic->color.a > 0.01f &&
+        alpha > 0.01f)
+        take(graphic->rect()->CanvasBounds());
+    const SceneTransform& t = object.transform();
+    for (int i = 0; i < t.childCount(); ++i) {
+        const SceneObject& child = t.child(i).object();
+        if (child.activeSelf() && child.GetBehaviour<Canvas>() == nullptr && child.GetBehaviour<HudSpread>() == nullptr)
+            VisitDrawn(child, GroupAlphaBelow(child, alpha), take);
+    }
 }
 
 // Hands `take` the box of each picture and text that the object and what hangs below it draw.
 template <class Take>
 void VisitDrawn(const SceneObject& object, Take& take) {
-    if (Shows(object))
-        take(object.GetBehaviour<Graphic>()->rect()->CanvasBounds());
-    const SceneTransform& t = object.transform();
-    for (int i = 0; i < t.childCount(); ++i) {
-        const SceneObject& child = t.child(i).object();
-        if (child.activeSelf() && child.GetBehaviour<Canvas>() == nullptr && child.GetBehaviour<HudSpread>() == nullptr)
-            VisitDrawn(child, take);
-    }
+    VisitDrawn(object, EffectiveGroupState(object).alpha, take);
 }
 
 // The screen rectangles of the display's elements that show on a screen canvas, and lie on it, added to `out`.

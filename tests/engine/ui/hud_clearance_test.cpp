@@ -573,3 +573,45 @@ TEST(HudClearance, ALabelMakingWayTakesAPlaceCloseUnderAnotherRatherThanHide) {
     EXPECT_LT(b->y, a->y) << "under it";
     EXPECT_TRUE(Inside(*b, {0, 0, screen.x, screen.y}));
 }
+
+// A picture counts in its element's drawn boxes only while the canvas groups from it up to its canvas leave it
+// seen: the groups above the element, the element's own and those between it and the picture, together.
+TEST(HudClearance, ADrawnBoxLeavesOutWhatTheCanvasGroupsAboveItFadeAway) {
+    CameraAndDisplay scene = StartCameraAndDisplay("hud-clearance-groups");
+    ASSERT_TRUE(scene.runtime);
+    World& world = scene.runtime->world();
+    auto withRect = [&](const char* name, SceneObject& parent) -> SceneObject& {
+        SceneObject& o = world.CreateObject(name, &parent.transform());
+        o.AddBehaviour<UiRect>().Stretch();
+        return o;
+    };
+    SceneObject& panel = withRect("Panel", *scene.hud);
+    SceneObject& element = withRect("Element", panel);
+    withRect("Face", element).AddBehaviour<UiImage>();
+    SceneObject& holder = withRect("Holder", element);
+    SceneObject& glow = withRect("Glow", holder);
+    glow.GetBehaviour<UiRect>()->SetSizeDelta({400, 400});
+    glow.AddBehaviour<UiImage>();
+    CanvasGroup& panelGroup = panel.AddBehaviour<CanvasGroup>();
+    CanvasGroup& elementGroup = element.AddBehaviour<CanvasGroup>();
+    CanvasGroup& holderGroup = holder.AddBehaviour<CanvasGroup>();
+    struct Case {
+        float panel, element, holder;
+        std::size_t drawn;  // the face alone, or the face and the glow
+    };
+    const Case cases[] = {
+        {1, 1, 1, 2},          {1, 1, 0, 1},       {1, 0.2f, 0.04f, 1},  // each seen alone, faded together
+        {0.5f, 0.5f, 0.5f, 2}, {0.1f, 0.2f, 1, 2}, {0.1f, 0.2f, 0.4f, 1},
+    };
+    for (const Case& c : cases) {
+        panelGroup.alpha = c.panel;
+        elementGroup.alpha = c.element;
+        holderGroup.alpha = c.holder;
+        scene.runtime->RunFrame();
+        const UiRect& rect = *element.GetBehaviour<UiRect>();
+        EXPECT_EQ(DrawnCanvasRects(rect).size(), c.drawn) << c.panel << " " << c.element << " " << c.holder;
+        const Rect bounds = DrawnCanvasBounds(rect);
+        EXPECT_EQ(bounds.width > rect.CanvasBounds().width, c.drawn == 2)
+            << c.panel << " " << c.element << " " << c.holder;
+    }
+}

@@ -48,8 +48,9 @@ public:
                 unit.ReplaceVelocity(v);
             if (!unit.hasVelocityRatio() || unit.velocityRatio().value != ratio || unit.isAnimal())
                 unit.ReplaceVelocityRatio(ratio);
-            unit.isStopped(ratio <= kStopRatio);
-            unit.isMoving(!unit.isStopped());
+            const bool stopped = ratio <= kStopRatio;
+            unit.isStopped(stopped);
+            unit.isMoving(!stopped);
         }
     }
 
