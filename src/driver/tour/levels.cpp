@@ -411,17 +411,10 @@ void Tour::HeroSwordEffects() {
         return Finish(*driver, "hero sword effects");
     }
     GameContext& game = driver->game()->contexts().game;
-    auto weaponLevel = [&] {
-        const GameEntity hero = FirstMember(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::WeaponLevel}));
-        return hero.null() ? 0 : hero.weaponLevel().value;
-    };
+    const auto weaponLevel = [&] { return HeroWeaponLevel(game); };
     // The armoury stands over its own zone and would hide the hero; its upgrade zone beside it is in the open.
-    const auto armouries = Members(game, GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::Bounds}));
-    GameEntity armoury = armouries.empty() ? GameEntity{} : armouries.front();
-    GameEntity zone;
-    for (GameEntity z : Members(game, GameMatcher::AllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Bounds})))
-        if (!armoury.null() && z.hashCodeBuildingToUpgrade().value == armoury.hashCode().value)
-            zone = z;
+    const ArmouryZones found = FindArmoury(game);
+    const GameEntity armoury = found.armoury, zone = found.upgrade;
     PayInto(*driver, armoury, [&] { return weaponLevel() == 1; });
     WaitUntil(
         *driver, [&] { return !zone.null() && zone.availableUpgrade().value; }, 5);

@@ -230,6 +230,20 @@ bool PayInto(Driver& driver, GameEntity zone, const std::function<bool()>& done)
     return WaitUntil(driver, done, 15);
 }
 
+int HeroWeaponLevel(GameContext& game) {
+    const GameEntity hero = FirstMember(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::WeaponLevel}));
+    return hero.null() ? 0 : hero.weaponLevel().value;
+}
+
+ArmouryZones FindArmoury(GameContext& game) {
+    ArmouryZones found{.armoury = FirstMember(game, GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::Bounds}))};
+    if (!found.armoury.null())
+        for (GameEntity zone : Members(game, GameMatcher::AllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Bounds})))
+            if (zone.hashCodeBuildingToUpgrade().value == found.armoury.hashCode().value)
+                found.upgrade = zone;
+    return found;
+}
+
 void WalkPath(Driver& driver, engine::Vec3 at, double seconds) {
     WaitUntil(
         driver,
