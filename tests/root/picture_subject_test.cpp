@@ -1,8 +1,10 @@
 // The tour's check that a picture's subject is in sight, on the shipped game: the hero on its stage is, and stops
-// being so when it is out of the view, when a window, a loading screen or the advert's stand-in comes over it, or
-// when a button of the HUD stands over it; an effect is in sight only while it plays.
+// being so when it is out of the view, when a window, a loading screen or the advert's stand-in comes over it, when
+// a button of the HUD stands over it, or when another model of the world stands in front of it; an effect is in
+// sight only while it plays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "engine/ui/ui_event_system.h"
 #include "game/levels/camera/game_camera_view.h"
 #include "game/player/view/player_view.h"
+#include "game/units/model/unit.h"
 #include "root/driver_test_support.h"
 #include "services/advertising/fake_adv_canvas.h"
 #include "ui/screens/ui_game_screen.h"
@@ -135,6 +138,28 @@ TEST_F(PictureSubjectTest, AButtonOfTheHudOverTheSubjectHidesIt) {
     const auto refused = Refusal(hero);
     ASSERT_TRUE(refused.has_value());
     EXPECT_TRUE(refused->starts_with("the hero is hidden by the HUD's button")) << *refused;
+}
+
+// One of the stage's enemies brought onto the camera's line to the hero: in front it hides the hero, behind it
+// does not.
+TEST_F(PictureSubjectTest, AModelOfTheWorldInFrontOfTheSubjectHidesIt) {
+    const auto hero = Hero();
+    ASSERT_NE(hero.object, nullptr);
+    std::vector<Unit*> units;
+    world().FindBehaviours<Unit>(units);
+    const auto enemy = std::ranges::find_if(units, [](Unit* unit) { return unit->gameEntity().isEnemy(); });
+    ASSERT_NE(enemy, units.end());
+    const engine::Camera& camera = *GameCameraView::Camera(world());
+    const engine::Vec3 heroAt = hero.object->transform().position();
+    const engine::Vec3 toCamera = glm::normalize(camera.object().transform().position() - heroAt);
+    auto& place = (*enemy)->object().transform();
+
+    place.SetPosition(heroAt - toCamera * 2.0f);
+    EXPECT_EQ(Refusal(hero), std::nullopt);
+    place.SetPosition(heroAt + toCamera * 2.0f);
+    const auto refused = Refusal(hero);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_TRUE(refused->starts_with("the hero is mostly hidden behind ")) << *refused;
 }
 
 }  // namespace

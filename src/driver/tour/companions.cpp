@@ -203,10 +203,12 @@ void Tour::WolfCoinRun() {
                                 (wolf.hasAnimalSilverCount() && wolf.animalSilverCount().value > 0));
     };
     bool fetching = false;
+    // Caught at a moment of the trip when it shows: the desert's cacti stand in front of it now and then.
     FetchCoins(*driver, bot, 4.0f, carries, [&] {
-        if (!fetching && OnTrip(game)) {
+        const PictureSubject wolf = AnimalSubject(*driver, "the wolf on its way to a coin");
+        if (!fetching && OnTrip(game) && InSight(*driver, wolf)) {
             fetching = true;
-            Shot(*driver, "wolf_fetches_coin", AnimalSubject(*driver, "the wolf on its way to a coin"));
+            Shot(*driver, "wolf_fetches_coin", wolf);
         }
     });
     if (!carries())

@@ -129,7 +129,8 @@ void Tour::FirstStart() {
                 battleSince = sight.time;
             if (!battleShot && battleSince >= 0 && sight.time - battleSince > 8 && sight.hero && sight.hero->z > 8) {
                 FightUntilClear(*driver, bot, 12, kClearMomentSeconds);
-                Shot(*driver, "battle_level0_meadow", NearestEnemySubject(*driver, 12, "an enemy in the battle"));
+                ShotOnceInSight(*driver, "battle_level0_meadow",
+                                [&] { return NearestEnemySubject(*driver, 12, "an enemy in the battle"); });
                 battleShot = true;
             }
             return Shown(*driver, "VictoryScreen/Plate");
@@ -178,7 +179,7 @@ void Tour::MainLevels() {
         campaign::CampaignBot bot(*driver, kTourBot);
         if (IntoBattle(*driver, bot, 300)) {
             FightUntilClear(*driver, bot, 15, kClearMomentSeconds);
-            Shot(*driver, name, NearestEnemySubject(*driver, 15, "an enemy in the battle"));
+            ShotOnceInSight(*driver, name, [&] { return NearestEnemySubject(*driver, 15, "an enemy in the battle"); });
         } else {
             Miss(name, "no battle started: " + bot.why());
         }
@@ -206,7 +207,8 @@ void Tour::LargeBattleAndStrikes() {
     if (!IntoLargestBattle(*driver, bot, "battle_large"))
         return Finish(*driver, "large battle");
     FightUntilClear(*driver, bot, 15, kClearMomentSeconds);
-    Shot(*driver, "battle_large", NearestEnemySubject(*driver, 15, "an enemy in the battle"));
+    ShotOnceInSight(*driver, "battle_large",
+                    [&] { return NearestEnemySubject(*driver, 15, "an enemy in the battle"); });
     // The crypt's offer holds back the strikes from the bonus buttons while it stands, so the warden comes first.
     WardenForm(*driver);
     GroundStrike(*driver);

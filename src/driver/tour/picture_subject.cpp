@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/views/ui_screen.h"
+#include "driver/tour/model_in_front.h"
 #include "engine/camera/camera.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/render/mesh.h"
@@ -225,6 +226,9 @@ std::optional<std::string> OutOfSight(const engine::World& world, const engine::
             if (canvas->mode != engine::Canvas::Mode::World)
                 if (const auto button = HudButtonOver(canvas->object(), middle, subject, inVillage))
                     return fmt::format("{} is hidden by {}", subject.what, *button);
+        if (camera != nullptr && subject.object->GetBehaviour<engine::UiRect>() == nullptr)
+            if (const auto cover = ModelInFront(world, *camera, *subject.object, *rect))
+                return fmt::format("{} is mostly hidden behind {}", subject.what, *cover);
     }
     return std::nullopt;
 }

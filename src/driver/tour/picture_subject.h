@@ -9,7 +9,8 @@
 //   if (const auto refused = OutOfSight(world, camera, screenSize, chest))
 //       report a failure: *refused says what went wrong
 //
-// A cover counts only where its rectangle meets the subject's and it is not faded out.
+// A cover counts only where its rectangle meets the subject's and it is not faded out. A subject of the world is
+// refused too when other models of the world stand in front of most of it.
 
 #include <optional>
 #include <string>

@@ -7,6 +7,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 #include "core/common/current_game.h"
 #include "core/common/elytra_strike.h"
@@ -497,7 +498,20 @@ PictureSubject NearestSubject(Driver& driver, const engine::ecs::Matcher& which,
 }
 
 PictureSubject NearestEnemySubject(Driver& driver, float reach, const std::string& what) {
-    return NearestSubject(driver, units::LivingEnemies().AllOf({GameMatcher::Transform}), reach, what);
+    const engine::ecs::Matcher enemies = units::LivingEnemies().AllOf({GameMatcher::Transform});
+    const auto hero = driver.game() != nullptr ? driver.game()->heroPosition() : std::nullopt;
+    if (!hero)
+        return NearestSubject(driver, enemies, reach, what);
+    // In the thick of a fight the nearest enemy often stands behind a bot or a spider: the nearest one in sight.
+    std::vector<std::pair<float, GameEntity>> byDistance;
+    for (GameEntity found : Members(driver.game()->contexts().game, enemies))
+        if (const float away = Flat(ScenePosition(found), *hero); away < reach)
+            byDistance.emplace_back(away, found);
+    std::ranges::sort(byDistance, {}, &std::pair<float, GameEntity>::first);
+    for (const auto& [away, enemy] : byDistance)
+        if (const PictureSubject subject = EntitySubject(enemy, what); InSight(driver, subject))
+            return subject;
+    return NearestSubject(driver, enemies, reach, what);
 }
 
 }  // namespace playtest::tour

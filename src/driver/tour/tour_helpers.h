@@ -176,7 +176,7 @@ PictureSubject EntitySubject(GameEntity entity, const std::string& what);
 // The entity of those the matcher finds nearest the hero, within `reach` on the ground.
 PictureSubject NearestSubject(Driver& driver, const engine::ecs::Matcher& which, float reach, const std::string& what);
 
-// The living enemy nearest the hero, within `reach` on the ground.
+// The living enemy nearest the hero, within `reach` on the ground, that is in sight; the nearest of all when none is.
 PictureSubject NearestEnemySubject(Driver& driver, float reach, const std::string& what);
 
 }  // namespace playtest::tour
