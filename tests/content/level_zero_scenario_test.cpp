@@ -45,7 +45,8 @@ TEST(LevelZeroScenario, TakenCoinsRideOnTheHerosBack) {
         const engine::SceneTransform* t = coin.transform().value.get();
         ASSERT_NE(t->parent(), nullptr);
         EXPECT_EQ(t->parent()->object().name(), "SilverStack");
-        EXPECT_LT(GameTools::GetFlatSqrDistance(t->position(), heroAt), 1.0f) << "the coin stays within a metre of the hero";
+        EXPECT_LT(GameTools::GetFlatSqrDistance(t->position(), heroAt), 1.0f)
+            << "the coin stays within a metre of the hero";
     }
 }
 
