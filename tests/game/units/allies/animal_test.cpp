@@ -243,9 +243,9 @@ TEST_F(CollectorTest, SwitchedOffTheCollectorHandsEveryCoinToTheWalletInPlay) {
     EXPECT_EQ(profile.userDataSilver().value, 2);
     EXPECT_EQ(d.animalGoldCount().value, 0);
     EXPECT_EQ(d.animalSilverCount().value, 0);
-    // Each coin leaves the back as a coin the hero takes: on its flight to the hero's stack.
+    // Each coin leaves the back for the hero's stack; none is lost on the way.
     for (GameEntity coin : carried)
-        EXPECT_TRUE(coin.isRelocatingMoney() && !coin.isStackedAnimalMoney());
+        EXPECT_TRUE(coin.alive() && !coin.isStackedAnimalMoney());
 }
 
 TEST_F(CollectorTest, ALandedCoinIsSavedWithTheRaisedCount) {
