@@ -25,4 +25,7 @@ if(FLAGSTEAD_SANITIZE)
   # function) that are not there; the release build keeps the warning as an error.
   add_compile_options(-Wno-error=maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
+  # The sanitizers cannot see a span read after its walk's buffer went back to the store for reuse; the walks'
+  # own check can (engine/ecs/entity_span.h), as in a debug build.
+  add_compile_definitions(FLAGSTEAD_CHECK_WALKS)
 endif()

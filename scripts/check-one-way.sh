@@ -60,8 +60,9 @@ report "A counted coin stack is one of money::HeroStacks, StarterStacks or Chest
     "$(matches "$list" "${outside_money[@]}" | grep -E 'GameMatcher::Stack\b' |
         grep -E 'GameMatcher::(Gold|Silver|StarterMoney|ChestMoney|GoldMoneyStack|SilverMoneyStack|Count)\b' || true)"
 
+# By hand over the axes, over a vector in the ground plane, or by the library over a difference.
 report "A squared distance is GameTools::GetSqrDistance or GetFlatSqrDistance (core/tools/game_tools_geometry.h)" \
-    "$(matches '\b(\w+)\.x \* \1\.x \+ \1\.y \* \1\.y \+ \1\.z \* \1\.z\b|\b(d[xyz]) \* \2 \+ d[xyz] \* d[xyz]\b|\b(?:const )?(?:engine::)?Vec3 (\w+) = [^;]+ - [^;]+;[^;]*;?\s*[^\n]*glm::dot\(\3, \3\)' \
+    "$(matches '\b(\w+)\.x \* \1\.x \+ \1\.y \* \1\.y \+ \1\.z \* \1\.z\b|\b(\w+)\.x\s*\*\s*\2\.x\s*\+\s*\2\.z\s*\*\s*\2\.z\b|\b(d[xyz]) \* \3 \+ d[xyz] \* d[xyz]\b|\b(?:const )?(?:engine::)?Vec3 (\w+) = [^;]+ - [^;]+;[^;]*;?\s*[^\n]*glm::dot\(\4, \4\)|\bglm::dot\(\s*(\w[\w.]*(?:\(\))?\s*-\s*\w[\w.]*(?:\(\))?)\s*,\s*\5\s*\)|\bglm::length2\(\s*\w[\w.]*(?:\([^()]*\))?\s*-' \
         "${outside_geometry[@]}" || true)"
 
 report "A point over a zone is GameTools::IsInFlatArea or IsInArea (core/tools/game_tools_geometry.h)" \
@@ -70,10 +71,15 @@ report "A point over a zone is GameTools::IsInFlatArea or IsInArea (core/tools/g
 report "The first game level is OnFirstGameLevel(game) (core/common/current_game.h)" \
     "$(matches 'GameLevelNumber\((?:[^()]|\([^()]*\))*\) (?:== 0|< 1|<= 0)\b' "${outside_current_game[@]}" || true)"
 
-# The byte forms of UTF-8 by hand: a continuation byte tested or counted, a lead or continuation byte built.
+# The byte forms of UTF-8 by hand: a continuation byte tested or counted, a byte told lead or continuation by its
+# range or by a binary literal, the bits of a code point gathered from continuation bytes, a lead or continuation
+# byte built.
+utf8_tested='0x[Cc]0\)\s*[!=]=\s*0x80\b|>>\s*6\s*\)\s*[!=]=\s*(?:0x0?)?2\b|&\s*0x[CcEeFf][08]\s*\)\s*[!=]=\s*0x[8CcEeFf]0\b'
+utf8_ranged='[<>]=?\s*0x[CcEeFf]0\b|\b0x[CcEeFf]0\s*[<>]|\b0b(?:1{1,5}0{3,7}|0*1{5,6})\b'
+utf8_gathered='<<\s*6\b[^;]*&\s*0x(?:3[Ff]|1[Ff])\b|&\s*0x(?:3[Ff]|1[Ff])\b[^;]*<<\s*6\b'
+utf8_built='\b0x(?:80|[CcEeFf]0)\s*[|+]\s*\('
 report "Text is decoded by engine::DecodeUtf8 and encoded by engine::EncodeUtf8, and its letters are DecodeUtf8(text).size() (engine/core/utf8.h)" \
-    "$(matches '0x[Cc]0\)\s*[!=]=\s*0x80\b|\b0x(?:80|[CcEeFf]0)\s*\|\s*\(|>>\s*6\s*\)\s*[!=]=\s*(?:0x0?)?2\b' \
-        "${outside_utf8[@]}" || true)"
+    "$(matches "$utf8_tested|$utf8_ranged|$utf8_gathered|$utf8_built" "${outside_utf8[@]}" || true)"
 
 report "A combined matcher is built by its context's matcher class, GameMatcher::AllOf({...}) (scripts/respell-one-way.sh rewrites it)" \
     "$(matches '\bMatcher::Make(?:AllOf|AnyOf)\(' "${outside_engine[@]}" || true)"
@@ -89,8 +95,33 @@ report "A walk is held as it comes, const auto members = Members(...), and a hel
     "$(matches "$vector"'\s*(?:\w+\s*)?[=({]\s*Members\(|'"$vector"'\s+\w+\([^;{}]*\)\s*(?:const\s*)?\{\s*return\s+Members\(' \
         "${all[@]}" || true)"
 
+# A walk's entities copied into a vector by iterators: into a vector of entities from anything, or into any vector
+# (built, deduced, assigned or added to) from a name that holds a walk.
+walks_copied() {  # walks_copied FILES...
+    [ $# -gt 0 ] || return 0
+    perl -0777 -ne '
+        my $text = $_;
+        my %walks;
+        $walks{$1} = 1 while $text =~ /\b(\w+)\s*(?:=\s*|[({]\s*)(?:engine::ecs::)?Members\(/g;
+        $walks{$1} = 1 while $text =~ /\bMemberList<[^;<>]*>&{0,2}\s+(\w+)\b/g;
+        my $names = join("|", map { quotemeta } sort keys %walks);
+        my @forms = (qr/std::vector<\s*(?:\w+::)*\w*Entity\s*>\s*(?:\w+\s*)?[({](?:[^;{}]*\bc?begin\(\)|\s*std::c?begin\()/);
+        if ($names ne "") {
+            my $walk = qr/(?:std::c?begin\(\s*(?:$names)\s*\)|\b(?:$names)\s*\.\s*c?begin\(\))/;
+            push @forms, qr/std::vector\b(?:<[^;]*?>)?\s*(?:\w+\s*)?[({]\s*$walk/,
+                qr/\w\s*=\s*\{\s*$walk/, qr/\.\s*(?:assign|insert)\s*\((?:[^;()]|\([^()]*\))*?$walk/;
+        }
+        for my $form (@forms) {
+            while ($text =~ /$form/g) {
+                my $line = 1 + (substr($text, 0, $-[0]) =~ tr/\n//);
+                (my $what = $&) =~ s/\s+/ /g;
+                print "$ARGV:$line: $what\n";
+            }
+        }' "$@"
+}
+
 report "A walk is never copied into a std::vector by its iterators either; it is held as it comes, const auto members = Members(...)" \
-    "$(matches 'std::vector<\s*(?:\w+::)*\w*Entity\s*>\s*(?:\w+\s*)?[({][^;{}]*\bc?begin\(\)' "${all[@]}" || true)"
+    "$(walks_copied "${all[@]}" | sort -u || true)"
 
 # Only the helpers of tests/root/driver_test_support.h start a returning player in a test.
 mapfile -t tests_outside_rows < <(sources tests/root/driver_test_support.h | grep '^tests/')
@@ -101,30 +132,44 @@ report "A file that includes ecs/ecs.h has the walks from it, not from engine/ec
     "$(matches '(?m)\A(?=[\s\S]*^#include "ecs\/ecs\.h"$)[\s\S]*?\K^#include "engine\/ecs\/members\.h"$' "${outside_engine[@]}" || true)"
 
 # The kinds that behaviours state for themselves (engine/scene/behaviour.h), found without a run-time type test.
-stated_kinds=$(perl -ne 'print "$1\n" if /static constexpr StatedKind<(\w+)> kKind/' $(git ls-files 'src/*.h') | paste -sd '|')
+stated_kinds=$(perl -ne 'print "$1\n" if /static constexpr StatedKind<(\w+)> kKind/' $(git ls-files 'src/*.h') </dev/null |
+    paste -sd '|')
 report "A behaviour of a kind it states is found by BehaviourAs<T> or GetBehaviour<T> (engine/scene/behaviour.h), not by dynamic_cast" \
     "$(matches 'dynamic_cast<\s*(?:const\s+)?(?:engine::)?(?:render::)?(?:'"$stated_kinds"')\s*\*\s*>' "${all[@]}" || true)"
 
-# The matchers a rule makes on its every pass, each place with the rule and its member: in a member of a class that
-# runs each frame (an execute system) other than its constructor, or in the body of an every-frame row. A reactive
-# rule's pass runs on an event and may walk by a matcher it makes there.
+# The matchers a rule makes on its every pass, each place with the rule and its member: in a member of a class or
+# struct that runs each frame (an execute system) other than its constructor, whether the member is defined inside
+# the class or outside it (Rule::Execute() in its own file, or a helper the pass calls), or in the body of an
+# every-frame row. A reactive rule's pass runs on an event and may walk by a matcher it makes there.
 matchers_in_passes() {  # matchers_in_passes FILES...
     [ $# -gt 0 ] || return 0
-    perl -0777 -ne '
+    local rules
+    rules=$(perl -0777 -ne '
+        print "$1\n" while /\b(?:class|struct)\s+(\w+)(?:\s+final)?\s*:[^;{]*(?:\bpublic\s+)?\b(?:engine::ecs::)?IExecuteSystem\b/g' \
+        "$@" | sort -u | paste -sd '|')
+    RULES=$rules perl -0777 -ne '
         my $made = qr/\b\w*Matcher::(?:AllOf|AnyOf|NoneOf)\(|\.(?:AllOf|AnyOf|NoneOf)\(/;
         my $braces = qr/(\{(?:[^{}]++|(?-1))*\})/;
+        my $rules = $ENV{RULES};
         my $text = $_;
         my $place = sub {
             my ($at, $what) = @_;
             my $line = 1 + (substr($text, 0, $at) =~ tr/\n//);
             print "$ARGV:$line: $what makes a matcher\n";
         };
-        while ($text =~ /\bclass\s+(\w+)[^;{]*\bpublic\s+(?:engine::ecs::)?IExecuteSystem\b[^;{]*($braces)/gs) {
+        while ($text =~ /\b(?:class|struct)\s+(\w+)[^;{]*(?:\bpublic\s+)?\b(?:engine::ecs::)?IExecuteSystem\b[^;{]*($braces)/gs) {
             my ($class, $body, $bodyAt) = ($1, $2, $-[2]);
             while ($body =~ /(~?\w+)\s*\([^;{}]*\)\s*(?:const\s*)?(?:override\s*)?(?:final\s*)?(?::\s*\w[^;]*?)?($braces)/gs) {
                 my ($name, $method, $methodAt) = ($1, $3, $-[3]);
                 next if $name eq $class;
                 while ($method =~ /$made/g) { $place->($bodyAt + $methodAt + $-[0], "${class}::$name"); }
+            }
+        }
+        if ($rules ne "") {
+            while ($text =~ /\b($rules)::(~?\w+)\s*\([^;{}]*\)\s*(?:const\s*)?(?::\s*\w[^;]*?)?($braces)/gs) {
+                my ($class, $name, $method, $methodAt) = ($1, $2, $3, $-[3]);
+                next if $name eq $class;
+                while ($method =~ /$made/g) { $place->($methodAt + $-[0], "${class}::$name"); }
             }
         }
         while ($text =~ /\bEveryFrameRule>\s*\([^{]*?\[[^\]]*\]\s*(?:\([^()]*\))?\s*($braces)/gs) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/tools/game_tools_geometry.h"
 #include "driver/application_session.h"
 #include "driver/driver.h"
 #include "ecs/contexts.h"
@@ -94,7 +95,7 @@ public:
             if (!unit.isBot() || !unit.hasRichAiPath() || unit.richAiPath().value.get() == nullptr)
                 continue;
             const engine::Vec3 v = unit.richAiPath().value->velocity();
-            if (v.x * v.x + v.z * v.z > 0.01f)
+            if (GameTools::GetFlatSqrDistance(v, engine::Vec3{0.0f}) > 0.01f)
                 ++walking;
         }
         return walking;

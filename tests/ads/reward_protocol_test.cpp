@@ -144,7 +144,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.hasMetaUncollectedIncome(); }
-    void Execute(std::span<const GameEntity>) override { saved_ = true; }
+    void Execute(GameEntities) override { saved_ = true; }
     bool& saved_;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/common/current_game.h"
+#include "core/tools/game_tools_geometry.h"
 #include "driver/driver.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
@@ -44,8 +45,8 @@ TEST(LevelZeroScenario, TakenCoinsRideOnTheHerosBack) {
         const engine::SceneTransform* t = coin.transform().value.get();
         ASSERT_NE(t->parent(), nullptr);
         EXPECT_EQ(t->parent()->object().name(), "SilverStack");
-        const engine::Vec3 d = t->position() - heroAt;
-        EXPECT_LT(d.x * d.x + d.z * d.z, 1.0f) << "the coin stays within a metre of the hero";
+        EXPECT_LT(GameTools::GetFlatSqrDistance(t->position(), heroAt), 1.0f)
+            << "the coin stays within a metre of the hero";
     }
 }
 

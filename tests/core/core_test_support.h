@@ -27,7 +27,9 @@ public:
         : engine::ecs::ReactiveSystem<E>(context, trigger), batches_(batches) {}
 
 private:
-    void Execute(std::span<const E> entities) override { batches_.emplace_back(entities.begin(), entities.end()); }
+    void Execute(engine::ecs::EntitySpan<E> entities) override {
+        batches_.emplace_back(entities.begin(), entities.end());
+    }
     std::vector<std::vector<E>>& batches_;
 };
 

@@ -290,6 +290,36 @@ TEST_F(MembersTest, OnlyAKeptWalkLendsItsEntitiesAsASpan) {
     EXPECT_EQ(Healths(walk), (std::vector<int>{4}));
 }
 
+// A span kept past its named walk, in a member or handed back by a helper, points into a buffer the next walk
+// borrows. A checked build refuses to read it; one still held, or moved on with its buffer, reads as before.
+TEST_F(MembersTest, ASpanReadAfterItsWalkWasDroppedFailsInACheckedBuild) {
+    if (!engine::ecs::kWalksChecked)
+        GTEST_SKIP() << "only a checked build stamps the spans its walks lend";
+    game.CreateEntity().AddHealth(4);
+    const auto lendDropped = [this] {
+        const auto walk = Members(game, GameMatcher::Health);
+        return GameEntities(walk);
+    };
+    struct Kept {
+        GameEntities units;
+    } kept;
+    {
+        const auto walk = Members(game, GameMatcher::Health);
+        kept.units = walk;
+        EXPECT_EQ(Healths(kept.units), (std::vector<int>{4}));
+    }
+    const GameEntities returned = lendDropped();
+    game.CreateEntity().AddHealth(7);
+    auto next = Members(game, GameMatcher::Health);
+    EXPECT_THROW(Healths(kept.units), engine::ecs::StaleWalkError);
+    EXPECT_THROW(static_cast<void>(returned.size()), engine::ecs::StaleWalkError);
+    EXPECT_THROW(static_cast<void>(returned[0]), engine::ecs::StaleWalkError);
+
+    const GameEntities lent = next;
+    const auto moved = std::move(next);
+    EXPECT_EQ(Healths(lent), (std::vector<int>{4, 7}));
+}
+
 }  // namespace
 }  // namespace ecs_test
 

@@ -589,7 +589,7 @@ private:
                     o << "    void Add" << N << "(::" << s.interface << "& listener) const;\n    void Remove" << N
                       << "(::" << s.interface << "& listener, bool removeComponentWhenEmpty) const;\n";
             }
-            o << "};\nusing " << ctx.name << "Entities = std::span<const " << E << ">;\n\n";
+            o << "};\nusing " << ctx.name << "Entities = engine::ecs::EntitySpan<" << E << ">;\n\n";
         }
         return o.str();
     }

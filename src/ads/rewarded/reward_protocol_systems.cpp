@@ -198,7 +198,7 @@ public:
 
 private:
     const char* name_;
-    void Execute(std::span<const E> entities) override {
+    void Execute(engine::ecs::EntitySpan<E> entities) override {
         for (E e : entities)
             if (e.alive() && !e.hasNotAvailableRewardTimer())
                 e.AddNotAvailableRewardTimer(60.0f);
@@ -217,7 +217,7 @@ public:
 private:
     const char* name_;
     bool Filter(E e) const override { return e.hasNotAvailableRewardTimer(); }
-    void Execute(std::span<const E> entities) override {
+    void Execute(engine::ecs::EntitySpan<E> entities) override {
         for (E e : entities) {
             const float left = e.notAvailableRewardTimer().value - clock_.deltaTime();
             if (left <= 0)

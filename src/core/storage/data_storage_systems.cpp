@@ -65,7 +65,7 @@ public:
 
 private:
     using Entity = typename Side::Entity;
-    void Execute(std::span<const Entity> entities) override {
+    void Execute(engine::ecs::EntitySpan<Entity> entities) override {
         for (Entity e : entities) {
             const std::string key = Side::Key(e);
             const std::string text = this->store_.GetString(key);
@@ -103,7 +103,7 @@ public:
 
 private:
     using Entity = typename Side::Entity;
-    void Execute(std::span<const Entity> entities) override {
+    void Execute(engine::ecs::EntitySpan<Entity> entities) override {
         for (Entity e : entities) {
             core::storage::WriteSaveRecord(this->context(), e.id(), Side::Slots(), text_);
             this->store_.SetString(Side::Key(e), text_);
@@ -121,7 +121,7 @@ public:
 
 private:
     using Entity = typename Side::Entity;
-    void Execute(std::span<const Entity> entities) override {
+    void Execute(engine::ecs::EntitySpan<Entity> entities) override {
         for (Entity e : entities) {
             this->store_.DeleteKey(Side::Key(e));
             if constexpr (report)

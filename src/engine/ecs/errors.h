@@ -40,4 +40,10 @@ public:
     using EcsError::EcsError;
 };
 
+// A span lent by a walk read after the walk was dropped (found only in a checked build, engine/ecs/entity_span.h).
+class StaleWalkError : public EcsError {
+public:
+    using EcsError::EcsError;
+};
+
 }  // namespace engine::ecs

@@ -5,7 +5,8 @@
 //
 // Promise: a warm walk allocates nothing. The copy's storage is borrowed from a small store of spare buffers kept
 // by each thread and goes back there, emptied, when the copy is dropped; a walk that begins while another is still
-// held borrows a buffer of its own.
+// held borrows a buffer of its own. In a checked build a span lent by a walk fails loudly when it is read after the
+// walk was dropped (engine/ecs/entity_span.h).
 
 #include <compare>
 #include <cstddef>
@@ -15,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ecs/entity_span.h"
 #include "engine/ecs/group.h"
 #include "engine/ecs/matcher.h"
 
@@ -83,26 +85,30 @@ public:
     using reverse_iterator = std::reverse_iterator<iterator>;
     using const_reverse_iterator = std::reverse_iterator<const_iterator>;
 
-    MemberList() : items_(Borrow()) {}
+    MemberList() : MemberList(Borrow()) {}
     // The entities of the ids, wrapped by their context.
     template <class C>
-    MemberList(C& context, const std::vector<EntityId>& ids) : items_(Borrow()) {
+    MemberList(C& context, const std::vector<EntityId>& ids) : MemberList(Borrow()) {
         items_.reserve(ids.size());
         for (const EntityId id : ids)
             items_.push_back(context.Wrap(id));
     }
-    MemberList(const MemberList& other) : items_(Borrow()) { items_.assign(other.begin(), other.end()); }
-    MemberList(MemberList&& other) noexcept : items_(std::move(other.items_)) {}
+    MemberList(const MemberList& other) : MemberList(Borrow()) { items_.assign(other.begin(), other.end()); }
+    MemberList(MemberList&& other) noexcept : items_(std::move(other.items_)), stamp_(std::move(other.stamp_)) {}
     MemberList& operator=(const MemberList& other) {
-        if (this != &other)
+        if (this != &other) {
+            // The copy may move the buffer: a span lent before reads it no more.
+            stamp_.Restamp();
             items_.assign(other.begin(), other.end());
+        }
         return *this;
     }
     MemberList& operator=(MemberList&& other) noexcept {
         std::swap(items_, other.items_);
+        std::swap(stamp_, other.stamp_);
         return *this;
     }
-    ~MemberList() { GiveBack(std::move(items_)); }
+    ~MemberList() { GiveBack({std::move(items_), std::move(stamp_)}); }
 
     iterator begin() { return iterator(items_.data()); }
     iterator end() { return iterator(items_.data() + items_.size()); }
@@ -144,15 +150,24 @@ public:
     // A helper handed entities takes them as a span of a list that outlives the call. No span is made of a list
     // about to be dropped (`GameEntities units = Members(...)`): its buffer would serve the next walk while the
     // span still read it, and as the buffer is kept, not freed, no sanitizer would see it.
-    operator std::span<const E>() const& { return {items_.data(), items_.size()}; }
-    operator std::span<const E>() const&& = delete;
+    operator EntitySpan<E>() const& { return Lend(); }
+    operator EntitySpan<E>() const&& = delete;
     friend bool operator==(const MemberList& a, const MemberList& b) { return a.items_ == b.items_; }
     friend bool operator==(const MemberList& a, const std::vector<E>& b) { return a.items_ == b; }
 
 private:
+    // A buffer with its stamp, which it keeps through the store.
+    struct Spare {
+        std::vector<E> items;
+        [[no_unique_address]] WalkStamp stamp;
+    };
+    EntitySpan<E> Lend() const { return stamp_.Lend(std::span<const E>(items_.data(), items_.size())); }
+
+    explicit MemberList(Spare&& spare) : items_(std::move(spare.items)), stamp_(std::move(spare.stamp)) {}
+
     // The thread's spare buffers. Once the thread's store is gone (at its exit) a dropped list frees its own.
     struct Store {
-        std::vector<std::vector<E>> spare;
+        std::vector<Spare> spare;
         bool* gone;
         ~Store() { *gone = true; }
     };
@@ -163,22 +178,23 @@ private:
         thread_local Store store{{}, &gone};
         return &store;
     }
-    static std::vector<E> Borrow() {
+    static Spare Borrow() {
         Store* store = ThreadStore();
         if (store == nullptr || store->spare.empty())
             return {};
-        std::vector<E> buffer = std::move(store->spare.back());
+        Spare buffer = std::move(store->spare.back());
         store->spare.pop_back();
         return buffer;
     }
-    static void GiveBack(std::vector<E>&& buffer) {
-        if (buffer.capacity() == 0)
+    static void GiveBack(Spare&& buffer) {
+        buffer.stamp.Restamp();
+        if (buffer.items.capacity() == 0)
             return;
         Store* store = ThreadStore();
         // A few buffers cover every depth of walk the game nests; past that a dropped buffer is freed.
         if (store == nullptr || store->spare.size() >= kSpareBuffers)
             return;
-        buffer.clear();
+        buffer.items.clear();
         store->spare.push_back(std::move(buffer));
     }
     static constexpr std::size_t kSpareBuffers = 16;
@@ -189,6 +205,7 @@ private:
     iterator At(typename std::vector<E>::iterator where) { return begin() + (where - items_.begin()); }
 
     std::vector<E> items_;
+    [[no_unique_address]] mutable WalkStamp stamp_;
 };
 
 template <class C>

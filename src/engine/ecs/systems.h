@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/ecs/collector.h"
+#include "engine/ecs/entity_span.h"
 #include "engine/ecs/pending.h"
 
 namespace engine::ecs {
@@ -153,7 +154,7 @@ private:
 template <class E>
 class ReactiveSystem : public IExecuteSystem {
 public:
-    using Entities = std::span<const E>;
+    using Entities = EntitySpan<E>;
 
     void Execute() final {
         if (collector_.empty())

@@ -14,6 +14,7 @@
 #include "game/base/money/carried_stack.h"
 #include "game/base/money/money_parts.h"
 #include "game/base/money/money_stacks.h"
+#include "game/base/money/take_coin.h"
 #include "game/levels/camera/game_cameras.h"
 
 namespace money {
@@ -25,30 +26,6 @@ float Radius(GameEntity hero) {
     const float extra =
         hero.hasPlayerMoneyCollectionAdditionalRadius() ? hero.playerMoneyCollectionAdditionalRadius().value : 0.0f;
     return hero.playerCollectMoneyRadius().value + extra;
-}
-
-// Raises the wallet's counter of the coin's currency by one and shows it on the hero's stack of that currency.
-void CountCoin(GameContext& game, GameEntity wallet, bool gold) {
-    if (wallet.null())
-        return;
-    const int value = gold ? AddGold(wallet, 1) : AddSilver(wallet, 1);
-    for (GameEntity stack : Members(game, gold ? HeroGoldStacks() : HeroSilverStacks()))
-        stack.ReplaceCount(value);
-}
-
-// The one way a coin is taken, wherever it lay (loose on the ground, in the starter pile, in a chest): it starts
-// its flight to the hero's stack, belongs to no place any more, stops hovering, and the wallet counts it. Its
-// source's own count is the caller's to lower.
-void TakeCoin(GameContext& game, GameEntity wallet, GameEntity coin, bool gold) {
-    coin.isRelocatingMoney(true);
-    coin.isUnStackedMoney(false);
-    coin.isStarterMoney(false);
-    coin.isTransferredMoney(false);
-    coin.isChestMoney(false);
-    coin.isMoneyInsideChest(false);
-    coin.isLevitateMoney(false);
-    coin.isSilverForConvertor(false);
-    CountCoin(game, wallet, gold);
 }
 
 // A coin that may join the hero's stack: neither held back from collectors nor the starter pile's nor one the hero

@@ -10,6 +10,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "game/base/money/money_stacks.h"
+#include "game/base/money/take_coin.h"
 #include "game/units/animals/animal_systems.h"
 #include "game/units/animals/animal_views.h"
 
@@ -406,10 +407,7 @@ private:
 class AnimalGiveAwayMoneySystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit AnimalGiveAwayMoneySystem(GameContext& game)
-        : ReactiveSystem(game, GameMatcher::AnimalGiveMoney.Added()),
-          game_(game),
-          goldStacks_(game, money::HeroGoldStacks()),
-          silverStacks_(game, money::HeroSilverStacks()) {}
+        : ReactiveSystem(game, GameMatcher::AnimalGiveMoney.Added()), game_(game) {}
 
 private:
     bool Filter(GameEntity e) const override {
@@ -420,24 +418,15 @@ private:
         GameEntity a = animals.front();
         GameEntity wallet = LevelProfile(game_);
         for (GameEntity coin : Members(game_, CarriedCoins())) {
-            coin.isRelocatingMoney(true);
+            const bool gold = IsGold(coin);
+            money::TakeCoin(game_, wallet, coin, gold);
             coin.isStackedAnimalMoney(false);
             if (engine::SceneTransform* at = TransformOf(coin))
                 at->SetLocalScale(Vec3{1.0f});
-            if (IsGold(coin)) {
-                const int total = AddGold(wallet, 1);
-                for (GameEntity stack : Members(goldStacks_))
-                    stack.ReplaceCount(total);
-                if (a.hasAnimalGoldCount())
-                    a.ReplaceAnimalGoldCount(a.animalGoldCount().value - 1);
-            } else {
-                coin.isSilverForConvertor(false);
-                const int total = AddSilver(wallet, 1);
-                for (GameEntity stack : Members(silverStacks_))
-                    stack.ReplaceCount(total);
-                if (a.hasAnimalSilverCount())
-                    a.ReplaceAnimalSilverCount(a.animalSilverCount().value - 1);
-            }
+            if (gold && a.hasAnimalGoldCount())
+                a.ReplaceAnimalGoldCount(a.animalGoldCount().value - 1);
+            else if (!gold && a.hasAnimalSilverCount())
+                a.ReplaceAnimalSilverCount(a.animalSilverCount().value - 1);
         }
         a.ReplacePreviuosAnimalGoldCount(0);
         a.systemTriggerSaveData(true);
@@ -446,8 +435,6 @@ private:
     }
 
     GameContext& game_;
-    GameGroup goldStacks_;
-    GameGroup silverStacks_;
 };
 
 // Switched off, the collector hands over what it carries.

@@ -230,8 +230,11 @@ TEST_F(CollectorTest, SwitchedOffTheCollectorHandsEveryCoinToTheWalletInPlay) {
     profile.AddUserDataLevelType(LevelType::Main);
     profile.AddUserDataGold(10);
     profile.AddUserDataSilver(0);
-    for (bool gold : {true, true, true, false, false})
-        Coin(gold).isStackedAnimalMoney(true);
+    std::vector<GameEntity> carried;
+    for (bool gold : {true, true, true, false, false}) {
+        carried.push_back(Coin(gold));
+        carried.back().isStackedAnimalMoney(true);
+    }
     d.ReplaceAnimalGoldCount(3);
     d.ReplaceAnimalSilverCount(2);
     Choose(0);
@@ -240,6 +243,9 @@ TEST_F(CollectorTest, SwitchedOffTheCollectorHandsEveryCoinToTheWalletInPlay) {
     EXPECT_EQ(profile.userDataSilver().value, 2);
     EXPECT_EQ(d.animalGoldCount().value, 0);
     EXPECT_EQ(d.animalSilverCount().value, 0);
+    // Each coin leaves the back for the hero's stack; none is lost on the way.
+    for (GameEntity coin : carried)
+        EXPECT_TRUE(coin.alive() && !coin.isStackedAnimalMoney());
 }
 
 TEST_F(CollectorTest, ALandedCoinIsSavedWithTheRaisedCount) {
