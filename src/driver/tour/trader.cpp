@@ -392,7 +392,7 @@ void Tour::TraderPads() {
     auto pads = laidOut();
     std::ranges::sort(pads, {}, [](GameEntity p) { return p.bounds().value.center.x; });
     const engine::Vec3 middle = pads[pads.size() / 2].bounds().value.center;
-    WalkPath(*driver, middle + engine::Vec3(0, 0, 2.5f), 20);
+    WalkPath(*driver, middle + engine::Vec3(0, 0, 1.5f), 20);
     driver->RunFrames(2 * kFramesPerSecond);
     Shot(*driver, "trader_pads", EntitySubject(pads[pads.size() / 2], "the trader's middle pad"));
     // The hero pays into the pad farthest from the flag, away from the bots that crowd in front of it, so that the
