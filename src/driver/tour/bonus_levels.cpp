@@ -120,6 +120,14 @@ void Tour::BonusLevelPlayed() {
         const auto* sparks = swish != nullptr ? swish->GetBehaviour<engine::ParticleEffect>() : nullptr;
         return sparks != nullptr && sparks->isPlaying();
     };
+    // Whether an enemy is in sight with none of the foes round the hero tucked under the display (the exit
+    // button, the counters), where a store picture would show them cut.
+    const auto uncut = [&](const PictureSubject& subject) {
+        const auto hero = driver->game()->heroPosition();
+        return hero &&
+               ClearOfHud(*driver, {subject},
+                          ObjectsNear(*driver, units::LivingEnemies().AllOf({GameMatcher::Transform}), *hero, 8.0f));
+    };
     // A foe close by that flashes from a blow that has just landed, in sight, or no subject.
     const auto struckFoe = [&]() -> PictureSubject {
         const auto hero = driver->game()->heroPosition();
@@ -132,7 +140,7 @@ void Tour::BonusLevelPlayed() {
             if (at == nullptr || enemy.hitHighlight().value <= 0.3f || Flat(ScenePosition(enemy), *hero) >= 3.5f)
                 continue;
             const PictureSubject subject{.what = "an enemy the hero strikes", .object = &at->object()};
-            if (InSight(*driver, subject))
+            if (uncut(subject))
                 return subject;
         }
         return {};
@@ -149,7 +157,7 @@ void Tour::BonusLevelPlayed() {
                     Tap(*driver, "AbilityButton/Face", "bonus_level_fight");
                 const auto clearFoe = [&] {
                     const PictureSubject subject{.what = "an enemy the hero fights", .object = foe()};
-                    return subject.object != nullptr && InSight(*driver, subject) ? subject : PictureSubject{};
+                    return subject.object != nullptr && uncut(subject) ? subject : PictureSubject{};
                 };
                 if (toTheFlag && !pictured && clearFoe().object != nullptr) {
                     Settle(*driver);
@@ -379,10 +387,19 @@ void Tour::BonusLevelLeft() {
             *driver, [&] { return Tappable(*driver, "BonusLevelExitConfirmationWindow/Panel/Yes"); }, 5) &&
         Tap(*driver, "BonusLevelExitConfirmationWindow/Panel/Yes", "bonus_level_left")) {
         driver->Do("wait 4s");
+        // Back in the camp the bonus button, hidden all through the bonus level, is offered again and the exit
+        // button is gone: the picture is of that button beside the hero at the camp's start, clear of the HUD.
+        const PictureSubject bonusButton = WindowSubject(*driver, "BonusLevelEnterButton", "the bonus button");
         if (See(*driver).onBonusLevel)
             Miss("bonus_level_left", "the exit did not lead back to the camp");
-        else
-            Shot(*driver, "bonus_level_left", HeroSubject(*driver));
+        else if (Shown(*driver, "BonusLevelExitButton"))
+            Miss("bonus_level_left", "the bonus level's exit button stayed in the camp");
+        else if (const auto hero = driver->game()->heroPosition(); !hero)
+            Miss("bonus_level_left", "the hero was not placed back in the camp");
+        else {
+            StandClear(*driver, {HeroSubject(*driver)}, SpotsAround(*hero, 1.0f, 1));
+            Shot(*driver, "bonus_level_left", bonusButton);
+        }
     }
     Finish(*driver, "bonus level left");
 }

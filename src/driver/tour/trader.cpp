@@ -219,11 +219,18 @@ void Tour::BonusOffers() {
     } else {
         Miss("blade_fury_bonus_free", "the Blade Fury bonus button never showed");
     }
-    // Meanwhile the hero crosses the camp to stand beside the launcher, at the edge of the field, so that the paid
-    // fury whirls in a place of its own and not where the free one did.
+    // Meanwhile the hero crosses the camp to stand beside the launcher and a few steps back from the field's edge,
+    // towards the camera, so that the paid fury whirls in a place of its own, not where the free one did, with the
+    // camp's buildings round it rather than the enemy field above it.
     if (GameEntity launcher = FirstMember(game, GameMatcher::Launcher); !launcher.null() && launcher.hasBounds()) {
         const engine::Bounds zone = launcher.bounds().value;
-        WalkPath(*driver, zone.center - engine::Vec3{zone.extents.x + 1.2f, 0, 0}, 15);
+        engine::Vec3 back{0};
+        if (const engine::Camera* camera = PictureCamera(driver->game()->runtime().world())) {
+            back = -camera->transform().forward();
+            back.y = 0;
+            back = glm::length(back) > 0.1f ? glm::normalize(back) * 3.0f : engine::Vec3{0};
+        }
+        WalkPath(*driver, zone.center - engine::Vec3{zone.extents.x + 1.2f, 0, 0} + back, 15);
     }
     if (offered()) {
         // The fury lasts five seconds; the offer stays a while longer, and the ability is still reloading.
@@ -385,7 +392,7 @@ void Tour::TraderPads() {
     auto pads = laidOut();
     std::ranges::sort(pads, {}, [](GameEntity p) { return p.bounds().value.center.x; });
     const engine::Vec3 middle = pads[pads.size() / 2].bounds().value.center;
-    WalkPath(*driver, middle + engine::Vec3(0, 0, 2.5f), 20);
+    WalkPath(*driver, middle + engine::Vec3(0, 0, 1.5f), 20);
     driver->RunFrames(2 * kFramesPerSecond);
     Shot(*driver, "trader_pads", EntitySubject(pads[pads.size() / 2], "the trader's middle pad"));
     // The hero pays into the pad farthest from the flag, away from the bots that crowd in front of it, so that the
