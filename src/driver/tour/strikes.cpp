@@ -140,10 +140,10 @@ void Tour::StrikeZonesAndWarden() {
         driver->RunFrames(28);
         GameEntity first = FirstMember(game, GameMatcher::Launcher);
         const engine::SceneTransform* launcher = first.null() ? nullptr : TransformOf(first);
-        // Its zone is drawn as the plate the hero stands on.
-        const engine::SceneTransform* zone = launcher != nullptr ? launcher->Find("Place") : nullptr;
+        // Its zone is drawn as the plate the hero stands on, with the catapult standing in its middle: the subject
+        // is the launcher on its plate, whose own frame covers the plate's back half from any camera of play.
         Shot(*driver, "strike_zone_tnt",
-             {.what = "the launcher's zone", .object = zone != nullptr ? &zone->object() : nullptr});
+             {.what = "the launcher on its zone", .object = launcher != nullptr ? &launcher->object() : nullptr});
         if (!WaitUntil(
                 *driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) > 0; }, 5))
             Miss("strike_zone_tnt", "standing in the zone threw no TNT");
