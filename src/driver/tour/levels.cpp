@@ -543,14 +543,26 @@ void Tour::MainMenuReturn() {
         Miss("window_settings_main_menu", "the save did not start");
         return Finish(*driver, "main menu return");
     }
+    // The hero first plays his way out of the level's start, so the menu shows the level where he left it, not
+    // where a restart puts him back.
+    const std::optional<engine::Vec3> start = See(*driver).hero;
+    campaign::CampaignBot bot(*driver, kTourBot);
+    if (!start || !PlayUntil(
+                      *driver, bot,
+                      [&] {
+                          const std::optional<engine::Vec3> hero = See(*driver).hero;
+                          return hero && Flat(*start, *hero) >= 6.0f;
+                      },
+                      20))
+        Miss("screen_main_menu_from_play", "the hero never left the level's start before the menu");
+    GameEntity profile = driver->game()->contexts().game.userDataEntity();
+    const int gold = profile.userDataGold().value;
     if (!ThroughSettingsToMenu(*driver, "MainMenu", "window_settings_main_menu", "screen_main_menu_from_play",
                                "screen_game_back_from_menu", false))
         return Finish(*driver, "main menu return");
-    GameEntity profile = driver->game()->contexts().game.userDataEntity();
-    if (profile.userDataGameLevel().value != 1 || profile.userDataGold().value != 12)
+    if (profile.userDataGameLevel().value != 1 || profile.userDataGold().value != gold)
         Miss("screen_game_back_from_menu", "the level or the wallet changed on the way through the menu");
-    // The bot takes over: the level goes on from where it was left.
-    campaign::CampaignBot bot(*driver, kTourBot);
+    // The bot takes over again: the level goes on from where it was left.
     bot.PlayFrames(4 * kFramesPerSecond);
     Shot(*driver, "screen_game_back_from_menu", HeroSubject(*driver));
     Finish(*driver, "main menu return");
