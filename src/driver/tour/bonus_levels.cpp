@@ -378,6 +378,21 @@ void Tour::BonusLevelLeft() {
             ObjectsNear(*driver, GameMatcher::AnyOf({GameMatcher::Key, GameMatcher::ChestView, GameMatcher::ChestKey}),
                         before, 12));
     }
+    // The ship's crews come at the hero there; he strikes back where he stands until none is on him, so the
+    // picture shows him by the chest rather than under a crewman.
+    WaitUntil(
+        *driver,
+        [&] {
+            const auto hero = driver->game()->heroPosition();
+            if (!hero)
+                return true;
+            for (GameEntity enemy :
+                 Members(driver->game()->contexts().game, units::LivingEnemies().AllOf({GameMatcher::Transform})))
+                if (Flat(ScenePosition(enemy), *hero) < 3.0f)
+                    return false;
+            return true;
+        },
+        15);
     driver->RunFrames(20);
     Shot(*driver, "bonus_level_resumed", shipChest);
     if (WaitUntil(
