@@ -423,8 +423,12 @@ void Tour::HeroSwordEffects() {
     if (!zone.null() && Walk(*driver, zone.bounds().value.center, 0.4f, 20) &&
         WaitUntil(
             *driver, [&] { return weaponLevel() == 2; }, 15)) {
-        // The swords rise for most of a second; the picture catches them half way up.
-        driver->RunFrames(15);
+        // The swords rise for most of a second; the picture catches them half way up, the hero turned towards
+        // the camera by a step back off the zone, so that his new blade stands beside him and not over him.
+        if (const auto hero = driver->game()->heroPosition())
+            Walk(*driver, *hero + engine::Vec3{0.6f, 0, -1.0f}, 0.4f, 0.3);
+        driver->LiftFinger();
+        driver->RunFrames(16);
         Shot(*driver, "hero_big_swords", HeroSubject(*driver));
     } else {
         Miss("hero_big_swords", "the armoury's upgrade gave the hero no better blade");
