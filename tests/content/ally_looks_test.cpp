@@ -127,6 +127,30 @@ TEST(AllyLooks, TheWardenFormDrivesItsAnimatorThroughItsAnimation) {
     EXPECT_TRUE(animator->GetTrigger("Attack"));
 }
 
+// The form's end is timed from the moment it is called: a blow the giant is throwing then gives way to its rage at
+// once, so the giant has shrunk into its burst of crystals by the time the hero steps out, rather than playing
+// the blow out first and still standing whole.
+TEST(AllyLooks, TheWardenLeavesInTheMiddleOfABlow) {
+    auto app = StartedMain("warden-leaving");
+    ASSERT_TRUE(app);
+    auto* warden = app->runtime().world().FindBehaviour<WardenView>(true);
+    ASSERT_NE(warden, nullptr);
+    ASSERT_TRUE(warden->animations && warden->model);
+    engine::Animator* animator = warden->animations->object().GetBehaviour<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    warden->model->SetActive(true);
+    warden->animations->PlayAttack();
+    for (int frame = 0; frame < 30 && !animator->currentStateInfo().IsName("Attack"); ++frame)
+        app->RunFrame();
+    ASSERT_TRUE(animator->currentStateInfo().IsName("Attack"));
+
+    warden->animations->PlayDeSpawn();
+    for (int frame = 0; frame < 3; ++frame)
+        app->RunFrame();
+    EXPECT_TRUE(animator->currentStateInfo().IsName("Rage") || animator->nextStateInfo().IsName("Rage"))
+        << "the blow, 0.6 s long, is played out before the giant starts to leave";
+}
+
 // A blow on the warden flickers its whole model in the shipped flicker colour, on and off by the period, and leaves
 // each part in its own colour again once the flicker is over.
 TEST(AllyLooks, AHitOnTheWardenFlickersItInItsFlickerColour) {

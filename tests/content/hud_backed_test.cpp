@@ -11,9 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "ecs/contexts.h"
 #include "engine/app/runtime.h"
 #include "engine/camera/camera_manager.h"
+#include "engine/ecs/members.h"
 #include "engine/platform/platform.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/hud_clearance.h"
@@ -166,6 +169,43 @@ TEST(HudBacked, TheDisplayHidesUnderTheSettingsWindowAndComesBackWhenItCloses) {
     ASSERT_TRUE(driver.Do("tap " + *close)) << driver.failureText();
     ASSERT_TRUE(driver.Do("wait 30")) << driver.failureText();
     EXPECT_FALSE(ui.hudCovered()) << "the display stays hidden after the window closed";
+}
+
+// The place an object takes in its canvas's drawing order: its and its parents' places among their siblings, from
+// the top down. An object drawn later than another covers it.
+std::vector<int> DrawOrder(const engine::SceneObject& object) {
+    std::vector<int> order;
+    for (const engine::SceneTransform* at = &object.transform(); at != nullptr; at = at->parent())
+        order.insert(order.begin(), at->siblingIndex());
+    return order;
+}
+
+// The low-health glow tints the world round the edges, not the display: the band, the counters and the side
+// buttons draw over it in their own colours.
+TEST(HudBacked, TheLowHealthGlowLiesUnderTheDisplay) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    ASSERT_TRUE(driver.Boot());
+    for (const char* step : {"wait 4s", "tap PlayButton", "wait 1s"})
+        ASSERT_TRUE(driver.Do(step)) << step << ": " << driver.failureText();
+    GameContext& game = driver.game()->contexts().game;
+    const auto heroes = Members(game, GameMatcher::Player);
+    ASSERT_FALSE(heroes.empty());
+    GameEntity hero = heroes.front();
+    ASSERT_TRUE(hero.hasMaxHealth());
+    hero.ReplaceHealth(std::max(1, hero.maxHealth().value / 10));
+    ASSERT_TRUE(driver.Do("wait 2")) << driver.failureText();
+    const engine::World& world = driver.runtime()->world();
+    const engine::SceneObject* glow = world.FindObject("LowHealth");
+    ASSERT_NE(glow, nullptr);
+    ASSERT_TRUE(glow->activeInHierarchy()) << "a tenth of the hero's health shows the glow";
+    // The display's pieces beside the glow on the game screen, as other screens have pieces of the same names.
+    const engine::SceneTransform* screen = glow->transform().parent();
+    ASSERT_NE(screen, nullptr);
+    for (const char* piece : {"TopBand", "Storage", "LeftRail", "RightRail"}) {
+        const engine::SceneTransform* over = screen->Find(piece);
+        ASSERT_NE(over, nullptr) << piece;
+        EXPECT_LT(DrawOrder(*glow), DrawOrder(over->object())) << "the glow is drawn over " << piece;
+    }
 }
 
 }  // namespace

@@ -145,9 +145,19 @@ void Tour::BonusLevelPlayed() {
         }
         return {};
     };
+    // How many living enemies stand round the hero, near enough to be in the fight.
+    const auto foesAround = [&] {
+        const auto hero = driver->game()->heroPosition();
+        int near = 0;
+        for (GameEntity enemy :
+             Members(driver->game()->contexts().game, units::LivingEnemies().AllOf({GameMatcher::Transform})))
+            near += hero && Flat(ScenePosition(enemy), *hero) < 5.0f;
+        return near;
+    };
     // The picture is of the fight on the way to the flag, the first time an enemy close by shows clear of the
-    // display, caught as the hero's blow lands and the foe flashes when one comes within a moment, else as the
-    // blow falls: standing beside a foe is not yet a fight.
+    // display with another in the fight beside it (one foe alone reads as a meeting, not a fight), caught as the hero's
+    // blow lands and the foe flashes when one comes within a moment, else as the blow falls: standing beside a foe is
+    // not yet a fight.
     bool pictured = false;
     const auto fight = [&](bool toTheFlag) {
         PlayUntil(
@@ -159,7 +169,7 @@ void Tour::BonusLevelPlayed() {
                     const PictureSubject subject{.what = "an enemy the hero fights", .object = foe()};
                     return subject.object != nullptr && uncut(subject) ? subject : PictureSubject{};
                 };
-                if (toTheFlag && !pictured && clearFoe().object != nullptr) {
+                if (toTheFlag && !pictured && clearFoe().object != nullptr && foesAround() >= 2) {
                     Settle(*driver);
                     // The hero strikes by itself at a foe in reach once the finger is off: the picture waits
                     // for a blow to land, a second and a half at most, else for the swing itself.
@@ -378,6 +388,21 @@ void Tour::BonusLevelLeft() {
             ObjectsNear(*driver, GameMatcher::AnyOf({GameMatcher::Key, GameMatcher::ChestView, GameMatcher::ChestKey}),
                         before, 12));
     }
+    // The ship's crews come at the hero there; he strikes back where he stands until none is on him, so the
+    // picture shows him by the chest rather than under a crewman.
+    WaitUntil(
+        *driver,
+        [&] {
+            const auto hero = driver->game()->heroPosition();
+            if (!hero)
+                return true;
+            for (GameEntity enemy :
+                 Members(driver->game()->contexts().game, units::LivingEnemies().AllOf({GameMatcher::Transform})))
+                if (Flat(ScenePosition(enemy), *hero) < 3.0f)
+                    return false;
+            return true;
+        },
+        15);
     driver->RunFrames(20);
     Shot(*driver, "bonus_level_resumed", shipChest);
     if (WaitUntil(

@@ -523,6 +523,7 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
     // Between battles the bot takes the army out again.
     const std::string offer = "AnimalResurrection/Window/";
     bool struck = false;
+    std::int64_t struckAt = -1;
     bool hurtShown = false;
     std::int64_t hurtSince = -1;
     std::int64_t hurtFrames = 0;
@@ -536,6 +537,7 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
         for (int i = 0; i < 10; ++i) {
             if (!struck && tigerStrikes()) {
                 struck = true;
+                struckAt = driver.frames();
                 if (accept)
                     Shot(driver, "companion_strikes", {.what = "the tiger as it strikes", .object = TigerObject(game)});
                 else
@@ -544,8 +546,9 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
             // The bar grows in over a fifth of a second; the picture is taken between the frames the play runs
             // anyway, so the fight goes on exactly as without it. It waits a second of the bar shown, over
             // however many hits, for a moment when no other figure stands over the bar: each hit shows the bar a
-            // moment and a half only, so a wait that starts again with every hit would never end.
-            if (accept && !hurtShown) {
+            // moment and a half only, so a wait that starts again with every hit would never end. It comes a
+            // second after the strike's picture at the soonest, which would else be the same frame twice.
+            if (accept && !hurtShown && (struckAt < 0 || driver.frames() >= struckAt + kFramesPerSecond)) {
                 if (!tigerHurt())
                     hurtSince = -1;
                 else if (hurtSince < 0)

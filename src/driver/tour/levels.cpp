@@ -423,8 +423,12 @@ void Tour::HeroSwordEffects() {
     if (!zone.null() && Walk(*driver, zone.bounds().value.center, 0.4f, 20) &&
         WaitUntil(
             *driver, [&] { return weaponLevel() == 2; }, 15)) {
-        // The swords rise for most of a second; the picture catches them half way up.
-        driver->RunFrames(15);
+        // The swords rise for most of a second; the picture catches them half way up, the hero turned towards
+        // the camera by a step back off the zone, so that his new blade stands beside him and not over him.
+        if (const auto hero = driver->game()->heroPosition())
+            Walk(*driver, *hero + engine::Vec3{0.6f, 0, -1.0f}, 0.4f, 0.3);
+        driver->LiftFinger();
+        driver->RunFrames(16);
         Shot(*driver, "hero_big_swords", HeroSubject(*driver));
     } else {
         Miss("hero_big_swords", "the armoury's upgrade gave the hero no better blade");
@@ -543,14 +547,26 @@ void Tour::MainMenuReturn() {
         Miss("window_settings_main_menu", "the save did not start");
         return Finish(*driver, "main menu return");
     }
+    // The hero first plays his way out of the level's start, so the menu shows the level where he left it, not
+    // where a restart puts him back.
+    const std::optional<engine::Vec3> start = See(*driver).hero;
+    campaign::CampaignBot bot(*driver, kTourBot);
+    if (!start || !PlayUntil(
+                      *driver, bot,
+                      [&] {
+                          const std::optional<engine::Vec3> hero = See(*driver).hero;
+                          return hero && Flat(*start, *hero) >= 6.0f;
+                      },
+                      20))
+        Miss("screen_main_menu_from_play", "the hero never left the level's start before the menu");
+    GameEntity profile = driver->game()->contexts().game.userDataEntity();
+    const int gold = profile.userDataGold().value;
     if (!ThroughSettingsToMenu(*driver, "MainMenu", "window_settings_main_menu", "screen_main_menu_from_play",
                                "screen_game_back_from_menu", false))
         return Finish(*driver, "main menu return");
-    GameEntity profile = driver->game()->contexts().game.userDataEntity();
-    if (profile.userDataGameLevel().value != 1 || profile.userDataGold().value != 12)
+    if (profile.userDataGameLevel().value != 1 || profile.userDataGold().value != gold)
         Miss("screen_game_back_from_menu", "the level or the wallet changed on the way through the menu");
-    // The bot takes over: the level goes on from where it was left.
-    campaign::CampaignBot bot(*driver, kTourBot);
+    // The bot takes over again: the level goes on from where it was left.
     bot.PlayFrames(4 * kFramesPerSecond);
     Shot(*driver, "screen_game_back_from_menu", HeroSubject(*driver));
     Finish(*driver, "main menu return");

@@ -38,6 +38,7 @@
 #include "game/player/effects/pig_transport_view.h"
 #include "game/units/model/unit.h"
 #include "game/units/model/unit_services.h"
+#include "game/units/villagers/locked_villager_view.h"
 #include "meta/scene/tutorial/village_tutorial_views.h"
 
 namespace playtest::tour {
@@ -80,21 +81,28 @@ void Tour::VillagerRescue() {
     }
     GameContext& game = driver->game()->contexts().game;
     campaign::CampaignBot bot(*driver, kTourBot);
-    // Once the camp has fallen a pointer on the screen leads the way to the villager, until the hero is near.
+    // Once the camp has fallen a pointer on the screen leads the way to the villager, until the hero is near. The
+    // picture is of the pointer, so it waits for the hero's health to be out of the low-health glow.
+    const engine::SceneObject* pointer = nullptr;
     const bool pointed = PlayUntil(
         *driver, bot,
         [&] {
             const Sight sight = See(*driver);
+            if (Shown(*driver, "GameScreen/LowHealth"))
+                return false;
             for (GameEntity villager : Members(game, GameMatcher::AllEnemyAroundIsDown))
                 if (!villager.isFreeVillager() && villager.hasVillagerMarkerVisibility() &&
                     villager.villagerMarkerVisibility().Value && sight.hero &&
-                    Flat(*sight.hero, ScenePosition(villager)) > 9)
+                    Flat(*sight.hero, ScenePosition(villager)) > 9 && villager.hasLockedVillagerView()) {
+                    const LockedVillagerView* view = villager.lockedVillagerView().value.get();
+                    pointer = view != nullptr && view->villagerUIPoint ? &view->villagerUIPoint->object() : nullptr;
                     return true;
+                }
             return false;
         },
         300);
     if (pointed)
-        Shot(*driver, "villager_marker", HeroSubject(*driver));
+        Shot(*driver, "villager_marker", {.what = "the pointer to the villager", .object = pointer});
     else
         Miss("villager_marker", "no pointer led to a villager whose guards were down: " + bot.why());
     const bool spilled = PlayUntil(
