@@ -291,11 +291,12 @@ void Tour::BonusLevelsAndShop() {
     }
     if (Tap(*driver, "ShopButton", "window_shop_skins")) {
         driver->RunFrames(40);
-        Shot(*driver, "window_shop_skins",
-             {.what = "the outfits' tiles", .object = Find(*driver, "SkinPanels"), .windows = {"SkinAnimalVendor"}});
+        // The first visit lets the player out only once an animal is taken: the animals' tab comes first, so
+        // that both pictures show the window's way out as a player finds it after the tutorial.
         if (Tap(*driver, "SkinAnimalVendor/Tabs/TabAnimals", "window_shop_animals")) {
             driver->RunFrames(40);
-            // The first tile is the empty choice; the second, the chick, turns in the preview once tapped.
+            // The first tile is the empty choice; the second, the chick, turns in the preview once taken.
+            TakeTutorialAnimal(*driver, "window_shop_animals");
             engine::SceneObject* tiles = Find(*driver, "SkinAnimalVendor/Scroll/ViewPort/AnimalPanels");
             const auto chick = tiles != nullptr && tiles->transform().childCount() > 1
                                    ? driver->ScreenCentre(tiles->transform().child(1).object())
@@ -309,7 +310,12 @@ void Tour::BonusLevelsAndShop() {
             Shot(*driver, "window_shop_animals",
                  WindowSubject(*driver, "SkinAnimalVendor/Scroll/ViewPort/AnimalPanels", "the animals' tiles"));
         }
-        TakeTutorialAnimal(*driver, "window_shop_animals");
+        if (Tap(*driver, "SkinAnimalVendor/Tabs/TabSkins", "window_shop_skins")) {
+            driver->RunFrames(40);
+            Shot(
+                *driver, "window_shop_skins",
+                {.what = "the outfits' tiles", .object = Find(*driver, "SkinPanels"), .windows = {"SkinAnimalVendor"}});
+        }
         Tap(*driver, "SkinAnimalVendor/Exit", "window_shop_skins");
         WaitUntil(
             *driver, [&] { return Tappable(*driver, "BonusLevelEnterButton"); }, 5);

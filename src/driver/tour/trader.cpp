@@ -295,8 +295,8 @@ void Tour::BonusOffers() {
     Finish(*driver, "bonus offers");
 }
 
-// Level 3 with a hero of level 5: the hero walks up to the camp's skin trader, pictured at his stall, who opens the
-// shop as the hero stands there; the finger turns the hero's preview round, and the outfit of one advert is
+// Level 3 with a hero of level 5: the hero walks up to the camp's skin trader, who opens his window, pictured, as
+// the hero stands there; the finger turns the hero's preview round, and the outfit of one advert is
 // unlocked and put on.
 void Tour::SkinTrader() {
     auto driver = NewDriver();
@@ -319,15 +319,7 @@ void Tour::SkinTrader() {
         Miss("window_skin_trader", "the skin trader's stall did not open");
         return Finish(*driver, "skin trader");
     }
-    // The skin trader himself, at his stall with the hero walking up, before his shop covers the screen; the
-    // shop itself is pictured as window_shop_skins.
-    // He stands at the camp's left edge, so the hero halts in front of his stall, nearer the camera, where the
-    // awning, the wardrobe and the dressed dummy show whole above him.
-    Walk(*driver, stall.bounds().value.center + engine::Vec3(-1.2f, 0, -3.2f), 0.5f, 20);
-    if (Shown(*driver, "SkinAnimalVendor/Tabs/TabSkins"))
-        Miss("window_skin_trader", "the shop opened before the hero reached the stall");
-    else
-        Shot(*driver, "window_skin_trader", EntitySubject(stall, "the skin trader's stall"));
+    // The hero walks up to the stall, whose trader opens his window as the hero stands there.
     Walk(*driver, stall.bounds().value.center, 0.4f, 20);
     if (!WaitUntil(
             *driver, [&] { return Tappable(*driver, "SkinAnimalVendor/Tabs/TabSkins"); }, 10)) {
@@ -344,13 +336,17 @@ void Tour::SkinTrader() {
         }
     }
     driver->RunFrames(10);
-    if (Tap(*driver, "SkinPanels/OfferScout", "window_shop_skin_unlocked") &&
-        Tap(*driver, "SkinAnimalVendor/LockedButtons", "window_shop_skin_unlocked")) {
-        if (WatchAdvert(*driver))
-            Shot(*driver, "window_shop_skin_unlocked",
-                 WindowSubject(*driver, "SkinAnimalVendor/Stage/Preview", "the outfit's preview"));
-        else
-            Miss("window_shop_skin_unlocked", "the outfit's advert button played no advert");
+    // The trader's window with an outfit of his tried on in the preview, its advert button under it.
+    if (Tap(*driver, "SkinPanels/OfferScout", "window_shop_skin_unlocked")) {
+        driver->RunFrames(30);
+        Shot(*driver, "window_skin_trader", WindowSubject(*driver, "SkinAnimalVendor", "the skin trader's window"));
+        if (Tap(*driver, "SkinAnimalVendor/LockedButtons", "window_shop_skin_unlocked")) {
+            if (WatchAdvert(*driver))
+                Shot(*driver, "window_shop_skin_unlocked",
+                     WindowSubject(*driver, "SkinAnimalVendor/Stage/Preview", "the outfit's preview"));
+            else
+                Miss("window_shop_skin_unlocked", "the outfit's advert button played no advert");
+        }
     }
     // The first visit lets the player out once the tutorial's animal is taken.
     if (Tap(*driver, "SkinAnimalVendor/Tabs/TabAnimals", "window_shop_skin_unlocked")) {

@@ -547,6 +547,15 @@ std::unique_ptr<UiSpriteSet> UiSpriteSet::Generate() {
     add("circle", 128, 128, [](Vec2 p) { return Rgba(1, 1, 1, Coverage(Circle(p, 63))); });
     // A band round the edge of a circle: ripples and halos.
     add("ring", 128, 128, [](Vec2 p) { return Rgba(1, 1, 1, Coverage(std::abs(Circle(p, 55)) - 8)); });
+    // A burst of light behind a reward: twelve soft beams from a bright heart, fading out before the square's
+    // edge, so that it reads as a glow and never as a flat disc.
+    add("rays", 128, 128, [](Vec2 p) {
+        const float r = glm::length(p) / 63.0f;
+        const float beam = Smooth(0.35f, 0.75f, std::cos(std::atan2(p.y, p.x) * 12.0f) * 0.5f + 0.5f);
+        const float fade = 1.0f - Smooth(0.2f, 1.0f, r);
+        const float heart = 1.0f - Smooth(0.0f, 0.45f, r);
+        return Rgba(1, 1, 1, std::clamp(beam * fade + heart * 0.8f, 0.0f, 1.0f));
+    });
     // A raised knob for sliders: outline, lip and face like the button.
     add("knob", 96, 96, [](Vec2 p) {
         float outer = Circle(p, 47);

@@ -261,6 +261,10 @@ TEST(UiSprites, EveryShapeIsPaintedAndNamedSpritesAreFound) {
     }
     EXPECT_EQ(alphaAt(sprites->Get("circle"), {0, 0}), 0) << "a circle's corners are clear";
     EXPECT_GT(alphaAt(sprites->Get("ring"), {0.5f, 0.06f}), 200) << "a ring is solid at its edge";
+    // The burst of light behind a reward shows beams, not a flat disc, and leaves its square's corners clear.
+    const Sprite& rays = sprites->Get("rays");
+    EXPECT_EQ(alphaAt(rays, {0, 0}), 0);
+    EXPECT_GT(alphaAt(rays, {0.8f, 0.5f}), alphaAt(rays, {0.79f, 0.578f}) + 80) << "a beam outshines the gap beside it";
     EXPECT_GT(sprites->Get("panel").border().left, 0);
     EXPECT_EQ(sprites->Find("nothing"), nullptr);
     EXPECT_THROW(sprites->Get("nothing"), std::out_of_range);
