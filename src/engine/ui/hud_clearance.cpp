@@ -497,6 +497,13 @@ void WorldCanvasClearance::Keep(UiEventSystem& ui, const CameraManager& cameras,
                     AddHudRects(ui.hudBoxes(), keepOut_);
                     hudCount = keepOut_.size();
                     tight_.assign(keepOut_.begin(), keepOut_.end());
+                    // A label that only just clears a counter reads as a part of it ("READY" beside the lives
+                    // count as one line): it keeps a little room off the display, as it does off other labels.
+                    // The tight list keeps the display's own edges, so that no label is hidden for the room.
+                    const float room = std::min(screen.width, screen.height) * kWorldLabelHudRoomShare;
+                    for (std::size_t i = 0; i < hudCount; ++i)
+                        keepOut_[i] = {keepOut_[i].x - room, keepOut_[i].y - room, keepOut_[i].width + 2.0f * room,
+                                       keepOut_[i].height + 2.0f * room};
                     hudFound = true;
                 }
                 // A panel lying on the ground is meant to be under what stands on it: it keeps clear of the
