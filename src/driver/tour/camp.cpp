@@ -467,7 +467,10 @@ void Tour::FlagMarker(Driver& driver, campaign::CampaignBot& bot) {
     WalkPath(driver, at - engine::Vec3{side, 0, std::sqrt(off * off - side * side)}, 20);
     if (!WaitUntil(driver, whole, 2))
         return (void)Miss("winner_flag_marker", "the flag's marker did not stay once the flag was in view");
-    Shot(driver, "winner_flag_marker", flag);
+    // On a wide, short screen the flag stands under the top bar from that far off: the marker that leads to it is
+    // then what the picture shows.
+    const PictureSubject marker{.what = "the flag's marker", .object = view->uiMarkerGO.get()};
+    Shot(driver, "winner_flag_marker", InSight(driver, flag) ? flag : marker);
 }
 
 // The bot plays until a battle has run for a few seconds with the hero beyond the border, among the squads.
