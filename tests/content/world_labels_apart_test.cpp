@@ -19,6 +19,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/hud_clearance.h"
+#include "engine/ui/ui_event_system.h"
 #include "root/driver_test_support.h"
 
 namespace {
@@ -102,6 +103,37 @@ TEST(WorldLabelsApart, TheShrinesLevelAndPriceStandApartOnEveryShape) {
             << "the price and the level stand " << over << " px apart up the screen and " << beside << " px across it; "
             << room << " px wanted";
     }
+}
+
+// A label that the display pushes aside stands a little way off it, not against it, where it would read as a part of
+// the counter beside it: on every shape of phone, in the first camp and in a later camp with its launcher and
+// airport, whose labels stand at the top of the view under the counters.
+TEST(WorldLabelsApart, ALabelPushedAsideKeepsRoomOffTheDisplay) {
+    for (const bool later : {false, true})
+        for (const auto& [width, height] :
+             {std::pair{540, 960}, std::pair{540, 1170}, std::pair{480, 1040}, std::pair{960, 540}}) {
+            SCOPED_TRACE(fmt::format("{} camp at {}x{}", later ? "a later" : "the first", width, height));
+            std::unique_ptr<playtest::Driver> started;
+            ASSERT_NO_FATAL_FAILURE(driver_test::IntoFirstCampOnScreen(started, width, height));
+            if (later) {
+                ASSERT_NO_FATAL_FAILURE(driver_test::RestartOnRow(*started, {.row = 4, .heroLevel = 5}, true));
+            }
+            engine::Runtime& runtime = started->game()->runtime();
+            runtime.ui().Layout(runtime.screenSize());
+            const float room = std::min(width, height) * engine::kWorldLabelHudRoomShare;
+            const std::vector<engine::Rect> hud = engine::HudRects(runtime.ui());
+            const std::vector<engine::Rect> labels = engine::ShownWorldLabelRects(runtime.ui(), runtime.cameras());
+            ASSERT_FALSE(labels.empty());
+            std::vector<std::string> near;
+            for (const engine::Rect& label : labels)
+                for (const engine::Rect& element : hud)
+                    if (engine::Overlaps({label.x - room + 1, label.y - room + 1, label.width + 2 * room - 2,
+                                          label.height + 2 * room - 2},
+                                         element))
+                        near.push_back(fmt::format("a label at {:.0f},{:.0f} against the display at {:.0f},{:.0f}",
+                                                   label.x, label.y, element.x, element.y));
+            EXPECT_TRUE(near.empty()) << fmt::format("{}", fmt::join(near, "; "));
+        }
 }
 
 }  // namespace

@@ -113,6 +113,22 @@ TEST_F(PictureSubjectTest, AFadedOutSubjectIsNotDrawn) {
     EXPECT_EQ(Refusal(subject), "the ability button is not drawn: it is faded out");
 }
 
+// The hero moved in the world so that its middle lies on the middle of a rectangle of the screen.
+void MoveOnto(const playtest::tour::PictureSubject& hero, const engine::Camera& camera, const engine::Rect& target) {
+    // Moved by what lies between its middle and the target's on the screen, at its own depth.
+    for (int step = 0; step < 3; ++step) {
+        const auto rect = playtest::tour::ScreenRectOf(*hero.object, camera);
+        ASSERT_TRUE(rect.has_value());
+        auto& place = const_cast<engine::SceneObject*>(hero.object)->transform();
+        const float depth = camera.WorldToScreenPoint(place.position()).z;
+        const engine::Vec3 from =
+            camera.ScreenToWorldPoint({rect->x + rect->width * 0.5f, rect->y + rect->height * 0.5f, depth});
+        const engine::Vec3 to =
+            camera.ScreenToWorldPoint({target.x + target.width * 0.5f, target.y + target.height * 0.5f, depth});
+        place.SetPosition(place.position() + (to - from));
+    }
+}
+
 // The hero brought under the ability button of the HUD, which the picture would show in its place.
 TEST_F(PictureSubjectTest, AButtonOfTheHudOverTheSubjectHidesIt) {
     const auto hero = Hero();
@@ -123,21 +139,32 @@ TEST_F(PictureSubjectTest, AButtonOfTheHudOverTheSubjectHidesIt) {
     driver.runtime()->ui().Layout(driver.runtime()->screenSize());
     const auto target = playtest::tour::ScreenRectOf(*button, camera);
     ASSERT_TRUE(target.has_value());
-    // Moved in the world by what lies between its middle and the button's on the screen, at its own depth.
-    for (int step = 0; step < 3; ++step) {
-        const auto rect = playtest::tour::ScreenRectOf(*hero.object, camera);
-        ASSERT_TRUE(rect.has_value());
-        auto& place = const_cast<engine::SceneObject*>(hero.object)->transform();
-        const float depth = camera.WorldToScreenPoint(place.position()).z;
-        const engine::Vec3 from =
-            camera.ScreenToWorldPoint({rect->x + rect->width * 0.5f, rect->y + rect->height * 0.5f, depth});
-        const engine::Vec3 to =
-            camera.ScreenToWorldPoint({target->x + target->width * 0.5f, target->y + target->height * 0.5f, depth});
-        place.SetPosition(place.position() + (to - from));
-    }
+    MoveOnto(hero, camera, *target);
     const auto refused = Refusal(hero);
     ASSERT_TRUE(refused.has_value());
     EXPECT_TRUE(refused->starts_with("the hero is hidden by the HUD's button")) << *refused;
+}
+
+// A counter is no button, yet a subject tucked under it is no more seen: the hero brought under the silver
+// counter, and then only its edge, a little way off it, which leaves the hero in sight.
+TEST_F(PictureSubjectTest, ASubjectMostlyUnderTheHudsPanelsIsRefused) {
+    const auto hero = Hero();
+    ASSERT_NE(hero.object, nullptr);
+    const engine::Camera& camera = *GameCameraView::Camera(world());
+    const engine::SceneObject* counter = playtest::tour::Find(driver, "SilverRow");
+    ASSERT_NE(counter, nullptr);
+    driver.runtime()->ui().Layout(driver.runtime()->screenSize());
+    const auto target = playtest::tour::ScreenRectOf(*counter, camera);
+    ASSERT_TRUE(target.has_value());
+    MoveOnto(hero, camera, *target);
+    const auto refused = Refusal(hero);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_TRUE(refused->starts_with("the hero is under the HUD's panels")) << *refused;
+    const auto box = playtest::tour::ScreenRectOf(*hero.object, camera);
+    ASSERT_TRUE(box.has_value());
+    // Down the screen by all but a tenth of its height: a sliver under the counter.
+    MoveOnto(hero, camera, {target->x, target->y - box->height * 0.9f, target->width, target->height});
+    EXPECT_EQ(Refusal(hero), std::nullopt);
 }
 
 // One of the stage's enemies brought onto the camera's line to the hero: in front it hides the hero, behind it

@@ -8,6 +8,8 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/common/current_game.h"
 #include "core/common/elytra_strike.h"
@@ -71,6 +73,40 @@ const engine::SceneObject* HotIngot(Driver& driver) {
             return ingot.get();
     }
     return nullptr;
+}
+
+// A picture of a camp building stands it whole near the middle, clear of the counters, the side panels and the
+// ability button: the hero, whom the camera follows, tries the spots round the standpoint asked for, nearest first.
+// Where none frames it so, he goes back to the spot that left the least of the subjects under the HUD. Whether one
+// framed them whole.
+bool FrameInCamp(Driver& driver, const std::vector<PictureSubject>& subjects, engine::Vec3 standpoint, int rings = 2) {
+    constexpr float kStep = 1.5f;
+    // Time enough for the camera to catch up with the hero after a step.
+    constexpr int kCameraRestFrames = 30;
+    engine::Runtime& runtime = *driver.runtime();
+    std::optional<std::pair<float, engine::Vec3>> best;
+    for (const engine::Vec3 spot : SpotsAround(standpoint, kStep, rings)) {
+        WalkPath(driver, spot, 4);
+        driver.RunFrames(kCameraRestFrames);
+        if (ClearOfHud(driver, subjects))
+            return true;
+        const engine::Camera* camera = PictureCamera(runtime.world());
+        float share = 1.0f;
+        if (camera != nullptr) {
+            share = 0.0f;
+            for (const PictureSubject& subject : subjects) {
+                const auto rect = subject.object != nullptr ? ScreenRectOf(*subject.object, *camera) : std::nullopt;
+                share = std::max(share, rect ? ShareUnderHud(runtime.world(), *rect) : 1.0f);
+            }
+        }
+        if (!best || share < best->first)
+            best = std::pair{share, spot};
+    }
+    if (best) {
+        WalkPath(driver, best->second, 10);
+        driver.RunFrames(kCameraRestFrames);
+    }
+    return false;
 }
 
 }  // namespace
@@ -148,9 +184,9 @@ void Tour::CampBuildings() {
         if (StartFrom(*driver, {.row = 2, .heroLevel = 3, .gold = 35})) {
             const engine::SceneObject* board = Find(*driver, "Base/Registry/LockedPlacesWrapObject/GolemHouse0Board");
             if (board != nullptr && board->activeInHierarchy()) {
-                Walk(*driver, board->transform().position() + engine::Vec3{1.5f, 0, 2.5f}, 0.8f, 20);
-                driver->RunFrames(20);
-                Shot(*driver, "camp_lock_boards", {.what = "the golem works' board", .object = board});
+                const PictureSubject subject{.what = "the golem works' board", .object = board};
+                FrameInCamp(*driver, {subject}, board->transform().position() + engine::Vec3{1.5f, 0, 2.5f});
+                Shot(*driver, "camp_lock_boards", subject);
             } else {
                 Miss("camp_lock_boards", "the golem works' board did not show");
             }
@@ -162,11 +198,19 @@ void Tour::CampBuildings() {
                 return !profile.null() && profile.isShowingBaseElementNow();
             });
             if (revealed) {
-                driver->RunFrames(50);
-                Shot(*driver, "camp_golem_works_reveal",
-                     NearestSubject(*driver,
-                                    GameMatcher::AllOf({GameMatcher::GolemSpawnBuilding, GameMatcher::Transform}), 1e9f,
-                                    "the golem works"));
+                // The camera flies over to the works as the board lifts: the picture waits for it to bring them whole
+                // into the view, clear of the HUD, while the reveal still shows.
+                const PictureSubject works = NearestSubject(
+                    *driver, GameMatcher::AllOf({GameMatcher::GolemSpawnBuilding, GameMatcher::Transform}), 1e9f,
+                    "the golem works");
+                WaitUntil(
+                    *driver,
+                    [&] {
+                        GameEntity profile = game.userDataEntity();
+                        return profile.null() || !profile.isShowingBaseElementNow() || ClearOfHud(*driver, {works});
+                    },
+                    5);
+                Shot(*driver, "camp_golem_works_reveal", works);
             } else {
                 Miss("camp_golem_works_reveal", "the hero's level 4 brought no reveal of the golem works");
             }
@@ -197,9 +241,9 @@ void Tour::CampBuildings() {
     WaitUntil(
         *driver, [&] { return !worksZone.null() && worksZone.availableUpgrade().value; }, 5);
     if (PayInto(*driver, worksZone, [&] { return works.buildUpgradeLevel().value == 1; })) {
-        Walk(*driver, ScenePosition(works) + engine::Vec3{1, 0, -3.5f}, 0.8f, 10);
-        driver->RunFrames(30);
-        Shot(*driver, "camp_golem_works_upgrade", EntitySubject(works, "the golem works"));
+        const PictureSubject subject = EntitySubject(works, "the golem works");
+        FrameInCamp(*driver, {subject}, ScenePosition(works) + engine::Vec3{1, 0, -3.5f});
+        Shot(*driver, "camp_golem_works_upgrade", subject);
     } else {
         Miss("camp_golem_works_upgrade", "the golem works' upgrade was not paid");
     }
@@ -225,9 +269,10 @@ void Tour::CampBuildings() {
             *driver, [&] { return armoury.armouryCurentQuantityWeapon().value >= 2; }, 20);
         // The hero stands off the smithy's front corner rather than before its door, so that its face, its boxes
         // and the new weapon's sign all show.
-        Walk(*driver, ScenePosition(armoury) + engine::Vec3{1.0f, 0, -4.2f}, 0.8f, 10);
-        driver->RunFrames(20);
-        Shot(*driver, "camp_armoury_upgrade", EntitySubject(armoury, "the armoury"));
+        const PictureSubject armourySubject = EntitySubject(armoury, "the armoury");
+        // Few spots: the smithy fills its store meanwhile, and the glowing ingot below needs it still at work.
+        FrameInCamp(*driver, {armourySubject}, ScenePosition(armoury) + engine::Vec3{1.0f, 0, -4.2f}, 1);
+        Shot(*driver, "camp_armoury_upgrade", armourySubject);
         // An ingot caught on its way through the furnace, half-way through its glow. The furnace opens on the
         // smithy's far side, so the hero goes round to stand beyond it, where the roof hides none of the ingot's way.
         if (const auto* smithy = driver->game()->runtime().world().FindBehaviour<ArmouryView>(true);
@@ -248,10 +293,10 @@ void Tour::CampBuildings() {
     // The launcher at the camp's front with its red firing button, and the airport at the back, whose board
     // shows the bombs a strike drops under its glider with the rider on it.
     if (Walk(*driver, {9, 0, -9.5f}, 0.6f, 15)) {
-        driver->RunFrames(20);
-        Shot(*driver, "camp_launcher",
-             NearestSubject(*driver, GameMatcher::AllOf({GameMatcher::Launcher, GameMatcher::Transform}), 1e9f,
-                            "the launcher"));
+        const PictureSubject launcher = NearestSubject(
+            *driver, GameMatcher::AllOf({GameMatcher::Launcher, GameMatcher::Transform}), 1e9f, "the launcher");
+        FrameInCamp(*driver, {launcher}, {9, 0, -9.5f});
+        Shot(*driver, "camp_launcher", launcher);
     } else {
         Miss("camp_launcher", "the hero did not reach the launcher");
     }
@@ -261,10 +306,9 @@ void Tour::CampBuildings() {
     const engine::Vec3 besideAirport =
         airport.null() ? engine::Vec3{6, 0, -28.5f} : ScenePosition(airport) + engine::Vec3{-1.5f, 0, -3.0f};
     if (Walk(*driver, besideAirport, 0.6f, 20)) {
-        driver->RunFrames(20);
-        Shot(*driver, "camp_airport",
-             NearestSubject(*driver, GameMatcher::AllOf({GameMatcher::ElytraAirport, GameMatcher::Transform}), 1e9f,
-                            "the airport"));
+        const PictureSubject field = EntitySubject(airport, "the airport");
+        FrameInCamp(*driver, {field}, besideAirport);
+        Shot(*driver, "camp_airport", field);
     } else {
         Miss("camp_airport", "the hero did not reach the airport");
     }
@@ -423,7 +467,10 @@ void Tour::FlagMarker(Driver& driver, campaign::CampaignBot& bot) {
     WalkPath(driver, at - engine::Vec3{side, 0, std::sqrt(off * off - side * side)}, 20);
     if (!WaitUntil(driver, whole, 2))
         return (void)Miss("winner_flag_marker", "the flag's marker did not stay once the flag was in view");
-    Shot(driver, "winner_flag_marker", flag);
+    // On a wide, short screen the flag stands under the top bar from that far off: the marker that leads to it is
+    // then what the picture shows.
+    const PictureSubject marker{.what = "the flag's marker", .object = view->uiMarkerGO.get()};
+    Shot(driver, "winner_flag_marker", InSight(driver, flag) ? flag : marker);
 }
 
 // The bot plays until a battle has run for a few seconds with the hero beyond the border, among the squads.

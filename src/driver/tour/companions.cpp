@@ -255,7 +255,8 @@ void Tour::LionCompanion() {
         WalkPath(*driver, *hero + engine::Vec3{6.0f, 0, 0}, 3);
     driver->LiftFinger();
     driver->RunFrames(kFramesPerSecond / 2);
-    Shot(*driver, "lion_companion", AnimalSubject(*driver, "the lion"));
+    // Trailing the hero it may still be under the side panel: the picture waits for it to come out beside him.
+    ShotOnceInSight(*driver, "lion_companion", [&] { return AnimalSubject(*driver, "the lion"); });
     driver->RunFrames(52 * kFramesPerSecond);
     campaign::CampaignBot bot(*driver, kTourBot);
     if (!IntoBattle(*driver, bot, 600)) {

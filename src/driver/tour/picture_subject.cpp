@@ -17,6 +17,8 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/hud_clearance.h"
+#include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_rect.h"
 #include "game/levels/camera/game_camera_view.h"
 #include "meta/scene/camera/meta_camera_views.h"
@@ -31,6 +33,9 @@ namespace {
 
 // Less of a pixel than this over an edge is not off the screen, nor a meeting of two rectangles.
 constexpr float kSlack = 1.0f;
+
+// More than a third of a subject of the world under the HUD's panels and the player looks at the panels, not at it.
+constexpr float kMostUnderHud = 1.0f / 3.0f;
 
 engine::Rect Around(const engine::Vec2* points, std::size_t count) {
     engine::Vec2 lo = points[0], hi = points[0];
@@ -179,6 +184,23 @@ std::optional<engine::Rect> ScreenRectOf(const engine::SceneObject& object, cons
     return Around(onScreen.data(), onScreen.size());
 }
 
+float ShareUnderHud(const engine::World& world, const engine::Rect& subject) {
+    const auto* ui = world.TryService<engine::UiEventSystem>();
+    const float area = subject.width * subject.height;
+    if (ui == nullptr || area <= 0.0f)
+        return 0.0f;
+    float covered = 0.0f;
+    for (const engine::Rect& element : engine::HudRects(*ui)) {
+        const float width =
+            std::min(subject.x + subject.width, element.x + element.width) - std::max(subject.x, element.x);
+        const float height =
+            std::min(subject.y + subject.height, element.y + element.height) - std::max(subject.y, element.y);
+        if (width > 0.0f && height > 0.0f)
+            covered += width * height;
+    }
+    return std::min(covered / area, 1.0f);
+}
+
 const engine::Camera* PictureCamera(const engine::World& world) {
     if (const engine::Camera* village = MetaGameCamera::Camera(world);
         village != nullptr && village->object().activeInHierarchy())
@@ -226,6 +248,10 @@ std::optional<std::string> OutOfSight(const engine::World& world, const engine::
             if (canvas->mode != engine::Canvas::Mode::World)
                 if (const auto button = HudButtonOver(canvas->object(), middle, subject, inVillage))
                     return fmt::format("{} is hidden by {}", subject.what, *button);
+        // The village hides the game's HUD, and a window the picture is of sets it aside.
+        if (!inVillage && subject.windows.empty())
+            if (const float share = ShareUnderHud(world, *rect); share > kMostUnderHud)
+                return fmt::format("{} is under the HUD's panels ({:.0f}% of it)", subject.what, share * 100.0f);
         if (camera != nullptr && subject.object->GetBehaviour<engine::UiRect>() == nullptr)
             if (const auto cover = ModelInFront(world, *camera, *subject.object, *rect))
                 return fmt::format("{} is mostly hidden behind {}", subject.what, *cover);

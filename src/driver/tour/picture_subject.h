@@ -10,7 +10,8 @@
 //       report a failure: *refused says what went wrong
 //
 // A cover counts only where its rectangle meets the subject's and it is not faded out. A subject of the world is
-// refused too when other models of the world stand in front of most of it.
+// refused too when other models of the world stand in front of most of it, or when the HUD's counters, panels and
+// buttons draw over more than a third of it (outside the village and the windows a picture is of).
 
 #include <optional>
 #include <string>
@@ -37,6 +38,9 @@ struct PictureSubject {
 // The subject's rectangle on the screen in pixels (y up): an interface object's own rectangle, a world object's box
 // as the camera sees it. Nothing when it has no extent or part of it lies behind the camera.
 std::optional<engine::Rect> ScreenRectOf(const engine::SceneObject& object, const engine::Camera& camera);
+
+// The share of a rectangle of the screen that the HUD's counters, panels and buttons draw over, as they stand now.
+float ShareUnderHud(const engine::World& world, const engine::Rect& subject);
 
 // The camera that play is seen through: the village's while the village shows, else the game's; null with neither.
 const engine::Camera* PictureCamera(const engine::World& world);

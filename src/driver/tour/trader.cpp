@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <vector>
 
 #include "core/common/current_game.h"
 #include "core/common/elytra_strike.h"
@@ -390,6 +391,11 @@ void Tour::TraderPads() {
     const engine::Vec3 middle = pads[pads.size() / 2].bounds().value.center;
     WalkPath(*driver, middle + engine::Vec3(0, 0, 1.5f), 20);
     driver->RunFrames(2 * kFramesPerSecond);
+    // Every pad whole, clear of the counters and the objective's banner, from a step or two about that spot.
+    std::vector<PictureSubject> everyPad;
+    for (GameEntity each : pads)
+        everyPad.push_back(EntitySubject(each, "a pad of the trader"));
+    StandClear(*driver, everyPad, SpotsAround(middle + engine::Vec3(0, 0, 1.5f), 1.0f, 2));
     Shot(*driver, "trader_pads", EntitySubject(pads[pads.size() / 2], "the trader's middle pad"));
     // The hero pays into the pad farthest from the flag, away from the bots that crowd in front of it, so that the
     // potion popping out of the paid pad shows clear beside him.

@@ -19,15 +19,16 @@
 //   that the screen's camera shows under a marked element or across the screen's edge to the nearest place whole on
 //   the screen and clear of the display, when that lies within twice the label's own size; where none does, or
 //   where it shows wholly off the screen, it marks it covered, and a covered canvas is not drawn. Every other canvas
-//   stands in its place, unmarked. A standing label keeps clear of the standing labels placed before it in the
-//   same way, so that no two print over each other; a panel lying on the ground keeps clear of the display only.
-//   The labels are placed from the highest on the screen down, so that one pushed down off the display goes first
-//   and the ones under it make way below it. A standing label whose holder (the thing it names) stands off the
-//   screen is marked covered too: drawn, it would float over something else; and so is
-//   one that could only be moved sideways off its thing (more than a quarter of its width, with the thing no longer
-//   under it) or past a label placed before it.
-//   It runs once a frame, after the cameras have moved, so the picture of the frame and the mark agree, and keeps
-//   its lists from one frame to the next, so a steady frame allocates nothing.
+//   stands in its place, unmarked. One that must move keeps kWorldLabelHudRoomShare of the screen clear of the
+//   display where it can; where only the display's own edges leave it room, it stands there rather than hidden. A
+//   standing label keeps clear of the standing labels placed before it in the same way, so that no two print over each
+//   other; a panel lying on the ground keeps clear of the display only. The labels are placed from the highest on the
+//   screen down, so that one pushed down off the display goes first and the ones under it make way below it. A standing
+//   label whose holder (the thing it names) stands off the screen is marked covered too: drawn, it would float over
+//   something else; and so is one that could only be moved sideways off its thing (more than a quarter of its width,
+//   with the thing no longer under it) or past a label placed before it. It runs once a frame, after the cameras have
+//   moved, so the picture of the frame and the mark agree, and keeps its lists from one frame to the next, so a steady
+//   frame allocates nothing.
 
 #include <optional>
 #include <span>
@@ -108,6 +109,9 @@ bool LiesFlat(const Canvas& canvas);
 float TallestWorldText(const Canvas& canvas);
 // The most a label's text may stand in the world; the labels over the camp's pads and buildings stand 0.7-1 m tall.
 inline constexpr float kTallestWorldLabelText = 1.0f;
+
+// The room a world label keeps off the heads-up display where it can, as a share of the screen's shorter side.
+inline constexpr float kWorldLabelHudRoomShare = 0.02f;
 
 // Whether two rectangles share more than an edge.
 bool Overlaps(const Rect& a, const Rect& b);
