@@ -117,24 +117,26 @@ private:
             turnOrScaleListener_->LocalTurnOrScaleChanged();
     }
 
+    // What a move of the local pose reads and writes sits together ahead of the matrices: posing a crowd's parts,
+    // each far from the last in memory, then reaches two or three cache lines of each where it reached five.
     SceneObject* object_;
     SceneTransform* parent_ = nullptr;
     std::vector<SceneTransform*> children_;  // owned through SceneObject::ownedChildren_
-
-    Vec3 localPosition_{0.0f};
-    Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    Vec3 localScale_{1.0f};
-    mutable glm::mat4 localToWorld_{1.0f};
     mutable bool dirty_ = true;
     // The inverse and the world rotation, kept from when they were first asked for since the pose was last brought
     // up to date; a move marks the pose dirty and lets them go. Tweens and agents ask for them every frame.
-    mutable glm::mat4 worldToLocal_{1.0f};
-    mutable Quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool inverseKept_ = false;
     mutable bool rotationKept_ = false;
     mutable std::uint64_t version_ = 1;
     LocalTurnOrScaleListener* turnOrScaleListener_ = nullptr;
     std::uint8_t* localPoseMark_ = nullptr;
+    Vec3 localPosition_{0.0f};
+    Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    Vec3 localScale_{1.0f};
+
+    mutable glm::mat4 localToWorld_{1.0f};
+    mutable glm::mat4 worldToLocal_{1.0f};
+    mutable Quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 class SceneObject final : public Object {

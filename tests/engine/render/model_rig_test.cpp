@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/anim/animation_assets.h"
+#include "engine/anim/animator.h"
 #include "engine/app/runtime.h"
 #include "engine/engine_test_support.h"
 #include "engine/platform/assets.h"
@@ -113,6 +116,44 @@ TEST_F(ModelRigTest, PosesMatchMovedAndStandingPartsAndAGoneRigLetsGoOfItsParts)
     runtime->RunFrame();
     EXPECT_EQ(away.localPoseMark(), nullptr);
     away.SetLocalPosition(Vec3(1.0f));
+}
+
+// A rig copies its parts as its animator poses them, and what moves a part after that is copied late in the frame:
+// whichever writes a part last, the drawn pose is the part's own, frame after frame.
+TEST_F(ModelRigTest, TheDrawnPoseFollowsTheClipAndWhatMovesAPartAfterIt) {
+    SceneObject& dancer = runtime->world().CreateObject("Dancer");
+    dancer.AddBehaviour<render::MeshRenderer>(model, std::make_shared<render::Material>("knight"));
+    AnimationLibrary library;
+    // The clip raises the first part as its time runs.
+    std::string path = rig->part(1)->object().name();
+    for (const SceneTransform* up = rig->part(1)->parent(); up != &knight->transform(); up = up->parent())
+        path = up->object().name() + "/" + path;
+    library.LoadClip(R"({"name": "rise", "loop": true, "length": 1, "tracks": [{"path": ")" + path +
+                         R"(", "property": "position", "keys": [[0, [0, 0, 0]], [1, [0, 1, 0]]]}]})",
+                     "rise.clip.json");
+    auto& animator = dancer.AddBehaviour<Animator>(
+        library.LoadController(R"({"name": "dance", "states": [{"name": "Rise", "clip": "rise"}]})", "dance.json"));
+    auto& dancerRig = dancer.AddBehaviour<render::ModelRig>();
+    auto& drawn = *dancer.GetBehaviour<render::MeshRenderer>();
+    const Vec3 rest1 = dancerRig.part(1)->localPosition(), rest2 = dancerRig.part(2)->localPosition();
+
+    float lastRise = -1;
+    for (int frame = 0; frame < 5; ++frame) {
+        // Moved by hand before the step, a part the clip does not move.
+        dancerRig.part(2)->SetLocalPosition(rest2 + Vec3(0.1f * static_cast<float>(frame), 0, 0));
+        runtime->RunFrame();
+        const float rise = drawn.pose()[1].position.y;
+        EXPECT_FLOAT_EQ(rise, dancerRig.part(1)->localPosition().y - rest1.y) << "frame " << frame;
+        EXPECT_GT(rise, lastRise) << "the clip plays on, frame " << frame;
+        EXPECT_FLOAT_EQ(drawn.pose()[2].position.x, 0.1f * static_cast<float>(frame)) << "frame " << frame;
+        lastRise = rise;
+    }
+    // With the clip stopped, the part it moved is the hand's again.
+    animator.SetEnabled(false);
+    dancerRig.part(1)->SetLocalPosition(rest1 + Vec3(0, 0, 0.5f));
+    runtime->RunFrame();
+    EXPECT_FLOAT_EQ(drawn.pose()[1].position.z, 0.5f);
+    EXPECT_FLOAT_EQ(drawn.pose()[1].position.y, 0.0f);
 }
 
 }  // namespace
