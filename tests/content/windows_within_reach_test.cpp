@@ -9,8 +9,11 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/app/runtime.h"
@@ -201,6 +204,59 @@ TEST(WindowsWithinReach, TheConsentsIslandsStandWholeAndClearOfItsCard) {
             EXPECT_FALSE(box.Overlaps(ScreenBox(*card, *canvas))) << island << " lies behind the card";
             EXPECT_FALSE(box.Overlaps(ScreenBox(*ribbon, *canvas))) << island << " lies behind the title";
         }
+    }
+}
+
+// The reward track fills a wide screen: its rows stand two abreast there, one under the other on a phone held
+// upright, and over every column of rows stands a pair of heads centred on it, with no head where no column is.
+TEST(WindowsWithinReach, TheRewardTracksRowsStandAbreastOnAWideScreenUnderTheirHeads) {
+    auto app = app_test::BootToMainScene("reward-track-abreast");
+    ASSERT_NE(app, nullptr);
+    Contexts& contexts = app->contexts();
+    contexts.state.appStateEntity().isMeta(true);
+    ASSERT_TRUE(app_test::RunUntil(
+        *app, [&] { return MemberCount(contexts.meta, MetaMatcher::BuildingLevel) == 7; }, 120));
+    app_test::RunUntil(
+        *app, [] { return false; }, 30);
+    const BattlePassView* view = app->runtime().world().FindBehaviour<BattlePassView>(true);
+    ASSERT_TRUE(view != nullptr && view->RewardGroupTransform);
+    // The window is shut, and a search for objects finds only those shown: its parts are reached from it.
+    const auto childNamed = [](const engine::SceneObject& parent, std::string_view name) {
+        for (int i = 0; i < parent.transform().childCount(); ++i)
+            if (parent.transform().child(i).object().name() == name)
+                return &parent.transform().child(i).object();
+        return static_cast<engine::SceneObject*>(nullptr);
+    };
+    const engine::SceneObject* panel = childNamed(view->object(), "Panel");
+    const engine::SceneObject* columns = panel != nullptr ? childNamed(*panel, "Columns") : nullptr;
+    ASSERT_TRUE(columns != nullptr && view->transform().parent() != nullptr);
+    auto* canvas = view->transform().parent()->object().GetBehaviour<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    const engine::SceneTransform& rows = view->RewardGroupTransform->transform();
+    ASSERT_GE(rows.childCount(), 2);
+    for (const auto& [shape, abreast] : {std::pair{kReferenceShape, 1}, {Shape{960, 540}, 2}, {Shape{480, 1040}, 1}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
+        app->runtime().platform().PushAppEvent({engine::AppEventType::Resized, shape.width, shape.height});
+        app->RunFrame();
+        canvas->Layout({static_cast<float>(shape.width), static_cast<float>(shape.height)});
+        std::vector<Box> firstLine;
+        for (int i = 0; i < rows.childCount(); ++i) {
+            const Box box = ScreenBox(*rows.child(i).object().GetBehaviour<engine::UiRect>(), *canvas);
+            if (firstLine.empty() || std::abs(box.top - firstLine.front().top) < 1)
+                firstLine.push_back(box);
+        }
+        EXPECT_EQ(static_cast<int>(firstLine.size()), abreast) << "rows side by side";
+        const Box strip = ScreenBox(*columns->GetBehaviour<engine::UiRect>(), *canvas);
+        std::vector<Box> heads;
+        for (int i = 0; i < columns->transform().childCount(); ++i) {
+            const Box head = ScreenBox(*columns->transform().child(i).object().GetBehaviour<engine::UiRect>(), *canvas);
+            if (head.Overlaps(strip))
+                heads.push_back(head);
+        }
+        ASSERT_EQ(heads.size(), firstLine.size()) << "heads shown over the columns";
+        for (std::size_t i = 0; i < heads.size(); ++i)
+            EXPECT_NEAR(heads[i].left + heads[i].right, firstLine[i].left + firstLine[i].right, 2.0f)
+                << "head " << i << " stands off its column";
     }
 }
 
