@@ -72,7 +72,7 @@ engine::SceneObject* Board(playtest::Driver& driver, const char* name) {
     return board != nullptr ? &board->object() : nullptr;
 }
 
-std::string BoardText(engine::SceneObject* board) {
+std::string BoardText(const engine::SceneObject* board) {
     const engine::UiText* text = board->GetBehaviourInChildren<engine::UiText>(true);
     return text != nullptr ? text->text : std::string();
 }
@@ -281,6 +281,33 @@ TEST_F(CampBuildingsScenario, BoardsShowTheLevelALockedPlaceNeedsAndLiftWhenItIs
     EXPECT_FALSE(golemBoard->activeInHierarchy());
     EXPECT_FALSE(skinBoard->activeInHierarchy());
     EXPECT_TRUE(FirstMember(game, GameMatcher::GolemSpawnBuilding).setActive().value) << "the works now stand there";
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+// The hero's shrine on the beach (cap 4): below the cap its label shows the price of the next level; the level
+// that reaches the cap turns the price off and shows MAX under the level's label instead.
+TEST_F(CampBuildingsScenario, TheShrineShowsMaxInItsLevelLabelOnceTheCapIsReached) {
+    driver_test::StartOnRow(driver, {.row = 2, .heroLevel = 3, .gold = 35});
+    driver.RunFrames(kFramesPerSecond);
+    GameContext& game = driver.game()->contexts().game;
+    GameEntity shrine = FirstMember(game, GameMatcher::PlayerUpgradeZone);
+    ASSERT_FALSE(shrine.null());
+    const engine::SceneTransform* label = shrine.transform().value->Find("Level");
+    const engine::SceneTransform* price = shrine.transform().value->Find("Price");
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(price, nullptr);
+    const engine::SceneTransform* max = label->Find("Max");
+    ASSERT_NE(max, nullptr) << "MAX stands inside the level's label";
+    EXPECT_TRUE(price->object().activeInHierarchy());
+    EXPECT_FALSE(max->object().activeInHierarchy());
+
+    ASSERT_TRUE(StandIn(driver, shrine, [&] { return game.userDataEntity().userDataMaxPlayerLevelReached().value; }))
+        << driver.failureText();
+    driver.RunFrames(kFramesPerSecond);
+    EXPECT_EQ(game.userDataEntity().userDataPlayerLevel().value, 4);
+    EXPECT_TRUE(max->object().activeInHierarchy());
+    EXPECT_EQ(BoardText(&max->object()), "MAX");
+    EXPECT_FALSE(price->object().activeInHierarchy());
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 

@@ -1,6 +1,7 @@
 // Entity handles: what a live, removed and destroyed entity allows, and walking the groups they are in.
 #include <functional>
 #include <memory>
+#include <span>
 #include <type_traits>
 
 #include "ecs_test_support.h"
@@ -290,9 +291,18 @@ TEST_F(MembersTest, OnlyAKeptWalkLendsItsEntitiesAsASpan) {
     EXPECT_EQ(Healths(walk), (std::vector<int>{4}));
 }
 
+template <class S>
+concept Sliceable = requires(S items) {
+    items.subspan(0);
+    items.first(1);
+    items.last(1);
+};
+
 // A span kept past its named walk, in a member or handed back by a helper, points into a buffer the next walk
-// borrows. A checked build refuses to read it; one still held, or moved on with its buffer, reads as before.
+// borrows. A checked build refuses to read it; one still held, or moved on with its buffer, reads as before. Nor
+// does a checked span hand its entities on unchecked, as a slice or a copy into a plain span.
 TEST_F(MembersTest, ASpanReadAfterItsWalkWasDroppedFailsInACheckedBuild) {
+    static_assert(!engine::ecs::kWalksChecked || !Sliceable<GameEntities>);
     if (!engine::ecs::kWalksChecked)
         GTEST_SKIP() << "only a checked build stamps the spans its walks lend";
     game.CreateEntity().AddHealth(4);
@@ -314,6 +324,7 @@ TEST_F(MembersTest, ASpanReadAfterItsWalkWasDroppedFailsInACheckedBuild) {
     EXPECT_THROW(Healths(kept.units), engine::ecs::StaleWalkError);
     EXPECT_THROW(static_cast<void>(returned.size()), engine::ecs::StaleWalkError);
     EXPECT_THROW(static_cast<void>(returned[0]), engine::ecs::StaleWalkError);
+    EXPECT_THROW(static_cast<void>(std::span<const GameEntity>(returned)), engine::ecs::StaleWalkError);
 
     const GameEntities lent = next;
     const auto moved = std::move(next);

@@ -84,15 +84,23 @@ inline bool Play(playtest::Driver& driver, const std::string& steps) {
     return true;
 }
 
-// The shipped game booted on a screen of `width` x `height` and played from a new install into the first camp: the
-// consent's wait, Play, and two seconds of the camp.
-inline void IntoFirstCampOnScreen(std::unique_ptr<playtest::Driver>& driver, int width, int height) {
+// The shipped game booted on a screen of `width` x `height` from a new install and left at its main menu, past the
+// consent's wait.
+inline void AtTheMenuOnScreen(std::unique_ptr<playtest::Driver>& driver, int width, int height) {
     playtest::RunSettings settings;
     settings.width = width;
     settings.height = height;
     driver = std::make_unique<playtest::Driver>(settings, BootShippedGame);
     ASSERT_TRUE(driver->Boot());
-    for (const char* step : {"wait 4s", "tap PlayButton", "wait 2s"})
+    ASSERT_TRUE(driver->Do("wait 4s")) << driver->failureText();
+}
+
+// The same, played on into the first camp: Play, and two seconds of the camp.
+inline void IntoFirstCampOnScreen(std::unique_ptr<playtest::Driver>& driver, int width, int height) {
+    AtTheMenuOnScreen(driver, width, height);
+    if (testing::Test::HasFatalFailure())
+        return;
+    for (const char* step : {"tap PlayButton", "wait 2s"})
         ASSERT_TRUE(driver->Do(step)) << step << ": " << driver->failureText();
 }
 

@@ -413,16 +413,8 @@ void Tour::HeroSwordEffects() {
         return Finish(*driver, "hero sword effects");
     }
     GameContext& game = driver->game()->contexts().game;
-    const auto weaponLevel = [&] { return HeroWeaponLevel(game); };
     // The armoury stands over its own zone and would hide the hero; its upgrade zone beside it is in the open.
-    const ArmouryZones found = FindArmoury(game);
-    const GameEntity armoury = found.armoury, zone = found.upgrade;
-    PayInto(*driver, armoury, [&] { return weaponLevel() == 1; });
-    WaitUntil(
-        *driver, [&] { return !zone.null() && zone.availableUpgrade().value; }, 5);
-    if (!zone.null() && Walk(*driver, zone.bounds().value.center, 0.4f, 20) &&
-        WaitUntil(
-            *driver, [&] { return weaponLevel() == 2; }, 15)) {
+    if (BuyArmouryUpgrade(*driver)) {
         // The swords rise for most of a second; the picture catches them half way up, the hero turned towards
         // the camera by a step back off the zone, so that his new blade stands beside him and not over him.
         if (const auto hero = driver->game()->heroPosition())

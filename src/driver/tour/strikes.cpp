@@ -115,14 +115,7 @@ void Tour::StrikeZonesAndWarden() {
     // The magic blade is the armoury's third band. The hero first buys the armoury and its first upgrade, as a
     // player of the last level has, so the bot's pay before the battle reaches that band; left to the bot alone,
     // the coins go first to the bot house beside the start.
-    const auto weaponLevel = [&] { return HeroWeaponLevel(game); };
-    if (const ArmouryZones armoury = FindArmoury(game); !armoury.armoury.null()) {
-        PayInto(*driver, armoury.armoury, [&] { return weaponLevel() >= 1; });
-        WaitUntil(
-            *driver, [&] { return !armoury.upgrade.null() && armoury.upgrade.availableUpgrade().value; }, 5);
-        if (!armoury.upgrade.null())
-            PayInto(*driver, armoury.upgrade, [&] { return weaponLevel() >= 2; });
-    }
+    BuyArmouryUpgrade(*driver);
     // In the launcher's zone the hero steps to its front corner on the camera's right, beside the catapult that
     // stands in its middle, so that he shows on the striped plate rather than inside the catapult's frame.
     engine::Vec3 front{0};

@@ -231,18 +231,30 @@ bool PayInto(Driver& driver, GameEntity zone, const std::function<bool()>& done)
     return WaitUntil(driver, done, 15);
 }
 
+namespace {
+
+// The hero's weapon level, which the armoury gives; 0 before the hero has one.
 int HeroWeaponLevel(GameContext& game) {
     const GameEntity hero = FirstMember(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::WeaponLevel}));
     return hero.null() ? 0 : hero.weaponLevel().value;
 }
 
-ArmouryZones FindArmoury(GameContext& game) {
-    ArmouryZones found{.armoury = FirstMember(game, GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::Bounds}))};
-    if (!found.armoury.null())
-        for (GameEntity zone : Members(game, GameMatcher::AllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Bounds})))
-            if (zone.hashCodeBuildingToUpgrade().value == found.armoury.hashCode().value)
-                found.upgrade = zone;
-    return found;
+}  // namespace
+
+bool BuyArmouryUpgrade(Driver& driver) {
+    GameContext& game = driver.game()->contexts().game;
+    const GameEntity armoury = FirstMember(game, GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::Bounds}));
+    if (armoury.null())
+        return false;
+    GameEntity upgrade;
+    for (GameEntity zone : Members(game, GameMatcher::AllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Bounds})))
+        if (zone.hashCodeBuildingToUpgrade().value == armoury.hashCode().value)
+            upgrade = zone;
+    PayInto(driver, armoury, [&] { return HeroWeaponLevel(game) >= 1; });
+    // The upgrade zone opens a moment after the armoury is built.
+    WaitUntil(
+        driver, [&] { return !upgrade.null() && upgrade.availableUpgrade().value; }, 5);
+    return PayInto(driver, upgrade, [&] { return HeroWeaponLevel(game) >= 2; });
 }
 
 void WalkPath(Driver& driver, engine::Vec3 at, double seconds) {

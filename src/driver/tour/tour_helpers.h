@@ -83,15 +83,9 @@ void Cover(Driver& driver, bool& turned);
 // Stands the hero in a zone until `done` holds: a player waiting for the coins to go in.
 bool PayInto(Driver& driver, GameEntity zone, const std::function<bool()>& done);
 
-// The hero's weapon level, which the armoury gives; 0 before the hero has one.
-int HeroWeaponLevel(GameContext& game);
-
-// The camp's armoury and the zone beside it where its upgrades are paid; null where the camp has none.
-struct ArmouryZones {
-    GameEntity armoury;
-    GameEntity upgrade;
-};
-ArmouryZones FindArmoury(GameContext& game);
+// The hero buys the camp's armoury, then its first upgrade in the zone beside it, standing in each as a player
+// pays: true once the hero holds the upgraded blade (weapon level 2 or more).
+bool BuyArmouryUpgrade(Driver& driver);
 
 // The hero walks a path the navigation finds to a spot, for at most the given seconds.
 void WalkPath(Driver& driver, engine::Vec3 at, double seconds);

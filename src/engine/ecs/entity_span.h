@@ -6,6 +6,7 @@
 // on, and reading the span after that throws StaleWalkError. A release build hands out a plain std::span and pays
 // nothing for the check.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -23,21 +24,28 @@ namespace engine::ecs {
 
 inline constexpr bool kWalksChecked = true;
 
+// It holds its span rather than being one, so nothing reads past the check: it hands out no slice, and a copy
+// into a plain span is read through the check too.
 template <class E>
-class CheckedEntitySpan : public std::span<const E> {
+class CheckedEntitySpan {
     using Span = std::span<const E>;
 
 public:
-    using Span::Span;
-    CheckedEntitySpan() = default;
-    CheckedEntitySpan(Span items) : Span(items) {}
-    CheckedEntitySpan(Span items, std::shared_ptr<const std::uint64_t> stamp)
-        : Span(items), stamp_(std::move(stamp)), lent_(*stamp_) {}
+    using element_type = const E;
+    using value_type = E;
+    using size_type = std::size_t;
+    using iterator = typename Span::iterator;
+    using reverse_iterator = typename Span::reverse_iterator;
 
-    auto begin() const { return Checked().begin(); }
-    auto end() const { return Checked().end(); }
-    auto rbegin() const { return Checked().rbegin(); }
-    auto rend() const { return Checked().rend(); }
+    CheckedEntitySpan() = default;
+    CheckedEntitySpan(Span items) : items_(items) {}
+    CheckedEntitySpan(Span items, std::shared_ptr<const std::uint64_t> stamp)
+        : items_(items), stamp_(std::move(stamp)), lent_(*stamp_) {}
+
+    iterator begin() const { return Checked().begin(); }
+    iterator end() const { return Checked().end(); }
+    reverse_iterator rbegin() const { return Checked().rbegin(); }
+    reverse_iterator rend() const { return Checked().rend(); }
     const E& operator[](std::size_t i) const { return Checked()[i]; }
     const E& front() const { return Checked().front(); }
     const E& back() const { return Checked().back(); }
@@ -49,9 +57,10 @@ private:
     const Span& Checked() const {
         if (stamp_ && *stamp_ != lent_)
             throw StaleWalkError("a span of a walk was read after the walk was dropped; keep the walk itself");
-        return *this;
+        return items_;
     }
 
+    Span items_;
     std::shared_ptr<const std::uint64_t> stamp_;
     std::uint64_t lent_ = 0;
 };

@@ -5,7 +5,9 @@
 #include "game/base/money/money_stacks.h"
 
 namespace money {
+namespace {
 
+// Raises the wallet's counter of the coin's currency by one and shows it on the hero's stack of that currency.
 void CountCoin(GameContext& game, GameEntity wallet, bool gold) {
     if (wallet.null())
         return;
@@ -13,6 +15,8 @@ void CountCoin(GameContext& game, GameEntity wallet, bool gold) {
     for (GameEntity stack : Members(game, gold ? HeroGoldStacks() : HeroSilverStacks()))
         stack.ReplaceCount(value);
 }
+
+}  // namespace
 
 void TakeCoin(GameContext& game, GameEntity wallet, GameEntity coin, bool gold) {
     coin.isRelocatingMoney(true);

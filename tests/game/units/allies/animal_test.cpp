@@ -238,14 +238,27 @@ TEST_F(CollectorTest, SwitchedOffTheCollectorHandsEveryCoinToTheWalletInPlay) {
     d.ReplaceAnimalGoldCount(3);
     d.ReplaceAnimalSilverCount(2);
     Choose(0);
-    Frames(3);
+    // The mark that starts a coin's flight to the hero's stack lasts one frame, so it is looked for before the
+    // frame's cleanup.
+    std::vector<bool> setOff(carried.size(), false);
+    for (int frame = 0; frame < 3; ++frame) {
+        clock.BeginFrame(1.0 / 60.0);
+        systems.Execute();
+        for (std::size_t i = 0; i < carried.size(); ++i)
+            setOff[i] = setOff[i] || (carried[i].alive() && carried[i].isRelocatingMoney());
+        systems.Cleanup();
+        tweens.Update(clock.deltaTime(), clock.unscaledDeltaTime());
+    }
     EXPECT_EQ(profile.userDataGold().value, 13);
     EXPECT_EQ(profile.userDataSilver().value, 2);
     EXPECT_EQ(d.animalGoldCount().value, 0);
     EXPECT_EQ(d.animalSilverCount().value, 0);
-    // Each coin leaves the back for the hero's stack; none is lost on the way.
-    for (GameEntity coin : carried)
-        EXPECT_TRUE(coin.alive() && !coin.isStackedAnimalMoney());
+    // Each coin leaves the back and is taken as the hero takes one: it sets off for his stack; none is lost.
+    for (std::size_t i = 0; i < carried.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(carried[i].alive() && !carried[i].isStackedAnimalMoney());
+        EXPECT_TRUE(setOff[i]);
+    }
 }
 
 TEST_F(CollectorTest, ALandedCoinIsSavedWithTheRaisedCount) {
