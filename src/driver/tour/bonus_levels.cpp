@@ -396,7 +396,7 @@ void Tour::BonusLevelLeft() {
     }
     // The ship's crews come at the hero there; he strikes back where he stands until none is on him, so the
     // picture shows him by the chest rather than under a crewman.
-    WaitUntil(
+    const bool heroClear = WaitUntil(
         *driver,
         [&] {
             const auto hero = driver->game()->heroPosition();
@@ -409,8 +409,12 @@ void Tour::BonusLevelLeft() {
             return true;
         },
         15);
-    driver->RunFrames(20);
-    Shot(*driver, "bonus_level_resumed", shipChest);
+    if (heroClear) {
+        driver->RunFrames(20);
+        Shot(*driver, "bonus_level_resumed", shipChest);
+    } else {
+        Miss("bonus_level_resumed", "the ship's crews were still on the hero");
+    }
     if (WaitUntil(
             *driver, [&] { return Tappable(*driver, "BonusLevelExitButton"); }, 10) &&
         Tap(*driver, "BonusLevelExitButton", "bonus_level_left") &&

@@ -395,8 +395,10 @@ void Tour::TraderPads() {
     std::vector<PictureSubject> everyPad;
     for (GameEntity each : pads)
         everyPad.push_back(EntitySubject(each, "a pad of the trader"));
-    StandClear(*driver, everyPad, SpotsAround(middle + engine::Vec3(0, 0, 1.5f), 1.0f, 2));
-    Shot(*driver, "trader_pads", EntitySubject(pads[pads.size() / 2], "the trader's middle pad"));
+    if (StandClear(*driver, everyPad, SpotsAround(middle + engine::Vec3(0, 0, 1.5f), 1.0f, 2)))
+        Shot(*driver, "trader_pads", EntitySubject(pads[pads.size() / 2], "the trader's middle pad"));
+    else
+        Miss("trader_pads", "no standpoint showed every pad whole and clear of the display");
     // The hero pays into the pad farthest from the flag, away from the bots that crowd in front of it, so that the
     // potion popping out of the paid pad shows clear beside him.
     GameEntity pad = pads.front();
