@@ -280,6 +280,11 @@ void Tour::CampBuildings() {
             engine::Vec3 beyond = smithy->endIngotMovePoint->position() + engine::Vec3{-0.5f, 0, 2.5f};
             beyond.y = 0;
             WalkPath(*driver, beyond, 10);
+            // From there the smithy runs off the bottom under the ability button: a few steps nearer and aside, it
+            // stands whole in the view with its furnace still in sight.
+            StandClear(*driver, {armourySubject},
+                       {beyond + engine::Vec3{2.0f, 0, -2.0f}, beyond + engine::Vec3{3.0f, 0, -3.0f},
+                        beyond + engine::Vec3{-2.0f, 0, -2.0f}});
         }
         if (WaitUntil(
                 *driver, [&] { return HotIngot(*driver) != nullptr; }, 20))

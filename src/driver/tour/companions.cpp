@@ -33,6 +33,8 @@
 #include "engine/time/frame_clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_burst.h"
+#include "engine/ui/ui_text.h"
+#include "game/base/armoury/armoury_view.h"
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/levels/flag/winner_flag_view.h"
 #include "game/player/effects/pig_transport_view.h"
@@ -255,6 +257,15 @@ void Tour::LionCompanion() {
         WalkPath(*driver, *hero + engine::Vec3{6.0f, 0, 0}, 3);
     driver->LiftFinger();
     driver->RunFrames(kFramesPerSecond / 2);
+    // The armoury's store count stands at the bottom of the view from there: the hero shifts a step or so until
+    // it lies off the screen or clear of the ability button, with the lion still in sight.
+    if (const auto hero = driver->game()->heroPosition()) {
+        const auto* armoury = driver->game()->runtime().world().FindBehaviour<ArmouryView>(true);
+        const engine::SceneObject* storeCount = armoury != nullptr && armoury->currentArmouryResource
+                                                    ? &armoury->currentArmouryResource->object()
+                                                    : nullptr;
+        StandClear(*driver, {AnimalSubject(*driver, "the lion")}, SpotsAround(*hero, 1.0f, 1), {storeCount});
+    }
     // Trailing the hero it may still be under the side panel: the picture waits for it to come out beside him.
     ShotOnceInSight(*driver, "lion_companion", [&] { return AnimalSubject(*driver, "the lion"); });
     driver->RunFrames(52 * kFramesPerSecond);
