@@ -237,7 +237,7 @@ std::vector<std::string> ScreenOverlaps(engine::Runtime& runtime) {
                 engine::Overlaps(item.rect, element.rect))
                 found.push_back(fmt::format("{} at {} runs into {} at {}", item.name, Where(item.rect), element.name,
                                             Where(element.rect)));
-            // A marker that crowds a button reads as a part of it; a pixel is left for rounding, and a button
+            // A marker that crowds a button reads as one with it; a pixel is left for rounding, and a button
             // parked off the screen is not there to crowd.
             else if (const float room = item.clearance - 1.0f; room > 0.0f && engine::Overlaps(element.rect, screen)) {
                 const engine::Rect near{element.rect.x - room, element.rect.y - room, element.rect.width + 2 * room,

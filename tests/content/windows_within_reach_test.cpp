@@ -220,7 +220,7 @@ TEST(WindowsWithinReach, TheRewardTracksRowsStandAbreastOnAWideScreenUnderTheirH
         *app, [] { return false; }, 30);
     const BattlePassView* view = app->runtime().world().FindBehaviour<BattlePassView>(true);
     ASSERT_TRUE(view != nullptr && view->RewardGroupTransform);
-    // The window is shut, and a search for objects finds only those shown: its parts are reached from it.
+    // The window is shut, and a search for objects finds only those shown: what lies inside it is reached from it.
     const auto childNamed = [](const engine::SceneObject& parent, std::string_view name) {
         for (int i = 0; i < parent.transform().childCount(); ++i)
             if (parent.transform().child(i).object().name() == name)

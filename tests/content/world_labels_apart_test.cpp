@@ -105,7 +105,7 @@ TEST(WorldLabelsApart, TheShrinesLevelAndPriceStandApartOnEveryShape) {
     }
 }
 
-// A label that the display pushes aside stands a little way off it, not against it, where it would read as a part of
+// A label that the display pushes aside stands a little way off it, not against it, where it would read as one with
 // the counter beside it: on every shape of phone, in the first camp and in a later camp with its launcher and
 // airport, whose labels stand at the top of the view under the counters.
 TEST(WorldLabelsApart, ALabelPushedAsideKeepsRoomOffTheDisplay) {

@@ -30,6 +30,22 @@
 
 namespace {
 
+// The hero moved in the world so that its middle lies on the middle of a rectangle of the screen.
+void MoveOnto(const playtest::tour::PictureSubject& hero, const engine::Camera& camera, const engine::Rect& target) {
+    // Moved by what lies between its middle and the target's on the screen, at its own depth.
+    for (int step = 0; step < 3; ++step) {
+        const auto rect = playtest::tour::ScreenRectOf(*hero.object, camera);
+        ASSERT_TRUE(rect.has_value());
+        auto& place = const_cast<engine::SceneObject*>(hero.object)->transform();
+        const float depth = camera.WorldToScreenPoint(place.position()).z;
+        const engine::Vec3 from =
+            camera.ScreenToWorldPoint({rect->x + rect->width * 0.5f, rect->y + rect->height * 0.5f, depth});
+        const engine::Vec3 to =
+            camera.ScreenToWorldPoint({target.x + target.width * 0.5f, target.y + target.height * 0.5f, depth});
+        place.SetPosition(place.position() + (to - from));
+    }
+}
+
 class PictureSubjectTest : public ::testing::Test {
 protected:
     void SetUp() override { driver_test::StartOnRow(driver, {.row = 1}); }
@@ -45,6 +61,26 @@ protected:
     playtest::tour::PictureSubject Hero(std::vector<std::string> windows = {}) {
         const auto* hero = world().FindBehaviour<PlayerView>();
         return {.what = "the hero", .object = hero != nullptr ? &hero->object() : nullptr, .windows = windows};
+    }
+
+    // The hero brought under the display's element at `path`, as laid out for the frame; whether the picture of
+    // him is refused then, and why. Empty `where` when the element is not on the screen.
+    struct UnderElement {
+        std::optional<engine::Rect> where;
+        std::optional<std::string> refused;
+    };
+    UnderElement HeroUnder(const playtest::tour::PictureSubject& hero, const engine::Camera& camera,
+                           const std::string& path) {
+        const engine::SceneObject* element = playtest::tour::Find(driver, path);
+        if (element == nullptr)
+            return {};
+        driver.runtime()->ui().Layout(driver.runtime()->screenSize());
+        UnderElement under{.where = playtest::tour::ScreenRectOf(*element, camera)};
+        if (under.where) {
+            MoveOnto(hero, camera, *under.where);
+            under.refused = Refusal(hero);
+        }
+        return under;
     }
 
     playtest::Driver driver{playtest::RunSettings{}, driver_test::BootShippedGame};
@@ -113,34 +149,13 @@ TEST_F(PictureSubjectTest, AFadedOutSubjectIsNotDrawn) {
     EXPECT_EQ(Refusal(subject), "the ability button is not drawn: it is faded out");
 }
 
-// The hero moved in the world so that its middle lies on the middle of a rectangle of the screen.
-void MoveOnto(const playtest::tour::PictureSubject& hero, const engine::Camera& camera, const engine::Rect& target) {
-    // Moved by what lies between its middle and the target's on the screen, at its own depth.
-    for (int step = 0; step < 3; ++step) {
-        const auto rect = playtest::tour::ScreenRectOf(*hero.object, camera);
-        ASSERT_TRUE(rect.has_value());
-        auto& place = const_cast<engine::SceneObject*>(hero.object)->transform();
-        const float depth = camera.WorldToScreenPoint(place.position()).z;
-        const engine::Vec3 from =
-            camera.ScreenToWorldPoint({rect->x + rect->width * 0.5f, rect->y + rect->height * 0.5f, depth});
-        const engine::Vec3 to =
-            camera.ScreenToWorldPoint({target.x + target.width * 0.5f, target.y + target.height * 0.5f, depth});
-        place.SetPosition(place.position() + (to - from));
-    }
-}
-
 // The hero brought under the ability button of the HUD, which the picture would show in its place.
 TEST_F(PictureSubjectTest, AButtonOfTheHudOverTheSubjectHidesIt) {
     const auto hero = Hero();
     ASSERT_NE(hero.object, nullptr);
     const engine::Camera& camera = *GameCameraView::Camera(world());
-    const engine::SceneObject* button = playtest::tour::Find(driver, "AbilityButton/Face");
-    ASSERT_NE(button, nullptr);
-    driver.runtime()->ui().Layout(driver.runtime()->screenSize());
-    const auto target = playtest::tour::ScreenRectOf(*button, camera);
-    ASSERT_TRUE(target.has_value());
-    MoveOnto(hero, camera, *target);
-    const auto refused = Refusal(hero);
+    const auto [target, refused] = HeroUnder(hero, camera, "AbilityButton/Face");
+    ASSERT_TRUE(target.has_value()) << "no ability button on the screen";
     ASSERT_TRUE(refused.has_value());
     EXPECT_TRUE(refused->starts_with("the hero is hidden by the HUD's button")) << *refused;
 }
@@ -151,13 +166,8 @@ TEST_F(PictureSubjectTest, ASubjectMostlyUnderTheHudsPanelsIsRefused) {
     const auto hero = Hero();
     ASSERT_NE(hero.object, nullptr);
     const engine::Camera& camera = *GameCameraView::Camera(world());
-    const engine::SceneObject* counter = playtest::tour::Find(driver, "SilverRow");
-    ASSERT_NE(counter, nullptr);
-    driver.runtime()->ui().Layout(driver.runtime()->screenSize());
-    const auto target = playtest::tour::ScreenRectOf(*counter, camera);
-    ASSERT_TRUE(target.has_value());
-    MoveOnto(hero, camera, *target);
-    const auto refused = Refusal(hero);
+    const auto [target, refused] = HeroUnder(hero, camera, "SilverRow");
+    ASSERT_TRUE(target.has_value()) << "no silver counter on the screen";
     ASSERT_TRUE(refused.has_value());
     EXPECT_TRUE(refused->starts_with("the hero is under the HUD's panels")) << *refused;
     const auto box = playtest::tour::ScreenRectOf(*hero.object, camera);

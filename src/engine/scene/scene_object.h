@@ -117,8 +117,8 @@ private:
             turnOrScaleListener_->LocalTurnOrScaleChanged();
     }
 
-    // What a move of the local pose reads and writes sits together ahead of the matrices: posing a crowd's parts,
-    // each far from the last in memory, then reaches two or three cache lines of each where it reached five.
+    // What a move of the local pose reads and writes sits together ahead of the matrices: posing a crowd's model
+    // pieces, each far from the last in memory, then reaches two or three cache lines of each where it reached five.
     SceneObject* object_;
     SceneTransform* parent_ = nullptr;
     std::vector<SceneTransform*> children_;  // owned through SceneObject::ownedChildren_

@@ -497,7 +497,7 @@ void WorldCanvasClearance::Keep(UiEventSystem& ui, const CameraManager& cameras,
                     AddHudRects(ui.hudBoxes(), keepOut_);
                     hudCount = keepOut_.size();
                     tight_.assign(keepOut_.begin(), keepOut_.end());
-                    // A label pushed aside that only just clears a counter reads as a part of it ("READY" beside
+                    // A label pushed aside that only just clears a counter reads as one with it ("READY" beside
                     // the lives count as one line): moved, it keeps a little room off the display, as it does off
                     // other labels. The tight list keeps the display's own edges, so that no label is hidden for
                     // the room.

@@ -118,13 +118,13 @@ TEST_F(ModelRigTest, PosesMatchMovedAndStandingPartsAndAGoneRigLetsGoOfItsParts)
     away.SetLocalPosition(Vec3(1.0f));
 }
 
-// A rig copies its parts as its animator poses them, and what moves a part after that is copied late in the frame:
-// whichever writes a part last, the drawn pose is the part's own, frame after frame.
+// A rig copies its pieces as its animator poses them, and what moves a piece after that is copied late in the frame:
+// whichever writes a piece last, the drawn pose is the piece's own, frame after frame.
 TEST_F(ModelRigTest, TheDrawnPoseFollowsTheClipAndWhatMovesAPartAfterIt) {
     SceneObject& dancer = runtime->world().CreateObject("Dancer");
     dancer.AddBehaviour<render::MeshRenderer>(model, std::make_shared<render::Material>("knight"));
     AnimationLibrary library;
-    // The clip raises the first part as its time runs.
+    // The clip raises the first piece as its time runs.
     std::string path = rig->part(1)->object().name();
     for (const SceneTransform* up = rig->part(1)->parent(); up != &knight->transform(); up = up->parent())
         path = up->object().name() + "/" + path;
@@ -139,7 +139,7 @@ TEST_F(ModelRigTest, TheDrawnPoseFollowsTheClipAndWhatMovesAPartAfterIt) {
 
     float lastRise = -1;
     for (int frame = 0; frame < 5; ++frame) {
-        // Moved by hand before the step, a part the clip does not move.
+        // Moved by hand before the step, a piece the clip does not move.
         dancerRig.part(2)->SetLocalPosition(rest2 + Vec3(0.1f * static_cast<float>(frame), 0, 0));
         runtime->RunFrame();
         const float rise = drawn.pose()[1].position.y;
@@ -148,7 +148,7 @@ TEST_F(ModelRigTest, TheDrawnPoseFollowsTheClipAndWhatMovesAPartAfterIt) {
         EXPECT_FLOAT_EQ(drawn.pose()[2].position.x, 0.1f * static_cast<float>(frame)) << "frame " << frame;
         lastRise = rise;
     }
-    // With the clip stopped, the part it moved is the hand's again.
+    // With the clip stopped, the piece it moved is the hand's again.
     animator.SetEnabled(false);
     dancerRig.part(1)->SetLocalPosition(rest1 + Vec3(0, 0, 0.5f));
     runtime->RunFrame();
