@@ -177,7 +177,11 @@ void MoneyView::OnLevitateMoney(GameEntity) {
             shadowPulse_.SetTarget(s->transform())
                 .SetLoops(-1, engine::LoopType::Yoyo)
                 .SetAutoKill(false)
-                .SetLink(engine::Ref<engine::Object>(&object()), [this] { return object().activeInHierarchy(); });
+                .SetLink(engine::Ref<engine::Object>(&object()),
+                         // The coin itself, not this view: every step reads the flag, and one hop less is one
+                         // cold read less for each of hundreds of coins. The link kills the tween before the
+                         // coin goes, so the pointer is never read after.
+                         [coin = &object()] { return coin->activeInHierarchy(); });
         }
     }
     if (hover_.IsActive())

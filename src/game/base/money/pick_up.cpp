@@ -95,7 +95,9 @@ private:
     bool Take(const GameGroup& group, engine::Vec3 p, float r, bool gold) {
         GameContext& game = s_.game();
         for (GameEntity coin : Members(group)) {
-            if (!ActiveInHierarchy(coin) || !GameTools::IsInRange(ScenePosition(coin), p, r))
+            // The distance first: it turns away nearly every coin, and it reads the coin's transform, where the
+            // activity behind it would be a second cold read.
+            if (!GameTools::IsInRange(ScenePosition(coin), p, r) || !ActiveInHierarchy(coin))
                 continue;
             TakeCoin(game, LevelProfile(game), coin, gold);
             if (++taken_ >= s_.settings.collectedMoneyPerFrame) {
@@ -163,7 +165,7 @@ private:
         const GameGroup& candidates = gold ? Kept(gold_, goldMatcher_) : Kept(silver_, silverMatcher_);
         const auto coins = Members(candidates);
         auto touched = std::find_if(coins.begin(), coins.end(), [&](GameEntity c) {
-            return ActiveInHierarchy(c) && GameTools::IsInRange(ScenePosition(c), p, r);
+            return GameTools::IsInRange(ScenePosition(c), p, r) && ActiveInHierarchy(c);
         });
         if (touched == coins.end())
             return true;
