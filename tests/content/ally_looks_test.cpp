@@ -190,6 +190,33 @@ TEST(AllyLooks, AHitOnTheWardenFlickersItInItsFlickerColour) {
     EXPECT_EQ(parts[0]->material()->color(), own);
 }
 
+// A blow on the giant throws sparks off it, as off every fighter, once a blow: the frames over which its flash fades
+// throw none. A blow on the hero in his own shape lights none of the giant's, which is not there.
+TEST(AllyLooks, ABlowOnTheWardenThrowsSparks) {
+    auto app = StartedMain("warden-sparks");
+    ASSERT_TRUE(app);
+    auto* warden = app->runtime().world().FindBehaviour<WardenView>(true);
+    ASSERT_NE(warden, nullptr);
+    ASSERT_TRUE(warden->hitParticle) << "the shipped giant has sparks of its own";
+    GameEntity hero = warden->playerView->gameEntity();
+    const auto blow = [&] {
+        hero.ReplaceHitHighlight(1.0f);
+        app->RunFrame();
+        return warden->hitParticle->isPlaying();
+    };
+
+    EXPECT_FALSE(blow()) << "the hero in his own shape";
+    for (int frame = 0; frame < 60; ++frame)
+        app->RunFrame();
+    hero.ReplaceWardenActive(true);
+    app->RunFrame();
+    EXPECT_TRUE(blow());
+    for (int frame = 0; frame < 90 && warden->hitParticle->isPlaying(); ++frame)
+        app->RunFrame();
+    EXPECT_FALSE(warden->hitParticle->isPlaying()) << "the fading flash keeps throwing sparks";
+    EXPECT_TRUE(blow()) << "the next blow";
+}
+
 TEST(AllyLooks, EveryKindOfVillagerLooksDifferentAndCanBeAnimated) {
     auto app = app_test::HeadlessApp(app_test::FreshFolder("villager-looks"), {}, "Main");
     ASSERT_TRUE(app);

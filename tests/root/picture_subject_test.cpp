@@ -1,7 +1,7 @@
 // The tour's check that a picture's subject is in sight, on the shipped game: the hero on its stage is, and stops
 // being so when it is out of the view, when a window, a loading screen or the advert's stand-in comes over it, when
-// a button of the HUD stands over it, or when another model of the world stands in front of it; an effect is in
-// sight only while it plays.
+// a button of the HUD stands over it, or when another model of the world stands in front of it, and stands clear
+// only while nothing covers much of it; an effect is in sight only while it plays.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -193,10 +193,20 @@ TEST_F(PictureSubjectTest, AModelOfTheWorldInFrontOfTheSubjectHidesIt) {
 
     place.SetPosition(heroAt - toCamera * 2.0f);
     EXPECT_EQ(Refusal(hero), std::nullopt);
+    EXPECT_TRUE(playtest::tour::InClearSight(driver, hero));
     place.SetPosition(heroAt + toCamera * 2.0f);
     const auto refused = Refusal(hero);
     ASSERT_TRUE(refused.has_value());
     EXPECT_TRUE(refused->starts_with("the hero is mostly hidden behind ")) << *refused;
+
+    // Slid aside step by step, the enemy comes to cover only a part of him: he is in sight, but not clear of it.
+    const engine::Vec3 aside = glm::normalize(glm::cross(toCamera, engine::Vec3{0, 1, 0}));
+    bool partly = false;
+    for (float by = 0.1f; by < 2.0f && !partly; by += 0.1f) {
+        place.SetPosition(heroAt + toCamera * 2.0f + aside * by);
+        partly = !Refusal(hero) && !playtest::tour::InClearSight(driver, hero);
+    }
+    EXPECT_TRUE(partly) << "no place aside left the hero in sight but partly covered";
 }
 
 }  // namespace

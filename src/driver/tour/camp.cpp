@@ -370,9 +370,10 @@ void Tour::CampBuildings() {
         driver->LiftFinger();
         const engine::SceneTransform* look = golem.isAlive() ? TransformOf(golem) : nullptr;
         const PictureSubject subject{.what = "the golem", .object = look != nullptr ? &look->object() : nullptr};
-        // A cactus of the desert may stand between it and the camera: the golem fights on until it steps clear.
-        for (int i = 0; i < 4 * kFramesPerSecond && look != nullptr && golem.isAlive() && !InSight(*driver, subject);
-             ++i)
+        // A cactus of the desert or the bots round it may stand between it and the camera: the golem fights on
+        // until it stands clear of them.
+        for (int i = 0;
+             i < 6 * kFramesPerSecond && look != nullptr && golem.isAlive() && !InClearSight(*driver, subject); ++i)
             driver->RunFrames(1);
         look = golem.isAlive() ? TransformOf(golem) : nullptr;
         if (look != nullptr && atEnemy())

@@ -114,6 +114,9 @@ void Tour::AnimalCompanion() {
         Miss("animal_companion", "the bot started no battle: " + bot.why());
         return Finish(*driver, "animal companion");
     }
+    // The companion is pictured once the fight round it leaves it in the open, where it reads at a glance.
+    PlayUntil(
+        *driver, bot, [&] { return InClearSight(*driver, AnimalSubject(*driver, "the companion")); }, 10);
     Shot(*driver, "animal_companion", AnimalSubject(*driver, "the companion"));
     // The buffs of the bonus column that show in the battle, each for its advert, while the bot fights on.
     PlayUntil(
@@ -319,14 +322,15 @@ void Tour::BuffedWarrior(Driver& driver, campaign::CampaignBot& bot) {
         return (void)Miss("battle_buffed_warrior", "the bonus column offered no aura");
     if (!seen)
         return (void)Miss("battle_buffed_warrior", "no warrior near the hero wore the aura's icon");
-    // Settled as every picture is, then held for a moment at which the warrior's slash flies, or at least for one
-    // at which a warrior wearing the aura is in the view.
+    // Settled as every picture is, then held while the fight goes on for a moment at which the warrior's slash
+    // flies with the warrior clear of the others round it, or at least for one at which a warrior wearing the
+    // aura is in the view.
     Settle(driver);
     const auto warrior = [&](bool slashing) {
         return PictureSubject{.what = "the warrior wearing the aura", .object = buffed(slashing)};
     };
-    for (int i = 0; i < 3 * kFramesPerSecond && !(buffed(true) != nullptr && InSight(driver, warrior(true))); ++i)
-        driver.RunFrames(1);
+    PlayUntil(
+        driver, bot, [&] { return buffed(true) != nullptr && InClearSight(driver, warrior(true)); }, 5);
     ShotOnceInSight(driver, "battle_buffed_warrior", [&] { return warrior(buffed(true) != nullptr); });
 }
 

@@ -438,7 +438,8 @@ void Tour::HeroSwordEffects() {
             return HeroBuffOn(game, GameMatcher::MeleWeaponBuffActive,
                               [](GameEntity hero) { return hero.meleWeaponBuffActive().value; });
         },
-        12, {}, {}, 10, BuffBladeSubject(*driver, 1, "the sword bonus's rainbow blade"));
+        4, [&] { return InClearSight(*driver, BuffBladeSubject(*driver, 1, "the sword bonus's rainbow blade")); },
+        [&] { bot.PlayFrames(1); }, 10, BuffBladeSubject(*driver, 1, "the sword bonus's rainbow blade"));
     // The hero fights on with the rainbow blade, whose blows have a sound of their own.
     bot.PlayFrames(5 * kFramesPerSecond);
     Finish(*driver, "hero sword effects");

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/camera/camera.h"
@@ -123,8 +124,8 @@ float FirstHit(const engine::Ray& ray, DrawnModel& model, float limit) {
 
 }  // namespace
 
-std::optional<std::string> ModelInFront(const engine::World& world, const engine::Camera& camera,
-                                        const engine::SceneObject& subject, const engine::Rect& rect) {
+CoverInFront ModelsInFront(const engine::World& world, const engine::Camera& camera, const engine::SceneObject& subject,
+                           const engine::Rect& rect) {
     std::vector<DrawnModel> drawn;
     for (int s = 0; s < world.sceneCount(); ++s)
         for (int r = 0; r < world.scene(s).rootCount(); ++r)
@@ -151,10 +152,18 @@ std::optional<std::string> ModelInFront(const engine::World& world, const engine
                     break;
                 }
         }
-    if (reached == 0 || covered * 2 <= reached)
-        return std::nullopt;
+    if (reached == 0 || covered == 0)
+        return {};
     const auto most = std::ranges::max_element(covers, {}, [](const auto& cover) { return cover.second; });
-    return most->first->name();
+    return {.share = static_cast<float>(covered) / static_cast<float>(reached), .model = most->first->name()};
+}
+
+std::optional<std::string> ModelInFront(const engine::World& world, const engine::Camera& camera,
+                                        const engine::SceneObject& subject, const engine::Rect& rect) {
+    CoverInFront cover = ModelsInFront(world, camera, subject, rect);
+    if (cover.share <= 0.5f)
+        return std::nullopt;
+    return std::move(cover.model);
 }
 
 }  // namespace playtest::tour

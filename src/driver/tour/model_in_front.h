@@ -23,8 +23,18 @@ class World;
 
 namespace playtest::tour {
 
-// The name of the model in front of most of what shows of `subject` within `rect` (its screen rectangle, in
-// pixels, y up), or nothing when most of it shows or none of its models meets a sight line.
+// How much of `subject` within `rect` (its screen rectangle, in pixels, y up) other models stand in front of: the
+// share of the sight lines that reach it which meet another model first (0 when none reaches it), and the name of
+// the model that covers most of it (empty when none does).
+struct CoverInFront {
+    float share = 0.0f;
+    std::string model;
+};
+CoverInFront ModelsInFront(const engine::World& world, const engine::Camera& camera, const engine::SceneObject& subject,
+                           const engine::Rect& rect);
+
+// The name of the model in front of most of what shows of `subject` within `rect`, or nothing when most of it
+// shows or none of its models meets a sight line.
 std::optional<std::string> ModelInFront(const engine::World& world, const engine::Camera& camera,
                                         const engine::SceneObject& subject, const engine::Rect& rect);
 

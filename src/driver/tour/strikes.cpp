@@ -54,11 +54,11 @@ using engine::ecs::Matcher;
 
 namespace {
 
-// How long the thrown TNT flies before it is pictured over the field, on its way down onto the squads, in frames.
-constexpr int kTntOverTheField = 76;
-
 // How long after its burst of crystals begins the leaving warden has shrunk half-way into it, in frames.
 constexpr int kWardenShrunk = 38;
+
+// How long after a blow on the warden its sparks have flown out round it, in frames.
+constexpr int kSparksFlownOut = 7;
 
 // How far short of the nearest enemy the hero stops to look at the TNT's offer, in metres.
 constexpr float kOfferStandOff = 8.0f;
@@ -226,9 +226,13 @@ void Tour::StrikeZonesAndWarden() {
             driver->RunFrames(kWardenShrunk);
             Shot(*driver, "warden_leaving", WardenSubject(*driver));
         }
-        // A blow on the giant, caught while its flicker is lit.
+        // A blow on the giant, caught while its flicker is lit and its sparks have flown out from it: on the
+        // frame of the blow they are a speck at its back.
         if (!flashed && MemberCount(game, GameMatcher::StartTransformToPlayer) == 0 && WardenFlickerLit(*driver)) {
             flashed = true;
+            driver->RunFrames(kSparksFlownOut);
+            for (int lit = 0; lit < 10 && !WardenFlickerLit(*driver); ++lit)
+                driver->RunFrames(1);
             const auto* warden = driver->game()->runtime().world().FindBehaviour<WardenView>(true);
             TakeInSight(*driver, "warden_hit_flash", {.what = "the flashing warden", .object = warden->model.get()});
         }
@@ -264,16 +268,22 @@ void Tour::CryptAndTnt() {
         return Finish(*driver, "crypt and tnt");
     }
     // The choice the player has there: the crypt's pad filling under the hero, and the TNT waiting in the bonus
-    // column beside it (the crypt's own picture shows the pad). The player takes the TNT: the camera leaves the
-    // crypt to follow the block, which is pictured over the field on its way down onto the squads, and then its
-    // blast.
+    // column beside it. The player takes the TNT: the camera leaves the crypt to follow the block down onto the
+    // squads, and its blast is pictured.
     const std::string tnt = "PlayerBonusCanvas/BonusColumn/Explosives/Body/Face";
     if (!WaitUntil(
             *driver, [&] { return Tappable(*driver, tnt); }, 60)) {
         Miss("warden_crypt_tnt", "the bonus column offered no TNT by the crypt");
         return Finish(*driver, "crypt and tnt");
     }
-    GroundStrike(*driver, "warden_crypt_tnt_blast", "warden_crypt_tnt", kTntOverTheField);
+    // Pictured as the player weighs them: the crypt counting down under the hero, its TNT offered beside it.
+    const PictureSubject offer{.what = "the TNT's offer", .object = Find(*driver, tnt)};
+    Shot(*driver, "warden_crypt_tnt",
+         NearestSubject(*driver, GameMatcher::AllOf({GameMatcher::WardenDungeonButton, GameMatcher::Transform}), 1e9f,
+                        "the warden's crypt"));
+    if (!InSight(*driver, offer))
+        Miss("warden_crypt_tnt", "the TNT's offer was not in the picture beside the crypt");
+    GroundStrike(*driver, "warden_crypt_tnt_blast");
     Finish(*driver, "crypt and tnt");
 }
 
@@ -444,7 +454,7 @@ void Tour::BonusStrike(Driver& driver, const std::string& button, const std::str
     ShotOnceInSight(driver, name, [&] { return pictured; });
 }
 
-void Tour::GroundStrike(Driver& driver, const std::string& name, const std::string& flightShot, int flightFrames) {
+void Tour::GroundStrike(Driver& driver, const std::string& name) {
     GameContext& game = driver.game()->contexts().game;
     // The picture shows the TNT's blast among the enemies, a moment after it lands.
     auto landed = [&] {
@@ -456,21 +466,8 @@ void Tour::GroundStrike(Driver& driver, const std::string& name, const std::stri
     const auto* launcher = driver.game()->runtime().world().FindBehaviour<LauncherView>(true);
     const engine::SceneTransform* blast =
         launcher != nullptr && launcher->tNTView ? launcher->tNTView->transform().Find("Blast") : nullptr;
-    // The block itself, spinning and blinking on its way over the field.
-    const engine::SceneTransform* block = launcher != nullptr ? launcher->meshRendererTNT.get() : nullptr;
-    const PictureSubject flying{.what = "the thrown TNT", .object = block != nullptr ? &block->object() : nullptr};
-    int flown = 0;
-    bool pictured = flightShot.empty();
-    const auto onItsWay = [&] {
-        if (!pictured && ++flown >= flightFrames && InSight(driver, flying))
-            pictured = TakeInSight(driver, flightShot, flying);
-        driver.RunFrames(1);
-    };
     BonusStrike(driver, "Explosives", name, [&] { return MemberCount(game, GameMatcher::LauncherActive) > 0; }, 8,
-                landed, onItsWay, 10,
-                {.what = "the TNT's blast", .object = blast != nullptr ? &blast->object() : nullptr});
-    if (!pictured)
-        Miss(flightShot, "the thrown TNT never showed on its way");
+                landed, {}, 10, {.what = "the TNT's blast", .object = blast != nullptr ? &blast->object() : nullptr});
     WaitUntil(
         driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
 }
@@ -663,8 +660,14 @@ void Tour::WardenForm(Driver& driver, bool pictures) {
             break;
         driver.HoldStickTowards(*target);
     }
+    // Then pictured in the fight: an enemy in sight before the giant, and nothing in front of the giant itself.
+    const auto inTheFight = [&] {
+        return InClearSight(driver, WardenSubject(driver)) &&
+               InSight(driver, NearestEnemySubject(driver, 6, "an enemy before the warden"));
+    };
+    for (int i = 0; i < 6 * kFramesPerSecond && !inTheFight(); ++i)
+        CloseIn(driver, 3.0f);
     driver.LiftFinger();
-    driver.RunFrames(20);
     Shot(driver, "warden_form", WardenSubject(driver));
     WaitUntil(
         driver, [&] { return !warden(); }, 60);

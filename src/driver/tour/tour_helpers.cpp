@@ -18,6 +18,7 @@
 #include "core/common/warden_form.h"
 #include "driver/campaign/campaign_bot.h"
 #include "driver/campaign/sight.h"
+#include "driver/tour/model_in_front.h"
 #include "ecs/contexts.h"
 #include "engine/anim/animator.h"
 #include "engine/app/runtime.h"
@@ -75,6 +76,14 @@ bool InSight(Driver& driver, const PictureSubject& subject) {
     engine::Runtime& runtime = *driver.runtime();
     runtime.ui().Layout(runtime.screenSize());
     return !OutOfSight(runtime.world(), PictureCamera(runtime.world()), runtime.screenSize(), subject);
+}
+
+bool InClearSight(Driver& driver, const PictureSubject& subject, float mostCovered) {
+    if (!InSight(driver, subject))
+        return false;
+    const engine::Camera* camera = PictureCamera(driver.runtime()->world());
+    const auto rect = camera != nullptr ? ScreenRectOf(*subject.object, *camera) : std::nullopt;
+    return rect && ModelsInFront(driver.runtime()->world(), *camera, *subject.object, *rect).share <= mostCovered;
 }
 
 bool Tappable(Driver& driver, const std::string& name) {

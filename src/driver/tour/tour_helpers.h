@@ -41,6 +41,13 @@ bool Shown(Driver& driver, const std::string& name);
 // Whether a picture of that subject would be taken now: it shows, whole on the screen and uncovered.
 bool InSight(Driver& driver, const PictureSubject& subject);
 
+// The share of a figure of a fight that other models may stand in front of where a picture is of that figure.
+inline constexpr float kMostlyClear = 0.15f;
+
+// Whether a subject of the world is in sight and other models stand in front of no more than `mostCovered` of it
+// (a share): a figure a player picks out at a glance, not one dug out of a heap.
+bool InClearSight(Driver& driver, const PictureSubject& subject, float mostCovered = kMostlyClear);
+
 // Whether a finger can reach a button of that name, or whose path ends in it.
 bool Tappable(Driver& driver, const std::string& name);
 

@@ -126,10 +126,8 @@ public:
                      const std::function<bool()>& underWay, int framesIn, const std::function<bool()>& inSight = {},
                      const std::function<void()>& steer = {}, int sightSeconds = 10,
                      const PictureSubject& subject = {});
-    // The bonus column's TNT thrown and pictured as `name` once it has landed; with `flightShot` also pictured on
-    // its way, once it has flown `flightFrames` and is in sight.
-    void GroundStrike(Driver& driver, const std::string& name = "strike_tnt", const std::string& flightShot = {},
-                      int flightFrames = 0);
+    // The bonus column's TNT thrown and pictured as `name` once it has landed.
+    void GroundStrike(Driver& driver, const std::string& name = "strike_tnt");
     void GliderAndDragon(Driver& driver);
     void GliderStrike(Driver& driver, const std::string& name);
     void BladeFury(Driver& driver, campaign::CampaignBot& bot);

@@ -26,6 +26,7 @@ void WardenView::Bind(engine::FieldBinder& b) {
     b.Field("spawnParticleSystem", spawnParticleSystem);
     b.Field("despawnParticleSystem", despawnParticleSystem);
     b.Field("smashParticlesSystem", smashParticlesSystem);
+    b.Field("hitParticle", hitParticle);
     b.Field("flickerDuration", flickerDuration);
     b.Field("flickerPeriod", flickerPeriod);
     b.Field("flickerColor", flickerColor);
@@ -136,7 +137,12 @@ void WardenView::BuildFlicker() {
             flickerParts_.push_back({engine::Ref<engine::render::MeshRenderer>(renderer), m->color()});
 }
 
-void WardenView::OnHitHighlight(GameEntity, float value) {
+void WardenView::OnHitHighlight(GameEntity entity, float value) {
+    // A blow raises the highlight; the frames it fades over tell of it again with less, and throw no new sparks.
+    const bool blow = value > lastHighlight_;
+    lastHighlight_ = value;
+    if (blow && hitParticle && InWardenForm(entity))
+        hitParticle->Play(true);
     if (value <= 0 || flickerParts_.empty())
         return;
     const float period = std::max(flickerPeriod, 0.01f);

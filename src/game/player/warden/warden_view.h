@@ -1,7 +1,7 @@
 #pragma once
 // The warden: the crystal giant the hero turns into for one fight. It hides the hero's skin model while the form is
-// on, plays its arrival and leaving, strikes with a smash, flickers when hit, and writes the lengths of its arrival
-// and leaving clips onto the hero so the form's timers match them.
+// on, plays its arrival and leaving, strikes with a smash, flickers and sparks when hit, and writes the lengths of its
+// arrival and leaving clips onto the hero so the form's timers match them.
 
 #include <string>
 #include <vector>
@@ -37,6 +37,8 @@ public:
     // The warden's own model, shown only while the form is on.
     engine::Ref<engine::SceneObject> model;
     engine::Ref<engine::ParticleEffect> spawnParticleSystem, despawnParticleSystem, smashParticlesSystem;
+    // Sparks thrown off the giant when a blow lands, as every fighter throws them.
+    engine::Ref<engine::ParticleEffect> hitParticle;
     float flickerDuration = 0.3f;
     float flickerPeriod = 0.06f;
     engine::Color flickerColor{1.0f, 0.3f, 0.3f, 1.0f};
@@ -71,5 +73,6 @@ private:
     void ShowFlicker(bool on);
 
     engine::Tween flicker_;
+    float lastHighlight_ = 0.0f;
     std::vector<FlickerPart> flickerParts_;
 };
