@@ -356,7 +356,7 @@ void Tour::BonusLevelLeft() {
         // A short dash off the chest across the deck, the pig's dust trailing behind; the camera, which
         // lags a fast rider, catches up before the picture.
         if (const auto hero = driver->game()->heroPosition())
-            Walk(*driver, *hero + engine::Vec3{-4, 0, 1}, 0.8f, 2);
+            Walk(*driver, *hero + engine::Vec3{-6, 0, 1}, 0.8f, 2);
         driver->LiftFinger();
         driver->RunFrames(15);
         // Of the pig, the boost's mount: the dust it leaves behind on the ground is no part of it.
