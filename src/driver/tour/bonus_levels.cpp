@@ -215,7 +215,7 @@ void Tour::BonusLevelPlayed() {
         GameEntity door = doors.front();
         // The door still shut with its stone button before it: the hero stops short of the button, so both are in
         // view ahead of him.
-        WalkPath(*driver, ScenePosition(door) + engine::Vec3{0, 0, -6.5f}, 30);
+        WalkPath(*driver, ScenePosition(door) + engine::Vec3{0, 0, -5.5f}, 30);
         driver->RunFrames(20);
         const engine::SceneTransform* shut = TransformOf(door);
         Shot(*driver, "bonus_level_door",
@@ -326,8 +326,9 @@ void Tour::BonusLevelsAndShop() {
              WindowSubject(*driver, std::string(kBonusLevelList) + "BonusLevel_0", "the first cave's entry"));
         if (Tap(*driver, std::string(kBonusLevelList) + "BonusLevel_0/Play", "bonus_level_cave")) {
             driver->Do("wait 3s");
-            // The cave is wider than the view: the hero keeps to its left wall, whose jutting rocks then show.
-            WalkPath(*driver, {-10, 0, 4}, 15);
+            // The cave is wider than the view: the hero keeps left of its middle, by the speed chest and the
+            // floor's crystals, short of the ability's lesson a little further in, with the spiders ahead.
+            WalkPath(*driver, {-7, 0, 5}, 15);
             Shot(*driver, "bonus_level_cave", HeroSubject(*driver));
         }
     }
@@ -355,7 +356,7 @@ void Tour::BonusLevelLeft() {
         // A short dash off the chest across the deck, the pig's dust trailing behind; the camera, which
         // lags a fast rider, catches up before the picture.
         if (const auto hero = driver->game()->heroPosition())
-            Walk(*driver, *hero + engine::Vec3{-4, 0, 1}, 0.8f, 2);
+            Walk(*driver, *hero + engine::Vec3{-6, 0, 1}, 0.8f, 2);
         driver->LiftFinger();
         driver->RunFrames(15);
         // Of the pig, the boost's mount: the dust it leaves behind on the ground is no part of it.

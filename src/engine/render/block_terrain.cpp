@@ -61,6 +61,42 @@ bool InBand(int y, std::uint32_t column) {
     return y == 5 || y == 6;
 }
 
+// How much a texel of a laid-out face is darkened: a joint between pieces is dark, and each piece is a shade of its
+// own so that neighbouring tiles or boards read apart. `x` runs along the face, `y` down it.
+float LayoutShade(BlockLayout layout, int x, int y, BoxFace face, std::uint32_t seed) {
+    if (layout == BlockLayout::Plain)
+        return 1.0f;
+    constexpr float kJoint = 0.66f;
+    int piece = 0;
+    switch (layout) {
+        case BlockLayout::Tiles:  // four tiles of four texels a side
+            if (x % 4 == 3 || y % 4 == 3)
+                return kJoint;
+            piece = (y / 4) * 2 + x / 4;
+            break;
+        case BlockLayout::Planks: {  // two boards across, each butting against the next one at its own place
+            const int board = y / 4;
+            const int butt = board == 0 ? 2 : 6;
+            if (y % 4 == 3 || x == butt)
+                return kJoint;
+            piece = board * 2 + static_cast<int>(x > butt);
+            break;
+        }
+        case BlockLayout::Bricks: {  // two courses of stones, the second shifted by half a stone
+            const int course = y / 4;
+            const int shifted = x + course * 2;
+            if (y % 4 == 3 || shifted % 4 == 3)
+                return kJoint;
+            piece = course * 3 + shifted / 4;
+            break;
+        }
+        case BlockLayout::Plain:
+            break;
+    }
+    const std::uint32_t h = Hash(static_cast<std::uint32_t>(piece), 31U, static_cast<std::uint32_t>(face), seed);
+    return 1.0f + (Unit(h) - 0.5f) * 0.16f;
+}
+
 // An 8x8 texel pattern: the base colour with speckles, and for sides an uneven fringe of the top colour.
 PixelPattern MakePattern(const BlockStyle& style, BoxFace face, std::uint32_t seed) {
     PixelPattern pattern{8, 8, std::vector<Color>(64)};
@@ -78,6 +114,10 @@ PixelPattern MakePattern(const BlockStyle& style, BoxFace face, std::uint32_t se
                 InBand(y, Hash(static_cast<std::uint32_t>(x), 8U, static_cast<std::uint32_t>(face), seed)))
                 c = style.band;
             float k = 1.0f + (Unit(h) * 2.0f - 1.0f) * style.speckle;
+            if (face == BoxFace::Top)
+                k *= LayoutShade(style.topLayout, x, y, face, seed);
+            else if (side && !(style.fringeRows > 0 && y < fringe))
+                k *= LayoutShade(style.sideLayout, x, y, face, seed);
             pattern.texels[static_cast<size_t>(y * 8 + x)] = Scale(c, k);
         }
     }

@@ -14,6 +14,10 @@
 
 namespace engine::render {
 
+// How a face of a block is laid out: speckled all over, or cut into pieces with dark joints between them, each piece
+// a shade of its own (square floor tiles, boards, courses of stone blocks offset by half a block).
+enum class BlockLayout : std::uint8_t { Plain, Tiles, Planks, Bricks };
+
 // How one kind of block looks: a colour for the top, the sides and the bottom; the top colour runs down the sides
 // for `fringeRows` of eight texel rows (grass over soil); `speckle` is how much texels vary.
 struct BlockStyle {
@@ -25,6 +29,8 @@ struct BlockStyle {
     float shadeVariation = 0.08f;  // how far blocks differ from their neighbours
     // Layers of this colour across the top, two thin bands a block (layered rock); none while its alpha is 0.
     Color band{0, 0, 0, 0};
+    BlockLayout topLayout = BlockLayout::Plain;
+    BlockLayout sideLayout = BlockLayout::Plain;  // below the fringe
 };
 
 // Cells are indexed x, y, z from the grid's origin corner; 0 is empty, n the style n - 1.

@@ -72,6 +72,83 @@ TEST(BlockTerrain, BlocksVaryInShadeRepeatably) {
     EXPECT_NE(first[0], first[4]) << "neighbouring blocks should differ in shade";
 }
 
+// The brightness of each texel of one face of a lone block in the style, row by row from the face's first row.
+std::vector<std::vector<float>> FaceTexels(const BlockStyle& style, Vec3 normal) {
+    BlockGrid one(1, 1, 1, Vec3(0), 1.0f);
+    one.Set(0, 0, 0, 1);
+    const TerrainBuild build = BuildTerrain(one, {style}, 8, 7);
+    Vec2 low(1), high(0);
+    for (const Vertex& v : build.chunks.front().mesh.vertices)
+        if (glm::dot(v.normal, normal) > 0.5f) {
+            low = glm::min(low, v.uv);
+            high = glm::max(high, v.uv);
+        }
+    std::vector<std::vector<float>> rows;
+    for (int y = static_cast<int>(low.y * build.atlas.height + 0.5f);
+         y < static_cast<int>(high.y * build.atlas.height + 0.5f); ++y) {
+        rows.emplace_back();
+        for (int x = static_cast<int>(low.x * build.atlas.width + 0.5f);
+             x < static_cast<int>(high.x * build.atlas.width + 0.5f); ++x) {
+            const Color c = build.atlas.At(x, y);
+            rows.back().push_back((c.r + c.g + c.b) / 3.0f);
+        }
+    }
+    return rows;
+}
+
+// Texels that are darker than speckle alone could make them: the joints between tiles, boards or stones.
+int JointTexels(const std::vector<std::vector<float>>& texels, float base) {
+    int joints = 0;
+    for (const auto& row : texels)
+        for (float t : row)
+            joints += t < base * 0.75f;
+    return joints;
+}
+
+TEST(BlockTerrain, LaidOutFacesShowJointsBetweenPiecesOfTheirOwnShade) {
+    const Color stone{0.6f, 0.6f, 0.6f, 1};
+    BlockStyle plain{stone, stone, stone};
+    EXPECT_EQ(JointTexels(FaceTexels(plain, {0, 1, 0}), 0.6f), 0) << "a plain top is speckle only";
+    for (BlockLayout layout : {BlockLayout::Tiles, BlockLayout::Planks, BlockLayout::Bricks}) {
+        SCOPED_TRACE(static_cast<int>(layout));
+        BlockStyle laid = plain;
+        laid.topLayout = layout;
+        const auto top = FaceTexels(laid, {0, 1, 0});
+        ASSERT_EQ(top.size(), 8U);
+        const int joints = JointTexels(top, 0.6f);
+        // Joints cross the face, yet most of it is the pieces themselves.
+        EXPECT_GE(joints, 4);
+        EXPECT_LT(joints, 32);
+        // Each piece is a shade of its own: the face's bright texels are not all one brightness.
+        float brightest = 0, dimmest = 1;
+        for (const auto& row : top)
+            for (float t : row)
+                if (t >= 0.6f * 0.75f) {
+                    brightest = std::max(brightest, t);
+                    dimmest = std::min(dimmest, t);
+                }
+        EXPECT_GT(brightest - dimmest, 0.04f);
+        EXPECT_EQ(JointTexels(FaceTexels(laid, {1, 0, 0}), 0.6f), 0) << "the sides keep their own layout";
+    }
+}
+
+TEST(BlockTerrain, ASideIsLaidOutBelowItsFringeOnly) {
+    const Color grass{0.5f, 0.95f, 0.4f, 1}, wall{0.6f, 0.6f, 0.6f, 1};
+    BlockStyle style{grass, wall, wall, 2};
+    style.sideLayout = BlockLayout::Bricks;
+    const auto side = FaceTexels(style, {1, 0, 0});
+    ASSERT_EQ(side.size(), 8U);
+    // The top two rows are the fringe, the last one a row deeper in some columns; bricks start beneath it.
+    for (int y = 0; y < 2; ++y)
+        for (float t : side[static_cast<size_t>(y)])
+            EXPECT_GT(t, 0.6f * 0.75f) << "the fringe of row " << y << " has no joint";
+    int below = 0;
+    for (size_t y = 3; y < side.size(); ++y)
+        for (float t : side[y])
+            below += t < 0.6f * 0.75f;
+    EXPECT_GE(below, 4);
+}
+
 TEST(TexelAtlas, SharesIdenticalPatternsAndPadsWithEdgeTexels) {
     TexelAtlas atlas(16);
     PixelPattern red{1, 1, {Color{1, 0, 0, 1}}};

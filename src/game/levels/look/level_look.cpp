@@ -52,6 +52,17 @@ const LevelGroundDecor* PickDecor(const LevelGroundKey& key, int x, int z) {
     return nullptr;
 }
 
+render::BlockLayout LayoutNamed(const std::string& name) {
+    static const std::map<std::string, render::BlockLayout> kLayouts = {{"", render::BlockLayout::Plain},
+                                                                        {"tiles", render::BlockLayout::Tiles},
+                                                                        {"planks", render::BlockLayout::Planks},
+                                                                        {"bricks", render::BlockLayout::Bricks}};
+    const auto found = kLayouts.find(name);
+    if (found == kLayouts.end())
+        throw std::runtime_error("LevelGround: no block layout is called \"" + name + "\"");
+    return found->second;
+}
+
 render::BlockStyle StyleOf(const LevelGroundKey& key) {
     render::BlockStyle style;
     style.top = key.top;
@@ -59,6 +70,8 @@ render::BlockStyle StyleOf(const LevelGroundKey& key) {
     style.bottom = key.bottom;
     style.fringeRows = key.fringeRows;
     style.band = key.band;
+    style.topLayout = LayoutNamed(key.layout);
+    style.sideLayout = LayoutNamed(key.sideLayout);
     return style;
 }
 
@@ -104,6 +117,8 @@ void LevelGroundKey::Bind(engine::FieldBinder& b) {
     b.Field("bottom", bottom);
     b.Field("fringeRows", fringeRows);
     b.Field("band", band);
+    b.Field("layout", layout);
+    b.Field("sideLayout", sideLayout);
     b.Field("height", height);
     b.Field("prop", prop);
     b.Field("propScale", propScale);

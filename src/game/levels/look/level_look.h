@@ -44,6 +44,9 @@ struct LevelGroundKey {
     int fringeRows = 2;
     // Bands of layered rock of this colour across the cell's top ("" for none).
     engine::Color band{0, 0, 0, 0};
+    // How the top and the sides below the fringe are laid out: "" plain, "tiles", "planks" or "bricks".
+    std::string layout;
+    std::string sideLayout;
     // Height of the cell's top in cells; 0 is the walkable floor at y = 0.
     int height = 0;
     // A model standing on the cell ("" for none), its size and tint.
