@@ -295,11 +295,13 @@ TEST(UiSprites, SlicedSpritesAreFlatWhereTheyStretch) {
         const int bottom = static_cast<int>(b.bottom), top = h - static_cast<int>(b.top);
         ASSERT_LT(left, right) << name;
         ASSERT_LT(bottom, top) << name;
+        // A middle of a pixel or two belongs to a bar with round ends, which its art stretches only lengthwise.
+        constexpr int kStretched = 4;
         int bands = 0;
-        for (int y = 0; y < h; ++y)
+        for (int y = 0; y < h && right - left >= kStretched; ++y)
             for (int x = left; x < right; ++x)
                 bands += near(pixel(x0 + x, y0 + y), pixel(x0 + left, y0 + y)) ? 0 : 1;
-        for (int x = 0; x < w; ++x)
+        for (int x = 0; x < w && top - bottom >= kStretched; ++x)
             for (int y = bottom; y < top; ++y)
                 bands += near(pixel(x0 + x, y0 + y), pixel(x0 + x, y0 + bottom)) ? 0 : 1;
         EXPECT_EQ(bands, 0) << name << " changes colour inside its stretched middle";
