@@ -12,8 +12,8 @@
 namespace {
 
 bool Framed(const engine::SceneObject& tile, const char* frame) {
-    const engine::SceneTransform* part = tile.transform().Find(frame);
-    const auto* image = part != nullptr ? part->object().GetBehaviour<engine::UiImage>() : nullptr;
+    const engine::SceneTransform* piece = tile.transform().Find(frame);
+    const auto* image = piece != nullptr ? piece->object().GetBehaviour<engine::UiImage>() : nullptr;
     return image != nullptr && image->enabled();
 }
 
