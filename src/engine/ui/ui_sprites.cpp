@@ -517,6 +517,49 @@ std::unique_ptr<UiSpriteSet> UiSpriteSet::Generate() {
             return c;
         },
         {44, 44, 44, 44});
+    // A dialog's frame, tinted by one colour like the card: a soft shadow under it, a dark outline, a rim that is
+    // lighter along the top, a thin light edge inside the rim and a face that shades a little towards the rim, so
+    // the window stands off the game behind it. The stretched middle rows and columns are flat.
+    add("window", 176, 176,
+        [](Vec2 p) {
+            const float frame = RoundBox(p - Vec2(0, 4), {82, 80}, 44);
+            if (frame > 0) {
+                const float drop = RoundBox(p - Vec2(0, -4), {82, 80}, 44);
+                const float a = 1 - Smooth(-4, 10, drop);
+                return Rgba(0, 0, 0, a * a * 0.45f);
+            }
+            const Rgba outline = Grey(0.3f, 1);
+            const Rgba rim = Mix(Grey(0.72f, 1), Grey(0.86f, 1), Smooth(20, 70, p.y));
+            const Rgba edge = Grey(1, 1);
+            const Rgba face = Mix(Grey(0.84f, 1), Grey(0.97f, 1), Smooth(-27, -47, frame));
+            Rgba c = Mix(face, edge, Smooth(-27.5f, -26.5f, frame));
+            c = Mix(c, rim, Smooth(-23.5f, -22.5f, frame));
+            c = Mix(c, outline, Smooth(-7.5f, -6.5f, frame));
+            c.a = 1;
+            return c;
+        },
+        {60, 60, 60, 60});
+    // A title ribbon over a dialog: a raised band with an outline and a darker lip, and folded tails with a notch at
+    // either end, tinted by one colour. The rows that stretch lie above the notches.
+    add("ribbon", 240, 150,
+        [](Vec2 p) {
+            const float tail =
+                Polygon(Vec2(std::abs(p.x), p.y), {{70, 24}, {118, 24}, {118, 2}, {102, -18}, {118, -40}, {70, -34}});
+            const float band = RoundBox(p - Vec2(0, 2), {86, 62}, 20);
+            const float face = RoundBox(p - Vec2(0, 10), {79, 53}, 15);
+            const float outer = std::min(band, tail - 1);
+            Rgba c = Grey(0.55f, 1);  // the tails, folded behind the band
+            if (band < 0) {
+                const Rgba faceColour = Mix(Grey(0.9f, 1), Grey(1, 1), Smooth(24, 50, p.y));
+                c = Mix(faceColour, Grey(0.62f, 1), Smooth(-0.8f, 0.8f, face));
+            }
+            c = Mix(c, Grey(0.28f, 1), Smooth(-6.0f, -4.5f, outer));
+            if (band >= -4.5f && band < 5.0f && tail < 0)
+                c = Grey(0.28f, 1);  // the band's outline over the tails
+            c.a = Coverage(outer);
+            return c;
+        },
+        {116, 83, 116, 57});
     add("panel_plain", 96, 96,
         [](Vec2 p) {
             float d = RoundBox(p, {47, 47}, 30);

@@ -270,6 +270,44 @@ TEST(UiSprites, EveryShapeIsPaintedAndNamedSpritesAreFound) {
     EXPECT_THROW(sprites->Get("nothing"), std::out_of_range);
 }
 
+// A sliced sprite stretches its middle columns across a wide rectangle and its middle rows down a tall one, so those
+// must hold one colour along the stretch, or a long window shows a band down its side.
+TEST(UiSprites, SlicedSpritesAreFlatWhereTheyStretch) {
+    auto sprites = UiSpriteSet::Generate();
+    const SpriteSheet& sheet = *sprites->sheet();
+    auto pixel = [&](int x, int y) {
+        const std::size_t at =
+            (static_cast<std::size_t>(sheet.height() - 1 - y) * static_cast<std::size_t>(sheet.width()) +
+             static_cast<std::size_t>(x)) *
+            4;
+        return glm::ivec4(sheet.rgba()[at], sheet.rgba()[at + 1], sheet.rgba()[at + 2], sheet.rgba()[at + 3]);
+    };
+    auto near = [](glm::ivec4 a, glm::ivec4 b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::ivec4(3))); };
+    for (const std::string& name : sprites->names()) {
+        const Sprite& s = sprites->Get(name);
+        const SpriteBorder b = s.border();
+        if (!b.any())
+            continue;
+        const Rect r = s.rect();
+        const int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y);
+        const int w = static_cast<int>(r.width), h = static_cast<int>(r.height);
+        const int left = static_cast<int>(b.left), right = w - static_cast<int>(b.right);
+        const int bottom = static_cast<int>(b.bottom), top = h - static_cast<int>(b.top);
+        ASSERT_LT(left, right) << name;
+        ASSERT_LT(bottom, top) << name;
+        // A middle of a pixel or two belongs to a bar with round ends, which its art stretches only lengthwise.
+        constexpr int kStretched = 4;
+        int bands = 0;
+        for (int y = 0; y < h && right - left >= kStretched; ++y)
+            for (int x = left; x < right; ++x)
+                bands += near(pixel(x0 + x, y0 + y), pixel(x0 + left, y0 + y)) ? 0 : 1;
+        for (int x = 0; x < w && top - bottom >= kStretched; ++x)
+            for (int y = bottom; y < top; ++y)
+                bands += near(pixel(x0 + x, y0 + y), pixel(x0 + x, y0 + bottom)) ? 0 : 1;
+        EXPECT_EQ(bands, 0) << name << " changes colour inside its stretched middle";
+    }
+}
+
 // A raw image draws its camera's picture in a batch of its own, so the sprites around it keep their sheet.
 TEST_F(DrawFixture, ARawImageDrawsItsPictureInABatchOfItsOwn) {
     SceneObject& object = world.CreateObject("Preview");

@@ -78,9 +78,13 @@ void SkinFastOfferView::OnVendorUIActivity(UiEntity, bool value) {
     engine::RestartSlideAnchoredX(world().service<engine::TweenManager>(), RectTransform, value ? 0.0f : OffsetDistance,
                                   1.0f, engine::Ease::InOutBack)
         .SetUnscaled(true)
-        .OnComplete([show, value] {
-            if (!value)
+        .OnComplete([show, value, self = engine::Ref<SkinFastOfferView>(this)] {
+            // Gone from sight, the offer goes as it came, with its dim and the cover over the heads-up display.
+            if (!value) {
                 show(false);
+                if (self)
+                    self->object().SetActive(false);
+            }
         });
 }
 

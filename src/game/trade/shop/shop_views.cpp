@@ -204,7 +204,19 @@ void SkinAnimalVendorView::Init(UiEntity entity) {
     entity.systemTriggerUILoadData(true);
 }
 
+// The tile whose look the preview shows wears a white frame, apart from the gold one of the entry in use, so a
+// locked entry on show is plain to see.
+void SkinAnimalVendorView::FrameShownOffer(const engine::Ref<engine::SceneObject>& offers, int index) {
+    if (!offers)
+        return;
+    const engine::SceneTransform& list = offers->transform();
+    for (int i = 0; i < list.childCount(); ++i)
+        if (auto* view = list.child(i).object().GetBehaviour<ShopOfferButtonView>())
+            view->ShowShown(i == index);
+}
+
 void SkinAnimalVendorView::OnSkinIndexSelected(UiEntity, int value) {
+    FrameShownOffer(SkinPanel, value);
     const NewTexturePoint* entry =
         value >= 0 && value < static_cast<int>(skins_->OfferPoints.size()) ? &skins_->OfferPoints[value] : nullptr;
     const bool sword = entry && entry->WeaponObject != nullptr;
@@ -223,6 +235,7 @@ void SkinAnimalVendorView::OnSkinIndexSelected(UiEntity, int value) {
 }
 
 void SkinAnimalVendorView::OnAnimalIndexSelected(UiEntity entity, int value) {
+    FrameShownOffer(AnimalPanel, value);
     scene_parts::Show(SwordTitleImage, false);
     scene_parts::Show(SwordWeaponImage, false);
     const AnimalPoint* entry =
@@ -289,8 +302,11 @@ void SkinAnimalVendorView::Slide(float x) {
     engine::RestartSlideAnchoredX(world().service<engine::TweenManager>(), RectTransform, x, 1.0f,
                                   engine::Ease::InOutBack)
         .OnComplete([self, away] {
-            if (self && away)
+            // Once out of sight the shop goes as it came, so its cover no longer hides the heads-up display.
+            if (self && away) {
                 self->ShowPreviews(false);
+                self->object().SetActive(false);
+            }
         });
 }
 
@@ -374,6 +390,7 @@ void ShopOfferButtonView::Bind(engine::FieldBinder& b) {
     b.Field("LockBackGround", LockBackGround);
     b.Field("Lock", Lock);
     b.Field("ChosenFrame", ChosenFrame);
+    b.Field("ShownFrame", ShownFrame);
     b.Field("Icon", Icon);
     b.Field("Count", Count);
 }
@@ -447,7 +464,15 @@ void ShopOfferButtonView::ShowCount(int price, int count) {
 }
 
 void ShopOfferButtonView::ShowChosen(bool value) {
+    chosen_ = value;
     Enable(ChosenFrame, value);
+    Enable(ShownFrame, shown_ && !chosen_);
+}
+
+// The entry in use keeps its gold frame alone; any other entry on show wears the white one.
+void ShopOfferButtonView::ShowShown(bool value) {
+    shown_ = value;
+    Enable(ShownFrame, shown_ && !chosen_);
 }
 
 void SkinButtonViewNew::Init(UiEntity entity) {

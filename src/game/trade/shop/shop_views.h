@@ -124,6 +124,7 @@ public:
 
 private:
     int CalculateIndex() const;
+    static void FrameShownOffer(const engine::Ref<engine::SceneObject>& offers, int index);
     void Slide(float x);
     void ShowPreviews(bool on);
 
@@ -149,6 +150,7 @@ public:
     engine::Ref<engine::UiImage> LockBackGround;
     engine::Ref<engine::UiImage> Lock;
     engine::Ref<engine::UiImage> ChosenFrame;
+    engine::Ref<engine::UiImage> ShownFrame;
     engine::Ref<engine::UiImage> Icon;
     engine::Ref<engine::UiText> Count;
 
@@ -159,12 +161,15 @@ public:
     void OnBuffEffectImage(UiEntity entity, const engine::Ref<engine::Sprite>& value) override;
     void OnBuffAvailable(UiEntity entity, bool value) override;
     void OnVendorChangeInteractableButton(UiEntity entity, bool value) override;
+    void ShowShown(bool value);
 
 protected:
     void ShowCount(int price, int count);
     void ShowChosen(bool value);
     engine::Ref<engine::UiButton> button_;
     const BuffColorConfig* colors_ = nullptr;
+    bool chosen_ = false;
+    bool shown_ = false;
 };
 
 class SkinButtonViewNew final : public ShopOfferButtonView,

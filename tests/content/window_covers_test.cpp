@@ -1,0 +1,71 @@
+// Windows that slide over play: while one shows, the display and the flag's marker keep out of it, and once it has
+// slid away they are back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "driver/driver.h"
+#include "driver/tour/tour_helpers.h"
+#include "engine/app/runtime.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_event_system.h"
+#include "finger.h"
+#include "game/levels/flag/winner_flag_view.h"
+#include "game/trade/panel/vendor_panel_views.h"
+#include "root/driver_test_support.h"
+
+namespace {
+
+// The shop hides the display round its panel. A new player leaves it only after taking the tutorial animal; once
+// the panel has slid away the display shows again, where a panel left active behind the screen's edge kept it
+// hidden for the rest of the run.
+TEST(WindowCovers, TheShopHidesTheDisplayAndGivesItBackOnceItHasSlidAway) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    driver_test::StartOnRow(driver, {.row = 4, .heroLevel = 5});
+    engine::UiEventSystem& ui = driver.runtime()->ui();
+    ASSERT_FALSE(ui.hudCovered()) << "in play the display shows";
+    ASSERT_TRUE(driver.Do("tap ShopButton")) << driver.failureText();
+    ASSERT_TRUE(driver.Do("wait 1s")) << driver.failureText();
+    EXPECT_TRUE(ui.hudCovered()) << "the display peeks out round the shop";
+
+    const auto tab = finger::Tappable(driver, "SkinAnimalVendor/Tabs/TabAnimals");
+    ASSERT_TRUE(tab) << "no finger reaches the animals' tab";
+    ASSERT_TRUE(driver.Do("tap " + *tab)) << driver.failureText();
+    driver.RunFrames(30);
+    const engine::SceneObject* tiles = playtest::tour::Find(driver, "SkinAnimalVendor/Scroll/ViewPort/AnimalPanels");
+    ASSERT_NE(tiles, nullptr);
+    for (int i = 0; i < tiles->transform().childCount() && !finger::Tappable(driver, "SkinAnimalVendor/Exit"); ++i) {
+        if (const auto at = driver.ScreenCentre(tiles->transform().child(i).object()))
+            driver.TapAt(*at);
+        driver.RunFrames(30);
+        if (const auto take = finger::Tappable(driver, "SkinAnimalVendor/OpenButton")) {
+            ASSERT_TRUE(driver.Do("tap " + *take)) << driver.failureText();
+        }
+        driver.RunFrames(30);
+    }
+    const auto exit = finger::Tappable(driver, "SkinAnimalVendor/Exit");
+    ASSERT_TRUE(exit) << "the shop's way out never showed";
+    ASSERT_TRUE(driver.Do("tap " + *exit)) << driver.failureText();
+    ASSERT_TRUE(driver.Do("wait 2s")) << driver.failureText();
+    EXPECT_FALSE(ui.hudCovered()) << "the display stays hidden after the shop slid away";
+}
+
+// The flag's marker is drawn over the game screen; with the trader's panel open it would sit on the panel's buttons.
+TEST(WindowCovers, TheFlagsMarkerWaitsWhileTheTradersPanelIsOpen) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    driver_test::StartOnRow(driver, {.row = 1});
+    engine::World& world = driver.game()->runtime().world();
+    auto* flag = world.FindBehaviour<WinnerFlagView>(true);
+    auto* trader = world.FindBehaviour<VendorUIView>(true);
+    ASSERT_TRUE(flag != nullptr && flag->_markerCanvas && trader != nullptr);
+    driver.RunFrames(2);
+    ASSERT_TRUE(flag->_markerCanvas->activeSelf());
+    for (const bool open : {true, false}) {
+        trader->uiEntity().ReplaceVendorUIActivity(open);
+        driver.RunFrames(2);
+        EXPECT_EQ(flag->_markerCanvas->activeSelf(), !open) << (open ? "the panel is open" : "the panel has gone");
+    }
+}
+
+}  // namespace
