@@ -124,6 +124,14 @@ TEST(WorldLabelsApart, ALabelPushedAsideKeepsRoomOffTheDisplay) {
             const std::vector<engine::Rect> hud = engine::HudRects(runtime.ui());
             const std::vector<engine::Rect> labels = engine::ShownWorldLabelRects(runtime.ui(), runtime.cameras());
             ASSERT_FALSE(labels.empty());
+            // The room is only asked of a label the display moved: the case holds nothing unless one was.
+            std::vector<engine::Canvas*> canvases;
+            runtime.world().FindBehaviours(canvases);
+            const auto pushed = std::count_if(canvases.begin(), canvases.end(), [](const engine::Canvas* canvas) {
+                return canvas->mode == engine::Canvas::Mode::World && canvas->isActiveAndEnabled() &&
+                       !canvas->coveredByHud() && glm::length(canvas->nudge()) > 0.0f;
+            });
+            EXPECT_GT(pushed, 0) << "no label was pushed aside by the display";
             std::vector<std::string> near;
             for (const engine::Rect& label : labels)
                 for (const engine::Rect& element : hud)
