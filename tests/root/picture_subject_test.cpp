@@ -178,7 +178,7 @@ TEST_F(PictureSubjectTest, ASubjectMostlyUnderTheHudsPanelsIsRefused) {
     EXPECT_EQ(Refusal(hero), std::nullopt);
 }
 
-// Where two of the display's boxes overlap (a button on the side panel that holds it), the part they share is under
+// Where two of the display's boxes overlap (a button on the side panel that holds it), the area they share is under
 // the display once, not twice: a rectangle round the two is as much under the display as the two cover together.
 TEST_F(PictureSubjectTest, TheShareUnderTheHudCountsOverlappingBoxesOnce) {
     driver.runtime()->ui().Layout(driver.runtime()->screenSize());
