@@ -122,10 +122,21 @@ TEST(WorldLabelsApart, ALabelPushedAsideKeepsRoomOffTheDisplay) {
             runtime.ui().Layout(runtime.screenSize());
             const float room = std::min(width, height) * engine::kWorldLabelHudRoomShare;
             const std::vector<engine::Rect> hud = engine::HudRects(runtime.ui());
-            const std::vector<engine::Rect> labels = engine::ShownWorldLabelRects(runtime.ui(), runtime.cameras());
-            ASSERT_FALSE(labels.empty());
+            const engine::Camera* camera = engine::ScreenCamera(runtime.cameras());
+            ASSERT_NE(camera, nullptr);
+            // The room is asked of the labels the display moved, and the case holds nothing unless one was; a label
+            // that stands clear where it is stays there, however near.
+            std::vector<engine::Canvas*> canvases;
+            runtime.world().FindBehaviours(canvases);
+            std::vector<engine::Rect> pushed;
+            for (const engine::Canvas* canvas : canvases)
+                if (canvas->mode == engine::Canvas::Mode::World && canvas->keepClearOfHud &&
+                    canvas->isActiveAndEnabled() && !canvas->coveredByHud() && glm::length(canvas->nudge()) > 0.0f)
+                    if (const std::optional<engine::Rect> shown = engine::WorldCanvasScreenRect(*canvas, *camera))
+                        pushed.push_back(*shown);
+            EXPECT_FALSE(pushed.empty()) << "no label was pushed aside by the display";
             std::vector<std::string> near;
-            for (const engine::Rect& label : labels)
+            for (const engine::Rect& label : pushed)
                 for (const engine::Rect& element : hud)
                     if (engine::Overlaps({label.x - room + 1, label.y - room + 1, label.width + 2 * room - 2,
                                           label.height + 2 * room - 2},

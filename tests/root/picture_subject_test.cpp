@@ -19,6 +19,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/hud_clearance.h"
 #include "engine/ui/ui_event_system.h"
 #include "game/levels/camera/game_camera_view.h"
 #include "game/player/view/player_view.h"
@@ -175,6 +176,38 @@ TEST_F(PictureSubjectTest, ASubjectMostlyUnderTheHudsPanelsIsRefused) {
     // Down the screen by all but a tenth of its height: a sliver under the counter.
     MoveOnto(hero, camera, {target->x, target->y - box->height * 0.9f, target->width, target->height});
     EXPECT_EQ(Refusal(hero), std::nullopt);
+}
+
+// Where two of the display's boxes overlap (a button on the side panel that holds it), the area they share is under
+// the display once, not twice: a rectangle round the two is as much under the display as the two cover together.
+TEST_F(PictureSubjectTest, TheShareUnderTheHudCountsOverlappingBoxesOnce) {
+    driver.runtime()->ui().Layout(driver.runtime()->screenSize());
+    const std::vector<engine::Rect> hud = engine::HudRects(driver.runtime()->ui());
+    const auto area = [](const engine::Rect& r) { return r.width * r.height; };
+    bool found = false;
+    for (std::size_t i = 0; i < hud.size() && !found; ++i)
+        for (std::size_t j = i + 1; j < hud.size() && !found; ++j) {
+            const engine::Rect &a = hud[i], &b = hud[j];
+            if (!engine::Overlaps(a, b))
+                continue;
+            // Twice the size of the box round the two, about its middle, so that some of it lies clear.
+            const float left = std::min(a.x, b.x), low = std::min(a.y, b.y);
+            const float width = std::max(a.x + a.width, b.x + b.width) - left;
+            const float height = std::max(a.y + a.height, b.y + b.height) - low;
+            const engine::Rect around{left - width * 0.5f, low - height * 0.5f, width * 2.0f, height * 2.0f};
+            // Only a pair that no third box reaches into: the two alone are under the rectangle.
+            bool alone = true;
+            for (std::size_t k = 0; k < hud.size(); ++k)
+                alone = alone && (k == i || k == j || !engine::Overlaps(hud[k], around));
+            if (!alone)
+                continue;
+            const float sharedWidth = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+            const float sharedHeight = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+            const float expected = (area(a) + area(b) - sharedWidth * sharedHeight) / area(around);
+            EXPECT_NEAR(playtest::tour::ShareUnderHud(world(), around), expected, 1e-3f);
+            found = true;
+        }
+    ASSERT_TRUE(found) << "no two boxes of the display overlap on their own";
 }
 
 // One of the stage's enemies brought onto the camera's line to the hero: in front it hides the hero, behind it

@@ -4,10 +4,13 @@
 #include "core/configs/meta_config.h"
 #include "driver/driver.h"
 #include "ecs/contexts.h"
+#include "engine/app/runtime.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/hud_clearance.h"
+#include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "game/levels/bonus/bonus_entry_views.h"
@@ -69,6 +72,13 @@ TEST_F(InterfaceScenario, TheTradersThanksShowOverTheGameWhenAPadIsPaid) {
     EXPECT_LE(bounds.x + bounds.width, canvas.x);
     EXPECT_GT(bounds.y, canvas.y * 0.5f);
     EXPECT_LE(bounds.y + bounds.height, canvas.y * 0.9f);
+    // Nor under the display's side panels beside it: the words fit in the gap between them.
+    driver.runtime()->ui().Layout(driver.runtime()->screenSize());
+    const engine::Vec2 low = words->canvas()->CanvasToScreen({bounds.x, bounds.y});
+    const engine::Vec2 size = words->canvas()->CanvasToScreen({bounds.width, bounds.height});
+    for (const engine::Rect& element : engine::HudRects(driver.runtime()->ui()))
+        EXPECT_FALSE(engine::Overlaps({low.x, low.y, size.x, size.y}, element))
+            << "the words run under the display at " << element.x << "," << element.y;
     // The message stays switched on afterwards, so nothing of it may be left to see: it holds only its words.
     ASSERT_TRUE(driver.Do("wait 3s"));
     EXPECT_EQ(message->TraderMessage->color.a, 0.0f);

@@ -267,11 +267,15 @@ void Tour::CampBuildings() {
         // The smithy puffs and its boxes turn to the next metal; the picture waits for a box or two.
         WaitUntil(
             *driver, [&] { return armoury.armouryCurentQuantityWeapon().value >= 2; }, 20);
-        // The hero stands off the smithy's front corner rather than before its door, so that its face, its boxes
-        // and the new weapon's sign all show.
+        // The hero stands a couple of steps before the smithy, so that its face, its boxes and the new weapon's
+        // sign all show, and the airport behind him drops out of the view with its labels rather than piling them
+        // over him.
         const PictureSubject armourySubject = EntitySubject(armoury, "the armoury");
         // Few spots: the smithy fills its store meanwhile, and the glowing ingot below needs it still at work.
-        FrameInCamp(*driver, {armourySubject}, ScenePosition(armoury) + engine::Vec3{1.0f, 0, -4.2f}, 1);
+        const engine::Vec3 forge = ScenePosition(armoury);
+        StandClear(*driver, {armourySubject},
+                   {forge + engine::Vec3{-0.5f, 0, -2.5f}, forge + engine::Vec3{1.0f, 0, -2.5f},
+                    forge + engine::Vec3{1.0f, 0, -4.2f}});
         Shot(*driver, "camp_armoury_upgrade", armourySubject);
         // An ingot caught on its way through the furnace, half-way through its glow. The furnace opens on the
         // smithy's far side, so the hero goes round to stand beyond it, where the roof hides none of the ingot's way.
@@ -305,11 +309,11 @@ void Tour::CampBuildings() {
     } else {
         Miss("camp_launcher", "the hero did not reach the launcher");
     }
-    // The hero halts off the airport's front left corner, wherever the camp has it, so that the field shows whole
-    // beside him.
+    // The hero halts a few steps off the airport's front left corner, wherever the camp has it, so that the field
+    // shows whole above him near the middle, its labels over it and the smithy's clear behind.
     GameEntity airport = first(GameMatcher::AllOf({GameMatcher::ElytraAirport, GameMatcher::Transform}));
     const engine::Vec3 besideAirport =
-        airport.null() ? engine::Vec3{6, 0, -28.5f} : ScenePosition(airport) + engine::Vec3{-1.5f, 0, -3.0f};
+        airport.null() ? engine::Vec3{6, 0, -30.5f} : ScenePosition(airport) + engine::Vec3{-1.5f, 0, -5.0f};
     if (Walk(*driver, besideAirport, 0.6f, 20)) {
         const PictureSubject field = EntitySubject(airport, "the airport");
         FrameInCamp(*driver, {field}, besideAirport);

@@ -189,15 +189,33 @@ float ShareUnderHud(const engine::World& world, const engine::Rect& subject) {
     const float area = subject.width * subject.height;
     if (ui == nullptr || area <= 0.0f)
         return 0.0f;
-    float covered = 0.0f;
+    // The pieces of the subject that each element covers. Elements overlap (a badge on its button, a pill on its
+    // counter), so the covered area is that of the pieces' union, taken cell by cell of the grid their edges draw.
+    std::vector<engine::Rect> pieces;
+    std::vector<float> xs{subject.x, subject.x + subject.width}, ys{subject.y, subject.y + subject.height};
     for (const engine::Rect& element : engine::HudRects(*ui)) {
-        const float width =
-            std::min(subject.x + subject.width, element.x + element.width) - std::max(subject.x, element.x);
-        const float height =
-            std::min(subject.y + subject.height, element.y + element.height) - std::max(subject.y, element.y);
-        if (width > 0.0f && height > 0.0f)
-            covered += width * height;
+        const float left = std::max(subject.x, element.x),
+                    right = std::min(subject.x + subject.width, element.x + element.width);
+        const float low = std::max(subject.y, element.y),
+                    high = std::min(subject.y + subject.height, element.y + element.height);
+        if (right <= left || high <= low)
+            continue;
+        pieces.push_back({left, low, right - left, high - low});
+        xs.insert(xs.end(), {left, right});
+        ys.insert(ys.end(), {low, high});
     }
+    std::sort(xs.begin(), xs.end());
+    std::sort(ys.begin(), ys.end());
+    float covered = 0.0f;
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i)
+        for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
+            const engine::Vec2 middle{(xs[i] + xs[i + 1]) * 0.5f, (ys[j] + ys[j + 1]) * 0.5f};
+            const bool under = std::any_of(pieces.begin(), pieces.end(), [&](const engine::Rect& r) {
+                return middle.x > r.x && middle.x < r.x + r.width && middle.y > r.y && middle.y < r.y + r.height;
+            });
+            if (under)
+                covered += (xs[i + 1] - xs[i]) * (ys[j + 1] - ys[j]);
+        }
     return std::min(covered / area, 1.0f);
 }
 

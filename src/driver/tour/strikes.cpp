@@ -402,7 +402,11 @@ void Tour::AirStrikes() {
         return Finish(*driver, "strikes from the air");
     }
     GliderAndDragon(*driver);
-    // The magnet from the same column: its ring of sparks grows around the hero and draws the coins in.
+    // The magnet from the same column: its ring of sparks grows around the hero and draws the coins in. The hero
+    // first steps out from the airport, where the glider left him, onto the open grass before it: the airport's
+    // labels then stand over it at the top of the view rather than piled up to the counters over him.
+    if (const auto hero = driver->game()->heroPosition())
+        WalkPath(*driver, *hero + engine::Vec3{0, 0, -4.0f}, 4);
     GameContext& game = driver->game()->contexts().game;
     BonusStrike(
         *driver, "Magnet", "hero_magnet",

@@ -30,7 +30,7 @@ bool IsGlyph(const UiMesh& mesh, std::uint32_t quad) {
 bool DrawsAlike(const UiBatch& a, const UiBatch& b) {
     const bool sameClip = a.clipped == b.clipped && (!a.clipped || a.clip == b.clip);
     return a.sheet == b.sheet && a.hasSprites == b.hasSprites && a.picture == b.picture && a.font == b.font &&
-           a.world == b.world && sameClip;
+           a.world == b.world && a.overModels == b.overModels && sameClip;
 }
 
 void AddRun(std::vector<UiKindRun>& runs, bool glyphs, std::uint32_t first, std::uint32_t count) {

@@ -183,7 +183,7 @@ void UiRenderer::DrawInto(unsigned int framebuffer, int width, int height, const
     std::size_t run = 0;
     for (std::size_t b = 0; b < mesh.batches.size(); ++b) {
         const UiBatch& batch = mesh.batches[b];
-        if (batch.world) {
+        if (batch.world && !batch.overModels) {
             glEnable(GL_DEPTH_TEST);
             glDepthFunc(GL_LEQUAL);
         } else {

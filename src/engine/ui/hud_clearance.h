@@ -110,8 +110,9 @@ float TallestWorldText(const Canvas& canvas);
 // The most a label's text may stand in the world; the labels over the camp's pads and buildings stand 0.7-1 m tall.
 inline constexpr float kTallestWorldLabelText = 1.0f;
 
-// The room a world label keeps off the heads-up display where it can, as a share of the screen's shorter side.
-inline constexpr float kWorldLabelHudRoomShare = 0.02f;
+// The room a world label keeps off the heads-up display where it can, as a share of the screen's shorter side: about
+// half a label's height, so that a price pushed beside a counter reads as its own and not as the counter's.
+inline constexpr float kWorldLabelHudRoomShare = 0.05f;
 
 // Whether two rectangles share more than an edge.
 bool Overlaps(const Rect& a, const Rect& b);

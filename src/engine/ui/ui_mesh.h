@@ -29,6 +29,9 @@ struct UiBatch {
     int picture = 0;         // sprite quads sample this camera picture instead of the sheet; 0 for none
     UiFont* font = nullptr;  // glyph quads sample its texture
     bool world = false;      // positions are world units, drawn with the camera
+    // A world label that stands up (a price, a count, a timer) is drawn over the models in front of it, so that a
+    // roof between it and the camera never hides what the player must read; one lying on the ground is not.
+    bool overModels = false;
     bool clipped = false;
     Rect clip;  // scissor in screen pixels when clipped
     std::uint32_t firstQuad = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/core/color_bytes.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/hud_clearance.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_sprites.h"
@@ -12,6 +13,7 @@
 namespace engine {
 
 void UiPainter::Begin(const Canvas& canvas, const UiRect& rect, const PaintState& state) {
+    overModels_ = canvas.mode == Canvas::Mode::World && canvas.keepClearOfHud && !LiesFlat(canvas);
     canvas_ = &canvas;
     rect_ = &rect;
     state_ = state;
@@ -86,7 +88,8 @@ void UiPainter::Emit(const SpriteSheet* sheet, UiFont* font, const Vec2 (&positi
         bool sameClip = last.clipped == clipped && (!clipped || last.clip == state_.clip);
         bool sheetFits = glyph || !last.hasSprites || (last.sheet == sheet && last.picture == picture);
         bool fontFits = !glyph || last.font == nullptr || last.font == font;
-        if (last.world == world && sameClip && sheetFits && fontFits && last.firstQuad + last.quadCount == quadIndex) {
+        if (last.world == world && last.overModels == overModels_ && sameClip && sheetFits && fontFits &&
+            last.firstQuad + last.quadCount == quadIndex) {
             if (!glyph) {
                 last.sheet = sheet;
                 last.picture = picture;
@@ -104,6 +107,7 @@ void UiPainter::Emit(const SpriteSheet* sheet, UiFont* font, const Vec2 (&positi
     batch.picture = glyph ? 0 : picture;
     batch.font = font;
     batch.world = world;
+    batch.overModels = world && overModels_;
     batch.clipped = clipped;
     batch.clip = state_.clip;
     batch.firstQuad = quadIndex;

@@ -63,6 +63,7 @@ private:
     UiFontLookup fonts_;
     const UiSpriteSet* sprites_;
     const Canvas* canvas_ = nullptr;
+    bool overModels_ = false;  // what the canvas being drawn gives UiBatch::overModels
     const UiRect* rect_ = nullptr;
     PaintState state_;
     glm::mat3 toCanvas_{1.0f};

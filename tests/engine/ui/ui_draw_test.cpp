@@ -236,6 +236,38 @@ TEST_F(DrawFixture, WorldCanvasesOffTheCamerasLayersAreLeftOut) {
     EXPECT_EQ(worldBatches(LayerMask{1U << static_cast<unsigned>(world.AddLayer("Above"))}), 0);
 }
 
+// Which world canvases draw over the models in front of them: a standing label that keeps clear of the display (a
+// price over a building) does, so that a roof never hides it; a ring lying on the ground and a sign that the display
+// may cover do not.
+TEST_F(DrawFixture, AStandingLabelDrawsOverTheModelsAndAGroundRingOrASignDoesNot) {
+    struct Case {
+        const char* what;
+        bool lying;
+        bool keepClearOfHud;
+        bool overModels;
+    };
+    for (const Case& c : {Case{"a standing price", false, true, true}, Case{"a ring on the ground", true, true, false},
+                          Case{"a building's sign", false, false, false}}) {
+        SCOPED_TRACE(c.what);
+        SceneObject& board = world.CreateObject("Board");
+        auto& canvas = board.AddBehaviour<Canvas>();
+        canvas.mode = Canvas::Mode::World;
+        canvas.keepClearOfHud = c.keepClearOfHud;
+        board.AddBehaviour<UiRect>().SetSizeDelta({200, 100});
+        board.transform().SetLocalScale(Vec3(0.01f));
+        if (c.lying)
+            board.transform().SetRotation(glm::angleAxis(glm::radians(90.0f), Vec3(1, 0, 0)));
+        SceneObject& bar = world.CreateObject("Bar", &board.transform());
+        bar.AddBehaviour<UiRect>().Stretch();
+        bar.AddBehaviour<UiImage>().color = {1, 0, 0, 1};
+        Draw();
+        ASSERT_FALSE(mesh.batches.empty());
+        EXPECT_TRUE(mesh.batches.front().world);
+        EXPECT_EQ(mesh.batches.front().overModels, c.overModels);
+        board.SetActive(false);
+    }
+}
+
 TEST(UiSprites, EveryShapeIsPaintedAndNamedSpritesAreFound) {
     auto sprites = UiSpriteSet::Generate();
     const SpriteSheet& sheet = *sprites->sheet();
