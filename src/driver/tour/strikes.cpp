@@ -16,7 +16,6 @@
 #include "core/common/set_active.h"
 #include "core/common/vendor_panel.h"
 #include "core/common/warden_form.h"
-#include "core/configs/game_config.h"
 #include "driver/campaign/campaign_bot.h"
 #include "driver/campaign/sight.h"
 #include "ecs/contexts.h"
@@ -29,8 +28,6 @@
 #include "engine/particles/particle_effect.h"
 #include "engine/platform/app_events.h"
 #include "engine/platform/platform.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
@@ -66,14 +63,7 @@ constexpr float kOfferStandOff = 8.0f;
 // Whether the warden's model shows while its hit flicker is lit.
 bool WardenFlickerLit(Driver& driver) {
     const auto* warden = driver.game()->runtime().world().FindBehaviour<WardenView>(true);
-    if (warden == nullptr || !warden->model || !warden->model->activeInHierarchy())
-        return false;
-    std::vector<engine::render::MeshRenderer*> parts;
-    warden->model->GetBehavioursInChildren(parts, false);
-    return std::any_of(parts.begin(), parts.end(), [](const engine::render::MeshRenderer* part) {
-        const engine::render::Material* m = part->drawnMaterial();
-        return m != nullptr && m->GetFloat(GameConfig::HitColorIntensity) > 0;
-    });
+    return warden != nullptr && warden->model && HitFlashLit(*warden->model);
 }
 
 // The warden the hero has become, by its model.
