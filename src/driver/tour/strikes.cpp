@@ -72,6 +72,21 @@ PictureSubject WardenSubject(Driver& driver) {
     return {.what = "the warden", .object = warden != nullptr ? warden->model.get() : nullptr};
 }
 
+// A flat step on the ground as the picture's camera sees it: `back` metres towards the camera (less than naught
+// for away from it) and `right` metres to the camera's right. Naught when there is no camera to go by.
+engine::Vec3 CameraStep(Driver& driver, float back, float right) {
+    const engine::Camera* camera = PictureCamera(driver.game()->runtime().world());
+    if (camera == nullptr)
+        return engine::Vec3{0};
+    engine::Vec3 towards = -camera->transform().forward();
+    engine::Vec3 side = camera->transform().right();
+    towards.y = 0;
+    side.y = 0;
+    if (glm::length(towards) < 0.1f || glm::length(side) < 0.1f)
+        return engine::Vec3{0};
+    return glm::normalize(towards) * back + glm::normalize(side) * right;
+}
+
 // The glider the hero flies.
 const engine::SceneObject* Glider(Driver& driver) {
     const auto* glider = driver.game()->runtime().world().FindBehaviour<ElytraPlayerView>(true);
@@ -108,15 +123,7 @@ void Tour::StrikeZonesAndWarden() {
     BuyArmouryUpgrade(*driver);
     // In the launcher's zone the hero steps to its front corner on the camera's right, beside the catapult that
     // stands in its middle, so that he shows on the striped plate rather than inside the catapult's frame.
-    engine::Vec3 front{0};
-    if (const engine::Camera* camera = PictureCamera(driver->game()->runtime().world())) {
-        engine::Vec3 towards = -camera->transform().forward();
-        engine::Vec3 side = camera->transform().right();
-        towards.y = 0;
-        side.y = 0;
-        if (glm::length(towards) > 0.1f && glm::length(side) > 0.1f)
-            front = glm::normalize(towards) * 0.8f + glm::normalize(side) * 1.0f;
-    }
+    const engine::Vec3 front = CameraStep(*driver, 0.8f, 1.0f);
     if (standIn(GameMatcher::Launcher, "strike_zone_tnt", front)) {
         // The hero in the launcher's zone as its arm flings the block out towards the squads, before the camera
         // follows the block.
@@ -341,10 +348,12 @@ void Tour::StrikeRecharge() {
         // The walk stops where the recharge ends, as the glider's turn is looked at then.
         const auto start = driver->game()->heroPosition();
         if (view != nullptr && launcher.hasBounds()) {
-            // Off its front left corner rather than before its middle: his bar over his head then stands beside
-            // the launcher's front, not across it.
+            // Off its right side, level with it, the launcher and its large timer beside him on the camera's
+            // left: there they stand in the open middle of the view, clear of the side buttons and the ability
+            // button below them, with the camp and the field beyond rather than bare sand round them.
             const engine::Bounds zone = launcher.bounds().value;
-            const engine::Vec3 beside = zone.center - engine::Vec3{zone.extents.x + 0.8f, 0, zone.extents.z + 1.5f};
+            const float reach = std::max(zone.extents.x, zone.extents.z);
+            const engine::Vec3 beside = zone.center + CameraStep(*driver, 0.0f, reach + 1.2f);
             SteerUntil(
                 *driver, beside,
                 [&] {
@@ -352,6 +361,10 @@ void Tour::StrikeRecharge() {
                     return !group.hasRechargeRewardTimer() || (hero && Flat(*hero, beside) < 0.6f);
                 },
                 20);
+            // The camera comes to rest on him before the picture.
+            driver->LiftFinger();
+            WaitUntil(
+                *driver, [&] { return !group.hasRechargeRewardTimer(); }, 0.5);
         }
         if (group.hasRechargeRewardTimer())
             Shot(*driver, "strike_recharge",
