@@ -499,6 +499,11 @@ void Tour::GliderAndDragon(Driver& driver) {
     BonusStrike(
         driver, "Dragon", "strike_dragon", [&] { return MemberCount(game, GameMatcher::Dragon) > 0; }, 180, {},
         underTheDragon);
+    // The dragon stays a while over the fight and would draw the eye from the glider in its picture: the glider
+    // waits for it to have gone, the hero holding his ground meanwhile.
+    driver.LiftFinger();
+    WaitUntil(
+        driver, [&] { return MemberCount(game, GameMatcher::Dragon) == 0; }, 25);
     GliderStrike(driver, "strike_glider");
 }
 
@@ -542,10 +547,11 @@ void Tour::GliderStrike(Driver& driver, const std::string& name) {
         to.x += sway;
         driver.HoldStickAlong(aim->first, to);
     };
-    // The picture shows the glider itself over its cross, so it waits for both.
+    // The picture shows the glider itself over its cross, so it waits for both, with the glider clear of the
+    // fight's models.
     const auto* glider = driver.game()->runtime().world().FindBehaviour<ElytraPlayerView>(true);
     const PictureSubject gliderSubject{.what = "the glider", .object = glider != nullptr ? &glider->object() : nullptr};
-    auto gliderOnTarget = [&] { return onTarget() && (glider == nullptr || InSight(driver, gliderSubject)); };
+    auto gliderOnTarget = [&] { return onTarget() && (glider == nullptr || InClearSight(driver, gliderSubject)); };
     BonusStrike(driver, "Wings", name, flying, 4, gliderOnTarget, aimCross, 25, gliderSubject);
     for (int i = 0; i < 30 * kFramesPerSecond && flying(); ++i)
         aimCross();
