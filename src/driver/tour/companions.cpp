@@ -50,6 +50,9 @@ using engine::ecs::Matcher;
 
 namespace {
 
+// How red the tiger's foe is pictured as the blow lands, of its flash's full strength: past half, where it reads.
+constexpr float kFoeFlashReads = 0.5f;
+
 // The hero's animal companion as it goes along, by its model.
 PictureSubject AnimalSubject(Driver& driver, const std::string& what) {
     for (GameEntity animal : Members(driver.game()->contexts().game, GameMatcher::Animal))
@@ -502,24 +505,22 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
     if (!TakeAnimal(driver, "Tiger", "companion_in_battle"))
         return TigerPlay::NotStarted;
     GameContext& game = driver.game()->contexts().game;
-    // The tiger is seen to strike a quarter of a second into a blow of its own, its paw out, with a foe close
-    // beside it: a blow thrown from the far end of its reach shows a tiger and a raider apart.
-    std::int64_t blowSince = -1;
+    // The tiger is seen to strike as its blow lands: the foe it hits, close beside it, flashes red, and neither
+    // stands buried in the fight, so the blow reads at a glance. A blow thrown from the far end of its reach shows
+    // a tiger and a raider apart.
     auto tigerStrikes = [&] {
         for (GameEntity animal : Members(game, GameMatcher::Animal)) {
             if (!animal.hasAnimalEffectType() || animal.animalEffectType().value != AnimalEffectType::Warrior)
                 continue;
-            if (!animal.hasAttackRangeTarget() || !animal.hasAttackDurationCounter()) {
-                blowSince = -1;
+            if (!animal.hasAttackRangeTarget() || !animal.isAlive())
                 return false;
-            }
-            if (blowSince < 0)
-                blowSince = driver.frames();
-            const engine::Vec3 tiger = ScenePosition(animal);
-            bool foeBeside = false;
-            for (GameEntity enemy : Members(game, units::LivingEnemies()))
-                foeBeside = foeBeside || Flat(ScenePosition(enemy), tiger) < 3;
-            return foeBeside && driver.frames() - blowSince >= kFramesPerSecond / 4;
+            GameEntity foe = GetEntityWithHashCode(game, animal.attackRangeTarget().value);
+            const engine::SceneTransform* foeAt = foe.null() ? nullptr : TransformOf(foe);
+            if (foeAt == nullptr || !foe.isAlive() || Flat(ScenePosition(foe), ScenePosition(animal)) >= 3 ||
+                !HitFlashLit(foeAt->object(), kFoeFlashReads))
+                return false;
+            return InClearSight(driver, {.what = "the tiger", .object = TigerObject(game)}) &&
+                   InClearSight(driver, {.what = "the tiger's foe", .object = &foeAt->object()});
         }
         return false;
     };

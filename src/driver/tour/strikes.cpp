@@ -16,7 +16,6 @@
 #include "core/common/set_active.h"
 #include "core/common/vendor_panel.h"
 #include "core/common/warden_form.h"
-#include "core/configs/game_config.h"
 #include "driver/campaign/campaign_bot.h"
 #include "driver/campaign/sight.h"
 #include "ecs/contexts.h"
@@ -29,8 +28,6 @@
 #include "engine/particles/particle_effect.h"
 #include "engine/platform/app_events.h"
 #include "engine/platform/platform.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
@@ -66,20 +63,28 @@ constexpr float kOfferStandOff = 8.0f;
 // Whether the warden's model shows while its hit flicker is lit.
 bool WardenFlickerLit(Driver& driver) {
     const auto* warden = driver.game()->runtime().world().FindBehaviour<WardenView>(true);
-    if (warden == nullptr || !warden->model || !warden->model->activeInHierarchy())
-        return false;
-    std::vector<engine::render::MeshRenderer*> parts;
-    warden->model->GetBehavioursInChildren(parts, false);
-    return std::any_of(parts.begin(), parts.end(), [](const engine::render::MeshRenderer* part) {
-        const engine::render::Material* m = part->drawnMaterial();
-        return m != nullptr && m->GetFloat(GameConfig::HitColorIntensity) > 0;
-    });
+    return warden != nullptr && warden->model && HitFlashLit(*warden->model);
 }
 
 // The warden the hero has become, by its model.
 PictureSubject WardenSubject(Driver& driver) {
     const auto* warden = driver.game()->runtime().world().FindBehaviour<WardenView>(true);
     return {.what = "the warden", .object = warden != nullptr ? warden->model.get() : nullptr};
+}
+
+// A flat step on the ground as the picture's camera sees it: `back` metres towards the camera (less than naught
+// for away from it) and `right` metres to the camera's right. Naught when there is no camera to go by.
+engine::Vec3 CameraStep(Driver& driver, float back, float right) {
+    const engine::Camera* camera = PictureCamera(driver.game()->runtime().world());
+    if (camera == nullptr)
+        return engine::Vec3{0};
+    engine::Vec3 towards = -camera->transform().forward();
+    engine::Vec3 side = camera->transform().right();
+    towards.y = 0;
+    side.y = 0;
+    if (glm::length(towards) < 0.1f || glm::length(side) < 0.1f)
+        return engine::Vec3{0};
+    return glm::normalize(towards) * back + glm::normalize(side) * right;
 }
 
 // The glider the hero flies.
@@ -118,15 +123,7 @@ void Tour::StrikeZonesAndWarden() {
     BuyArmouryUpgrade(*driver);
     // In the launcher's zone the hero steps to its front corner on the camera's right, beside the catapult that
     // stands in its middle, so that he shows on the striped plate rather than inside the catapult's frame.
-    engine::Vec3 front{0};
-    if (const engine::Camera* camera = PictureCamera(driver->game()->runtime().world())) {
-        engine::Vec3 towards = -camera->transform().forward();
-        engine::Vec3 side = camera->transform().right();
-        towards.y = 0;
-        side.y = 0;
-        if (glm::length(towards) > 0.1f && glm::length(side) > 0.1f)
-            front = glm::normalize(towards) * 0.8f + glm::normalize(side) * 1.0f;
-    }
+    const engine::Vec3 front = CameraStep(*driver, 0.8f, 1.0f);
     if (standIn(GameMatcher::Launcher, "strike_zone_tnt", front)) {
         // The hero in the launcher's zone as its arm flings the block out towards the squads, before the camera
         // follows the block.
@@ -351,10 +348,12 @@ void Tour::StrikeRecharge() {
         // The walk stops where the recharge ends, as the glider's turn is looked at then.
         const auto start = driver->game()->heroPosition();
         if (view != nullptr && launcher.hasBounds()) {
-            // Off its front left corner rather than before its middle: his bar over his head then stands beside
-            // the launcher's front, not across it.
+            // Off its right side, level with it, the launcher and its large timer beside him on the camera's
+            // left: there they stand in the open middle of the view, clear of the side buttons and the ability
+            // button below them, with the camp and the field beyond rather than bare sand round them.
             const engine::Bounds zone = launcher.bounds().value;
-            const engine::Vec3 beside = zone.center - engine::Vec3{zone.extents.x + 0.8f, 0, zone.extents.z + 1.5f};
+            const float reach = std::max(zone.extents.x, zone.extents.z);
+            const engine::Vec3 beside = zone.center + CameraStep(*driver, 0.0f, reach + 1.2f);
             SteerUntil(
                 *driver, beside,
                 [&] {
@@ -362,6 +361,10 @@ void Tour::StrikeRecharge() {
                     return !group.hasRechargeRewardTimer() || (hero && Flat(*hero, beside) < 0.6f);
                 },
                 20);
+            // The camera comes to rest on him before the picture.
+            driver->LiftFinger();
+            WaitUntil(
+                *driver, [&] { return !group.hasRechargeRewardTimer(); }, 0.5);
         }
         if (group.hasRechargeRewardTimer())
             Shot(*driver, "strike_recharge",
@@ -500,6 +503,11 @@ void Tour::GliderAndDragon(Driver& driver) {
     BonusStrike(
         driver, "Dragon", "strike_dragon", [&] { return MemberCount(game, GameMatcher::Dragon) > 0; }, 180, {},
         underTheDragon);
+    // The dragon stays a while over the fight and would draw the eye from the glider in its picture: the glider
+    // waits for it to have gone, the hero holding his ground meanwhile.
+    driver.LiftFinger();
+    WaitUntil(
+        driver, [&] { return MemberCount(game, GameMatcher::Dragon) == 0; }, 25);
     GliderStrike(driver, "strike_glider");
 }
 
@@ -543,10 +551,11 @@ void Tour::GliderStrike(Driver& driver, const std::string& name) {
         to.x += sway;
         driver.HoldStickAlong(aim->first, to);
     };
-    // The picture shows the glider itself over its cross, so it waits for both.
+    // The picture shows the glider itself over its cross, so it waits for both, with the glider clear of the
+    // fight's models.
     const auto* glider = driver.game()->runtime().world().FindBehaviour<ElytraPlayerView>(true);
     const PictureSubject gliderSubject{.what = "the glider", .object = glider != nullptr ? &glider->object() : nullptr};
-    auto gliderOnTarget = [&] { return onTarget() && (glider == nullptr || InSight(driver, gliderSubject)); };
+    auto gliderOnTarget = [&] { return onTarget() && (glider == nullptr || InClearSight(driver, gliderSubject)); };
     BonusStrike(driver, "Wings", name, flying, 4, gliderOnTarget, aimCross, 25, gliderSubject);
     for (int i = 0; i < 30 * kFramesPerSecond && flying(); ++i)
         aimCross();

@@ -16,6 +16,7 @@
 #include "core/common/set_active.h"
 #include "core/common/vendor_panel.h"
 #include "core/common/warden_form.h"
+#include "core/configs/game_config.h"
 #include "driver/campaign/campaign_bot.h"
 #include "driver/campaign/sight.h"
 #include "driver/tour/model_in_front.h"
@@ -28,6 +29,8 @@
 #include "engine/particles/particle_effect.h"
 #include "engine/platform/app_events.h"
 #include "engine/platform/platform.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
@@ -163,6 +166,17 @@ bool Walk(Driver& driver, engine::Vec3 to, float radius, double seconds) {
     }
     driver.LiftFinger();
     return false;
+}
+
+bool HitFlashLit(const engine::SceneObject& model, float least) {
+    if (!model.activeInHierarchy())
+        return false;
+    std::vector<engine::render::MeshRenderer*> parts;
+    model.GetBehavioursInChildren(parts, false);
+    return std::any_of(parts.begin(), parts.end(), [least](const engine::render::MeshRenderer* part) {
+        const engine::render::Material* m = part->drawnMaterial();
+        return m != nullptr && m->GetFloat(GameConfig::HitColorIntensity) > least;
+    });
 }
 
 bool Flying(GameContext& game) {
