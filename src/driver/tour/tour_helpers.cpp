@@ -171,10 +171,10 @@ bool Walk(Driver& driver, engine::Vec3 to, float radius, double seconds) {
 bool HitFlashLit(const engine::SceneObject& model, float least) {
     if (!model.activeInHierarchy())
         return false;
-    std::vector<engine::render::MeshRenderer*> parts;
-    model.GetBehavioursInChildren(parts, false);
-    return std::any_of(parts.begin(), parts.end(), [least](const engine::render::MeshRenderer* part) {
-        const engine::render::Material* m = part->drawnMaterial();
+    std::vector<engine::render::MeshRenderer*> pieces;
+    model.GetBehavioursInChildren(pieces, false);
+    return std::any_of(pieces.begin(), pieces.end(), [least](const engine::render::MeshRenderer* piece) {
+        const engine::render::Material* m = piece->drawnMaterial();
         return m != nullptr && m->GetFloat(GameConfig::HitColorIntensity) > least;
     });
 }

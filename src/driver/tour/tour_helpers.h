@@ -68,7 +68,7 @@ void Settle(Driver& driver);
 // Holds the stick towards a point until the hero stands within `radius`, at most `seconds` of frames.
 bool Walk(Driver& driver, engine::Vec3 to, float radius, double seconds);
 
-// Whether a model shows with its hit flash lit above `least` (0 to 1): the red a blow paints on any of its parts,
+// Whether a model shows with its hit flash lit above `least` (0 to 1): the red a blow paints on any of its pieces,
 // strongest as it lands and fading over a fifth of a second.
 bool HitFlashLit(const engine::SceneObject& model, float least = 0.0f);
 
