@@ -232,7 +232,7 @@ TEST_F(PictureSubjectTest, AModelOfTheWorldInFrontOfTheSubjectHidesIt) {
     ASSERT_TRUE(refused.has_value());
     EXPECT_TRUE(refused->starts_with("the hero is mostly hidden behind ")) << *refused;
 
-    // Slid aside step by step, the enemy comes to cover only a part of him: he is in sight, but not clear of it.
+    // Slid aside step by step, the enemy comes to cover only some of him: he is in sight, but not clear of it.
     const engine::Vec3 aside = glm::normalize(glm::cross(toCamera, engine::Vec3{0, 1, 0}));
     bool partly = false;
     for (float by = 0.1f; by < 2.0f && !partly; by += 0.1f) {
