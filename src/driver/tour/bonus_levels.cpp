@@ -49,7 +49,7 @@ namespace {
 
 // A bonus level's chests of every kind, and its keys, which a picture of the level keeps whole or leaves out.
 std::vector<const engine::SceneObject*> ChestsNear(Driver& driver, engine::Vec3 at) {
-    constexpr float kInView = 24.0f;
+    constexpr float kInView = 14.0f;
     return ObjectsNear(driver,
                        GameMatcher::AnyOf({GameMatcher::Key, GameMatcher::ChestView, GameMatcher::ChestKey,
                                            GameMatcher::ChestBonusPack, GameMatcher::ChestEventType}),
