@@ -45,6 +45,19 @@ namespace playtest::tour {
 using campaign::Sight;
 using engine::ecs::Matcher;
 
+namespace {
+
+// A bonus level's chests of every kind, and its keys, which a picture of the level keeps whole or leaves out.
+std::vector<const engine::SceneObject*> ChestsNear(Driver& driver, engine::Vec3 at) {
+    constexpr float kInView = 14.0f;
+    return ObjectsNear(driver,
+                       GameMatcher::AnyOf({GameMatcher::Key, GameMatcher::ChestView, GameMatcher::ChestKey,
+                                           GameMatcher::ChestBonusPack, GameMatcher::ChestEventType}),
+                       at, kInView);
+}
+
+}  // namespace
+
 // Each of a bonus level's chests that `wanted` picks: the hero walks into its zone, stays, and opens what it
 // offers with the advert the chest asks for (an event chest asks for it by itself once its ring has filled).
 void Tour::OpenBonusChests(Driver& driver, const std::function<bool(GameEntity)>& wanted, const std::string& shot,
@@ -328,7 +341,19 @@ void Tour::BonusLevelsAndShop() {
             driver->Do("wait 3s");
             // The cave is wider than the view: the hero keeps left of its middle, by the speed chest and the
             // floor's crystals, short of the ability's lesson a little further in, with the spiders ahead.
-            WalkPath(*driver, {-7, 0, 5}, 15);
+            const engine::Vec3 byTheChest{-7, 0, 5};
+            WalkPath(*driver, byTheChest, 15);
+            // From there he steps to where the speed chest's pig and the chests round it show whole or not at
+            // all, keeping out of the chest's ring, which would stop the game with its offer.
+            std::vector<const engine::SceneObject*> beside = ChestsNear(*driver, byTheChest);
+            beside.push_back(Find(*driver, "PigTransport/PigModel"));
+            std::vector<engine::Vec3> spots = SpotsAround(byTheChest, 1.0f, 2);
+            for (GameEntity chest : Members(driver->game()->contexts().game,
+                                            GameMatcher::AllOf({GameMatcher::ChestBonusPack, GameMatcher::Bounds})))
+                std::erase_if(spots, [&](engine::Vec3 spot) {
+                    return Flat(spot, chest.bounds().value.center) < Flat(byTheChest, chest.bounds().value.center);
+                });
+            StandClear(*driver, {HeroSubject(*driver)}, spots, beside, true);
             Shot(*driver, "bonus_level_cave", HeroSubject(*driver));
         }
     }

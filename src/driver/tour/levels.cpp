@@ -46,16 +46,43 @@ using engine::ecs::Matcher;
 
 namespace {
 
-// The main levels by the first row of their stages, and the landscape each is laid out as.
+// The main levels by the first row of their stages, and the landscape each is laid out as. Each level's picture is
+// of the first fight the hero meets past `fightFrom` along the level (0: the first fight of all), where the
+// landscape round it shows what the level is, framed as `framing` asks.
 struct MainLevel {
     int number;
     int row;
     const char* landscape;
+    float fightFrom = 0;
+    FightFraming framing = {};
 };
 constexpr MainLevel kMainLevels[] = {
-    {0, 0, "meadow"}, {1, 1, "forest"},  {2, 2, "beach"},         {3, 4, "desert"},  {4, 7, "canyon"},
-    {5, 10, "swamp"}, {6, 13, "jungle"}, {7, 16, "fungal_grove"}, {8, 20, "tundra"}, {9, 24, "volcano"},
+    // The band of warriors and archers in the middle of the meadow, a fight that fills the path ahead.
+    {0, 0, "meadow", 28, {.fewestInView = 4, .watchedReach = 20}},
+    // The raiders' camp by the ridge's gap, a larger fight than the spiders at the edge of the wood.
+    {1, 1, "forest", 30, {.fewestInView = 4, .heroInClearSight = true}},
+    {2, 2, "beach"},
+    {3, 4, "desert"},
+    {4, 7, "canyon"},
+    // Among the reeds, the hero clear of his own bots.
+    {5, 10, "swamp", 22, {.fewestInView = 1, .heroInClearSight = true}},
+    {6, 13, "jungle"},
+    {7, 16, "fungal_grove"},
+    {8, 20, "tundra"},
+    {9, 24, "volcano"},
 };
+
+// How far along the level the hero stands.
+float Along(Driver& driver) {
+    const auto hero = driver.game()->heroPosition();
+    return hero ? hero->z : 0.0f;
+}
+
+// Whether a living enemy stands within `reach` of the hero.
+bool EnemyNear(Driver& driver, float reach) {
+    const auto hero = driver.game()->heroPosition();
+    return hero && !ObjectsNear(driver, units::LivingEnemies().AllOf({GameMatcher::Transform}), *hero, reach).empty();
+}
 
 // How long a battle picture waits, the fight going on, for its squad to stand clear of the display.
 constexpr double kClearMomentSeconds = 8;
@@ -127,8 +154,9 @@ void Tour::FirstStart() {
             const Sight sight = See(*driver);
             if (sight.inBattle && battleSince < 0)
                 battleSince = sight.time;
-            if (!battleShot && battleSince >= 0 && sight.time - battleSince > 8 && sight.hero && sight.hero->z > 8) {
-                FightUntilClear(*driver, bot, 12, kClearMomentSeconds);
+            if (!battleShot && battleSince >= 0 && sight.time - battleSince > 8 && sight.hero &&
+                sight.hero->z > kMainLevels[0].fightFrom && EnemyNear(*driver, 6)) {
+                FightUntilClear(*driver, bot, 12, kClearMomentSeconds, kMainLevels[0].framing);
                 ShotOnceInSight(*driver, "battle_level0_meadow",
                                 [&] { return NearestEnemySubject(*driver, 12, "an enemy in the battle"); });
                 battleShot = true;
@@ -178,7 +206,11 @@ void Tour::MainLevels() {
         }
         campaign::CampaignBot bot(*driver, kTourBot);
         if (IntoBattle(*driver, bot, 300)) {
-            FightUntilClear(*driver, bot, 15, kClearMomentSeconds);
+            if (level.fightFrom > 0 &&
+                !PlayUntil(
+                    *driver, bot, [&] { return Along(*driver) >= level.fightFrom && EnemyNear(*driver, 6); }, 240))
+                Miss(name, fmt::format("the hero met no fight past {} along the level", level.fightFrom));
+            FightUntilClear(*driver, bot, 15, kClearMomentSeconds, level.framing);
             ShotOnceInSight(*driver, name, [&] { return NearestEnemySubject(*driver, 15, "an enemy in the battle"); });
         } else {
             Miss(name, "no battle started: " + bot.why());

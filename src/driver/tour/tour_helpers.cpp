@@ -301,7 +301,7 @@ void WalkPath(Driver& driver, engine::Vec3 at, double seconds) {
 constexpr float kHudRoomShare = 0.03f;
 
 bool ClearOfHud(Driver& driver, const std::vector<PictureSubject>& subjects,
-                const std::vector<const engine::SceneObject*>& beside) {
+                const std::vector<const engine::SceneObject*>& beside, bool besideWhole) {
     engine::Runtime& runtime = *driver.runtime();
     runtime.ui().Layout(runtime.screenSize());
     const engine::Camera* camera = PictureCamera(runtime.world());
@@ -317,22 +317,29 @@ bool ClearOfHud(Driver& driver, const std::vector<PictureSubject>& subjects,
         return rect &&
                std::ranges::any_of(hud, [&](const engine::Rect& element) { return engine::Overlaps(*rect, element); });
     };
+    // A thing beside the subjects that the screen's edge cuts reads as badly as one under a counter.
+    const engine::Vec2 size = runtime.screenSize();
+    const auto cutByEdge = [&](const engine::SceneObject& object) {
+        const auto rect = ScreenRectOf(object, *camera);
+        return besideWhole && rect && engine::Overlaps(*rect, {0, 0, size.x, size.y}) &&
+               (rect->x < 0 || rect->y < 0 || rect->x + rect->width > size.x || rect->y + rect->height > size.y);
+    };
     for (const PictureSubject& subject : subjects)
         if (!InSight(driver, subject) || underHud(*subject.object))
             return false;
     return std::ranges::none_of(beside, [&](const engine::SceneObject* object) {
-        return object != nullptr && object->activeInHierarchy() && underHud(*object);
+        return object != nullptr && object->activeInHierarchy() && (underHud(*object) || cutByEdge(*object));
     });
 }
 
 bool StandClear(Driver& driver, const std::vector<PictureSubject>& subjects, const std::vector<engine::Vec3>& spots,
-                const std::vector<const engine::SceneObject*>& beside) {
+                const std::vector<const engine::SceneObject*>& beside, bool besideWhole) {
     // Time enough for the camera to catch up with the hero after a step.
     constexpr int kCameraRestFrames = 30;
     for (const engine::Vec3 spot : spots) {
         WalkPath(driver, spot, 4);
         driver.RunFrames(kCameraRestFrames);
-        if (ClearOfHud(driver, subjects, beside))
+        if (ClearOfHud(driver, subjects, beside, besideWhole))
             return true;
     }
     if (!spots.empty()) {
@@ -342,10 +349,10 @@ bool StandClear(Driver& driver, const std::vector<PictureSubject>& subjects, con
     return false;
 }
 
-bool FightUntilClear(Driver& driver, campaign::CampaignBot& bot, float reach, double seconds) {
-    // The enemies this close to the hero are the fight the player watches; the squads waiting farther off stand at
-    // the top of the view, under the level's bar, wherever the hero is.
-    constexpr float kWatchedReach = 12.0f;
+bool FightUntilClear(Driver& driver, campaign::CampaignBot& bot, float reach, double seconds,
+                     const FightFraming& framing) {
+    // The enemies within the framing's reach of the hero are the fight the player watches; by default the squads
+    // waiting farther off, which stand at the top of the view under the level's bar wherever the hero is, are not.
     const engine::ecs::Matcher enemies = units::LivingEnemies().AllOf({GameMatcher::Transform});
     engine::Runtime& runtime = *driver.runtime();
     const auto clear = [&] {
@@ -365,7 +372,8 @@ bool FightUntilClear(Driver& driver, campaign::CampaignBot& bot, float reach, do
         for (const engine::Rect& r : engine::HudRects(runtime.ui()))
             if (r.x < edge || r.y < edge || r.x + r.width > size.x - edge || r.y + r.height > size.y - edge)
                 fixed.push_back({r.x - room, r.y - room, r.width + 2 * room, r.height + 2 * room});
-        for (const engine::SceneObject* enemy : ObjectsNear(driver, enemies, *hero, kWatchedReach)) {
+        int inView = 0;
+        for (const engine::SceneObject* enemy : ObjectsNear(driver, enemies, *hero, framing.watchedReach)) {
             const auto rect = ScreenRectOf(*enemy, *camera);
             if (!rect || !engine::Overlaps(*rect, screen))
                 continue;  // off the screen: out of the picture, not cut by it
@@ -373,8 +381,10 @@ bool FightUntilClear(Driver& driver, campaign::CampaignBot& bot, float reach, do
                 rect->x >= 0 && rect->y >= 0 && rect->x + rect->width <= size.x && rect->y + rect->height <= size.y;
             if (!whole || std::ranges::any_of(fixed, [&](const engine::Rect& r) { return engine::Overlaps(*rect, r); }))
                 return false;
+            ++inView;
         }
-        return true;
+        return inView >= framing.fewestInView &&
+               (!framing.heroInClearSight || InClearSight(driver, HeroSubject(driver)));
     };
     return PlayUntil(driver, bot, clear, seconds);
 }

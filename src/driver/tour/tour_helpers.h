@@ -125,20 +125,31 @@ bool WatchAdvert(Driver& driver);
 
 // Whether every one of these subjects shows whole on the screen and clear of the heads-up display: no piece of it
 // under a counter, the level's bar or a side button, where the player would look past it. The things beside them
-// (`beside`, null ones skipped) may lie off the screen, but none under the display either.
+// (`beside`, null ones skipped) may lie off the screen, but none under the display; with `besideWhole`, none cut by
+// the screen's edge either.
 bool ClearOfHud(Driver& driver, const std::vector<PictureSubject>& subjects,
-                const std::vector<const engine::SceneObject*>& beside = {});
+                const std::vector<const engine::SceneObject*>& beside = {}, bool besideWhole = false);
 
 // Where a picture's standpoint is free to choose: the hero walks to the first of these spots, nearest the one asked
 // for first, from which the subjects stand clear of the heads-up display, and waits there for the camera to come to
 // rest. With none such he goes back to the first spot. Whether a clear one was found.
 bool StandClear(Driver& driver, const std::vector<PictureSubject>& subjects, const std::vector<engine::Vec3>& spots,
-                const std::vector<const engine::SceneObject*>& beside = {});
+                const std::vector<const engine::SceneObject*>& beside = {}, bool besideWhole = false);
+
+// What a picture of a fight may ask for besides: enough of the fight whole on the screen, and the hero free of the
+// figures round him rather than lost among them. `watchedReach` is how far from the hero the enemies that must
+// show whole or not at all may stand.
+struct FightFraming {
+    int fewestInView = 0;
+    bool heroInClearSight = false;
+    float watchedReach = 12.0f;
+};
 
 // The bot fights on, for at most `seconds`, until the living enemy nearest the hero, within `reach`, is in sight and
 // the enemies round the hero show whole or not at all, clear of the counters, the level's bar and the side buttons:
-// the moment of a battle a player watching it sees whole. Whether such a moment came.
-bool FightUntilClear(Driver& driver, campaign::CampaignBot& bot, float reach, double seconds);
+// the moment of a battle a player watching it sees whole, framed as `framing` asks. Whether such a moment came.
+bool FightUntilClear(Driver& driver, campaign::CampaignBot& bot, float reach, double seconds,
+                     const FightFraming& framing = {});
 
 // The objects of the entities of this kind whose place lies within `reach` of a point on the ground.
 std::vector<const engine::SceneObject*> ObjectsNear(Driver& driver, const engine::ecs::Matcher& which, engine::Vec3 at,
