@@ -19,6 +19,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/levels/flag/winner_flag_view.h"
 #include "game/units/villagers/locked_villager_view.h"
+#include "ui/hud/player_hud.h"
 
 namespace playtest {
 
@@ -44,11 +45,11 @@ float MarkerClearance(const engine::SceneObject& marker) {
     return canvas != nullptr ? engine::kMarkerClearance * canvas->scaleFactor() : 0.0f;
 }
 
-// The screen rectangle of a marker that shows, if it does.
-std::optional<engine::Rect> MarkerRect(const engine::SceneObject* marker) {
-    if (marker == nullptr || !marker->activeInHierarchy() || engine::EffectiveGroupState(*marker).alpha <= 0.01f)
+// The screen rectangle of what an element of a screen canvas draws (a marker, the hero's bar), if it shows.
+std::optional<engine::Rect> ShownScreenRect(const engine::SceneObject* element) {
+    if (element == nullptr || !element->activeInHierarchy() || engine::EffectiveGroupState(*element).alpha <= 0.01f)
         return std::nullopt;
-    const auto* rect = marker->GetBehaviour<engine::UiRect>();
+    const auto* rect = element->GetBehaviour<engine::UiRect>();
     const engine::Canvas* canvas = rect != nullptr ? rect->canvas() : nullptr;
     if (canvas == nullptr || canvas->mode == engine::Canvas::Mode::World || !canvas->isActiveAndEnabled())
         return std::nullopt;
@@ -84,6 +85,9 @@ std::optional<engine::Rect> Intersection(const engine::Rect& a, const engine::Re
 // The drawn boxes of the display's elements that show, in screen pixels.
 std::vector<Shown> HudShown(engine::Runtime& runtime) {
     std::vector<Shown> hud;
+    // Under a window's cover none of the display is drawn.
+    if (runtime.ui().hudCovered())
+        return hud;
     std::vector<engine::HudElement*> elements;
     runtime.ui().HudElements(elements);
     for (const engine::HudElement* element : elements) {
@@ -195,10 +199,26 @@ std::vector<std::string> ScreenOverlaps(engine::Runtime& runtime) {
             if (!shown[a].flat && !shown[b].flat && engine::Overlaps(shown[a].rect, shown[b].rect))
                 found.push_back(fmt::format("{} at {} prints over {} at {}", shown[a].name, Where(shown[a].rect),
                                             shown[b].name, Where(shown[b].rect)));
+    // The hero's bar and a companion's beside it read as one long bar where they meet; a few canvas units apart,
+    // each reads as its own.
+    if (const auto* hero = world.FindBehaviour<UIPlayerHUD>())
+        for (const engine::CanvasGroup* pad : {hero->_padCanvasGroup.get(), hero->_armorPadCanvasGroup.get()}) {
+            const std::optional<engine::Rect> bar = ShownScreenRect(pad != nullptr ? &pad->object() : nullptr);
+            if (!bar)
+                continue;
+            constexpr float kApart = 4.0f;
+            const float room = kApart * 0.5f * pad->object().GetBehaviour<engine::UiRect>()->canvas()->scaleFactor();
+            const engine::Rect near{bar->x - room, bar->y - room, bar->width + 2 * room, bar->height + 2 * room};
+            // Over a panel wider than itself, lying round him, the bar is meant to be where it is.
+            for (std::size_t l = 0; l < labels; ++l)
+                if (engine::Overlaps(near, shown[l].rect) && !engine::Inside(*bar, shown[l].rect))
+                    found.push_back(fmt::format("the hero's health bar at {} runs into {} at {}", Where(*bar),
+                                                shown[l].name, Where(shown[l].rect)));
+        }
     std::vector<WinnerFlagView*> flags;
     world.FindBehaviours(flags);
     for (const WinnerFlagView* flag : flags)
-        if (const auto rect = MarkerRect(flag->uiMarkerGO.get()))
+        if (const auto rect = ShownScreenRect(flag->uiMarkerGO.get()))
             shown.push_back({"the flag's marker " + PathOf(*flag->uiMarkerGO.get()),
                              *rect,
                              nullptr,
@@ -209,7 +229,7 @@ std::vector<std::string> ScreenOverlaps(engine::Runtime& runtime) {
     world.FindBehaviours(villagers);
     for (const LockedVillagerView* villager : villagers) {
         const engine::SceneTransform* point = villager->villagerUIPoint.get();
-        if (const auto rect = MarkerRect(point != nullptr ? &point->object() : nullptr))
+        if (const auto rect = ShownScreenRect(point != nullptr ? &point->object() : nullptr))
             shown.push_back({"the villager's marker " + PathOf(point->object()),
                              *rect,
                              nullptr,

@@ -1,9 +1,10 @@
 #pragma once
 // What a picture must not show: a panel in the world (a price, a timer, a health bar) or a marker that points at
 // something off the screen, drawn under an element of the heads-up display or cut by the screen's edge; a marker
-// over a panel in the world; two labels standing in the world that print over each other, or one written far
-// larger than the others; and two elements of the display that run into each other. Each finding names what
-// runs into what and where, in screen pixels, by the box around all that each draws.
+// over a panel in the world; the hero's health bar meeting a label in the world; two labels standing in
+// the world that print over each other, or one written far larger than the others; and two elements of the display
+// that run into each other. Each finding names what runs into what and where, in screen pixels, by the box around
+// all that each draws. While a window covers the display, none of the display is drawn, so none of it counts.
 
 #include <string>
 #include <vector>

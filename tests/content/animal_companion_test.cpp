@@ -48,26 +48,9 @@ void ExpectTheAnimalKeepsUp(playtest::Driver& driver, const std::string& name) {
 
 TEST(AnimalCompanion, TheChosenAnimalFollowsTheHeroNowAndAfterARestart) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, {.row = 1});
+    driver_test::StartWithTheTiger(driver, {.row = 1});
     if (HasFatalFailure())
         return;
-
-    UiContext& ui = driver.game()->contexts().ui;
-    const auto shops = Members(
-        ui, UiMatcher::AllOf({UiMatcher::SkinUiVendor, UiMatcher::AnimalUiVendor, UiMatcher::AnimalIndexChosen}));
-    ASSERT_EQ(shops.size(), 1u);
-    // The tiger is offer 5 and, with the empty offer built into nothing, the fifth animal of the pool.
-    for (UiEntity button : Members(ui, UiMatcher::AnimalBuffButton)) {
-        const bool tiger = button.uIDataKey().value == "Tiger";
-        button.ReplaceBuffIsChosen(tiger);
-        if (tiger) {
-            button.ReplaceBuffAvailable(true);
-            button.ReplaceBuffIsBlocked(false);
-        }
-        button.systemTriggerUISaveData(true);
-    }
-    shops.front().ReplaceAnimalIndexChosen(5);
-    shops.front().systemTriggerUISaveData(true);
     ExpectTheAnimalKeepsUp(driver, "Tiger5");
 
     driver_test::RestartOnRow(driver, {.row = 1});

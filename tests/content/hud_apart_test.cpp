@@ -1,6 +1,7 @@
 // The heads-up display's elements stand apart when all of them show at once: every bonus button slid in with its
-// advert badge, its offer bar and its timer pill, the shop and village buttons down the left, the counters at the
-// top, on the tall screen the interface is drawn for and on every other shape the monkey plays on.
+// advert badge, its offer bar and its timer pill, the shop and village buttons down the left with a companion's
+// ability circle, the counters at the top, on the tall screen the interface is drawn for and on every other shape the
+// monkey plays on.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -14,6 +15,7 @@
 #include "engine/ecs/members.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/world.h"
+#include "game/trade/shop/animal_offer_views.h"
 #include "game/trade/shop/skin_shop_button.h"
 #include "root/driver_test_support.h"
 
@@ -36,11 +38,19 @@ TEST(HudApart, NoTwoElementsOfTheDisplayRunIntoEachOtherWithEveryButtonShown) {
         if (button.hasUIBuffActive())
             button.ReplaceUIBuffActive(true);  // its timer pill shows under it
     }
+    // A companion's circle shows in the camp as well, where the village's button slides in between fights.
+    for (UiEntity circle : Members(contexts.ui, UiMatcher::AnimalAbilityTimer))
+        circle.ReplaceSetActive(true);
     ASSERT_TRUE(driver.Do("wait 1s")) << driver.failureText();
     engine::Runtime& runtime = *driver.runtime();
     const auto* shop = runtime.world().FindBehaviour<SkinShopButton>(true);
     ASSERT_NE(shop, nullptr);
     ASSERT_TRUE(shop->object().activeInHierarchy()) << "the shop's button shows in the camp";
+    for (UiEntity button : Members(contexts.ui, UiMatcher::MetaTransitionButton))
+        EXPECT_TRUE(button.hasSetActive() && button.setActive().value) << "the village's button slides in";
+    const auto* circle = runtime.world().FindBehaviour<AnimalAbilityTimer>(true);
+    ASSERT_NE(circle, nullptr);
+    EXPECT_TRUE(circle->object().activeInHierarchy()) << "the companion's circle shows";
 
     for (const Shape shape : {Shape{540, 960}, Shape{720, 1280}, Shape{360, 640}, Shape{960, 540}, Shape{600, 1000}}) {
         SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));

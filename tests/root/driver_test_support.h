@@ -104,6 +104,30 @@ inline void IntoFirstCampOnScreen(std::unique_ptr<playtest::Driver>& driver, int
         ASSERT_TRUE(driver->Do(step)) << step << ": " << driver->failureText();
 }
 
+// A returning player on a game booted here first, with the tiger chosen in the shop as a player chooses it and no
+// fight needed to unlock it: the tiger is offer 5 and, with the empty offer built into nothing, the fifth animal of
+// the pool.
+inline void StartWithTheTiger(playtest::Driver& driver, const playtest::ReturningPlayer& player) {
+    StartOnRow(driver, player);
+    if (testing::Test::HasFatalFailure())
+        return;
+    UiContext& ui = driver.game()->contexts().ui;
+    const auto shops = Members(
+        ui, UiMatcher::AllOf({UiMatcher::SkinUiVendor, UiMatcher::AnimalUiVendor, UiMatcher::AnimalIndexChosen}));
+    ASSERT_EQ(shops.size(), 1u);
+    for (UiEntity button : Members(ui, UiMatcher::AnimalBuffButton)) {
+        const bool tiger = button.uIDataKey().value == "Tiger";
+        button.ReplaceBuffIsChosen(tiger);
+        if (tiger) {
+            button.ReplaceBuffAvailable(true);
+            button.ReplaceBuffIsBlocked(false);
+        }
+        button.systemTriggerUISaveData(true);
+    }
+    shops.front().ReplaceAnimalIndexChosen(5);
+    shops.front().systemTriggerUISaveData(true);
+}
+
 // A file kept beside a test's source, found from the test's __FILE__. The compiler may name the source relative to
 // the build folder, where it ran and where the test program lives, so such a name is taken from the program's
 // folder and the file is found from whatever folder the tests are started in.

@@ -320,19 +320,25 @@ std::optional<Rect> WorldCanvasScreenRect(const Canvas& canvas, const Camera& ca
 
 std::vector<Rect> ShownWorldLabelRects(UiEventSystem& ui, const CameraManager& cameras) {
     std::vector<Rect> rects;
+    WorldLabelLists lists;
+    CollectShownWorldLabelRects(ui, cameras, lists, rects);
+    return rects;
+}
+
+void CollectShownWorldLabelRects(UiEventSystem& ui, const CameraManager& cameras, WorldLabelLists& lists,
+                                 std::vector<Rect>& out) {
+    out.clear();
     const Camera* camera = ScreenCamera(cameras);
     if (camera == nullptr)
-        return rects;
-    std::vector<Canvas*> canvases;
-    if (!ui.ActiveCanvases(canvases))
-        ui.world().FindBehaviours<Canvas>(canvases);
-    std::vector<Graphic*> graphics;
-    for (const Canvas* canvas : canvases)
+        return;
+    lists.canvases.clear();
+    if (!ui.ActiveCanvases(lists.canvases))
+        ui.world().FindBehaviours<Canvas>(lists.canvases);
+    for (const Canvas* canvas : lists.canvases)
         if (canvas->mode == Canvas::Mode::World && canvas->keepClearOfHud && canvas->isActiveAndEnabled() &&
             !canvas->coveredByHud() && camera->cullingMask.Contains(canvas->object().layer()))
-            if (const std::optional<Rect> shown = ScreenRectOf(*canvas, *camera, graphics))
-                rects.push_back(*shown);
-    return rects;
+            if (const std::optional<Rect> shown = ScreenRectOf(*canvas, *camera, lists.graphics))
+                out.push_back(*shown);
 }
 
 void PlaceMarkerClear(UiRect& marker, Vec2 screen) {

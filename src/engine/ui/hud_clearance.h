@@ -122,6 +122,13 @@ bool Inside(const Rect& inner, const Rect& outer);
 // The screen rectangles of the world canvases that keep clear of the display and show now, uncovered, in the
 // screen's camera (the prices, timers and health bars over the world).
 std::vector<Rect> ShownWorldLabelRects(UiEventSystem& ui, const CameraManager& cameras);
+// The same into `out`, with lists to work in that the caller keeps, so that a steady frame allocates nothing.
+struct WorldLabelLists {
+    std::vector<Canvas*> canvases;
+    std::vector<Graphic*> graphics;
+};
+void CollectShownWorldLabelRects(UiEventSystem& ui, const CameraManager& cameras, WorldLabelLists& lists,
+                                 std::vector<Rect>& out);
 
 // Room between a marker and what the display or a label draws, in the marker canvas's units: a finger's breadth,
 // so that a pointer beside a button reads as its own thing and not as a part of the button. A button's glow may

@@ -2,14 +2,21 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "core/app/app_run.h"
 #include "core/configs/game_config.h"
 #include "core/views/scene_parts.h"
 #include "engine/camera/camera.h"
+#include "engine/camera/camera_manager.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_builders.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/hud_clearance.h"
+#include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
@@ -56,22 +63,71 @@ float Ratio(int value, int maximum) {
 // Puts a panel anchored at its canvas's middle over a body wherever the game camera shows it: the panel's authored
 // place, kept from the first time, is its offset in canvas units from the top of the body's head on the screen. The
 // head is found in the world, so that the panel stays just over it however near or far the camera stands; an offset
-// from the feet left the panel high over a small, distant hero, across whatever stood behind him.
-void StandOver(engine::Behaviour& panel, GameEntity body, float headHeight, std::optional<engine::Vec2>& offset) {
+// from the feet left the panel high over a small, distant hero, across whatever stood behind him. False where the
+// panel was left where it stood.
+bool StandOver(engine::Behaviour& panel, GameEntity body, float headHeight, std::optional<engine::Vec2>& offset) {
     auto* rect = panel.object().GetBehaviour<engine::UiRect>();
     const engine::Canvas* canvas = rect != nullptr ? rect->canvas() : nullptr;
     const engine::Camera* camera = GameCameraView::Camera(panel.world());
     if (canvas == nullptr || camera == nullptr || !body.alive() || !body.hasTransform())
-        return;
+        return false;
     const engine::SceneTransform* at = body.transform().value.get();
     if (at == nullptr)
-        return;
+        return false;
     const engine::Vec3 head = camera->WorldToScreenPoint(at->position() + engine::Vec3{0.0f, headHeight, 0.0f});
     if (head.z <= 0.0f)
-        return;
+        return false;
     if (!offset)
         offset = rect->anchoredPosition();
     rect->SetAnchoredPosition(canvas->ScreenToCanvas({head.x, head.y}) - canvas->canvasSize() * 0.5f + *offset);
+    return true;
+}
+
+// The room, in canvas units, the hero's panel keeps from a label over the world.
+constexpr float kRoomFromLabels = 12.0f;
+
+// Whether a pad of the panel is drawn at all.
+bool PadShows(const engine::CanvasGroup* group) {
+    return group != nullptr && group->object().activeInHierarchy() &&
+           engine::EffectiveGroupState(group->object()).alpha > 0.01f;
+}
+
+// A companion's bar stood end to end with the hero's in a fight, and the two read as one long bar: the hero's panel
+// makes way for the labels over the world, a little apart from them, and they stay over their own bodies. It goes
+// no further than its own width either way, so that it still reads as the hero's; past that (a wide panel lying round
+// him) it stays where it is. The pad's box is measured against the panel as last laid out, and goes with the panel to
+// where it was just put. The lists are the panel's own, kept from frame to frame.
+void KeepOffWorldLabels(engine::UiRect& panel, const engine::UiRect& pad, UIPlayerHUD::LabelLists& lists) {
+    engine::World& world = panel.world();
+    auto* ui = world.TryService<engine::UiEventSystem>();
+    auto* cameras = world.TryService<engine::CameraManager>();
+    const engine::Canvas* canvas = panel.canvas();
+    if (ui == nullptr || cameras == nullptr || canvas == nullptr)
+        return;
+    engine::CollectShownWorldLabelRects(*ui, *cameras, lists.work, lists.labels);
+    if (lists.labels.empty())
+        return;
+    const engine::Rect laidOut = panel.CanvasBounds();
+    const engine::Rect drawn = engine::DrawnCanvasBounds(pad);
+    if (drawn.width <= 0.0f || drawn.height <= 0.0f)
+        return;
+    const engine::Vec2 fromPanel = engine::Vec2{drawn.x + drawn.width * 0.5f, drawn.y + drawn.height * 0.5f} -
+                                   engine::Vec2{laidOut.x + laidOut.width * 0.5f, laidOut.y + laidOut.height * 0.5f};
+    const engine::Vec2 panelCentre = panel.anchoredPosition() + canvas->canvasSize() * 0.5f;
+    const engine::Vec2 centre = canvas->CanvasToScreen(panelCentre + fromPanel);
+    const engine::Vec2 half = canvas->CanvasToScreen({drawn.width * 0.5f, drawn.height * 0.5f});
+    const float room = canvas->CanvasToScreen({kRoomFromLabels, 0.0f}).x;
+    std::vector<engine::Rect>& keepOut = lists.keepOut;
+    keepOut.clear();
+    for (const engine::Rect& r : lists.labels)
+        keepOut.push_back({r.x - room, r.y - room, r.width + 2.0f * room, r.height + 2.0f * room});
+    const engine::Rect box{centre.x - half.x, centre.y - half.y, half.x * 2.0f, half.y * 2.0f};
+    if (std::none_of(keepOut.begin(), keepOut.end(), [&](const engine::Rect& r) { return engine::Overlaps(box, r); }))
+        return;
+    const engine::Vec2 screen = canvas->CanvasToScreen(canvas->canvasSize());
+    const engine::Vec2 shift = engine::PlaceClear(centre, half, {0.0f, 0.0f, screen.x, screen.y}, keepOut) - centre;
+    if (std::abs(shift.x) <= 2.0f * half.x && std::abs(shift.y) <= 2.0f * half.x)
+        panel.SetAnchoredPosition(panel.anchoredPosition() + canvas->ScreenToCanvas(shift));
 }
 
 }  // namespace
@@ -105,7 +161,13 @@ void UIPlayerHUD::OnUIPlayerHUDHide(UiEntity) {
 void UIPlayerHUD::LateUpdate() {
     // The giant stays until its leaving clip has played, and the panel over it until then.
     const bool warden = hero_.alive() && hero_.hasWardenActive() && hero_.wardenActive().value;
-    StandOver(*this, hero_, warden ? _wardenHeadHeight : _headHeight, offset_);
+    if (!StandOver(*this, hero_, warden ? _wardenHeadHeight : _headHeight, offset_))
+        return;
+    auto* panel = object().GetBehaviour<engine::UiRect>();
+    for (const engine::CanvasGroup* group : {_padCanvasGroup.get(), _armorPadCanvasGroup.get()})
+        if (panel != nullptr && PadShows(group))
+            if (const auto* pad = group->object().GetBehaviour<engine::UiRect>())
+                KeepOffWorldLabels(*panel, *pad, labelLists_);
 }
 
 void UIPlayerHUD::OnHealth(GameEntity entity, int value) {

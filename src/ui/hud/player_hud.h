@@ -3,10 +3,12 @@
 // A panel fades in when health changes and out a while later; the rules say when.
 
 #include <optional>
+#include <vector>
 
 #include "core/views/mono_beh_adv.h"
 #include "core/views/ui_element.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/hud_clearance.h"
 
 namespace engine {
 class CanvasGroup;
@@ -40,6 +42,13 @@ public:
     void OnUIPlayerHUDShow(UiEntity entity) override;
     void OnUIPlayerHUDHide(UiEntity entity) override;
 
+    // What the panel works in as it keeps off the labels over the world.
+    struct LabelLists {
+        engine::WorldLabelLists work;
+        std::vector<engine::Rect> labels;
+        std::vector<engine::Rect> keepOut;
+    };
+
 protected:
     // The panel stands over the hero wherever the camera shows him: its authored place is an offset in its
     // canvas's units from the top of the hero's head on the screen.
@@ -50,6 +59,7 @@ private:
     void FadePads(float alpha, float duration);
     GameEntity hero_;
     std::optional<engine::Vec2> offset_;
+    LabelLists labelLists_;
 };
 
 class UIWardenHUD final : public MonoBehAdvUi,
