@@ -102,8 +102,8 @@ bool Tour::OpenTraderPanel(Driver& driver, campaign::CampaignBot& bot, const Ret
 }
 
 // In the forest trader's panel the buff list folds away and back. Then the bot takes the flag, with the silver
-// offered for an advert, and that silver comes along into the next level. On a later level the reroll's advert
-// draws new cards and a card's advert raises its buff. Without adverts the first card's advert button only starts
+// offered for an advert, and that silver comes along into the next level. On a later level a card's advert raises
+// its buff and the reroll's advert draws new cards. Without adverts the first card's advert button only starts
 // the count-down before it asks again.
 void Tour::TraderOffers() {
     {
@@ -147,24 +147,26 @@ void Tour::TraderOffers() {
         Finish(*driver, "trader offers");
     }
     {
-        // The reroll draws only buffs the panel has not shown yet: on a later level, where every buff is open, it
-        // draws a full row of new cards, and the first of them is raised for an advert.
+        // On a later level each card offers its buff for an advert as well as for gold; the first card's advert
+        // raises its buff, and that hides every card's advert button until the next cards are drawn. The reroll
+        // draws only buffs the panel has not shown yet: where every buff is open, it draws a full row of new cards.
         auto driver = NewDriver();
         campaign::CampaignBot bot(*driver, kTourBot);
         if (OpenTraderPanel(*driver, bot, kLaterTrader)) {
+            const std::string advert = "VendorUI/Sheet/Panel/Slot0/Card/Reward";
+            if (Tappable(*driver, advert))
+                Shot(*driver, "window_trader_buff_for_advert",
+                     WindowSubject(*driver, advert, "the card's advert button"));
+            else
+                Miss("window_trader_buff_for_advert", "the first card offers no advert");
+            if (Tap(*driver, advert, "window_trader_buff_for_advert") && !WatchAdvert(*driver))
+                Miss("window_trader_buff_for_advert", "the card's advert button played no advert");
             if (Tap(*driver, "VendorUI/Sheet/Reroll", "window_trader_rerolled")) {
                 if (WatchAdvert(*driver))
                     Shot(*driver, "window_trader_rerolled",
                          WindowSubject(*driver, "VendorUI/Sheet/Panel", "the trader's new buffs"));
                 else
                     Miss("window_trader_rerolled", "the reroll's button played no advert");
-            }
-            if (Tap(*driver, "VendorUI/Sheet/Panel/Slot0/Card/Reward", "window_trader_buff_for_advert")) {
-                if (WatchAdvert(*driver))
-                    Shot(*driver, "window_trader_buff_for_advert",
-                         WindowSubject(*driver, "VendorUI/Sheet/Panel/Slot0/Card", "the buff paid with an advert"));
-                else
-                    Miss("window_trader_buff_for_advert", "the card's advert button played no advert");
             }
         }
         Finish(*driver, "trader offers on a later level");
