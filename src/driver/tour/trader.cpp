@@ -299,8 +299,8 @@ void Tour::BonusOffers() {
 }
 
 // Level 3 with a hero of level 5: the hero walks up to the camp's skin trader, who opens his window, pictured, as
-// the hero stands there; the finger turns the hero's preview round, and the outfit of one advert is
-// unlocked and put on.
+// the hero stands there; the finger turns the hero's preview round, and once the tutorial's animal is taken the
+// outfit of one advert is unlocked and put on.
 void Tour::SkinTrader() {
     auto driver = NewDriver();
     if (!StartFrom(*driver, {.row = 4, .heroLevel = 5})) {
@@ -340,21 +340,38 @@ void Tour::SkinTrader() {
     }
     driver->RunFrames(10);
     // The trader's window with an outfit of his tried on in the preview, its advert button under it.
-    if (Tap(*driver, "SkinPanels/OfferScout", "window_shop_skin_unlocked")) {
+    if (Tap(*driver, "SkinPanels/OfferScout", "window_skin_trader")) {
         driver->RunFrames(30);
         Shot(*driver, "window_skin_trader", WindowSubject(*driver, "SkinAnimalVendor", "the skin trader's window"));
-        if (Tap(*driver, "SkinAnimalVendor/LockedButtons", "window_shop_skin_unlocked")) {
-            if (WatchAdvert(*driver))
-                Shot(*driver, "window_shop_skin_unlocked",
-                     WindowSubject(*driver, "SkinAnimalVendor/Stage/Preview", "the outfit's preview"));
-            else
-                Miss("window_shop_skin_unlocked", "the outfit's advert button played no advert");
-        }
     }
-    // The first visit lets the player out once the tutorial's animal is taken.
+    // The first visit lets the player out once the tutorial's animal is taken; until then the close button is
+    // hidden and a pointer shows the animals' tab. The outfit is unlocked after that, in the window as the player
+    // sees it from then on. The pointer at the taken animal's button stays while that animal is the one chosen,
+    // so the player looks at another animal before going back to the outfits.
     if (Tap(*driver, "SkinAnimalVendor/Tabs/TabAnimals", "window_shop_skin_unlocked")) {
         driver->RunFrames(40);
         TakeTutorialAnimal(*driver, "window_shop_skin_unlocked");
+        if (engine::SceneObject* tiles = Find(*driver, "SkinAnimalVendor/Scroll/ViewPort/AnimalPanels"))
+            for (int i = 0; i < tiles->transform().childCount() && Shown(*driver, "SkinAnimalVendor/SelectHint"); ++i)
+                if (const auto at = driver->ScreenCentre(tiles->transform().child(i).object())) {
+                    driver->TapAt(*at);
+                    driver->RunFrames(30);
+                }
+    }
+    if (Tap(*driver, "SkinAnimalVendor/Tabs/TabSkins", "window_shop_skin_unlocked")) {
+        driver->RunFrames(40);
+        if (Tap(*driver, "SkinPanels/OfferScout", "window_shop_skin_unlocked")) {
+            driver->RunFrames(30);
+            if (Tap(*driver, "SkinAnimalVendor/LockedButtons", "window_shop_skin_unlocked")) {
+                if (!WatchAdvert(*driver))
+                    Miss("window_shop_skin_unlocked", "the outfit's advert button played no advert");
+                else if (!Tappable(*driver, "SkinAnimalVendor/Exit"))
+                    Miss("window_shop_skin_unlocked", "the window still holds the player in the tutorial");
+                else
+                    Shot(*driver, "window_shop_skin_unlocked",
+                         WindowSubject(*driver, "SkinAnimalVendor/Stage/Preview", "the outfit's preview"));
+            }
+        }
     }
     Tap(*driver, "SkinAnimalVendor/Exit", "window_shop_skin_unlocked");
     driver->RunFrames(60);
