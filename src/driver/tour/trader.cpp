@@ -102,8 +102,8 @@ bool Tour::OpenTraderPanel(Driver& driver, campaign::CampaignBot& bot, const Ret
 }
 
 // In the forest trader's panel the buff list folds away and back. Then the bot takes the flag, with the silver
-// offered for an advert, and that silver comes along into the next level. On a later level the reroll's advert
-// draws new cards and a card's advert raises its buff. Without adverts the first card's advert button only starts
+// offered for an advert, and that silver comes along into the next level. On a later level a card's advert raises
+// its buff and the reroll's advert draws new cards. Without adverts the first card's advert button only starts
 // the count-down before it asks again.
 void Tour::TraderOffers() {
     {
@@ -147,24 +147,26 @@ void Tour::TraderOffers() {
         Finish(*driver, "trader offers");
     }
     {
-        // The reroll draws only buffs the panel has not shown yet: on a later level, where every buff is open, it
-        // draws a full row of new cards, and the first of them is raised for an advert.
+        // On a later level each card offers its buff for an advert as well as for gold; the first card's advert
+        // raises its buff, and that hides every card's advert button until the next cards are drawn. The reroll
+        // draws only buffs the panel has not shown yet: where every buff is open, it draws a full row of new cards.
         auto driver = NewDriver();
         campaign::CampaignBot bot(*driver, kTourBot);
         if (OpenTraderPanel(*driver, bot, kLaterTrader)) {
+            const std::string advert = "VendorUI/Sheet/Panel/Slot0/Card/Reward";
+            if (Tappable(*driver, advert))
+                Shot(*driver, "window_trader_buff_for_advert",
+                     WindowSubject(*driver, advert, "the card's advert button"));
+            else
+                Miss("window_trader_buff_for_advert", "the first card offers no advert");
+            if (Tap(*driver, advert, "window_trader_buff_for_advert") && !WatchAdvert(*driver))
+                Miss("window_trader_buff_for_advert", "the card's advert button played no advert");
             if (Tap(*driver, "VendorUI/Sheet/Reroll", "window_trader_rerolled")) {
                 if (WatchAdvert(*driver))
                     Shot(*driver, "window_trader_rerolled",
                          WindowSubject(*driver, "VendorUI/Sheet/Panel", "the trader's new buffs"));
                 else
                     Miss("window_trader_rerolled", "the reroll's button played no advert");
-            }
-            if (Tap(*driver, "VendorUI/Sheet/Panel/Slot0/Card/Reward", "window_trader_buff_for_advert")) {
-                if (WatchAdvert(*driver))
-                    Shot(*driver, "window_trader_buff_for_advert",
-                         WindowSubject(*driver, "VendorUI/Sheet/Panel/Slot0/Card", "the buff paid with an advert"));
-                else
-                    Miss("window_trader_buff_for_advert", "the card's advert button played no advert");
             }
         }
         Finish(*driver, "trader offers on a later level");
@@ -297,8 +299,8 @@ void Tour::BonusOffers() {
 }
 
 // Level 3 with a hero of level 5: the hero walks up to the camp's skin trader, who opens his window, pictured, as
-// the hero stands there; the finger turns the hero's preview round, and the outfit of one advert is
-// unlocked and put on.
+// the hero stands there; the finger turns the hero's preview round, and once the tutorial's animal is taken the
+// outfit of one advert is unlocked and put on.
 void Tour::SkinTrader() {
     auto driver = NewDriver();
     if (!StartFrom(*driver, {.row = 4, .heroLevel = 5})) {
@@ -338,21 +340,38 @@ void Tour::SkinTrader() {
     }
     driver->RunFrames(10);
     // The trader's window with an outfit of his tried on in the preview, its advert button under it.
-    if (Tap(*driver, "SkinPanels/OfferScout", "window_shop_skin_unlocked")) {
+    if (Tap(*driver, "SkinPanels/OfferScout", "window_skin_trader")) {
         driver->RunFrames(30);
         Shot(*driver, "window_skin_trader", WindowSubject(*driver, "SkinAnimalVendor", "the skin trader's window"));
-        if (Tap(*driver, "SkinAnimalVendor/LockedButtons", "window_shop_skin_unlocked")) {
-            if (WatchAdvert(*driver))
-                Shot(*driver, "window_shop_skin_unlocked",
-                     WindowSubject(*driver, "SkinAnimalVendor/Stage/Preview", "the outfit's preview"));
-            else
-                Miss("window_shop_skin_unlocked", "the outfit's advert button played no advert");
-        }
     }
-    // The first visit lets the player out once the tutorial's animal is taken.
+    // The first visit lets the player out once the tutorial's animal is taken; until then the close button is
+    // hidden and a pointer shows the animals' tab. The outfit is unlocked after that, in the window as the player
+    // sees it from then on. The pointer at the taken animal's button stays while that animal is the one chosen,
+    // so the player looks at another animal before going back to the outfits.
     if (Tap(*driver, "SkinAnimalVendor/Tabs/TabAnimals", "window_shop_skin_unlocked")) {
         driver->RunFrames(40);
         TakeTutorialAnimal(*driver, "window_shop_skin_unlocked");
+        if (engine::SceneObject* tiles = Find(*driver, "SkinAnimalVendor/Scroll/ViewPort/AnimalPanels"))
+            for (int i = 0; i < tiles->transform().childCount() && Shown(*driver, "SkinAnimalVendor/SelectHint"); ++i)
+                if (const auto at = driver->ScreenCentre(tiles->transform().child(i).object())) {
+                    driver->TapAt(*at);
+                    driver->RunFrames(30);
+                }
+    }
+    if (Tap(*driver, "SkinAnimalVendor/Tabs/TabSkins", "window_shop_skin_unlocked")) {
+        driver->RunFrames(40);
+        if (Tap(*driver, "SkinPanels/OfferScout", "window_shop_skin_unlocked")) {
+            driver->RunFrames(30);
+            if (Tap(*driver, "SkinAnimalVendor/LockedButtons", "window_shop_skin_unlocked")) {
+                if (!WatchAdvert(*driver))
+                    Miss("window_shop_skin_unlocked", "the outfit's advert button played no advert");
+                else if (!Tappable(*driver, "SkinAnimalVendor/Exit"))
+                    Miss("window_shop_skin_unlocked", "the window still holds the player in the tutorial");
+                else
+                    Shot(*driver, "window_shop_skin_unlocked",
+                         WindowSubject(*driver, "SkinAnimalVendor/Stage/Preview", "the outfit's preview"));
+            }
+        }
     }
     Tap(*driver, "SkinAnimalVendor/Exit", "window_shop_skin_unlocked");
     driver->RunFrames(60);

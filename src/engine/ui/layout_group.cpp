@@ -36,6 +36,21 @@ void FitHeight(UiRect& self, float height) {
 
 }  // namespace
 
+void LayoutGroup::FitContents(UiRect& self, float height) {
+    FitHeight(self, height);
+    UiRect* view = self.parentRect();
+    if (!fitWindow || view == nullptr)
+        return;
+    UiRect& window = *fitWindow;
+    if (tallestWindow_ < 0)
+        tallestWindow_ = window.size().y;
+    // What the window holds besides the view (its title, its margins) keeps its height.
+    const float besidesView = window.size().y - view->size().y;
+    const float wanted = std::min(tallestWindow_, height + besidesView);
+    if (std::abs(wanted - window.size().y) > 0.5f)
+        window.SetSizeDelta({window.sizeDelta().x, window.sizeDelta().y + wanted - window.size().y});
+}
+
 void Padding::Bind(FieldBinder& b) {
     b.Field("left", left);
     b.Field("right", right);
@@ -46,6 +61,7 @@ void Padding::Bind(FieldBinder& b) {
 void LayoutGroup::Bind(FieldBinder& b) {
     b.Field("padding", padding);
     b.Field("fitHeight", fitHeight);
+    b.Optional("fitWindow", fitWindow, "left empty, only the contents fit their children");
 }
 
 void VerticalLayoutGroup::Bind(FieldBinder& b) {
@@ -82,7 +98,7 @@ void VerticalLayoutGroup::Arrange(UiRect& self) {
     }
     if (fitHeight) {
         float total = y - (y > padding.top ? spacing : 0.0f) + padding.bottom;
-        FitHeight(self, total);
+        FitContents(self, total);
     }
 }
 
@@ -120,7 +136,7 @@ void GridLayoutGroup::Arrange(UiRect& self) {
         int rows = (count + perRow - 1) / perRow;
         float total = padding.top + padding.bottom + static_cast<float>(rows) * cellSize.y +
                       static_cast<float>(std::max(0, rows - 1)) * spacing.y;
-        FitHeight(self, total);
+        FitContents(self, total);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/geometry.h"
+#include "engine/core/object.h"
 #include "engine/scene/behaviour.h"
 
 namespace engine {
@@ -22,6 +23,11 @@ public:
     Padding padding;
     // Grows the element's own height to fit its children, as scroll contents need (keep its pivot at the top).
     bool fitHeight = false;
+    // With fitHeight, for scroll contents: the window round the scroll view takes no more height than the contents
+    // need, so that a list shorter than the view closes up under its last row instead of leaving an empty foot.
+    // The window's height as the template sets it is the most it takes; the view (this element's parent) must
+    // stretch with the window's height.
+    Ref<UiRect> fitWindow;
 
     void Bind(FieldBinder& binder) override;
 
@@ -32,9 +38,12 @@ protected:
     // The active children with a rectangle, in sibling order, listed again at each arrangement into a list the
     // group keeps, so that arranging allocates nothing once the list has grown.
     const std::vector<UiRect*>& ActiveChildRects(UiRect& self);
+    // Gives the element the height of its contents from the next layout on, and the window its share of that.
+    void FitContents(UiRect& self, float height);
 
 private:
     std::vector<UiRect*> activeChildren_;
+    float tallestWindow_ = -1.0f;
 };
 
 class VerticalLayoutGroup final : public LayoutGroup {

@@ -165,6 +165,37 @@ TEST_F(UiFixture, LayoutGroupsStackChildrenInSiblingOrder) {
     EXPECT_NEAR(columnRect->size().y, 30 + 50 + 30, 1e-3);
 }
 
+// A window round a scroll view closes up under a short list and keeps its own height, at the most, for a long one,
+// as rows come and go; what it holds besides the view keeps its room.
+TEST_F(UiFixture, AWindowFitsTheHeightOfTheListInItsScrollView) {
+    SceneObject& window = Element("window", {540, 960}, {600, 1000});
+    auto* windowRect = window.GetBehaviour<UiRect>();
+    SceneObject& view = Element("view", {0, -50}, {0, -200}, &window);  // a title of 200 above the view
+    view.GetBehaviour<UiRect>()->SetAnchors({0, 0}, {1, 1});
+    SceneObject& list = Element("list", {0, 0}, {0, 10}, &view);
+    auto* listRect = list.GetBehaviour<UiRect>();
+    listRect->SetAnchors({0, 1}, {1, 1});
+    listRect->SetPivot({0.5f, 1.0f});
+    auto& column = list.AddBehaviour<VerticalLayoutGroup>();
+    column.fitHeight = true;
+    column.fitWindow = windowRect;
+    std::vector<SceneObject*> rows;
+    for (int i = 0; i < 12; ++i)
+        rows.push_back(&Element("row", {0, 0}, {0, 100}, &list));
+    struct Case {
+        int shown;
+        float window;
+    };
+    for (Case c : {Case{3, 500}, Case{12, 1000}, Case{8, 1000}, Case{5, 700}}) {
+        for (int i = 0; i < 12; ++i)
+            rows[static_cast<std::size_t>(i)]->SetActive(i < c.shown);
+        for (int layouts = 0; layouts < 4; ++layouts)
+            ui.Layout({1080, 1920});
+        EXPECT_NEAR(windowRect->size().y, c.window, 1e-3) << c.shown << " rows";
+        EXPECT_NEAR(view.GetBehaviour<UiRect>()->size().y, c.window - 200, 1e-3) << c.shown << " rows";
+    }
+}
+
 // A row of cards with some switched off closes up around the middle when asked to, and stays put otherwise; asked
 // to, its cards widen to share a full row's room, up to a widest card.
 TEST_F(UiFixture, AGridCentresAShortRowOnItsOwnWidthWhenAsked) {
