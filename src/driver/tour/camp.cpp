@@ -309,11 +309,12 @@ void Tour::CampBuildings() {
     } else {
         Miss("camp_launcher", "the hero did not reach the launcher");
     }
-    // The hero halts a few steps off the airport's front left corner, wherever the camp has it, so that the field
-    // shows whole above him near the middle, its labels over it and the smithy's clear behind.
+    // The hero halts well before the airport's front left corner, wherever the camp has it, down by the shore, so
+    // that the field shows whole above him near the middle, its labels over it and the smithy's clear behind. From
+    // nearer, the launcher beyond stands under the top bar and its READY is pushed down onto the smithy's roof.
     GameEntity airport = first(GameMatcher::AllOf({GameMatcher::ElytraAirport, GameMatcher::Transform}));
     const engine::Vec3 besideAirport =
-        airport.null() ? engine::Vec3{6, 0, -30.5f} : ScenePosition(airport) + engine::Vec3{-1.5f, 0, -5.0f};
+        airport.null() ? engine::Vec3{6, 0, -32.5f} : ScenePosition(airport) + engine::Vec3{-1.5f, 0, -7.0f};
     if (Walk(*driver, besideAirport, 0.6f, 20)) {
         const PictureSubject field = EntitySubject(airport, "the airport");
         FrameInCamp(*driver, {field}, besideAirport);
@@ -330,12 +331,13 @@ void Tour::CampBuildings() {
         },
         40);
     if (waiting) {
-        // A few steps past the golem, so that the camera following the hero brings the camp's far row, the hero's
-        // shrine with its level and MAX among it, down clear of the top bar, with the golem whole below; on a
-        // screen too short for both the hero stands nearer, where the golem shows.
+        // A couple of steps past the golem and to its left, so that the camera following the hero stands the golem
+        // works whole in the middle with their golem below among the bots' rows, clear of the ability button; from
+        // straight past it the golem stands over the button and the crypt under the side buttons. Where that
+        // leaves the golem under the display the hero stands straight past it.
         const PictureSubject subject = EntitySubject(golem, "the golem");
-        for (const float past : {5.0f, 3.0f}) {
-            Walk(*driver, ScenePosition(golem) + engine::Vec3{0, 0, past}, 0.8f, 15);
+        for (const engine::Vec3 past : {engine::Vec3{-1.5f, 0, 2.5f}, engine::Vec3{0, 0, 3.0f}}) {
+            Walk(*driver, ScenePosition(golem) + past, 0.8f, 15);
             driver->RunFrames(20);
             if (InSight(*driver, subject))
                 break;
