@@ -1,5 +1,4 @@
-// Windows that slide over play: while one shows, the display and the flag's marker keep out of it, and once it has
-// slid away they are back.
+// Windows that slide over play: while one shows, the display keeps out of it, and once it has slid away it is back.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,8 +10,6 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui_event_system.h"
 #include "finger.h"
-#include "game/levels/flag/winner_flag_view.h"
-#include "game/trade/panel/vendor_panel_views.h"
 #include "root/driver_test_support.h"
 
 namespace {
@@ -49,23 +46,6 @@ TEST(WindowCovers, TheShopHidesTheDisplayAndGivesItBackOnceItHasSlidAway) {
     ASSERT_TRUE(driver.Do("tap " + *exit)) << driver.failureText();
     ASSERT_TRUE(driver.Do("wait 2s")) << driver.failureText();
     EXPECT_FALSE(ui.hudCovered()) << "the display stays hidden after the shop slid away";
-}
-
-// The flag's marker is drawn over the game screen; with the trader's panel open it would sit on the panel's buttons.
-TEST(WindowCovers, TheFlagsMarkerWaitsWhileTheTradersPanelIsOpen) {
-    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, {.row = 1});
-    engine::World& world = driver.game()->runtime().world();
-    auto* flag = world.FindBehaviour<WinnerFlagView>(true);
-    auto* trader = world.FindBehaviour<VendorUIView>(true);
-    ASSERT_TRUE(flag != nullptr && flag->_markerCanvas && trader != nullptr);
-    driver.RunFrames(2);
-    ASSERT_TRUE(flag->_markerCanvas->activeSelf());
-    for (const bool open : {true, false}) {
-        trader->uiEntity().ReplaceVendorUIActivity(open);
-        driver.RunFrames(2);
-        EXPECT_EQ(flag->_markerCanvas->activeSelf(), !open) << (open ? "the panel is open" : "the panel has gone");
-    }
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "core/views/scene_parts.h"
 #include "core/views/view_registry.h"
-#include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
@@ -96,11 +95,6 @@ void VendorUIView::Init(UiEntity entity) {
 }
 
 void VendorUIView::OnVendorUIActivity(UiEntity, bool value) {
-    // The flag's on-screen marker draws over the game screen; while the panel is open it would sit on the panel's
-    // buttons, so it waits until the panel goes.
-    GameContext& game = registry().contexts().game;
-    for (GameEntity marker : Members(game, GameMatcher::WinnerFlagMarkerCanvasVisibility))
-        marker.ReplaceWinnerFlagMarkerCanvasVisibility(!value);
     if (value) {
         object().SetActive(true);
         PlayAnimation(0);
