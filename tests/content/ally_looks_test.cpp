@@ -211,6 +211,13 @@ TEST(AllyLooks, ABlowOnTheWardenThrowsSparks) {
     hero.ReplaceWardenActive(true);
     app->RunFrame();
     EXPECT_TRUE(blow());
+    // The sparks are cut short: a fading frame that took itself for a blow would start them again, where Play on
+    // sparks still emitting hides it.
+    warden->hitParticle->Stop(true);
+    for (int frame = 0; frame < 30; ++frame) {
+        app->RunFrame();
+        ASSERT_FALSE(warden->hitParticle->isEmitting()) << "frame " << frame << " of the fade threw new sparks";
+    }
     for (int frame = 0; frame < 90 && warden->hitParticle->isPlaying(); ++frame)
         app->RunFrame();
     EXPECT_FALSE(warden->hitParticle->isPlaying()) << "the fading flash keeps throwing sparks";

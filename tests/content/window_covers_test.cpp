@@ -5,11 +5,13 @@
 
 #include "driver/driver.h"
 #include "driver/tour/tour_helpers.h"
+#include "ecs/contexts.h"
 #include "engine/app/runtime.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_event_system.h"
 #include "finger.h"
+#include "game/trade/shop/fast_offer_view.h"
 #include "root/driver_test_support.h"
 
 namespace {
@@ -46,6 +48,31 @@ TEST(WindowCovers, TheShopHidesTheDisplayAndGivesItBackOnceItHasSlidAway) {
     ASSERT_TRUE(driver.Do("tap " + *exit)) << driver.failureText();
     ASSERT_TRUE(driver.Do("wait 2s")) << driver.failureText();
     EXPECT_FALSE(ui.hudCovered()) << "the display stays hidden after the shop slid away";
+}
+
+// The quick outfit offer a chest makes dims play and hides the display; closed as a player closes it, it slides away
+// and goes, dim and cover with it, where an offer left active behind the screen's edge kept play dimmed.
+TEST(WindowCovers, TheQuickOutfitOfferGoesWithItsCoverOnceItHasSlidAway) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    ASSERT_TRUE(driver.Boot());
+    ASSERT_TRUE(driver_test::Play(driver, "wait 4s\ntap PlayButton\nwait 1s\n"));
+    engine::UiEventSystem& ui = driver.runtime()->ui();
+    ASSERT_FALSE(ui.hudCovered()) << "in play the display shows";
+    // What a chest's rule hands the offer when the chest opens.
+    GameEntity object = driver.game()->contexts().game.CreateEntity();
+    object.isObjectForChest(true);
+    object.requestSkinNumberForFastOffer(true);
+    ASSERT_TRUE(driver_test::Play(driver, "wait 60\nexpect Ui SkinFastOfferVendor VendorUIActivity.Value == true\n"));
+    const auto* offer = driver.runtime()->world().FindBehaviour<SkinFastOfferView>(true);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(offer->object().activeInHierarchy());
+    EXPECT_TRUE(ui.hudCovered()) << "the display peeks out round the offer";
+
+    ASSERT_TRUE(driver_test::Play(driver,
+                                  "wait 210\ntap OfferClose\nwait 2s\n"
+                                  "expect Ui SkinFastOfferVendor VendorUIActivity.Value == false\n"));
+    EXPECT_FALSE(offer->object().activeSelf()) << "the offer stays behind the screen's edge";
+    EXPECT_FALSE(ui.hudCovered()) << "the display stays hidden after the offer slid away";
 }
 
 }  // namespace
