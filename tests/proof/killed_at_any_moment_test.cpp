@@ -1,5 +1,5 @@
 // The game killed outright at a random moment (the phone's battery out, the task killer): what it had saved a
-// couple of seconds before is all on disk, the store opens cleanly and play goes on from it.
+// few seconds before is all on disk, the store opens cleanly and play goes on from it.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -101,8 +101,10 @@ std::vector<Held> ReadAll(int pipe, std::int64_t untilNanoseconds, bool toTheEnd
     return held;
 }
 
-TEST(KilledAtAnyMoment, WhatWasSavedTwoSecondsBeforeTheKillIsOnDiskAndPlayGoesOn) {
-    constexpr std::int64_t kMargin = 2'000'000'000;  // a couple of seconds
+TEST(KilledAtAnyMoment, WhatWasSavedAFewSecondsBeforeTheKillIsOnDiskAndPlayGoesOn) {
+    // The store hands its writer a snapshot about once a second, and on a busy disk writing it can take as long
+    // again; a kill in the middle of a write leaves the one before. Three seconds cover all of that.
+    constexpr std::int64_t kMargin = 3'000'000'000;
     for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {
         SCOPED_TRACE(::testing::Message() << "seed " << seed);
         const fs::path folder = proof::FreshFolder("killed-" + std::to_string(seed));
@@ -129,7 +131,7 @@ TEST(KilledAtAnyMoment, WhatWasSavedTwoSecondsBeforeTheKillIsOnDiskAndPlayGoesOn
         ::close(pipes[0]);
         ASSERT_FALSE(held.empty());
 
-        // The files as the next start finds them: nothing damaged, and no older than a couple of seconds.
+        // The files as the next start finds them: nothing damaged, and no older than a few seconds.
         const engine::PrefsLoad disk = engine::LoadPrefs(engine::PrefsFiles::In(folder));
         ASSERT_TRUE(disk.error.empty()) << disk.error;
         EXPECT_TRUE(disk.warnings.empty()) << disk.warnings.front();
@@ -142,7 +144,7 @@ TEST(KilledAtAnyMoment, WhatWasSavedTwoSecondsBeforeTheKillIsOnDiskAndPlayGoesOn
         for (std::size_t i = settled; i < held.size() && !found; ++i)
             found = held[i].hash == onDisk;
         EXPECT_TRUE(found) << "the disk holds none of the " << held.size() - settled
-                           << " states the game held from two seconds before the kill on, killed after "
+                           << " states the game held from three seconds before the kill on, killed after "
                            << playFor.count() << " ms";
 
         // Play goes on from the saved profile.
