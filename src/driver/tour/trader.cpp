@@ -138,6 +138,9 @@ void Tour::TraderOffers() {
             WaitUntil(
                 *driver, [&] { return Tappable(*driver, offer + "/Watch"); }, 10);
         }
+        // Pictured once the decline button has come too, so the window shows both of the player's choices.
+        WaitUntil(
+            *driver, [&] { return Tappable(*driver, offer + "/NoThanks"); }, 5);
         if (Tappable(*driver, offer + "/Watch"))
             Shot(*driver, "level2_offered_silver", WindowSubject(*driver, offer, "the silver offered for level 2"));
         else

@@ -124,8 +124,9 @@ void BuildUiMesh(const World& world, UiFont* font, const UiSpriteSet* sprites, U
     for (Canvas* canvas : CanvasesInDrawingOrder(world)) {
         if (!canvas->isActiveAndEnabled())
             continue;
+        // A window over the screen hides the world's labels too, so no price or sign peeks out round its edges.
         if (canvas->mode == Canvas::Mode::World &&
-            (canvas->coveredByHud() || !look.worldCanvasLayers.Contains(canvas->object().layer())))
+            (hudCovered || canvas->coveredByHud() || !look.worldCanvasLayers.Contains(canvas->object().layer())))
             continue;
         Walk walk(painter, *canvas, look, hudCovered);
         walk.Visit(canvas->object(), PaintState{}, true);

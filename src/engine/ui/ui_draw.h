@@ -4,7 +4,8 @@
 //
 // What the walk applies on the way down: canvas group alpha; a pressed button's look (darker and a little smaller
 // about its pivot, everything under it included); a disabled button's look (greyed); RectMask clipping (a scissor
-// rectangle on screen canvases; world canvases are not clipped).
+// rectangle on screen canvases; world canvases are not clipped). While a window covers the screen, no world canvas
+// is drawn.
 
 #include "engine/ui/ui_font.h"
 #include "engine/ui/ui_mesh.h"
@@ -16,8 +17,8 @@ class UiSpriteSet;
 class World;
 
 struct UiLook {
-    float pressedScale = 0.94f;
-    float pressedShade = 0.82f;
+    float pressedScale = 0.9f;
+    float pressedShade = 0.7f;
     float disabledShade = 0.92f;
     float disabledAlpha = 0.9f;
     // Panels in the world are drawn only on these layers, the ones the camera that shows the world draws.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -107,8 +108,10 @@ TEST_F(DrawFixture, APressedButtonShrinksAndDarkensWithItsChildren) {
     std::vector<UiVertex> held = VerticesOf(button), heldIcon = VerticesOf(icon);
     ASSERT_EQ(held.size(), idle.size());
     Rect a = BoundsOf(idle), b = BoundsOf(held);
-    EXPECT_NEAR(b.width, a.width * 0.94f, 0.05f);
-    EXPECT_NEAR(b.height, a.height * 0.94f, 0.05f);
+    const float scale = UiLook{}.pressedScale;
+    EXPECT_LT(scale, 0.95f) << "a press a player sees";
+    EXPECT_NEAR(b.width, a.width * scale, 0.05f);
+    EXPECT_NEAR(b.height, a.height * scale, 0.05f);
     EXPECT_NEAR(b.y, a.y, 1e-3) << "the pivot (the bottom centre) stays put";
     EXPECT_LT(held[0].color[1], idle[0].color[1]) << "darker";
     EXPECT_LT(BoundsOf(heldIcon).width, BoundsOf(idleIcon).width) << "the icon on it shrinks too";
@@ -387,9 +390,19 @@ TEST_F(DrawFixture, ATextNamingAFontDrawsWithItAndAnUnknownNameWithTheInterfaceF
 }
 
 // A window that the display hides under: while its cover shows, every element marked as the display's is left out
-// of the picture, with all it holds; the window and the rest still draw, and the display comes back once it goes.
+// of the picture, with all it holds, and so is every panel in the world (a price over a pad); the window and the
+// rest still draw, and the display and the world's panels come back once it goes.
 TEST_F(DrawFixture, TheDisplayIsNotDrawnWhileAWindowCoversIt) {
     world.SetService<UiEventSystem>(&ui);
+    SceneObject& board = world.CreateObject("PriceBoard");
+    board.AddBehaviour<Canvas>().mode = Canvas::Mode::World;
+    board.AddBehaviour<UiRect>().SetSizeDelta({200, 100});
+    SceneObject& price = world.CreateObject("Price", &board.transform());
+    price.AddBehaviour<UiRect>().Stretch();
+    price.AddBehaviour<UiImage>();
+    const auto worldBatches = [&] {
+        return std::count_if(mesh.batches.begin(), mesh.batches.end(), [](const UiBatch& b) { return b.world; });
+    };
     SceneObject& button = world.CreateObject("SideButton", &panel.canvas->transform());
     button.AddBehaviour<UiRect>().SetSizeDelta({100, 100});
     button.AddBehaviour<UiImage>();
@@ -400,7 +413,11 @@ TEST_F(DrawFixture, TheDisplayIsNotDrawnWhileAWindowCoversIt) {
     Draw();
     const std::size_t withDisplay = mesh.vertices.size();
     const std::size_t displayDrawn = VerticesOf(button).size() + VerticesOf(badge).size();
+    const std::size_t priceDrawn = VerticesOf(price).size();
     ASSERT_GT(displayDrawn, 0u);
+    ASSERT_GT(priceDrawn, 0u);
+    Draw();
+    ASSERT_GT(worldBatches(), 0);
 
     SceneObject& shade = world.CreateObject("Shade", &panel.canvas->transform());
     shade.AddBehaviour<UiRect>().Stretch();
@@ -408,14 +425,17 @@ TEST_F(DrawFixture, TheDisplayIsNotDrawnWhileAWindowCoversIt) {
     shade.AddBehaviour<HudCover>();
     Draw();
     EXPECT_EQ(mesh.vertices.size(), withDisplay) << "a cover that does not show hides nothing";
+    EXPECT_GT(worldBatches(), 0);
 
     shade.SetActive(true);
     Draw();
-    // The button and its badge go; the shade itself draws nothing.
-    EXPECT_EQ(mesh.vertices.size(), withDisplay - displayDrawn);
+    // The button and its badge go, and the board's price; the shade itself draws nothing.
+    EXPECT_EQ(mesh.vertices.size(), withDisplay - displayDrawn - priceDrawn);
+    EXPECT_EQ(worldBatches(), 0) << "the world's price peeks out round the window";
     EXPECT_FALSE(mesh.vertices.empty()) << "the window's own pieces still draw";
 
     shade.SetActive(false);
     Draw();
     EXPECT_EQ(mesh.vertices.size(), withDisplay);
+    EXPECT_GT(worldBatches(), 0);
 }

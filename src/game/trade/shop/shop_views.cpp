@@ -159,6 +159,7 @@ void SkinAnimalVendorView::Bind(engine::FieldBinder& b) {
     b.Field("Exit", Exit);
     b.Field("OffsetDistance", OffsetDistance);
     b.Field("RectTransform", RectTransform);
+    b.Field("Backdrop", Backdrop);
     b.Field("SkinZerirUIView", skinZerirUIView);
     b.Field("AnimalUIView", AnimalUIView);
     b.Field("BuffButtonRawImage", BuffButtonRawImage);
@@ -281,6 +282,7 @@ void SkinAnimalVendorView::OnVendorUIActivity(UiEntity, bool value) {
         if (scrollsPanel)
             scrollsPanel->ScrollToTop();
         object().SetActive(true);
+        scene_parts::Show(Backdrop, true);
         ShowPreviews(true);
         Slide(0);
     } else {
@@ -305,6 +307,7 @@ void SkinAnimalVendorView::Slide(float x) {
             // Once out of sight the shop goes as it came, so its cover no longer hides the heads-up display.
             if (self && away) {
                 self->ShowPreviews(false);
+                scene_parts::Show(self->Backdrop, false);
                 self->object().SetActive(false);
             }
         });

@@ -93,6 +93,8 @@ public:
     engine::Ref<engine::SceneObject> Exit;
     float OffsetDistance = -1500;
     engine::Ref<engine::UiRect> RectTransform;
+    // The shade over the play field while the shop is open, so the game behind the window stands back.
+    engine::Ref<engine::SceneObject> Backdrop;
     engine::Ref<SkinZerirUIView> skinZerirUIView;
     engine::Ref<AnimalUIGOView> AnimalUIView;
     engine::Ref<BuffButtonRawImageView> BuffButtonRawImage;
