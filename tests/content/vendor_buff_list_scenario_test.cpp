@@ -16,7 +16,7 @@ bool Shown(playtest::Driver& driver, const std::string& path) {
     return playtest::tour::Shown(driver, "VendorUI/Sheet/" + path);
 }
 
-// Where a part of the panel lies on the canvas ("" for the sheet itself), after a frame's layout.
+// Where a piece of the panel lies on the canvas ("" for the sheet itself), after a frame's layout.
 engine::Rect Bounds(playtest::Driver& driver, const std::string& path) {
     engine::SceneObject* object = playtest::tour::Find(driver, "VendorUI/Sheet" + (path.empty() ? "" : "/" + path));
     const auto* rect = object != nullptr ? object->GetBehaviour<engine::UiRect>() : nullptr;
