@@ -23,6 +23,7 @@
 #include "ecs/contexts.h"
 #include "engine/anim/animator.h"
 #include "engine/app/runtime.h"
+#include "engine/camera/camera.h"
 #include "engine/ecs/members.h"
 #include "engine/nav/nav_world.h"
 #include "engine/nav/navigation.h"
@@ -185,7 +186,12 @@ void Tour::CampBuildings() {
             const engine::SceneObject* board = Find(*driver, "Base/Registry/LockedPlacesWrapObject/GolemHouse0Board");
             if (board != nullptr && board->activeInHierarchy()) {
                 const PictureSubject subject{.what = "the golem works' board", .object = board};
-                FrameInCamp(*driver, {subject}, board->transform().position() + engine::Vec3{1.5f, 0, 2.5f});
+                // Aside and before it, so that the board stands whole at the lower left and the bot house beside it
+                // between the side buttons, clear of them, rather than under the right-hand ones.
+                const engine::Vec3 at = board->transform().position();
+                StandClear(*driver, {subject},
+                           {at + engine::Vec3{2.5f, 0, 4.0f}, at + engine::Vec3{1.5f, 0, 4.0f},
+                            at + engine::Vec3{1.5f, 0, 2.5f}});
                 Shot(*driver, "camp_lock_boards", subject);
             } else {
                 Miss("camp_lock_boards", "the golem works' board did not show");
@@ -198,16 +204,25 @@ void Tour::CampBuildings() {
                 return !profile.null() && profile.isShowingBaseElementNow();
             });
             if (revealed) {
-                // The camera flies over to the works as the board lifts: the picture waits for it to bring them whole
-                // into the view, clear of the HUD, while the reveal still shows.
+                // The camera flies over to the works as the board lifts: the picture waits for it to come to rest
+                // over them, as the player sees the reveal, with the works whole in the view and clear of the HUD,
+                // while the reveal still shows.
                 const PictureSubject works = NearestSubject(
                     *driver, GameMatcher::AllOf({GameMatcher::GolemSpawnBuilding, GameMatcher::Transform}), 1e9f,
                     "the golem works");
+                std::optional<engine::Vec3> lastSeenFrom;
                 WaitUntil(
                     *driver,
                     [&] {
                         GameEntity profile = game.userDataEntity();
-                        return profile.null() || !profile.isShowingBaseElementNow() || ClearOfHud(*driver, {works});
+                        if (profile.null() || !profile.isShowingBaseElementNow())
+                            return true;
+                        const engine::Camera* camera = PictureCamera(driver->runtime()->world());
+                        const std::optional<engine::Vec3> from =
+                            camera != nullptr ? std::optional{camera->transform().position()} : std::nullopt;
+                        const bool resting = from && lastSeenFrom && glm::distance(*from, *lastSeenFrom) < 0.02f;
+                        lastSeenFrom = from;
+                        return resting && ClearOfHud(*driver, {works});
                     },
                     5);
                 Shot(*driver, "camp_golem_works_reveal", works);
@@ -242,7 +257,12 @@ void Tour::CampBuildings() {
         *driver, [&] { return !worksZone.null() && worksZone.availableUpgrade().value; }, 5);
     if (PayInto(*driver, worksZone, [&] { return works.buildUpgradeLevel().value == 1; })) {
         const PictureSubject subject = EntitySubject(works, "the golem works");
-        FrameInCamp(*driver, {subject}, ScenePosition(works) + engine::Vec3{1, 0, -3.5f});
+        // Before the works and a little to their left, so that they stand whole in the middle, the bot house
+        // to their right clear of the side buttons and their golem's pads below.
+        const engine::Vec3 at = ScenePosition(works);
+        StandClear(
+            *driver, {subject},
+            {at + engine::Vec3{-1.5f, 0, -2.0f}, at + engine::Vec3{-0.5f, 0, -2.0f}, at + engine::Vec3{1, 0, -3.5f}});
         Shot(*driver, "camp_golem_works_upgrade", subject);
     } else {
         Miss("camp_golem_works_upgrade", "the golem works' upgrade was not paid");
@@ -257,7 +277,10 @@ void Tour::CampBuildings() {
         *driver, [&] { return !zone.null() && zone.availableUpgrade().value; }, 5);
     // The open zone beside the smithy, caught while the silver goes in.
     if (!zone.null() && zone.availableUpgrade().value) {
-        Walk(*driver, zone.bounds().value.center, 0.4f, 20);
+        // He pays from the zone's side nearer the smithy, so that the smithy and the launcher beyond it come in
+        // from the screen's left edge and from under the side buttons.
+        const engine::Bounds within = zone.bounds().value;
+        Walk(*driver, within.center - engine::Vec3{0.8f * within.extents.x, 0, 0}, 0.3f, 20);
         driver->RunFrames(40);
         Shot(*driver, "camp_armoury_upgrade_zone", EntitySubject(zone, "the armoury's upgrade zone"));
     } else {
@@ -267,15 +290,15 @@ void Tour::CampBuildings() {
         // The smithy puffs and its boxes turn to the next metal; the picture waits for a box or two.
         WaitUntil(
             *driver, [&] { return armoury.armouryCurentQuantityWeapon().value >= 2; }, 20);
-        // The hero stands a couple of steps before the smithy, so that its face, its boxes and the new weapon's
-        // sign all show, and the airport behind him drops out of the view with its labels rather than piling them
-        // over him.
+        // The hero stands at the smithy itself, so that it shows whole in the middle with its boxes and store, the
+        // launcher whole above it clear of the counters, and the airport behind him out of the view under the
+        // ability button; from a couple of steps before it the airport's roof is cut by the bottom edge.
         const PictureSubject armourySubject = EntitySubject(armoury, "the armoury");
         // Few spots: the smithy fills its store meanwhile, and the glowing ingot below needs it still at work.
         const engine::Vec3 forge = ScenePosition(armoury);
         StandClear(*driver, {armourySubject},
-                   {forge + engine::Vec3{-0.5f, 0, -2.5f}, forge + engine::Vec3{1.0f, 0, -2.5f},
-                    forge + engine::Vec3{1.0f, 0, -4.2f}});
+                   {forge + engine::Vec3{-0.5f, 0, 0.5f}, forge + engine::Vec3{-0.5f, 0, -2.5f},
+                    forge + engine::Vec3{1.0f, 0, -2.5f}});
         Shot(*driver, "camp_armoury_upgrade", armourySubject);
         // An ingot caught on its way through the furnace, half-way through its glow. The furnace opens on the
         // smithy's far side, so the hero goes round to stand beyond it, where the roof hides none of the ingot's way.

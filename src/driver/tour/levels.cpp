@@ -573,14 +573,15 @@ void Tour::MainMenuReturn() {
         return Finish(*driver, "main menu return");
     }
     // The hero first plays his way out of the level's start, so the menu shows the level where he left it, not
-    // where a restart puts him back.
+    // where a restart puts him back: far enough along the path that the camp's shrine and its labels drop behind
+    // the play button rather than stand over the attack pad.
     const std::optional<engine::Vec3> start = See(*driver).hero;
     campaign::CampaignBot bot(*driver, kTourBot);
     if (!start || !PlayUntil(
                       *driver, bot,
                       [&] {
                           const std::optional<engine::Vec3> hero = See(*driver).hero;
-                          return hero && Flat(*start, *hero) >= 6.0f;
+                          return hero && Flat(*start, *hero) >= 10.0f;
                       },
                       20))
         Miss("screen_main_menu_from_play", "the hero never left the level's start before the menu");

@@ -225,9 +225,10 @@ void Tour::BonusOffers() {
     } else {
         Miss("blade_fury_bonus_free", "the Blade Fury bonus button never showed");
     }
-    // Meanwhile the hero crosses the camp to stand beside the launcher and a few steps back from the field's edge,
-    // towards the camera, so that the paid fury whirls in a place of its own, not where the free one did, with the
-    // camp's buildings round it rather than the enemy field above it.
+    // Meanwhile the hero crosses the camp to stand just aside of the launcher and a few steps back from the field's
+    // edge, towards the camera, so that the paid fury whirls in a place of its own, not where the free one did, with
+    // the launcher whole above it and the plots below it out of the view with their prices, rather than cut at the
+    // screen's edges.
     if (GameEntity launcher = FirstMember(game, GameMatcher::Launcher); !launcher.null() && launcher.hasBounds()) {
         const engine::Bounds zone = launcher.bounds().value;
         engine::Vec3 back{0};
@@ -236,7 +237,7 @@ void Tour::BonusOffers() {
             back.y = 0;
             back = glm::length(back) > 0.1f ? glm::normalize(back) * 3.0f : engine::Vec3{0};
         }
-        WalkPath(*driver, zone.center - engine::Vec3{zone.extents.x + 1.2f, 0, 0} + back, 15);
+        WalkPath(*driver, zone.center - engine::Vec3{zone.extents.x + 0.5f, 0, 0} + back * 1.3f, 15);
     }
     if (offered()) {
         // The fury lasts five seconds; the offer stays a while longer, and the ability is still reloading.
