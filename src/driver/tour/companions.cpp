@@ -224,7 +224,17 @@ void Tour::WolfCoinRun() {
                       Finish(*driver, "wolf coin run"));
     if (!fetching)
         Miss("wolf_fetches_coin", "the wolf was never seen on its way to a coin");
-    // The wolf trots about its coins; the picture waits for it to come round into the view.
+    // The wolf trots about its coins; the picture waits for it to come round close beside the hero, where its
+    // coins show in the middle of the view, or else at least into the view.
+    WaitUntil(
+        *driver,
+        [&] {
+            GameEntity wolf = Wolf(game);
+            const auto hero = driver->game()->heroPosition();
+            return !wolf.null() && hero && Flat(ScenePosition(wolf), *hero) < 2.5f &&
+                   InClearSight(*driver, AnimalSubject(*driver, "the wolf with its coins"));
+        },
+        8);
     ShotOnceInSight(*driver, "wolf_coins_on_back", [&] { return AnimalSubject(*driver, "the wolf with its coins"); });
     Finish(*driver, "wolf coin run");
 }

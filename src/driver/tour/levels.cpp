@@ -67,7 +67,8 @@ constexpr MainLevel kMainLevels[] = {
     // Among the reeds, the hero clear of his own bots.
     {5, 10, "swamp", 22, {.fewestInView = 1, .heroInClearSight = true}},
     {6, 13, "jungle"},
-    {7, 16, "fungal_grove"},
+    // Further into the grove, the hero clear of the giant mushrooms and of his own bots.
+    {7, 16, "fungal_grove", 20, {.fewestInView = 3, .heroInClearSight = true}},
     {8, 20, "tundra"},
     {9, 24, "volcano"},
 };

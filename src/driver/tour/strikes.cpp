@@ -121,9 +121,10 @@ void Tour::StrikeZonesAndWarden() {
     // player of the last level has, so the bot's pay before the battle reaches that band; left to the bot alone,
     // the coins go first to the bot house beside the start.
     BuyArmouryUpgrade(*driver);
-    // In the launcher's zone the hero steps to its front corner on the camera's right, beside the catapult that
-    // stands in its middle, so that he shows on the striped plate rather than inside the catapult's frame.
-    const engine::Vec3 front = CameraStep(*driver, 0.8f, 1.0f);
+    // In the launcher's zone the hero steps to its front corner on the camera's left, beside the catapult that
+    // stands in its middle, so that he shows on the striped plate rather than inside the catapult's frame; the
+    // camp's tree on the right of the launcher then stands off the view's edge.
+    const engine::Vec3 front = CameraStep(*driver, 0.8f, -1.0f);
     if (standIn(GameMatcher::Launcher, "strike_zone_tnt", front)) {
         // The hero in the launcher's zone as its arm flings the block out towards the squads, before the camera
         // follows the block.
@@ -348,12 +349,12 @@ void Tour::StrikeRecharge() {
         // The walk stops where the recharge ends, as the glider's turn is looked at then.
         const auto start = driver->game()->heroPosition();
         if (view != nullptr && launcher.hasBounds()) {
-            // Off its right side, level with it, the launcher and its large timer beside him on the camera's
-            // left: there they stand in the open middle of the view, clear of the side buttons and the ability
-            // button below them, with the camp and the field beyond rather than bare sand round them.
+            // Off its left side, level with it, the launcher and its large timer beside him on the camera's
+            // right: the camp's tree on that side then stands out of the view, and the airport's zone, nearer
+            // the camera, stays clear of his way there and back.
             const engine::Bounds zone = launcher.bounds().value;
             const float reach = std::max(zone.extents.x, zone.extents.z);
-            const engine::Vec3 beside = zone.center + CameraStep(*driver, 0.0f, reach + 1.2f);
+            const engine::Vec3 beside = zone.center + CameraStep(*driver, 0.3f, -(reach + 1.0f));
             SteerUntil(
                 *driver, beside,
                 [&] {
@@ -512,7 +513,7 @@ void Tour::GliderAndDragon(Driver& driver) {
 }
 
 // The glider from the bonus column, its target cross steered onto the enemies until the flight is over.
-void Tour::GliderStrike(Driver& driver, const std::string& name) {
+void Tour::GliderStrike(Driver& driver, const std::string& name, bool heroOnceLanded) {
     GameContext& game = driver.game()->contexts().game;
     auto flying = [&] { return Flying(game); };
     // The stick steers the target cross while the glider flies, as a player aims it: onto the nearest enemy.
@@ -556,6 +557,28 @@ void Tour::GliderStrike(Driver& driver, const std::string& name) {
     const auto* glider = driver.game()->runtime().world().FindBehaviour<ElytraPlayerView>(true);
     const PictureSubject gliderSubject{.what = "the glider", .object = glider != nullptr ? &glider->object() : nullptr};
     auto gliderOnTarget = [&] { return onTarget() && (glider == nullptr || InClearSight(driver, gliderSubject)); };
+    if (heroOnceLanded) {
+        // What the flight held shows on the hero once he is back on the ground: his buff's ring grows round him
+        // again and its button's clock goes on from where it stopped. He steps off the airport's pad first, up
+        // and to the left, out from under the labels piled over it, while the ring's tween runs.
+        std::optional<engine::Vec3> clear;
+        auto aimThenStepOff = [&] {
+            if (flying())
+                return aimCross();
+            const auto hero = driver.game()->heroPosition();
+            if (!clear && hero)
+                clear = *hero + engine::Vec3{-2.5f, 0, 4.5f};
+            if (!hero || !clear || Flat(*hero, *clear) < 0.5f) {
+                driver.LiftFinger();
+                return (void)driver.RunFrames(1);
+            }
+            driver.HoldStickTowards(*clear);
+        };
+        BonusStrike(
+            driver, "Wings", name, flying, 3 * kFramesPerSecond, [&] { return !flying(); }, aimThenStepOff, 45);
+        driver.LiftFinger();
+        return;
+    }
     BonusStrike(driver, "Wings", name, flying, 4, gliderOnTarget, aimCross, 25, gliderSubject);
     for (int i = 0; i < 30 * kFramesPerSecond && flying(); ++i)
         aimCross();
