@@ -255,10 +255,9 @@ void Tour::LionCompanion() {
         *driver, [&] { return Tappable(*driver, "ShopButton"); }, 5);
     if (!TakeAnimal(*driver, "Lion", "lion_companion"))
         return Finish(*driver, "lion companion");
-    // An animal calls out every 35 to 50 seconds while it goes along. The hero then walks a few steps east across
-    // the camp, away from the first bot house behind his start, then a few towards the camera, and stops; the lion,
-    // which keeps behind him, comes down after him onto open ground past the starter stand, its face and mane turned
-    // to the camera, rather than showing its back from above.
+    // An animal calls out every 35 to 50 seconds while it goes along. The hero then walks a few steps towards the
+    // camera, past the starter stand, and stops; the lion, which keeps behind him, comes down after him onto open
+    // ground, its face and mane turned to the camera, rather than showing its back from above.
     driver->RunFrames(8 * kFramesPerSecond);
     if (const auto hero = driver->game()->heroPosition())
         WalkPath(*driver, *hero + engine::Vec3{1.0f, 0, -5.0f}, 3);
