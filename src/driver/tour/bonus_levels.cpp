@@ -446,7 +446,22 @@ void Tour::BonusLevelLeft() {
             return true;
         },
         15);
+    // The crewmen he felled sink away through the deck before the picture, rather than lying about him.
+    const auto fallenNear = [&] {
+        const auto hero = driver->game()->heroPosition();
+        for (GameEntity fallen :
+             Members(driver->game()->contexts().game,
+                     GameMatcher::AllOf({GameMatcher::Enemy, GameMatcher::Unit, GameMatcher::Transform})
+                         .NoneOf({GameMatcher::Alive}))) {
+            const engine::SceneTransform* at = TransformOf(fallen);
+            if (hero && at != nullptr && at->object().activeInHierarchy() && Flat(ScenePosition(fallen), *hero) < 10.0f)
+                return true;
+        }
+        return false;
+    };
     if (heroClear) {
+        WaitUntil(
+            *driver, [&] { return !fallenNear(); }, 12);
         driver->RunFrames(20);
         Shot(*driver, "bonus_level_resumed", shipChest);
     } else {
