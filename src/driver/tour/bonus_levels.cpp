@@ -48,12 +48,17 @@ using engine::ecs::Matcher;
 namespace {
 
 // A bonus level's chests of every kind, and its keys, which a picture of the level keeps whole or leaves out.
-std::vector<const engine::SceneObject*> ChestsNear(Driver& driver, engine::Vec3 at) {
-    constexpr float kInView = 14.0f;
+std::vector<const engine::SceneObject*> ChestsNear(Driver& driver, engine::Vec3 at, float reach = 14.0f) {
     return ObjectsNear(driver,
                        GameMatcher::AnyOf({GameMatcher::Key, GameMatcher::ChestView, GameMatcher::ChestKey,
                                            GameMatcher::ChestBonusPack, GameMatcher::ChestEventType}),
-                       at, kInView);
+                       at, reach);
+}
+
+// Whether a spot on the ground lies within `margin` of an area, seen from above: a hero standing there may be in it.
+bool Near(const engine::Bounds& area, engine::Vec3 spot, float margin) {
+    return std::abs(spot.x - area.center.x) < area.extents.x + margin &&
+           std::abs(spot.z - area.center.z) < area.extents.z + margin;
 }
 
 }  // namespace
@@ -262,10 +267,16 @@ void Tour::ExitByPortal(Driver& driver) {
     if (portals.empty() || !SetActiveOn(portals.front()))
         return (void)Miss("bonus_level_exit_portal", "no exit portal lit up");
     const engine::Vec3 at = portals.front().bounds().value.center;
-    // Close beside it and a little in front, so that the whole arch stands in the view.
-    WalkPath(driver, at + engine::Vec3{1.0f, 0, -2.5f}, 40);
+    // Close before it, so that the whole arch stands in the view, with the armour chest up the cave whole and
+    // clear of the side buttons or out of the view.
+    const engine::Vec3 before = at + engine::Vec3{-0.5f, 0, -2.5f};
+    WalkPath(driver, before, 40);
     driver.RunFrames(20);
-    Shot(driver, "bonus_level_exit_portal", EntitySubject(portals.front(), "the lit exit portal"));
+    const PictureSubject portal = EntitySubject(portals.front(), "the lit exit portal");
+    std::vector<engine::Vec3> spots = SpotsAround(before, 1.0f, 2);
+    std::erase_if(spots, [&](engine::Vec3 spot) { return Near(portals.front().bounds().value, spot, 1.0f); });
+    StandClear(driver, {portal}, spots, ChestsNear(driver, at, 12.0f));
+    Shot(driver, "bonus_level_exit_portal", portal);
     // The hero counts as in the portal once it stands still there.
     WalkPath(driver, at, 10);
     const std::string yes = "BonusLevelExitConfirmationWindow/Panel/Yes";
@@ -435,7 +446,22 @@ void Tour::BonusLevelLeft() {
             return true;
         },
         15);
+    // The crewmen he felled sink away through the deck before the picture, rather than lying about him.
+    const auto fallenNear = [&] {
+        const auto hero = driver->game()->heroPosition();
+        for (GameEntity fallen :
+             Members(driver->game()->contexts().game,
+                     GameMatcher::AllOf({GameMatcher::Enemy, GameMatcher::Unit, GameMatcher::Transform})
+                         .NoneOf({GameMatcher::Alive}))) {
+            const engine::SceneTransform* at = TransformOf(fallen);
+            if (hero && at != nullptr && at->object().activeInHierarchy() && Flat(ScenePosition(fallen), *hero) < 10.0f)
+                return true;
+        }
+        return false;
+    };
     if (heroClear) {
+        WaitUntil(
+            *driver, [&] { return !fallenNear(); }, 12);
         driver->RunFrames(20);
         Shot(*driver, "bonus_level_resumed", shipChest);
     } else {

@@ -265,12 +265,12 @@ void Tour::LionCompanion() {
         *driver, [&] { return Tappable(*driver, "ShopButton"); }, 5);
     if (!TakeAnimal(*driver, "Lion", "lion_companion"))
         return Finish(*driver, "lion companion");
-    // An animal calls out every 35 to 50 seconds while it goes along. The hero then walks a few steps east across
-    // the camp, away from the first bot house behind his start, and stops; the lion, which keeps behind him, comes up
-    // after him onto open ground, its face and mane turned to the camera, rather than showing its back from above.
+    // An animal calls out every 35 to 50 seconds while it goes along. The hero then walks a few steps towards the
+    // camera, past the starter stand, and stops; the lion, which keeps behind him, comes down after him onto open
+    // ground, its face and mane turned to the camera, rather than showing its back from above.
     driver->RunFrames(8 * kFramesPerSecond);
     if (const auto hero = driver->game()->heroPosition())
-        WalkPath(*driver, *hero + engine::Vec3{6.0f, 0, 0}, 3);
+        WalkPath(*driver, *hero + engine::Vec3{1.0f, 0, -5.0f}, 3);
     driver->LiftFinger();
     driver->RunFrames(kFramesPerSecond / 2);
     // The armoury's store count stands at the bottom of the view from there: the hero shifts a step or so until
@@ -280,8 +280,23 @@ void Tour::LionCompanion() {
         const engine::SceneObject* storeCount = armoury != nullptr && armoury->currentArmouryResource
                                                     ? &armoury->currentArmouryResource->object()
                                                     : nullptr;
-        StandClear(*driver, {AnimalSubject(*driver, "the lion")}, SpotsAround(*hero, 1.0f, 1), {storeCount});
+        // Never a step back north: the hero would turn round and the lion, keeping behind him, would walk round
+        // in front of him and show its back.
+        std::vector<engine::Vec3> spots = SpotsAround(*hero, 1.0f, 1);
+        std::erase_if(spots, [&](engine::Vec3 spot) { return spot.z > hero->z; });
+        StandClear(*driver, {AnimalSubject(*driver, "the lion")}, spots, {storeCount});
     }
+    // The lion comes to rest at its place behind the hero, which a moving one would cross.
+    WaitUntil(
+        *driver,
+        [&] {
+            for (GameEntity animal : Members(driver->game()->contexts().game, GameMatcher::Animal))
+                if (animal.hasAnimalView() && animal.animalView().value &&
+                    animal.animalView().value->object().activeInHierarchy() && animal.hasVelocityRatio())
+                    return animal.velocityRatio().value < 0.05f;
+            return true;
+        },
+        3);
     // Trailing the hero it may still be under the side panel: the picture waits for it to come out beside him.
     ShotOnceInSight(*driver, "lion_companion", [&] { return AnimalSubject(*driver, "the lion"); });
     driver->RunFrames(52 * kFramesPerSecond);

@@ -426,7 +426,8 @@ void Tour::StageResumed() {
     }
     driver->RunFrames(kFramesPerSecond);
     if (stepIn(10)) {
-        driver->RunFrames(20);
+        // Long enough into the new capture for the cloth to come down the pole in the hero's colours.
+        driver->RunFrames(90);
         Shot(*driver, "winner_flag_stepped_back", EntitySubject(taken, "the flag being taken"));
     } else {
         Miss("winner_flag_stepped_back", "the hero did not come back into the flag's area");
