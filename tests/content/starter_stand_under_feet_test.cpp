@@ -16,19 +16,19 @@
 
 namespace {
 
-// The lowest point of a part of the drawn model at rest, in the world; nothing when the model has no such part.
-std::optional<float> PartBottom(const engine::render::MeshRenderer& drawn, std::string_view part) {
+// The lowest point of one piece of the drawn model at rest, in the world; nothing when the model has no such piece.
+std::optional<float> PieceBottom(const engine::render::MeshRenderer& drawn, std::string_view piece) {
     const engine::render::ModelAsset& model = *drawn.model();
-    const int index = model.FindPart(part);
+    const int index = model.FindPart(piece);
     if (index < 0)
         return std::nullopt;
-    std::vector<glm::mat4> parts;
-    model.PartMatrices(drawn.pose(), parts);
+    std::vector<glm::mat4> pieces;
+    model.PartMatrices(drawn.pose(), pieces);
     const glm::mat4& toWorld = drawn.object().transform().localToWorld();
     std::optional<float> bottom;
     for (const engine::render::Vertex& v : model.meshData().vertices)
         if (v.part == index) {
-            const float y = (toWorld * parts[v.part] * glm::vec4(v.position, 1.0f)).y;
+            const float y = (toWorld * pieces[v.part] * glm::vec4(v.position, 1.0f)).y;
             bottom = std::min(bottom.value_or(y), y);
         }
     return bottom;
@@ -55,7 +55,7 @@ TEST(StarterStand, StaysWellBelowTheBellyOfEveryCompanion) {
         const auto* body = copy.GetBehaviour<engine::render::MeshRenderer>();
         ASSERT_TRUE(body != nullptr && body->model() != nullptr);
         // The belly stands on the legs: how high it is over the paws is how much leg shows.
-        const std::optional<float> belly = PartBottom(*body, "body");
+        const std::optional<float> belly = PieceBottom(*body, "body");
         ASSERT_TRUE(belly.has_value());
         const float legs = *belly - copy.transform().position().y;
         EXPECT_LT(standTop, legs / 3.0f) << "the stand is " << standTop << " m high, the legs " << legs << " m long";
