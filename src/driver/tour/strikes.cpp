@@ -570,9 +570,17 @@ void Tour::GliderStrike(Driver& driver, const std::string& name) {
 
 void Tour::BladeFury(Driver& driver, campaign::CampaignBot& bot) {
     // The giant can outlast the TNT's flight: fired from it, the whirl would circle a figure three times the hero's
-    // size and hide behind it, so the hero fights on until the giant has gone and he stands in his own form.
+    // size and hide behind it, so the hero fights on until the giant has gone and he stands in his own form. A
+    // giant that would outlast the battle fires it all the same while enough of the squads are left to whirl into.
+    constexpr int kEnemiesLeftForFury = 5;
+    GameContext& game = driver.game()->contexts().game;
     PlayUntil(
-        driver, bot, [&] { return !InWardenForm(driver.game()->contexts().game); }, 90);
+        driver, bot,
+        [&] {
+            return !InWardenForm(game) ||
+                   static_cast<int>(MemberCount(game, units::LivingEnemies())) <= kEnemiesLeftForFury;
+        },
+        90);
     // The hero goes back to the fight, and fires the ability there once it is charged.
     auto ready = [&] { return Tappable(driver, "AbilityButton/Face"); };
     PlayUntil(
