@@ -2,6 +2,8 @@
 #include "core/common/core_test_support.h"
 #include "engine/ecs/members.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
 #include "ui/hud/hud_systems.h"
 #include "ui/hud/money_systems.h"
 #include "ui/hud/money_views.h"
@@ -85,6 +87,29 @@ TEST_F(HudTest, AWardenWithoutHealthShowsThePlayerPanel) {
     EXPECT_TRUE(Shows(panel));
     hero.ReplaceWardenHealh(300);
     EXPECT_TRUE(Shows(wardenPanel, true));
+}
+
+// From the tenth level on the giant gets a set health, not a multiple of the hero's: its bar starts full all the
+// same, and a second form starts full again.
+TEST_F(HudTest, TheWardensBarIsFullAtTheHealthItsFormBeganWith) {
+    engine::SceneObject& barObject = world.CreateObject("Fill", &warden->object().transform());
+    barObject.AddBehaviour<engine::UiRect>();
+    engine::UiImage& bar = barObject.AddBehaviour<engine::UiImage>();
+    warden->hpBar = engine::Ref<engine::UiImage>(&bar);
+    hero.ReplaceMaxHealth(1000);
+    hero.ReplaceWardenActive(true);
+    hero.ReplaceWardenHealh(404);
+    Frame(systems);
+    EXPECT_FLOAT_EQ(bar.fillAmount(), 1.0f);
+    hero.ReplaceWardenHealh(101);
+    Frame(systems);
+    EXPECT_FLOAT_EQ(bar.fillAmount(), 0.25f);
+    hero.ReplaceWardenActive(false);
+    Frame(systems);
+    hero.ReplaceWardenActive(true);
+    hero.ReplaceWardenHealh(300);
+    Frame(systems);
+    EXPECT_FLOAT_EQ(bar.fillAmount(), 1.0f);
 }
 
 class MoneyTest : public CoreTest {

@@ -589,7 +589,8 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
             // anyway, so the fight goes on exactly as without it. It waits a second of the bar shown, over
             // however many hits, for a moment when no other figure stands over the bar: each hit shows the bar a
             // moment and a half only, so a wait that starts again with every hit would never end. It comes a
-            // second after the strike's picture at the soonest, which would else be the same frame twice.
+            // second after the strike's picture at the soonest, which would else be the same frame twice, and
+            // between the hero's steps: the stick's ring, shown while the thumb is down, would lie over the pair.
             if (accept && !hurtShown && (struckAt < 0 || driver.frames() >= struckAt + kFramesPerSecond)) {
                 if (!tigerHurt())
                     hurtSince = -1;
@@ -597,6 +598,7 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
                     hurtSince = driver.frames();
                 else if (const PictureSubject hurt{.what = "the hurt tiger", .object = TigerObject(game)};
                          ++hurtFrames, driver.frames() >= hurtSince + 15 && InSight(driver, hurt) &&
+                                           !Shown(driver, "Joystick/Background") &&
                                            (TigerBarClear(driver, game) || hurtFrames >= kFramesPerSecond)) {
                     hurtShown = true;
                     TakeInSight(driver, "companion_health_bar", hurt);

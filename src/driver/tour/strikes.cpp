@@ -51,8 +51,9 @@ using engine::ecs::Matcher;
 
 namespace {
 
-// How long after its burst of crystals begins the leaving warden has shrunk half-way into it, in frames.
-constexpr int kWardenShrunk = 38;
+// How long after its burst of crystals begins the leaving warden has begun to shrink into it, still large enough
+// to read on a phone, in frames.
+constexpr int kWardenShrunk = 22;
 
 // How long after a blow on the warden its sparks have flown out round it, in frames.
 constexpr int kSparksFlownOut = 7;
@@ -211,13 +212,17 @@ void Tour::StrikeZonesAndWarden() {
     bool leaving = false;
     bool flashed = false;
     // The giant leaves by its despawn clip, then bursts into crystals before the smoke takes it: the picture is
-    // of the giant shrunk half-way into its burst of crystals, which tells it is going, not of the first frame of
-    // the clip, which looks like any other, nor of the burst's first frames, where it still stands whole.
+    // of the giant as it shrinks into its burst of crystals, which tells it is going, not of the first frame of
+    // the clip, which looks like any other, nor of the burst's first frames, where it still stands whole, nor of
+    // its end, where the giant is a speck.
     const auto bursting = [&] {
         const engine::SceneObject* burst = Find(*driver, "Warden/SpawnBurst");
         const auto* effect = burst != nullptr ? burst->GetBehaviour<engine::ParticleEffect>() : nullptr;
         return effect != nullptr && effect->isPlaying();
     };
+    // The blow is best caught while the giant stands out of the enemies round it; a giant that never does is
+    // pictured at its next blow once this long has gone by.
+    constexpr int kStandOutFrames = 30 * kFramesPerSecond;
     for (int i = 0; i < 120 * kFramesPerSecond && InWardenForm(game); ++i) {
         if (!leaving && MemberCount(game, GameMatcher::StartTransformToPlayer) > 0 && bursting()) {
             leaving = true;
@@ -226,7 +231,8 @@ void Tour::StrikeZonesAndWarden() {
         }
         // A blow on the giant, caught while its flicker is lit and its sparks have flown out from it: on the
         // frame of the blow they are a speck at its back.
-        if (!flashed && MemberCount(game, GameMatcher::StartTransformToPlayer) == 0 && WardenFlickerLit(*driver)) {
+        if (!flashed && MemberCount(game, GameMatcher::StartTransformToPlayer) == 0 && WardenFlickerLit(*driver) &&
+            (i >= kStandOutFrames || StandsOut(*driver, WardenSubject(*driver), 5))) {
             flashed = true;
             driver->RunFrames(kSparksFlownOut);
             for (int lit = 0; lit < 10 && !WardenFlickerLit(*driver); ++lit)
@@ -586,6 +592,18 @@ void Tour::GliderStrike(Driver& driver, const std::string& name, bool heroOnceLa
 }
 
 void Tour::BladeFury(Driver& driver, campaign::CampaignBot& bot) {
+    // The giant can outlast the TNT's flight: fired from it, the whirl would circle a figure three times the hero's
+    // size and hide behind it, so the hero fights on until the giant has gone and he stands in his own form. A
+    // giant that would outlast the battle fires it all the same while enough of the squads are left to whirl into.
+    constexpr int kEnemiesLeftForFury = 5;
+    GameContext& game = driver.game()->contexts().game;
+    PlayUntil(
+        driver, bot,
+        [&] {
+            return !InWardenForm(game) ||
+                   static_cast<int>(MemberCount(game, units::LivingEnemies())) <= kEnemiesLeftForFury;
+        },
+        90);
     // The hero goes back to the fight, and fires the ability there once it is charged.
     auto ready = [&] { return Tappable(driver, "AbilityButton/Face"); };
     PlayUntil(

@@ -89,6 +89,14 @@ bool InClearSight(Driver& driver, const PictureSubject& subject, float mostCover
     return rect && ModelsInFront(driver.runtime()->world(), *camera, *subject.object, *rect).share <= mostCovered;
 }
 
+bool StandsOut(Driver& driver, const PictureSubject& subject, float reach, float mostCovered) {
+    if (!InClearSight(driver, subject, mostCovered))
+        return false;
+    const engine::ecs::Matcher fighters = units::AttackTargets().AllOf({GameMatcher::Transform});
+    return ClearOfHud(driver, {subject}, ObjectsNear(driver, fighters, subject.object->transform().position(), reach),
+                      true);
+}
+
 bool Tappable(Driver& driver, const std::string& name) {
     for (const std::string& path : driver.TappableButtons())
         if (path == name || path.ends_with("/" + name))

@@ -48,6 +48,11 @@ inline constexpr float kMostlyClear = 0.15f;
 // (a share): a figure a player picks out at a glance, not one dug out of a heap.
 bool InClearSight(Driver& driver, const PictureSubject& subject, float mostCovered = kMostlyClear);
 
+// Whether a figure of a fight stands out of it: in clear sight as above, and every fighter within `reach` of it
+// (either side, the hero, the companions) whole on the screen or off it, none under the heads-up display, so
+// that the fight round the figure is not a heap cut at the screen's edge.
+bool StandsOut(Driver& driver, const PictureSubject& subject, float reach, float mostCovered = kMostlyClear);
+
 // Whether a finger can reach a button of that name, or whose path ends in it.
 bool Tappable(Driver& driver, const std::string& name);
 

@@ -6,8 +6,6 @@
 #include <cmath>
 #include <vector>
 
-#include "core/app/app_run.h"
-#include "core/configs/game_config.h"
 #include "core/views/scene_parts.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_manager.h"
@@ -196,8 +194,6 @@ void UIWardenHUD::Bind(engine::FieldBinder& b) {
 void UIWardenHUD::Init(UiEntity) {
     if (engine::SceneObject* panel = pad.get())
         group_ = panel->GetBehaviour<engine::CanvasGroup>();
-    if (auto* run = world().TryService<AppRun>())
-        config_ = &run->configs.GetConfig<GameConfig>();
 }
 
 void UIWardenHUD::Fade(float alpha, float duration) {
@@ -212,14 +208,17 @@ void UIWardenHUD::OnUIWardenHUDHide(UiEntity) {
     Fade(0.0f, 0.5f);
 }
 
-void UIWardenHUD::OnWardenHealh(GameEntity entity, int value) {
-    const int multiplier = config_ != nullptr ? config_->wardenHealthMultiplay : 1;
-    const int maximum = multiplier * (entity.hasMaxHealth() ? entity.maxHealth().value : 0);
+void UIWardenHUD::OnWardenHealh(GameEntity, int value) {
+    // The bar is full at the health the form began with. A multiple of the hero's health would not do: from the
+    // tenth level on the giant gets a set amount instead, and its bar stood all but empty from the first blow.
+    full_ = std::max(full_, value);
     if (engine::UiImage* bar = hpBar.get())
-        bar->SetFillAmount(Ratio(value, maximum));
+        bar->SetFillAmount(Ratio(value, full_));
 }
 
 void UIWardenHUD::OnWardenActive(GameEntity, bool value) {
+    if (!value)
+        full_ = 0;
     scene_parts::Show(pad, value);
 }
 

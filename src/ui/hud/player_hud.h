@@ -15,7 +15,6 @@ class CanvasGroup;
 class UiImage;
 class UiText;
 }  // namespace engine
-class GameConfig;
 
 class UIPlayerHUD final : public MonoBehAdvUi,
                           public IHealthListener,
@@ -74,7 +73,7 @@ public:
 
     float TimeBeforeStartHide() const { return timeBeforeStartHide; }
     void Bind(engine::FieldBinder& binder) override;
-    // Only caches the pad's fade and the config; the panel keeps no link to its entity.
+    // Only caches the pad's fade; the panel keeps no link to its entity.
     void Init(UiEntity entity) override;
     void OnWardenHealh(GameEntity entity, int value) override;
     void OnWardenActive(GameEntity entity, bool value) override;
@@ -84,7 +83,8 @@ public:
 private:
     void Fade(float alpha, float duration);
     engine::Ref<engine::CanvasGroup> group_;
-    const GameConfig* config_ = nullptr;
+    // The health the giant's current form began with, the bar's full length; naught between forms.
+    int full_ = 0;
 };
 
 // The elytra bombs left; it stands where the villager counter is while the hero flies.
