@@ -29,6 +29,21 @@ BlendPair FindBlendPair(const std::vector<BlendMotion>& motions, float value) {
     return {a, b, span > 0 ? (value - motions[a].threshold) / span : 1.0f};
 }
 
+// A binding keeps a turn's quaternion and a position's or scale's vector in one four-float slot; the sums are
+// worked in the quaternion's and vector's own arithmetic, so they come out as they would in fields of their own.
+Quat TurnOf(const Vec4& slot) {
+    return Quat(slot.w, slot.x, slot.y, slot.z);
+}
+Vec4 SlotOf(const Quat& turn) {
+    return Vec4(turn.x, turn.y, turn.z, turn.w);
+}
+Vec3 VectorOf(const Vec4& slot) {
+    return Vec3(slot);
+}
+Vec4 SlotOf(const Vec3& vector) {
+    return Vec4(vector, 0.0f);
+}
+
 // Time into a clip at a normalised state time.
 float ClipTimeAt(const AnimationClip& clip, float normalized) {
     return clip.LocalTime(normalized * clip.length());
@@ -107,18 +122,20 @@ void Animator::BindParts() {
     if (bound_)
         return;
     // Put the parts back where they rested before binding anew, so a swap does not leave a half-played pose.
-    for (const Binding& b : bindings_) {
-        SceneTransform* t = b.target.get();
+    for (std::size_t i = 0; i < bindings_.size(); ++i) {
+        const Binding& b = bindings_[i];
+        SceneTransform* t = bindingTargets_[i].target.get();
         if (t == nullptr)
             continue;
         if (b.property == ClipProperty::Position)
-            t->SetLocalPosition(b.rest);
+            t->SetLocalPosition(VectorOf(b.rest));
         else if (b.property == ClipProperty::Scale)
-            t->SetLocalScale(b.rest);
+            t->SetLocalScale(VectorOf(b.rest));
         else
-            t->SetLocalRotation(b.restRotation);
+            t->SetLocalRotation(TurnOf(b.rest));
     }
     bindings_.clear();
+    bindingTargets_.clear();
     clipBindings_.clear();
     stateBindings_.clear();
     motionBindings_.clear();
@@ -140,22 +157,27 @@ void Animator::BindParts() {
                 SceneTransform* target = track.path.empty() ? &transform() : transform().Find(track.path);
                 index = static_cast<int>(keys.size());
                 keys.push_back(key);
-                Binding b{Ref<SceneTransform>(target), track.property};
+                Binding b;
+                b.property = track.property;
+                Quat restRotation(1, 0, 0, 0);
                 if (target != nullptr) {
-                    b.rest = track.property == ClipProperty::Position ? target->localPosition() : target->localScale();
-                    b.restRotation = target->localRotation();
+                    restRotation = target->localRotation();
+                    if (track.property == ClipProperty::Rotation)
+                        b.rest = SlotOf(restRotation);
+                    else
+                        b.rest = SlotOf(track.property == ClipProperty::Position ? target->localPosition()
+                                                                                 : target->localScale());
                 }
                 // The very steps ApplyPose takes for a part that no clip moves, so passing over one that already
                 // stands so changes nothing.
-                b.restTurn = glm::normalize(Quat(0, 0, 0, 0) + b.restRotation * 1.0f);
-                b.restHeld = glm::normalize(b.restTurn);
+                b.restTurn = glm::normalize(Quat(0, 0, 0, 0) + restRotation * 1.0f);
                 bindings_.push_back(b);
+                bindingTargets_.push_back({Ref<SceneTransform>(target), glm::normalize(b.restTurn)});
             }
-            cb.binding.push_back(bindings_[static_cast<std::size_t>(index)].target ? index : -1);
+            cb.tracks.push_back({bindingTargets_[static_cast<std::size_t>(index)].target ? index : -1, 0});
             if (track.path.empty())
                 movesOwnObject_ = true;
         }
-        cb.spans.assign(cb.binding.size(), 0);
         clipBindings_.push_back(std::move(cb));
     }
     // Each state finds its clips' bindings by index while it plays, never by a search.
@@ -431,8 +453,7 @@ void Animator::Pose() {
         return;
     posed_ = true;
     for (Binding& b : bindings_) {
-        b.sum = Vec3(0);
-        b.rotationSum = Quat(0, 0, 0, 0);
+        b.sum = Vec4(0.0f);
         b.weight = 0;
     }
     float w = transitionProgress();
@@ -471,18 +492,20 @@ void Animator::AccumulateClip(ClipBindings& cb, float localTime, float weight) {
         return;
     const auto& tracks = cb.clip->tracks();
     for (std::size_t i = 0; i < tracks.size(); ++i) {
-        int index = cb.binding[i];
-        if (index < 0)
+        TrackBinding& track = cb.tracks[i];
+        if (track.binding < 0)
             continue;
-        Binding& b = bindings_[static_cast<std::size_t>(index)];
+        Binding& b = bindings_[static_cast<std::size_t>(track.binding)];
         if (b.property == ClipProperty::Rotation) {
-            Quat q = tracks[i].SampleRotation(localTime, cb.spans[i]);
+            Quat q = tracks[i].SampleRotation(localTime, track.span);
+            Quat sum = TurnOf(b.sum);
             // Keep every rotation in one hemisphere so the weighted sum does not cancel out.
-            if (b.weight > 0 && glm::dot(b.rotationSum, q) < 0)
+            if (b.weight > 0 && glm::dot(sum, q) < 0)
                 q = -q;
-            b.rotationSum += q * weight;
+            sum += q * weight;
+            b.sum = SlotOf(sum);
         } else {
-            b.sum += tracks[i].SampleVector(localTime, cb.spans[i]) * weight;
+            b.sum = SlotOf(VectorOf(b.sum) + tracks[i].SampleVector(localTime, track.span) * weight);
         }
         b.weight += weight;
     }
@@ -491,9 +514,9 @@ void Animator::AccumulateClip(ClipBindings& cb, float localTime, float weight) {
 void Animator::HoldTargets() {
     if (targetsHeld_ && heldShape_ == object().shapeVersion())
         return;
-    for (Binding& b : bindings_) {
-        SceneTransform* t = b.target.get();
-        b.held = t != nullptr && t->IsChildOf(transform()) ? t : nullptr;
+    for (std::size_t i = 0; i < bindings_.size(); ++i) {
+        SceneTransform* t = bindingTargets_[i].target.get();
+        bindings_[i].held = t != nullptr && t->IsChildOf(transform()) ? t : nullptr;
     }
     heldShape_ = object().shapeVersion();
     targetsHeld_ = true;
@@ -501,28 +524,30 @@ void Animator::HoldTargets() {
 
 void Animator::ApplyPose() {
     HoldTargets();
-    for (Binding& b : bindings_) {
-        SceneTransform* t = b.held != nullptr ? b.held : b.target.get();
+    for (std::size_t i = 0; i < bindings_.size(); ++i) {
+        const Binding& b = bindings_[i];
+        SceneTransform* t = b.held != nullptr ? b.held : bindingTargets_[i].target.get();
         if (t == nullptr)
             continue;
         float missing = std::max(0.0f, 1.0f - b.weight);
         if (b.property == ClipProperty::Rotation) {
             if (b.weight <= 0) {
-                if (t->localRotation() != b.restHeld)
+                if (t->localRotation() != bindingTargets_[i].restHeld)
                     t->SetLocalRotation(b.restTurn);
                 continue;
             }
-            Quat rest = b.restRotation;
-            if (b.weight > 0 && glm::dot(b.rotationSum, rest) < 0)
+            const Quat sum = TurnOf(b.sum);
+            Quat rest = TurnOf(b.rest);
+            if (b.weight > 0 && glm::dot(sum, rest) < 0)
                 rest = -rest;
-            Quat q = b.rotationSum + rest * missing;
+            Quat q = sum + rest * missing;
             t->SetLocalRotation(glm::normalize(q));
         } else {
             // Clips move a part by an offset from where it rests, so a rig keeps its own proportions.
             if (b.property == ClipProperty::Position)
-                t->SetLocalPosition(b.rest + b.sum);
+                t->SetLocalPosition(VectorOf(b.rest) + VectorOf(b.sum));
             else
-                t->SetLocalScale(b.sum + b.rest * missing);
+                t->SetLocalScale(VectorOf(b.sum) + VectorOf(b.rest) * missing);
         }
     }
 }

@@ -129,27 +129,39 @@ private:
         float normalized = 0;  // for a looping state, the fraction of the pass under way
         int loops = 0;         // whole passes a looping state has played
     };
+    // What posing reads and writes of a part every frame, in one cache line: a crowd's animators walk thousands of
+    // these a frame, and the rest of a part's binding (below) is read far less often.
     struct Binding {
-        Ref<SceneTransform> target;
-        ClipProperty property;
-        Vec3 rest{0};
-        Quat restRotation{1, 0, 0, 0};
-        // What a pose in which no clip turns the part hands it, and what the part then holds: most such parts
-        // already stand so, and are passed over.
-        Quat restTurn{1, 0, 0, 0};
-        Quat restHeld{1, 0, 0, 0};
-        // Accumulated during one evaluation.
-        Vec3 sum{0};
-        Quat rotationSum{0, 0, 0, 0};
-        float weight = 0;
         // The target read straight while the shape below this object stands as when it was found (see heldShape_);
         // nullptr for a target found outside this object, read through its handle each time.
         SceneTransform* held = nullptr;
+        ClipProperty property = ClipProperty::Position;
+        // Accumulated during one evaluation: the weights, and the weighted turns' quaternion (x, y, z, w) or the
+        // weighted offsets or scales (x, y, z).
+        float weight = 0;
+        Vec4 sum{0.0f};
+        // Where the part rested when bound: its turn as a quaternion, or its position or scale.
+        Vec4 rest{0.0f, 0.0f, 0.0f, 1.0f};
+        // What a pose in which no clip turns the part hands it; most such parts already stand so (see
+        // BindingTarget::restHeld), and are passed over.
+        Quat restTurn{1, 0, 0, 0};
+    };
+    static_assert(sizeof(Binding) <= 64, "a binding read every frame fits one cache line");
+    // The rest of a binding, beside it in bindingTargets_.
+    struct BindingTarget {
+        Ref<SceneTransform> target;
+        // What a part then holds after it was handed restTurn.
+        Quat restHeld{1, 0, 0, 0};
+    };
+    // Per track of a clip: its binding (-1 when the part is missing) and the pair of keys it was last sampled
+    // between.
+    struct TrackBinding {
+        int binding = -1;
+        std::uint32_t span = 0;
     };
     struct ClipBindings {
         const AnimationClip* clip;
-        std::vector<int> binding;          // per track; -1 when the part is missing
-        std::vector<std::uint32_t> spans;  // per track, the pair of keys it was last sampled between
+        std::vector<TrackBinding> tracks;
     };
     // Where a state's clips find their bindings, found when binding: into clipBindings_, one a motion (one for a
     // plain clip), from first.
@@ -192,6 +204,7 @@ private:
     float fadeDuration_ = 0;
     float speed_ = 1;
     std::vector<Binding> bindings_;
+    std::vector<BindingTarget> bindingTargets_;  // per binding
     std::uint64_t heldShape_ = 0;
     bool targetsHeld_ = false;
     std::vector<ClipBindings> clipBindings_;

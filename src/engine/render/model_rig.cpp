@@ -19,7 +19,7 @@ void ModelRig::Awake() {
     const auto& parts = renderer_->model()->parts();
     LetGoOfMarks();
     parts_.clear();
-    restOffsets_.clear();
+    slots_.clear();
     partsRead_ = false;
     for (const ModelPartInfo& info : parts) {
         SceneTransform* parent = info.parent >= 0 ? parts_[static_cast<std::size_t>(info.parent)].get() : &transform();
@@ -30,7 +30,7 @@ void ModelRig::Awake() {
         part.SetLayer(object().layer());
         part.transform().SetLocalPosition(info.pivot - parentPivot);
         parts_.emplace_back(&part.transform());
-        restOffsets_.push_back(info.pivot - parentPivot);
+        slots_.push_back({nullptr, info.pivot - parentPivot});
     }
     renderer_->pose().assign(parts.size(), PartPose{});
     changed_.assign(parts.size(), 1);
@@ -58,12 +58,12 @@ void ModelRig::LetGoOfMarks() {
 
 void ModelRig::ReadParts() {
     LetGoOfMarks();
-    held_.assign(parts_.size(), nullptr);
     for (std::size_t i = 0; i < parts_.size(); ++i) {
         SceneTransform* t = parts_[i].get();
+        slots_[i].held = nullptr;
         for (const SceneTransform* up = t; up != nullptr; up = up->parent())
             if (up == &transform()) {
-                held_[i] = t;
+                slots_[i].held = t;
                 t->SetLocalPoseMark(&changed_[i]);
                 break;
             }
@@ -82,18 +82,20 @@ void ModelRig::ApplyPose() {
     std::vector<PartPose>& pose = renderer_->pose();
     if (pose.size() < parts_.size())
         pose.resize(parts_.size());
-    for (std::size_t i = 0; i < parts_.size(); ++i) {
-        const SceneTransform* t = held_[i];
+    for (std::size_t i = 0; i < changed_.size(); ++i) {
+        if (changed_[i] == 0)
+            continue;
+        const PartSlot& slot = slots_[i];
+        const SceneTransform* t = slot.held;
         if (t != nullptr) {
-            if (changed_[i] == 0)
-                continue;
             changed_[i] = 0;
         } else {
+            // Outside this object the part stays marked, and is read through its handle every time.
             t = parts_[i].get();
             if (t == nullptr)
                 continue;
         }
-        pose[i] = {t->localPosition() - restOffsets_[i], t->localRotation(), t->localScale()};
+        pose[i] = {t->localPosition() - slot.restOffset, t->localRotation(), t->localScale()};
     }
 }
 

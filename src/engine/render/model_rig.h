@@ -45,17 +45,23 @@ private:
     void LetGoOfMarks();
 
     std::vector<Ref<SceneTransform>> parts_;
-    // The parts' transforms, read straight while the shape below this object stays as it was when they were found:
-    // a part destroyed or moved away changes that shape first. A part found outside this object is read through
-    // its handle each time.
-    std::vector<const SceneTransform*> held_;
-    std::uint64_t heldShape_ = 0;
-    // Per part below this object: 1 while its local pose changed since the last copy. Sized once, on waking, since
-    // the parts hold pointers into it.
+    // What the late copy reads of a part that changed, together.
+    struct PartSlot {
+        // The part's transform, read straight while the shape below this object stays as it was when it was found:
+        // a part destroyed or moved away changes that shape first. nullptr for a part found outside this object,
+        // read through its handle each time.
+        const SceneTransform* held = nullptr;
+        Vec3 restOffset{0.0f};
+    };
+    std::vector<PartSlot> slots_;  // per part
+    // Per part: 1 while its local pose changed since the last copy, and always 1 for a part found outside this
+    // object, which cannot mark itself. Packed apart from the slots, so a rig with nothing changed reads one short
+    // row, and a crowd's parts marking themselves write few cache lines. Sized once, on waking, since the parts hold
+    // pointers into it.
     std::vector<std::uint8_t> changed_;
+    std::uint64_t heldShape_ = 0;
     std::uint32_t poseResets_ = 0;
     bool partsRead_ = false;
-    std::vector<Vec3> restOffsets_;
     MeshRenderer* renderer_ = nullptr;
     Ref<Animator> animator_;  // the one that moves these parts, told the drawn extent
 };
