@@ -519,7 +519,7 @@ void Tour::GliderAndDragon(Driver& driver) {
 }
 
 // The glider from the bonus column, its target cross steered onto the enemies until the flight is over.
-void Tour::GliderStrike(Driver& driver, const std::string& name, bool heroOnceLanded) {
+void Tour::GliderStrike(Driver& driver, const std::string& name) {
     GameContext& game = driver.game()->contexts().game;
     auto flying = [&] { return Flying(game); };
     // The stick steers the target cross while the glider flies, as a player aims it: onto the nearest enemy.
@@ -563,28 +563,6 @@ void Tour::GliderStrike(Driver& driver, const std::string& name, bool heroOnceLa
     const auto* glider = driver.game()->runtime().world().FindBehaviour<ElytraPlayerView>(true);
     const PictureSubject gliderSubject{.what = "the glider", .object = glider != nullptr ? &glider->object() : nullptr};
     auto gliderOnTarget = [&] { return onTarget() && (glider == nullptr || InClearSight(driver, gliderSubject)); };
-    if (heroOnceLanded) {
-        // What the flight held shows on the hero once he is back on the ground: his buff's ring grows round him
-        // again and its button's clock goes on from where it stopped. He steps off the airport's pad first, up
-        // and to the left, out from under the labels piled over it, while the ring's tween runs.
-        std::optional<engine::Vec3> clear;
-        auto aimThenStepOff = [&] {
-            if (flying())
-                return aimCross();
-            const auto hero = driver.game()->heroPosition();
-            if (!clear && hero)
-                clear = *hero + engine::Vec3{-2.5f, 0, 4.5f};
-            if (!hero || !clear || Flat(*hero, *clear) < 0.5f) {
-                driver.LiftFinger();
-                return (void)driver.RunFrames(1);
-            }
-            driver.HoldStickTowards(*clear);
-        };
-        BonusStrike(
-            driver, "Wings", name, flying, 3 * kFramesPerSecond, [&] { return !flying(); }, aimThenStepOff, 45);
-        driver.LiftFinger();
-        return;
-    }
     BonusStrike(driver, "Wings", name, flying, 4, gliderOnTarget, aimCross, 25, gliderSubject);
     for (int i = 0; i < 30 * kFramesPerSecond && flying(); ++i)
         aimCross();

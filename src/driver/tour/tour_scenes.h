@@ -129,9 +129,7 @@ public:
     // The bonus column's TNT thrown and pictured as `name` once it has landed.
     void GroundStrike(Driver& driver, const std::string& name = "strike_tnt");
     void GliderAndDragon(Driver& driver);
-    // The glider's flight, pictured as `name` over its cross, or with `heroOnceLanded` of the hero back on the
-    // ground after it.
-    void GliderStrike(Driver& driver, const std::string& name, bool heroOnceLanded = false);
+    void GliderStrike(Driver& driver, const std::string& name);
     void BladeFury(Driver& driver, campaign::CampaignBot& bot);
     std::optional<engine::Vec3> OntoCryptPad(Driver& driver, const std::string& shot);
     void WardenForm(Driver& driver, bool pictures = true);

@@ -297,9 +297,8 @@ void Tour::BonusOffers() {
     buffInBattle("Magnet", "hero_sword_and_magnet", [&] {
         return heroHas(&GameEntity::hasMagnetBuffActive, [](GameEntity h) { return h.magnetBuffActive().value; });
     });
-    // The glider from the same column: the magnet's clock waits while the hero flies, and the magnet is his
-    // again once he lands.
-    GliderStrike(*driver, "strike_glider_magnet_held", true);
+    // The glider from the same column: the magnet's clock waits while the hero flies.
+    GliderStrike(*driver, "strike_glider_magnet_held");
     Finish(*driver, "bonus offers");
 }
 
