@@ -20,6 +20,7 @@
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_image.h"
 #include "finger.h"
 #include "game/units/model/unit_services.h"
 #include "meta/scene/offers/offer_views.h"
@@ -28,6 +29,7 @@
 #include "root/driver_test_support.h"
 #include "services/advertising/rewarded_advert.h"
 #include "skin_chest_gift.h"
+#include "ui/hud/player_hud.h"
 
 namespace {
 
@@ -877,6 +879,13 @@ TEST(AdvertAnswersScenario, TheWardensCryptGivesTheFormOnlyForAWatchedAdvert) {
             driver.RunFrames(5);
         EXPECT_EQ(asked, said != "none") << "standing on the pad counts down to an advert when one is loaded";
         EXPECT_EQ(WardenOn(driver), said == "watch");
+        if (WardenOn(driver)) {
+            // On this level the giant gets its set health, not a multiple of the hero's; its bar still starts full.
+            const auto* hud = driver.runtime()->world().FindBehaviour<UIWardenHUD>(true);
+            const engine::UiImage* bar = hud != nullptr ? hud->hpBar.get() : nullptr;
+            ASSERT_NE(bar, nullptr) << "the giant's form shows no health bar";
+            EXPECT_GT(bar->fillAmount(), 0.9f) << "a fresh giant's bar stands nearly empty";
+        }
         if (said != "watch") {
             EXPECT_TRUE(driver.Do(fmt::format("steer {} 0 {} 1", pad.x, pad.z + 5))) << "the hero cannot leave the pad";
         }
