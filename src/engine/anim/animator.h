@@ -129,8 +129,9 @@ private:
         float normalized = 0;  // for a looping state, the fraction of the pass under way
         int loops = 0;         // whole passes a looping state has played
     };
-    // What posing reads and writes of a part every frame, in one cache line: a crowd's animators walk thousands of
-    // these a frame, and the rest of a part's binding (below) is read far less often.
+    // What posing reads and writes of a part every frame, in 64 bytes, a cache line's size (the row is not aligned to
+    // lines, so one binding may straddle two): a crowd's animators walk thousands of these a frame, and the rest of a
+    // part's binding (below) is read far less often.
     struct Binding {
         // The target read straight while the shape below this object stands as when it was found (see heldShape_);
         // nullptr for a target found outside this object, read through its handle each time.
@@ -146,7 +147,7 @@ private:
         // BindingTarget::restHeld), and are passed over.
         Quat restTurn{1, 0, 0, 0};
     };
-    static_assert(sizeof(Binding) <= 64, "a binding read every frame fits one cache line");
+    static_assert(sizeof(Binding) <= 64, "a binding read every frame fits a cache line's size");
     // The rest of a binding, beside it in bindingTargets_.
     struct BindingTarget {
         Ref<SceneTransform> target;
