@@ -7,6 +7,7 @@
 #include "core/common/current_game.h"
 #include "core/common/elytra_strike.h"
 #include "core/common/game_time.h"
+#include "core/common/hero_trigger.h"
 #include "core/common/warden_form.h"
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
@@ -183,7 +184,7 @@ std::vector<FeedbackRow> FeedbackRows(GameContext& game) {
     using Lookup = GameComponentsLookup;
     return {
         {"PlayerTakeDamageFeedbackSystem",
-         {GameMatcher::HitHighlight.Added()},
+         {HeroAdded(GameMatcher::HitHighlight)},
          Lookup::FeedbackPlayerTakeDamage,
          [](GameEntity e) { return e.isPlayer(); }},
         {"PlayerDiedFeedbackSystem",
@@ -220,7 +221,7 @@ std::vector<FeedbackRow> FeedbackRows(GameContext& game) {
          Lookup::FeedbackPlayerAttackWithMagicSword,
          [](GameEntity e) { return e.isPlayer() && e.hasMeleWeaponBuffActive() && e.meleWeaponBuffActive().value; }},
         {"PlayerMovementFeedbackSystem",
-         {GameMatcher::Velocity.Added()},
+         {HeroAdded(GameMatcher::Velocity)},
          Lookup::FeedbackPlayerWalkSound,
          [](GameEntity e) {
              return e.isPlayer() && !InWardenForm(e) && e.hasVelocity() &&
@@ -302,7 +303,7 @@ std::vector<FeedbackRow> FeedbackRows(GameContext& game) {
          Lookup::FeedbackWardenDespawn,
          nullptr},
         {"WardenMovementFeedbackSystem",
-         {GameMatcher::Velocity.Added()},
+         {HeroAdded(GameMatcher::Velocity)},
          Lookup::FeedbackWardenMovement,
          [](GameEntity e) { return e.isPlayer() && InWardenForm(e); }},
         {"WardenAttackFeedbackSystem",

@@ -6,6 +6,7 @@
 
 #include "core/common/entity_position.h"
 #include "core/common/game_time.h"
+#include "core/common/hero_trigger.h"
 #include "ecs/ecs.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -152,7 +153,7 @@ private:
 class PlayerBeyondFrontBorderLineObserverSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     PlayerBeyondFrontBorderLineObserverSystem(GameContext& game, UiContext& ui)
-        : ReactiveSystem(game, GameMatcher::Velocity.Added()),
+        : ReactiveSystem(game, HeroAdded(GameMatcher::Velocity)),
           borders_(game, GameMatcher::AllOf({GameMatcher::FrontBorder, GameMatcher::FrontBorderLine})),
           shopButtons_(ui, UiMatcher::AllOf({UiMatcher::SkinShopButton, UiMatcher::ActivityAfterAllEnemiesIsDead})) {}
 

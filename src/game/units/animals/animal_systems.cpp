@@ -323,7 +323,9 @@ bool HasOpenPath(GameEntity animal) {
 // An animal that has a path but hardly moves is stuck; exactly the ratio the velocity measure gives then.
 class AnimalStuckReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
-    explicit AnimalStuckReactSystem(GameContext& game) : ReactiveSystem(game, GameMatcher::VelocityRatio.Added()) {}
+    // Heard on the animals' own group: every walking unit puts its ratio back each frame.
+    explicit AnimalStuckReactSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::AllOf({GameMatcher::Animal, GameMatcher::VelocityRatio}).Added()) {}
 
 private:
     bool Filter(GameEntity e) const override {
