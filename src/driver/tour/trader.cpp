@@ -212,6 +212,10 @@ void Tour::BonusOffers() {
     if (offered()) {
         if (!Tappable(*driver, "AbilityButton/Face"))
             Miss("blade_fury_bonus_free", "the Blade Fury was offered with the ability not charged");
+        // The save starts the hero beside his upgrade pad, whose price then stands at his shoulder: a few steps
+        // towards the camera he waits on open sand, the camp's prices above him.
+        if (const auto hero = driver->game()->heroPosition())
+            WalkPath(*driver, *hero + engine::Vec3(2.0f, 0, -4.5f), 5);
         const std::string badge = "PlayerBonusCanvas/BonusColumn/BladeFury/Body/FreeBadge";
         if (Shown(*driver, badge))
             Shot(*driver, "blade_fury_bonus_free",
