@@ -92,4 +92,31 @@ TEST(AnimalHealthBar, EachCompanionsBarStaysAboveItsBodyInEveryMove) {
     }
 }
 
+// The bar turns to the camera every frame, and the body turns on its path after it in the same frame: the bar, hung
+// on the body, keeps facing the camera rather than turning with it, which laid the tiger's bar askew across its
+// neighbour's in a fight.
+TEST(AnimalHealthBar, TheBarKeepsFacingTheCameraWhenTheBodyTurnsAfterIt) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("animal-health-bar-facing"), {}, "Main");
+    ASSERT_TRUE(app);
+    app->Boot();
+    engine::World& world = app->runtime().world();
+    engine::SceneObject& copy =
+        world.service<engine::SceneLoader>().Instantiate(app->runtime().resources().Template("units/animal_tiger"));
+    auto* view = copy.GetBehaviour<Animal>();
+    ASSERT_TRUE(view != nullptr && view->healthBar);
+    // Started as any animal of the scene is on its first frame.
+    world.Update();
+    const engine::Quat camera = glm::angleAxis(glm::radians(46.0f), engine::Vec3{1, 0, 0});
+    view->OnUIBuffImageRotation(GameEntity{}, camera);
+    for (const float heading : {9.0f, 90.0f, 200.0f}) {
+        // As the path agent turns it, after the frame's rules.
+        copy.transform().SetRotation(glm::angleAxis(glm::radians(heading), engine::Vec3{0, 1, 0}));
+        world.LateUpdate();
+        const engine::Quat off = glm::inverse(camera) * view->healthBar->transform().rotation();
+        const float degreesOff = glm::degrees(2.0f * std::acos(std::min(1.0f, std::abs(off.w))));
+        EXPECT_LT(degreesOff, 0.5f) << "turned to " << heading << " degrees";
+    }
+    world.Destroy(copy);
+}
+
 }  // namespace

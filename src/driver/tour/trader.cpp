@@ -212,6 +212,10 @@ void Tour::BonusOffers() {
     if (offered()) {
         if (!Tappable(*driver, "AbilityButton/Face"))
             Miss("blade_fury_bonus_free", "the Blade Fury was offered with the ability not charged");
+        // The save starts the hero beside his upgrade pad, whose price then stands at his shoulder: a few steps
+        // towards the camera he waits on open sand, the camp's prices above him.
+        if (const auto hero = driver->game()->heroPosition())
+            WalkPath(*driver, *hero + engine::Vec3(2.0f, 0, -4.5f), 5);
         const std::string badge = "PlayerBonusCanvas/BonusColumn/BladeFury/Body/FreeBadge";
         if (Shown(*driver, badge))
             Shot(*driver, "blade_fury_bonus_free",
@@ -406,19 +410,20 @@ void Tour::TraderPads() {
         Miss("trader_pads", "the trader never laid out his pads: " + bot.why());
         return Finish(*driver, "trader pads");
     }
-    // The bots and golems gather in front of the flag, on the camp's side of the pads, so the hero goes round to
-    // stand just beyond the middle pad: the pads then lie between him and the camera, clear of the crowd, once the
-    // battle's banner has gone.
+    // The hero stands a couple of steps in front of the middle pad, on the camera's side: the pads and their prices
+    // then lie just above him in the view with the trader behind them, and the prices stand over the pads, not over
+    // his head as they did when he stood beyond the pads. Further out, a sandstone block hides him.
     auto pads = laidOut();
     std::ranges::sort(pads, {}, [](GameEntity p) { return p.bounds().value.center.x; });
     const engine::Vec3 middle = pads[pads.size() / 2].bounds().value.center;
-    WalkPath(*driver, middle + engine::Vec3(0, 0, 1.5f), 20);
+    const engine::Vec3 inFront = middle + engine::Vec3(0, 0, -1.8f);
+    WalkPath(*driver, inFront, 20);
     driver->RunFrames(2 * kFramesPerSecond);
     // Every pad whole, clear of the counters and the objective's banner, from a step or two about that spot.
     std::vector<PictureSubject> everyPad;
     for (GameEntity each : pads)
         everyPad.push_back(EntitySubject(each, "a pad of the trader"));
-    if (StandClear(*driver, everyPad, SpotsAround(middle + engine::Vec3(0, 0, 1.5f), 1.0f, 2)))
+    if (StandClear(*driver, everyPad, SpotsAround(inFront, 1.0f, 2)))
         Shot(*driver, "trader_pads", EntitySubject(pads[pads.size() / 2], "the trader's middle pad"));
     else
         Miss("trader_pads", "no standpoint showed every pad whole and clear of the display");

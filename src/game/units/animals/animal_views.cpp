@@ -111,8 +111,14 @@ void Animal::OnAnimalDieingFinishRemoved(GameEntity entity) {
 }
 
 void Animal::OnUIBuffImageRotation(GameEntity, const engine::Quat& value) {
+    barFacing_ = value;
     if (engine::SceneObject* bar = healthBar.get())
         bar->transform().SetRotation(value);
+}
+
+void Animal::LateUpdate() {
+    if (engine::SceneObject* bar = healthBar.get(); bar != nullptr && barFacing_)
+        bar->transform().SetRotation(*barFacing_);
 }
 
 engine::Tween& Animal::HealthBarTween() {
