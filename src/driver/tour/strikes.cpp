@@ -693,13 +693,23 @@ void Tour::WardenForm(Driver& driver, bool pictures) {
         driver.HoldStickTowards(*target);
     }
     // Then pictured in the fight: an enemy in sight before the giant, and nothing in front of the giant itself.
-    const auto inTheFight = [&] {
+    // Best in the thick of it, the enemies it strikes round it below the counters rather than a crowd far off
+    // under them; a giant that never gets there is pictured at the edge of the fight.
+    const auto inTheFight = [&](float reach) {
         return InClearSight(driver, WardenSubject(driver)) &&
-               InSight(driver, NearestEnemySubject(driver, 6, "an enemy before the warden"));
+               InSight(driver, NearestEnemySubject(driver, reach, "an enemy before the warden"));
     };
-    for (int i = 0; i < 6 * kFramesPerSecond && !inTheFight(); ++i)
+    // Not while a blow's flicker tints it: that has a picture of its own.
+    const auto inTheThick = [&] {
+        return !WardenFlickerLit(driver) && inTheFight(4) && StandsOut(driver, WardenSubject(driver), 6);
+    };
+    for (int i = 0; i < 10 * kFramesPerSecond && !inTheThick(); ++i)
+        CloseIn(driver, 2.5f);
+    for (int i = 0; i < 6 * kFramesPerSecond && !inTheFight(6); ++i)
         CloseIn(driver, 3.0f);
     driver.LiftFinger();
+    for (int i = 0; i < kFramesPerSecond / 2 && WardenFlickerLit(driver); ++i)
+        driver.RunFrames(1);
     Shot(driver, "warden_form", WardenSubject(driver));
     WaitUntil(
         driver, [&] { return !warden(); }, 60);
