@@ -128,7 +128,7 @@ void Tour::VillagerRescue() {
 // The village from level 3: the overview, a building's window, the income and the reward track.
 void Tour::Village() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 4, .heroLevel = 4, .villageSight = true})) {
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 4})) {
         Miss("village", "the save did not start");
         return Finish(*driver, "village");
     }
@@ -186,8 +186,8 @@ void Tour::Village() {
     if (!tutorialShot)
         Miss("village_tutorial", "no step of the lesson showed its hand whole and uncovered");
     driver->RunFrames(30);
-    // Once the lesson's hand has gone: an unbuilt building's label shows its icon in grey, while the Sight, built,
-    // keeps its colours.
+    // Once the lesson's hand has gone: an unbuilt building's label shows its icon in grey, while the House that
+    // the lesson built keeps its colours. The save builds nothing more, so every other plot still waits.
     Shot(*driver, "village_unbuilt", {.what = "the unbuilt temple's label", .object = Find(*driver, "TempleLabel")});
     // The button that opens each window, its picture and the window.
     std::vector<std::array<std::string, 3>> windows = {
