@@ -33,12 +33,14 @@
 #include "engine/time/frame_clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_burst.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/base/elytra/elytra_views.h"
 #include "game/base/launcher/launcher_view.h"
 #include "game/levels/flag/winner_flag_view.h"
 #include "game/player/effects/pig_transport_view.h"
+#include "game/player/warden/warden_dungeon_view.h"
 #include "game/player/warden/warden_view.h"
 #include "game/units/model/unit.h"
 #include "game/units/model/unit_services.h"
@@ -280,7 +282,13 @@ void Tour::CryptAndTnt() {
         Miss("warden_crypt_tnt", "the bonus column offered no TNT by the crypt");
         return Finish(*driver, "crypt and tnt");
     }
-    // Pictured as the player weighs them: the crypt counting down under the hero, its TNT offered beside it.
+    // Pictured as the player weighs them: the crypt counting down under the hero, its TNT offered beside it. The
+    // count-down shows as the circle filling round the hero, so the picture waits until it is well along.
+    const auto* crypt = driver->game()->runtime().world().FindBehaviour<WardenDungeonView>(true);
+    WaitUntil(
+        *driver,
+        [&] { return crypt != nullptr && crypt->circleTimerImage && crypt->circleTimerImage->fillAmount() >= 0.4f; },
+        5);
     const PictureSubject offer{.what = "the TNT's offer", .object = Find(*driver, tnt)};
     Shot(*driver, "warden_crypt_tnt",
          NearestSubject(*driver, GameMatcher::AllOf({GameMatcher::WardenDungeonButton, GameMatcher::Transform}), 1e9f,
