@@ -669,7 +669,8 @@ void Tour::RateUsRated() {
         Miss("window_settings_rated", "four stars opened no store page");
     if (Shown(*driver, "RateUsWindow/Window") || !Shown(*driver, "SettingsScreen/Window"))
         Miss("window_settings_rated", "the rating did not lead back to the settings window");
-    Shot(*driver, "window_settings_rated", WindowSubject(*driver, "SettingsScreen/Window", "the settings window"));
+    Shot(*driver, "window_settings_rated",
+         WindowSubject(*driver, "SettingsScreen/Window/RateUs", "the settings' rate-us button, switched off"));
     if (Tappable(*driver, rateUs))
         Miss("window_settings_rated", "the settings' rate-us button still took a tap after the rating");
     // Rated is for good: the button stays off in the next run.

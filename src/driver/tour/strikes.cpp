@@ -33,12 +33,14 @@
 #include "engine/time/frame_clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_burst.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/base/elytra/elytra_views.h"
 #include "game/base/launcher/launcher_view.h"
 #include "game/levels/flag/winner_flag_view.h"
 #include "game/player/effects/pig_transport_view.h"
+#include "game/player/warden/warden_dungeon_view.h"
 #include "game/player/warden/warden_view.h"
 #include "game/units/model/unit.h"
 #include "game/units/model/unit_services.h"
@@ -280,7 +282,13 @@ void Tour::CryptAndTnt() {
         Miss("warden_crypt_tnt", "the bonus column offered no TNT by the crypt");
         return Finish(*driver, "crypt and tnt");
     }
-    // Pictured as the player weighs them: the crypt counting down under the hero, its TNT offered beside it.
+    // Pictured as the player weighs them: the crypt counting down under the hero, its TNT offered beside it. The
+    // count-down shows as the circle filling round the hero, so the picture waits until it is well along.
+    const auto* crypt = driver->game()->runtime().world().FindBehaviour<WardenDungeonView>(true);
+    WaitUntil(
+        *driver,
+        [&] { return crypt != nullptr && crypt->circleTimerImage && crypt->circleTimerImage->fillAmount() >= 0.4f; },
+        5);
     const PictureSubject offer{.what = "the TNT's offer", .object = Find(*driver, tnt)};
     Shot(*driver, "warden_crypt_tnt",
          NearestSubject(*driver, GameMatcher::AllOf({GameMatcher::WardenDungeonButton, GameMatcher::Transform}), 1e9f,
@@ -693,13 +701,23 @@ void Tour::WardenForm(Driver& driver, bool pictures) {
         driver.HoldStickTowards(*target);
     }
     // Then pictured in the fight: an enemy in sight before the giant, and nothing in front of the giant itself.
-    const auto inTheFight = [&] {
+    // Best in the thick of it, the enemies it strikes round it below the counters rather than a crowd far off
+    // under them; a giant that never gets there is pictured at the edge of the fight.
+    const auto inTheFight = [&](float reach) {
         return InClearSight(driver, WardenSubject(driver)) &&
-               InSight(driver, NearestEnemySubject(driver, 6, "an enemy before the warden"));
+               InSight(driver, NearestEnemySubject(driver, reach, "an enemy before the warden"));
     };
-    for (int i = 0; i < 6 * kFramesPerSecond && !inTheFight(); ++i)
+    // Not while a blow's flicker tints it: that has a picture of its own.
+    const auto inTheThick = [&] {
+        return !WardenFlickerLit(driver) && inTheFight(4) && StandsOut(driver, WardenSubject(driver), 6);
+    };
+    for (int i = 0; i < 10 * kFramesPerSecond && !inTheThick(); ++i)
+        CloseIn(driver, 2.5f);
+    for (int i = 0; i < 6 * kFramesPerSecond && !inTheFight(6); ++i)
         CloseIn(driver, 3.0f);
     driver.LiftFinger();
+    for (int i = 0; i < kFramesPerSecond / 2 && WardenFlickerLit(driver); ++i)
+        driver.RunFrames(1);
     Shot(driver, "warden_form", WardenSubject(driver));
     WaitUntil(
         driver, [&] { return !warden(); }, 60);

@@ -138,6 +138,7 @@ public:
     void VillagerRescue();
     void Village();
     void LivedInVillage();
+    void IncomeAfterAway();
     bool EnterVillage(Driver& driver, const std::string& shot);
     void VillageOffers();
     void IncomeAdvertFailed();

@@ -128,7 +128,7 @@ void Tour::VillagerRescue() {
 // The village from level 3: the overview, a building's window, the income and the reward track.
 void Tour::Village() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 4, .heroLevel = 4, .villageSight = true})) {
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 4})) {
         Miss("village", "the save did not start");
         return Finish(*driver, "village");
     }
@@ -186,15 +186,14 @@ void Tour::Village() {
     if (!tutorialShot)
         Miss("village_tutorial", "no step of the lesson showed its hand whole and uncovered");
     driver->RunFrames(30);
-    // Once the lesson's hand has gone: an unbuilt building's label shows its icon in grey, while the Sight, built,
-    // keeps its colours.
+    // Once the lesson's hand has gone: an unbuilt building's label shows its icon in grey, while the House that
+    // the lesson built keeps its colours. The save builds nothing more, so every other plot still waits.
     Shot(*driver, "village_unbuilt", {.what = "the unbuilt temple's label", .object = Find(*driver, "TempleLabel")});
     // The button that opens each window, its picture and the window.
     std::vector<std::array<std::string, 3>> windows = {
         {"BankLabel/Plate", "village_window_building", "BuildingInfoWindow"},
         {"RewardsButton", "village_window_reward_track", "RewardTrackWindow"},
     };
-    windows.push_back({"VillageInterface/IncomeButton/Button", "village_window_income", "IncomeWindow"});
     for (const auto& [button, name, window] : windows) {
         if (!Tap(*driver, button, name))
             continue;
@@ -251,6 +250,29 @@ void Tour::LivedInVillage() {
         }
     }
     Finish(*driver, "village");
+    IncomeAfterAway();
+}
+
+// The same village after an evening away: its store has gathered a good share of what it holds, so the window's bar
+// stands well along and its count says how much waits to be collected.
+void Tour::IncomeAfterAway() {
+    constexpr int kAwaySeconds = 100 * 60;
+    auto driver = NewDriver();
+    if (!StartFrom(*driver,
+                   {.row = 10, .heroLevel = 9, .village = VillageAtStart::LivedIn, .awaySeconds = kAwaySeconds}) ||
+        !EnterVillage(*driver, "village_window_income"))
+        return Finish(*driver, "village income");
+    if (Tap(*driver, "VillageInterface/IncomeButton/Button", "village_window_income")) {
+        driver->RunFrames(45);
+        // The store was counted before the first advert had loaded, so the advert button waits for the next
+        // tick of income to open.
+        if (!WaitUntil(
+                *driver, [&] { return Tappable(*driver, "IncomeWindow/Panel/CollectAdButton"); }, 10))
+            Miss("village_window_income", "the income's advert button never opened");
+        Shot(*driver, "village_window_income",
+             WindowSubject(*driver, "IncomeWindow/Panel/Store", "the income's store"));
+    }
+    Finish(*driver, "village income");
 }
 
 // Opens the village from the camp; false, recorded as missed, when its way out never shows.
@@ -314,9 +336,10 @@ void Tour::VillageOffers() {
     IncomeAdvertFailed();
 }
 
-// The income's advert fails to show and pays nothing, and the player taps its button again while the next one
-// loads: that tap starts the minute's lock, which nothing on screen shows. The next advert is ready half a second
-// later, so the button looks as it did.
+// The income's advert fails to show and pays nothing. While the next one loads, the window locks its advert
+// button behind a grey plug at its next tick of income: that lock is what the player sees of the failure. The
+// next advert is ready half a second later and the plug lifts at the tick after, so the picture is taken in the
+// moment between; a failure that falls wholly between two ticks shows nothing, and the player tries again.
 void Tour::IncomeAdvertFailed() {
     auto driver = NewDriver("accept", "fail");
     if (!StartFrom(*driver, {.row = 10, .heroLevel = 9, .village = VillageAtStart::LivedIn}) ||
@@ -325,19 +348,28 @@ void Tour::IncomeAdvertFailed() {
     // The store is full, counted before any advert had loaded: the player collects it, and the advert button
     // comes with the next coin that the store gathers.
     const std::string button = "IncomeWindow/Panel/CollectAdButton";
+    const std::string plug = button + "/Plug";
     if (Tap(*driver, "VillageInterface/IncomeButton/Button", "village_income_advert_failed")) {
         driver->RunFrames(45);
         Tap(*driver, "IncomeWindow/Panel/CollectButton", "village_income_advert_failed");
         if (!WaitUntil(
                 *driver, [&] { return Tappable(*driver, button); }, 120)) {
             Miss("village_income_advert_failed", "the income's advert button could not be pressed");
-        } else if (Tap(*driver, button, "village_income_advert_failed")) {
-            driver->RunFrames(3);
-            Tap(*driver, button, "village_income_advert_failed");
-            driver->RunFrames(30);
-            Shot(*driver, "village_income_advert_failed",
-                 WindowSubject(*driver, "IncomeWindow/Panel", "the income window"));
+            return Finish(*driver, "village income advert failed");
         }
+        bool locked = false;
+        for (int attempt = 0; attempt < 6 && !locked; ++attempt) {
+            if (!WaitUntil(
+                    *driver, [&] { return Tappable(*driver, button); }, 3) ||
+                !Tap(*driver, button, "village_income_advert_failed"))
+                break;
+            locked = WaitUntil(
+                *driver, [&] { return Shown(*driver, plug); }, 1.5);
+        }
+        if (locked)
+            Shot(*driver, "village_income_advert_failed", WindowSubject(*driver, plug, "the advert button's lock"));
+        else
+            Miss("village_income_advert_failed", "the failed advert never locked the income's advert button");
     }
     Finish(*driver, "village income advert failed");
 }
