@@ -54,6 +54,10 @@ constexpr float kAmongEnemies = 4.0f;
 // How long the buffed blade shows across the screen when the hero holds it out, as a share of the screen's width.
 constexpr float kBladeHeldOut = 0.2f;
 
+// How far round the hero the ground is free of dropped silver in the sword's picture, in metres, but for a few coins.
+constexpr float kClearOfSilver = 3.0f;
+constexpr std::size_t kFewCoins = 3;
+
 // The share of its full size at which the magnet's ring has grown round the hero.
 constexpr float kRingGrown = 0.95f;
 
@@ -304,7 +308,17 @@ void Tour::BonusOffers() {
             return heroHas(&GameEntity::hasMeleWeaponBuffActive,
                            [](GameEntity h) { return h.meleWeaponBuffActive().value; });
         },
-        blade(), [] { return true; });
+        blade(),
+        [&] {
+            // The silver the fallen bots dropped lies in heaps that read as snow under the blade: the picture
+            // waits for the hero to stand clear of them.
+            const auto hero = driver->game()->heroPosition();
+            return hero && ObjectsNear(*driver,
+                                       GameMatcher::AllOf(
+                                           {GameMatcher::Money, GameMatcher::Silver, GameMatcher::UnStackedMoney}),
+                                       *hero, kClearOfSilver)
+                                   .size() <= kFewCoins;
+        });
     // The magnet's ring grows round the hero over a second after the buff starts: caught before that, it is a
     // wisp at his feet and the picture shows only the coins. The ring itself is what the picture is of.
     const auto* heroView = driver->runtime()->world().FindBehaviour<PlayerView>();
