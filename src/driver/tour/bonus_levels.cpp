@@ -414,14 +414,15 @@ void Tour::BonusLevelLeft() {
         Miss("bonus_level_resumed", "the next start did not come back into the cave");
         return Finish(*driver, "bonus level left");
     }
-    // Back where the game was closed, at the ship's landing: the hero goes up towards its chest, so that the
-    // picture shows the ship and not the sand before it.
+    // Back where the game was closed, by the speed chest whose boost he spent before: the ship's room as the save
+    // left it, rather than the sand at the landing, shows that the level went on.
     GameEntity chest;
     // The restart made a new game: its contexts are not those of before.
     for (GameEntity c : Members(driver->game()->contexts().game,
                                 GameMatcher::AllOf({GameMatcher::ChestBonusPack, GameMatcher::Bounds})))
-        chest = c;
-    const PictureSubject shipChest = EntitySubject(chest, "the ship's chest");
+        if (chest.null() || c.hasSpeedEffectFactor())
+            chest = c;
+    const PictureSubject shipChest = EntitySubject(chest, "the speed chest by which the game was closed");
     if (!chest.null()) {
         // From where the keys lying about it stand clear of the counters.
         const engine::Vec3 before = chest.bounds().value.center + engine::Vec3{0, 0, -3};

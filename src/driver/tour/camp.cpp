@@ -56,6 +56,9 @@ namespace {
 // then stands at the top of the view between the counters, whose corners it would be under from farther aside.
 constexpr float kFlagSideShare = 0.08f;
 
+// How far the bot with the upgraded sword stands from every other bot when it is pictured on its own, in metres.
+constexpr float kBearerApart = 2.5f;
+
 // An ingot of the armoury's store that glows half-way between cold and its hottest (full red, green between), or
 // none.
 const engine::SceneObject* HotIngot(Driver& driver) {
@@ -439,6 +442,35 @@ void Tour::UpgradedSwordBearer(Driver& driver) {
         return (void)Miss("camp_bot_upgraded_sword", "the camp has no wait area");
     const engine::Vec3 from = ScenePosition(bearer);
     const engine::Vec3 to = area->transform().position();
+    // Among the others on their posts it is one bot of many: it is best caught on its way, in the open, with no
+    // other bot near it, so that the picture says which bot carries the new metal. The hero waits a step aside of
+    // its way, a third of the way from the smithy, where the warden's dungeon below stays out of the view, for
+    // this bot or the next the smithy arms.
+    WalkPath(driver, from + (to - from) * 0.35f + engine::Vec3{1.5f, 0, 0}, 6);
+    const auto apart = [&](GameEntity bot) {
+        if (!bot.isAlive() || bot.isMoveStateOnWaitPoint() || !bot.isBotWithTwoSwords() || !bot.hasWeaponLevel() ||
+            bot.weaponLevel().value < 1)
+            return false;
+        const engine::Vec3 at = ScenePosition(bot);
+        for (GameEntity other : Members(game, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive})))
+            if (other != bot && Flat(ScenePosition(other), at) < kBearerApart)
+                return false;
+        const PictureSubject one = EntitySubject(bot, "the bot with the upgraded sword");
+        return InClearSight(driver, one) && ClearOfHud(driver, {one});
+    };
+    const bool caughtAlone = WaitUntil(
+        driver,
+        [&] {
+            for (GameEntity bot : Members(game, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Warrior})))
+                if (apart(bot)) {
+                    bearer = bot;
+                    return true;
+                }
+            return false;
+        },
+        30);
+    if (caughtAlone)
+        return Shot(driver, "camp_bot_upgraded_sword", EntitySubject(bearer, "the bot with the upgraded sword"));
     WalkPath(driver, from + (to - from) * 0.6f + engine::Vec3{2.5f, 0, 0}, 4);
     WaitUntil(
         driver,

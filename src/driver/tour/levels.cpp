@@ -357,9 +357,10 @@ void Tour::StageResumed() {
     }
     {
         campaign::CampaignBot bot(*driver, kTourBot);
+        // Enough of them that the posts stand manned, not half empty: the picture after the restart is of them.
         const auto waiting = [&] {
             GameEntity profile = driver->game()->contexts().game.userDataEntity();
-            return !profile.null() && profile.hasListOfAliveBot() && profile.listOfAliveBot().value.size() >= 2;
+            return !profile.null() && profile.hasListOfAliveBot() && profile.listOfAliveBot().value.size() >= 4;
         };
         if (!PlayUntil(*driver, bot, waiting, 300)) {
             Miss("stage_resumed", "no bots came to wait at their posts: " + bot.why());

@@ -38,6 +38,7 @@
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/levels/flag/winner_flag_view.h"
 #include "game/player/effects/pig_transport_view.h"
+#include "game/player/view/player_view.h"
 #include "game/trade/trader/trader_views.h"
 #include "game/units/model/unit.h"
 #include "game/units/model/unit_services.h"
@@ -52,6 +53,13 @@ constexpr float kAmongEnemies = 4.0f;
 
 // How long the buffed blade shows across the screen when the hero holds it out, as a share of the screen's width.
 constexpr float kBladeHeldOut = 0.2f;
+
+// How far round the hero the ground is free of dropped silver in the sword's picture, in metres, but for a few coins.
+constexpr float kClearOfSilver = 3.0f;
+constexpr std::size_t kFewCoins = 3;
+
+// The share of its full size at which the magnet's ring has grown round the hero.
+constexpr float kRingGrown = 0.95f;
 
 // The potion that pops out of a trader's pad once it is paid, by the pad's entity; found while the pad shows. The
 // trader's thanks come with it and are part of the picture.
@@ -287,20 +295,50 @@ void Tour::BonusOffers() {
         return rect && std::max(rect->width, rect->height) >= kBladeHeldOut * driver->runtime()->screenSize().x;
     };
     const auto buffInBattle = [&](const std::string& button, const std::string& shot,
-                                  const std::function<bool()>& underWay) {
+                                  const std::function<bool()>& underWay, const PictureSubject& subject,
+                                  const std::function<bool()>& shows) {
         BonusStrike(
-            *driver, button, shot, underWay, 2, [&] { return amongEnemies(kAmongEnemies) && bladeHeldOut(); },
-            [&] { CloseIn(*driver, kAmongEnemies * 0.5f); }, 20, blade());
+            *driver, button, shot, underWay, 2,
+            [&] { return amongEnemies(kAmongEnemies) && bladeHeldOut() && shows(); },
+            [&] { CloseIn(*driver, kAmongEnemies * 0.5f); }, 20, subject);
         if (!amongEnemies(2 * kAmongEnemies))
             Miss(shot, "no enemy stood beside the hero in the picture");
+        if (!shows())
+            Miss(shot, "the buff's look had not come up on the hero");
     };
-    buffInBattle("Sword", "hero_sword_bonus", [&] {
-        return heroHas(&GameEntity::hasMeleWeaponBuffActive,
-                       [](GameEntity h) { return h.meleWeaponBuffActive().value; });
-    });
-    buffInBattle("Magnet", "hero_sword_and_magnet", [&] {
-        return heroHas(&GameEntity::hasMagnetBuffActive, [](GameEntity h) { return h.magnetBuffActive().value; });
-    });
+    buffInBattle(
+        "Sword", "hero_sword_bonus",
+        [&] {
+            return heroHas(&GameEntity::hasMeleWeaponBuffActive,
+                           [](GameEntity h) { return h.meleWeaponBuffActive().value; });
+        },
+        blade(),
+        [&] {
+            // The silver the fallen bots dropped lies in heaps that read as snow under the blade: the picture
+            // waits for the hero to stand clear of them.
+            const auto hero = driver->game()->heroPosition();
+            return hero && ObjectsNear(*driver,
+                                       GameMatcher::AllOf(
+                                           {GameMatcher::Money, GameMatcher::Silver, GameMatcher::UnStackedMoney}),
+                                       *hero, kClearOfSilver)
+                                   .size() <= kFewCoins;
+        });
+    // The magnet's ring grows round the hero over a second after the buff starts: caught before that, it is a
+    // wisp at his feet and the picture shows only the coins. The ring itself is what the picture is of.
+    const auto* heroView = driver->runtime()->world().FindBehaviour<PlayerView>();
+    const engine::ParticleEffect* ring = heroView != nullptr ? heroView->magnetParticle.get() : nullptr;
+    const PictureSubject magnet{.what = "the magnet's ring round the hero",
+                                .object = ring != nullptr ? &ring->object() : nullptr};
+    buffInBattle(
+        "Magnet", "hero_sword_and_magnet",
+        [&] {
+            return heroHas(&GameEntity::hasMagnetBuffActive, [](GameEntity h) { return h.magnetBuffActive().value; });
+        },
+        magnet,
+        [&] {
+            return ring != nullptr && ring->object().activeInHierarchy() &&
+                   ring->transform().localScale().x > kRingGrown;
+        });
     // The glider from the same column: the magnet's clock waits while the hero flies.
     GliderStrike(*driver, "strike_glider_magnet_held");
     Finish(*driver, "bonus offers");
