@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "core/configs/game_config.h"
 #include "core/views/instance_heap.h"
 #include "core/views/look_fade.h"
@@ -161,9 +159,8 @@ private:
         if (views_ == nullptr)
             return true;
         const engine::SceneTransform& at = bob_ != nullptr ? *bob_ : *shadow_;
-        const engine::Bounds box{engine::Vec3{0.0f},
-                                 engine::Vec3{kHoverSeenMargin, kHoverSeenMargin / 2, kHoverSeenMargin}};
-        return views_->InView(box, glm::translate(glm::mat4(1.0f), at.position()), coin_->layer());
+        const engine::Bounds box{at.position(), engine::Vec3{kHoverSeenMargin, kHoverSeenMargin / 2, kHoverSeenMargin}};
+        return views_->InView(box, coin_->layer());
     }
 
     void Write() {
