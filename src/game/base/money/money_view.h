@@ -67,6 +67,7 @@ public:
     void OnStarterMoneyRemoved(GameEntity entity) override;
 
 private:
+    class CoinHover;
     void HideGlowAndShadow();
 
     engine::Tween flight_;
