@@ -370,6 +370,15 @@ void Tour::IncomeAdvertFailed() {
             Shot(*driver, "village_income_advert_failed", WindowSubject(*driver, plug, "the advert button's lock"));
         else
             Miss("village_income_advert_failed", "the failed advert never locked the income's advert button");
+        // Once the plug lifts the player tries again, and taps a second time while the next advert loads: that
+        // tap starts the window's minute-long lock.
+        if (WaitUntil(
+                *driver, [&] { return Tappable(*driver, button); }, 5) &&
+            Tap(*driver, button, "village_income_advert_failed")) {
+            driver->RunFrames(3);
+            Tap(*driver, button, "village_income_advert_failed");
+            driver->RunFrames(30);
+        }
     }
     Finish(*driver, "village income advert failed");
 }
