@@ -68,14 +68,8 @@ bool AnimatorManager::InView(const Bounds& local, const glm::mat4& toWorld, int 
     // of its height, as far as the shadow of a sun no lower than about 34 degrees goes.
     const float reach = box.extents.y * 3.0f;
     box.extents += Vec3(reach, 0.0f, reach);
-    return InView(box, layer);
-}
-
-bool AnimatorManager::InView(const Bounds& world, int layer) const {
-    if (views_.empty())
-        return true;
     for (const View& view : views_)
-        if (view.layers.Contains(layer) && view.frustum.Intersects(world))
+        if (view.layers.Contains(layer) && view.frustum.Intersects(box))
             return true;
     return false;
 }

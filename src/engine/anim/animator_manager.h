@@ -43,8 +43,6 @@ public:
     // Whether some view could see the local box under the pose `toWorld`, or its shadow, on that layer; true without
     // views.
     bool InView(const Bounds& local, const glm::mat4& toWorld, int layer) const;
-    // Whether some view could see the box, given in the world, on that layer; true without views.
-    bool InView(const Bounds& world, int layer) const;
     // Poses the animators left unposed in the last step that a view sees now.
     void PoseThoseComingIntoView();
 

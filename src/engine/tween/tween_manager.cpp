@@ -69,11 +69,6 @@ TweenManager::Record* TweenManager::FindControllable(const Tween& tween) const {
     return r != nullptr && !r->nested ? r : nullptr;
 }
 
-TweenDriver* TweenManager::FindDriver(const Tween& tween) const {
-    const Record* r = Find(tween);
-    return r != nullptr ? r->driver.get() : nullptr;
-}
-
 DriverSlot& TweenManager::DriverOf(Tween tween) {
     return At(tween.index_).driver;
 }

@@ -60,9 +60,6 @@ public:
         return tween;
     }
 
-    // The driver of a live tween made by Create; nullptr once the tween is gone.
-    TweenDriver* FindDriver(const Tween& tween) const;
-
     // Kills every tween and sequence (outside sequences) whose target is `target`; with complete set each first
     // completes. Returns how many were killed.
     int KillTarget(ObjectId target, bool complete = false);

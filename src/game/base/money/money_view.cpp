@@ -6,7 +6,6 @@
 #include "core/views/instance_heap.h"
 #include "core/views/look_fade.h"
 #include "core/views/scene_parts.h"
-#include "engine/anim/animator_manager.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
@@ -108,24 +107,14 @@ void MoneyView::OnPlayerMoneyDrop(GameEntity) {
 
 namespace {
 
-// A hovering coin counts as seen while its box, grown by this much, meets a view of the frame before: a camera moves
-// far less than this in one frame, so a coin coming into view was written the frame before it shows.
-constexpr float kHoverSeenMargin = 2.0f;
-
-}  // namespace
-
 // The hover on one clock: the coin's bob (its sprite's height in the world) and its shadow's scale and alpha, each
 // read when the hover first plays and mixed from there exactly as a tween of its own would be. One tween steps all
-// three, where three tweens a coin each read and wrote their own record every frame. A coin no camera sees keeps
-// its clock but is not written: the sprite, the shadow and its material are the frame's scattered reads, and the
-// values written once it is seen again are those of its time, as no rule reads them.
-class MoneyView::CoinHover final : public engine::TweenDriver {
+// three, where three tweens a coin each read and wrote their own record every frame.
+class CoinHover final : public engine::TweenDriver {
 public:
-    CoinHover(const engine::AnimatorManager* views, const engine::SceneObject& coin, engine::SceneTransform* bob,
-              float bobEnd, engine::SceneTransform& shadow, engine::Vec3 scale, look_fade::Alpha alpha, float alphaEnd)
-        : views_(views),
-          coin_(&coin),
-          bob_(bob),
+    CoinHover(engine::SceneTransform* bob, float bobEnd, engine::SceneTransform& shadow, engine::Vec3 scale,
+              look_fade::Alpha alpha, float alphaEnd)
+        : bob_(bob),
           bobEnd_(bobEnd),
           shadow_(&shadow),
           scaleEnd_(scale),
@@ -141,43 +130,19 @@ public:
     }
 
     void Apply(float eased, float) override {
-        eased_ = eased;
-        unwritten_ = !Seen();
-        if (!unwritten_)
-            Write();
-    }
-
-    // Writes what the last step left unwritten, before the hover stops where the coin may then be seen.
-    void CatchUp() {
-        if (unwritten_)
-            Write();
-        unwritten_ = false;
+        if (bob_ != nullptr) {
+            engine::Vec3 at = bob_->position();
+            at.y = engine::TweenMix(bobStart_, bobEnd_, eased);
+            bob_->SetPosition(at);
+        }
+        shadow_->SetLocalScale(engine::TweenMix(scaleStart_, scaleEnd_, eased));
+        if (alpha_)
+            alpha_.set(engine::TweenMix(alphaStart_, alphaEnd_, eased));
     }
 
 private:
-    bool Seen() const {
-        if (views_ == nullptr)
-            return true;
-        const engine::SceneTransform& at = bob_ != nullptr ? *bob_ : *shadow_;
-        const engine::Bounds box{at.position(), engine::Vec3{kHoverSeenMargin, kHoverSeenMargin / 2, kHoverSeenMargin}};
-        return views_->InView(box, coin_->layer());
-    }
-
-    void Write() {
-        if (bob_ != nullptr) {
-            engine::Vec3 at = bob_->position();
-            at.y = engine::TweenMix(bobStart_, bobEnd_, eased_);
-            bob_->SetPosition(at);
-        }
-        shadow_->SetLocalScale(engine::TweenMix(scaleStart_, scaleEnd_, eased_));
-        if (alpha_)
-            alpha_.set(engine::TweenMix(alphaStart_, alphaEnd_, eased_));
-    }
-
     // The tween's link to the coin keeps these from being touched once the coin is gone; the bob is the coin's own
-    // transform or its sprite's, below it. Without the frame's views every step writes.
-    const engine::AnimatorManager* views_;
-    const engine::SceneObject* coin_;
+    // transform or its sprite's, below it.
     engine::SceneTransform* bob_;
     float bobStart_ = 0;
     float bobEnd_;
@@ -187,9 +152,9 @@ private:
     look_fade::Alpha alpha_;
     float alphaStart_ = 0;
     float alphaEnd_;
-    float eased_ = 0;
-    bool unwritten_ = false;
 };
+
+}  // namespace
 
 void MoneyView::OnLevitateMoney(GameEntity) {
     auto& tweens = world().service<engine::TweenManager>();
@@ -207,7 +172,6 @@ void MoneyView::OnLevitateMoney(GameEntity) {
         }
         if (s != nullptr) {
             shadowPulse_ = tweens.Create<CoinHover>(shadowScalingTweenDuration, levitationEaseType,
-                                                    world().TryService<engine::AnimatorManager>(), object(),
                                                     oneClock ? &bobbing : nullptr, levitatePower, s->transform(),
                                                     shadowScalingSize, look_fade::AlphaOf(*s), shadowAlpha);
             shadowPulse_.SetTarget(s->transform())
@@ -227,8 +191,6 @@ void MoneyView::OnLevitateMoney(GameEntity) {
 }
 
 void MoneyView::OnLevitateMoneyRemoved(GameEntity) {
-    if (engine::TweenDriver* pulse = world().service<engine::TweenManager>().FindDriver(shadowPulse_))
-        static_cast<CoinHover*>(pulse)->CatchUp();
     for (engine::Tween* tween : {&hover_, &shadowPulse_})
         if (tween->IsActive())
             tween->Pause();

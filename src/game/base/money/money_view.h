@@ -67,7 +67,6 @@ public:
     void OnStarterMoneyRemoved(GameEntity entity) override;
 
 private:
-    class CoinHover;
     void HideGlowAndShadow();
 
     engine::Tween flight_;

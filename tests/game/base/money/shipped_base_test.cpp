@@ -1,7 +1,5 @@
 // The shipped game scene builds the base: the camp's pad and border, the starter stack, and coins made from the
 // shipped templates.
-#include <tuple>
-
 #include "core/common/level_profile.h"
 #include "engine/ecs/members.h"
 #include "engine/render/mesh_renderer.h"
@@ -137,50 +135,6 @@ TEST(ShippedBase, AHoveringCoinBobsOnItsShadowsClock) {
     }
     EXPECT_NEAR(highest, coin->levitatePower, 0.02f);
     EXPECT_LT(rest, coin->levitatePower - 0.1f) << "the coin bobs";
-}
-
-// A hovering coin no camera sees keeps its hover's clock but stands still; brought where the camera looks, it shows
-// the height, scale and alpha of its time at once, the same as a coin that hovered in view all along.
-TEST(ShippedBase, AHoveringCoinOutOfViewKeepsItsClockButIsNotMoved) {
-    auto app = app_test::HeadlessApp(app_test::FreshFolder("shipped-bob-unseen"), {}, "Main");
-    app->Boot();
-    for (int i = 0; i < 3; ++i)
-        app->RunFrame();
-    GameContext& game = app->contexts().game;
-    const engine::Vec3 inView{1, 0.2f, -8}, farAway{1, 0.2f, 400};
-    for (const engine::Vec3& at : {inView, farAway}) {
-        GameEntity request = game.CreateEntity();
-        request.isRequestMoney(true);
-        request.isGold(true);
-        request.isLevitateMoney(true);
-        request.AddPosition(at);
-    }
-    app->RunFrame();
-    const auto coins = Members(game, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Gold}));
-    ASSERT_EQ(coins.size(), 2u);
-    const bool firstInView = coins[0].position().value.z < 0;
-    GameEntity seen = coins[firstInView ? 0 : 1], unseen = coins[firstInView ? 1 : 0];
-    MoneyView& seenView = *seen.moneyView().value.get();
-    MoneyView& unseenView = *unseen.moneyView().value.get();
-    auto lookOf = [](MoneyView& view) {
-        const auto* shadow = view.shadow->GetBehaviour<engine::render::MeshRenderer>();
-        return std::tuple{view.moneySpriteGO->transform().position().y, view.shadow->transform().localScale(),
-                          shadow->drawnMaterial()->color().a};
-    };
-    const auto unseenBefore = lookOf(unseenView);
-    float seenLow = 1e9f, seenHigh = -1e9f;
-    for (int frame = 0; frame < 40; ++frame) {
-        app->RunFrame();
-        const float y = std::get<0>(lookOf(seenView));
-        seenLow = std::min(seenLow, y);
-        seenHigh = std::max(seenHigh, y);
-        EXPECT_EQ(lookOf(unseenView), unseenBefore) << "frame " << frame;
-    }
-    EXPECT_GT(seenHigh - seenLow, 0.1f) << "the coin in view bobs";
-
-    unseen.ReplacePosition(inView);
-    app->RunFrame();
-    EXPECT_EQ(lookOf(unseenView), lookOf(seenView)) << "both hovers started in one frame";
 }
 
 // While every wait point is taken the pad's two rings pulse outwards in turn, each fading in and out as it grows;
