@@ -181,12 +181,54 @@ TEST_F(FeedbackTest, EventsRaiseTheirFlagsUnderTheirConditions) {
          GameComponentsLookup::FeedbackAnimalWolfSound, true},
         {"the attack pad", true, [](GameEntity e) { e.isBattleStart(true); },
          GameComponentsLookup::FeedbackPlayerChargeAttack, true},
+        {"hero hit", true,
+         [](GameEntity e) {
+             e.isPlayer(true);
+             e.AddHitHighlight(1.0f);
+         },
+         GameComponentsLookup::FeedbackPlayerTakeDamage, true},
+        {"enemy hit", true,
+         [](GameEntity e) {
+             e.isEnemy(true);
+             e.AddHitHighlight(1.0f);
+         },
+         GameComponentsLookup::FeedbackPlayerTakeDamage, false},
+        {"warden step", true,
+         [](GameEntity e) {
+             e.isPlayer(true);
+             e.AddWardenActive(true);
+             e.AddVelocity({0, 0, 3});
+         },
+         GameComponentsLookup::FeedbackWardenMovement, true},
+        {"a bot's walk", true,
+         [](GameEntity e) {
+             e.isBot(true);
+             e.AddVelocity({0, 0, 3});
+         },
+         GameComponentsLookup::FeedbackPlayerWalkSound, false},
     };
     for (const Case& c : cases) {
         contexts.game.currentGameEntity().isGameStarted(c.started);
         c.make(contexts.game.CreateEntity());
         EXPECT_EQ(Raised(c.flag), c.raised) << c.what;
     }
+}
+
+TEST_F(FeedbackTest, EachNewHitAndStepOfTheHeroRaisesItsFlagAgain) {
+    Start();
+    GameEntity hero = contexts.game.CreateEntity();
+    hero.isPlayer(true);
+    hero.AddWardenActive(false);
+    hero.AddHitHighlight(1.0f);
+    hero.AddVelocity({0, 0, 3});
+    EXPECT_TRUE(Raised(GameComponentsLookup::FeedbackPlayerTakeDamage));
+    EXPECT_FALSE(Raised(GameComponentsLookup::FeedbackPlayerTakeDamage)) << "nothing new";
+    hero.ReplaceHitHighlight(1.0f);
+    hero.ReplaceVelocity({0, 0, 3});
+    Execute(systems);
+    EXPECT_TRUE(feedback.playFeedbackPlayerTakeDamage()) << "the next hit";
+    EXPECT_TRUE(feedback.playFeedbackPlayerWalkSound()) << "the next step";
+    Finish(systems);
 }
 
 TEST_F(FeedbackTest, SoundOffSilencesOnlyTheFirstSoundItemOfEachPlayer) {
