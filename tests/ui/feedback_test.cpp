@@ -127,40 +127,35 @@ TEST_F(FeedbackTest, EventsRaiseTheirFlagsUnderTheirConditions) {
             e.isStartAttack(true);
         };
     };
+    auto heroMoving = [](bool warden, glm::vec3 velocity) {
+        return [warden, velocity](GameEntity e) {
+            e.isPlayer(true);
+            e.AddWardenActive(warden);
+            e.AddVelocity(velocity);
+        };
+    };
+    auto hit = [](bool hero) {
+        return [hero](GameEntity e) {
+            e.isPlayer(hero);
+            e.isEnemy(!hero);
+            e.AddHitHighlight(1.0f);
+        };
+    };
+    auto endermanDeath = [](GameEntity e) {
+        e.isEnemy(true);
+        e.isEnderman(true);
+        e.isDeath(true);
+    };
     const Case cases[] = {
-        {"enderman death", true,
-         [](GameEntity e) {
-             e.isEnemy(true);
-             e.isEnderman(true);
-             e.isDeath(true);
-         },
-         GameComponentsLookup::FeedbackEndermanFall, true},
-        {"enderman death before start", false,
-         [](GameEntity e) {
-             e.isEnemy(true);
-             e.isEnderman(true);
-             e.isDeath(true);
-         },
-         GameComponentsLookup::FeedbackEndermanFall, false},
+        {"enderman death", true, endermanDeath, GameComponentsLookup::FeedbackEndermanFall, true},
+        {"enderman death before start", false, endermanDeath, GameComponentsLookup::FeedbackEndermanFall, false},
         {"hero swing", true, player(false, false), GameComponentsLookup::FeedbackUnitStartAttack, true},
         {"warden swing", true, player(true, false), GameComponentsLookup::FeedbackUnitStartAttack, false},
         {"warden swing", true, player(true, false), GameComponentsLookup::FeedbackWardenAttack, true},
         {"warden swing with the sword", true, player(true, true),
          GameComponentsLookup::FeedbackPlayerAttackWithMagicSword, true},
-        {"slow step", true,
-         [](GameEntity e) {
-             e.isPlayer(true);
-             e.AddWardenActive(false);
-             e.AddVelocity({0.1f, 0, 0});
-         },
-         GameComponentsLookup::FeedbackPlayerWalkSound, false},
-        {"walk", true,
-         [](GameEntity e) {
-             e.isPlayer(true);
-             e.AddWardenActive(false);
-             e.AddVelocity({0, 0, 3});
-         },
-         GameComponentsLookup::FeedbackPlayerWalkSound, true},
+        {"slow step", true, heroMoving(false, {0.1f, 0, 0}), GameComponentsLookup::FeedbackPlayerWalkSound, false},
+        {"walk", true, heroMoving(false, {0, 0, 3}), GameComponentsLookup::FeedbackPlayerWalkSound, true},
         {"building bought before start", false,
          [](GameEntity e) {
              e.isArmoury(true);
@@ -181,25 +176,9 @@ TEST_F(FeedbackTest, EventsRaiseTheirFlagsUnderTheirConditions) {
          GameComponentsLookup::FeedbackAnimalWolfSound, true},
         {"the attack pad", true, [](GameEntity e) { e.isBattleStart(true); },
          GameComponentsLookup::FeedbackPlayerChargeAttack, true},
-        {"hero hit", true,
-         [](GameEntity e) {
-             e.isPlayer(true);
-             e.AddHitHighlight(1.0f);
-         },
-         GameComponentsLookup::FeedbackPlayerTakeDamage, true},
-        {"enemy hit", true,
-         [](GameEntity e) {
-             e.isEnemy(true);
-             e.AddHitHighlight(1.0f);
-         },
-         GameComponentsLookup::FeedbackPlayerTakeDamage, false},
-        {"warden step", true,
-         [](GameEntity e) {
-             e.isPlayer(true);
-             e.AddWardenActive(true);
-             e.AddVelocity({0, 0, 3});
-         },
-         GameComponentsLookup::FeedbackWardenMovement, true},
+        {"hero hit", true, hit(true), GameComponentsLookup::FeedbackPlayerTakeDamage, true},
+        {"enemy hit", true, hit(false), GameComponentsLookup::FeedbackPlayerTakeDamage, false},
+        {"warden step", true, heroMoving(true, {0, 0, 3}), GameComponentsLookup::FeedbackWardenMovement, true},
         {"a bot's walk", true,
          [](GameEntity e) {
              e.isBot(true);
