@@ -327,7 +327,7 @@ void ArmouryView::BuildSequence() {
                         material->SetColor(c);
                         // Tinting alone leaves a dull orange in the smithy's shade: the hotter it runs (the less
                         // green is left), the more it glows of itself.
-                        material->SetFloat(GameConfig::BuffColorIntensity, std::clamp(1.0f - c.g, 0.0f, 1.0f));
+                        material->SetFloat(GameConfig::BuffColorIntensity, std::clamp(1.5f * (1.0f - c.g), 0.0f, 1.0f));
                     }
             },
             d, moveIngotToEndEase)
