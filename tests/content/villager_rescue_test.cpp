@@ -25,6 +25,13 @@ bool Shows(const engine::SceneObject* sign) {
     return sign != nullptr && sign->activeInHierarchy() && sign->transform().localScale().x > 0.5f;
 }
 
+// The outfit standing over a chest that holds a skin rather than coins.
+const engine::SceneObject* OutfitMark(GameEntity chest) {
+    const ChestMoneyPackView* view = chest.hasChestView() ? chest.chestView().Value.get() : nullptr;
+    const engine::SceneTransform* mark = view != nullptr ? view->transform().Find("SkinSign") : nullptr;
+    return mark != nullptr ? &mark->object() : nullptr;
+}
+
 // The forest (row 1) holds one villager, caged beside the camp, with two more squads on the way and by the flag.
 TEST(VillagerRescue, TheCageOpensForItsOwnSquadsAndItsChestSpillsItsCoinsForTheHero) {
     playtest::RunSettings settings;
@@ -69,6 +76,7 @@ TEST(VillagerRescue, TheCageOpensForItsOwnSquadsAndItsChestSpillsItsCoinsForTheH
             if (GameEntity made = FirstMember(game, GameMatcher::ChestView); !made.null()) {
                 chest = made;
                 silverInChest = chest.chestSilverCount().Value;
+                EXPECT_FALSE(Shows(OutfitMark(chest))) << "a chest of coins carries no outfit over it";
             }
         if (!chest.null())
             for (GameEntity coin : Members(game, GameMatcher::LinkedChestEntity))
@@ -162,6 +170,7 @@ TEST(VillagerRescue, ASkinChestLetsOutAGiftThatOpensTheQuickSkinOffer) {
     EXPECT_TRUE(chest.isChestSkin());
     EXPECT_FALSE(chest.isChestMoney());
     EXPECT_TRUE(chest.isOpen());
+    EXPECT_TRUE(Shows(OutfitMark(chest))) << "the outfit over the chest tells it from a chest of coins";
 
     skin_chest_gift::TakeTheGift(driver, gift);
     UiContext& ui = driver.game()->contexts().ui;

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/common/detection_area.h"
+#include "core/configs/game_config.h"
 #include "core/views/scene_parts.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/render/mesh_renderer.h"
@@ -174,6 +177,14 @@ void ArmouryView::ColourOf(engine::SceneObject* object, engine::Color colour) co
             material->SetColor(colour);
 }
 
+void ArmouryView::GlowOf(engine::SceneObject* object, float glow) const {
+    if (object == nullptr)
+        return;
+    if (auto* renderer = object->GetBehaviour<engine::render::MeshRenderer>())
+        if (auto* material = renderer->material())
+            material->SetFloat(GameConfig::BuffColorIntensity, glow);
+}
+
 engine::Color ArmouryView::LevelColour() const {
     GameEntity e = gameEntity();
     const int level = e.alive() && e.hasBuildUpgradeLevel() ? e.buildUpgradeLevel().value : 0;
@@ -312,8 +323,12 @@ void ArmouryView::BuildSequence() {
             tweens(), gradient.keys(),
             [look](engine::Color c) {
                 if (look)
-                    if (auto* material = look->material())
+                    if (auto* material = look->material()) {
                         material->SetColor(c);
+                        // Tinting alone leaves a dull orange in the smithy's shade: the hotter it runs (the less
+                        // green is left), the more it glows of itself.
+                        material->SetFloat(GameConfig::BuffColorIntensity, std::clamp(1.5f * (1.0f - c.g), 0.0f, 1.0f));
+                    }
             },
             d, moveIngotToEndEase)
             .SetLink(engine::Ref<engine::Object>(&ingot_->object()));
@@ -327,6 +342,7 @@ void ArmouryView::BuildSequence() {
         engine::SceneObject* ingot = &ingot_->object();
         tweens().DelayedCall(toFirstWater.duration * timeScale_, [this, ref = engine::Ref<engine::SceneObject>(ingot)] {
             ColourOf(ref.get(), kQuenchedColour);
+            GlowOf(ref.get(), 0.0f);
         });
     });
     sequence_.AppendInterval(toFirstWater.duration * t);
@@ -347,6 +363,7 @@ void ArmouryView::BuildSequence() {
         ingot_->object().SetActive(false);
         ingot_->SetLocalPosition(ingotSlot_);
         ColourOf(&ingot_->object(), {1, 1, 1, 1});
+        GlowOf(&ingot_->object(), 0.0f);
     });
     // 6: the forged sword jumps into the last bath.
     sequence_.AppendCallback([this] {

@@ -113,6 +113,7 @@ private:
     void Restart();
     engine::Bounds ZoneBounds(bool purchased) const;
     void ColourOf(engine::SceneObject* object, engine::Color colour) const;
+    void GlowOf(engine::SceneObject* object, float glow) const;
     engine::Color LevelColour() const;
     void JumpOnce(engine::SceneTransform& target, const JumpStep& step);
 

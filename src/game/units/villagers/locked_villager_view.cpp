@@ -278,8 +278,12 @@ void LockedVillagerView::MakeChest(GameEntity villagerEntity, bool money) {
             return;
     }
     GameEntity box = MakeChestEntity(game, *chest, InstanceHeap::ParentInside(world(), "-chest"), index);
-    if (money)
+    if (money) {
         FillMoneyChest(box, MoneyChestContents(game, config, index));
-    else
-        FillSkinChest(box, *skins);
+        return;
+    }
+    FillSkinChest(box, *skins);
+    // The outfit over the chest marks it as one that holds a skin, not coins.
+    if (engine::SceneTransform* sign = chest->transform().Find("SkinSign"))
+        sign->object().SetActive(true);
 }

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/configs/game_config.h"
 #include "core/views/view_registry.h"
 #include "ecs/contexts.h"
 #include "engine/camera/camera_state.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/ecs/members.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
@@ -200,12 +202,20 @@ TEST(BuildingTemplates, TheArmourysIngotGlowsThroughItsGradient) {
     const float start = armoury->ingotToStart.duration;
     const float heat = 0.9f * armoury->moveIngotToEndDuration;
     std::vector<float> greens;
+    engine::render::Material* material = nullptr;
     for (int frame = 0; frame < static_cast<int>((start + heat) * 60) + 2; ++frame) {
         app->RunFrame();
         auto* look = ingot->GetBehaviourInChildren<engine::render::MeshRenderer>(true);
         ASSERT_NE(look, nullptr);
-        greens.push_back(look->material()->color().g);
+        material = look->material();
+        greens.push_back(material->color().g);
     }
+    EXPECT_GT(material->GetFloat(GameConfig::BuffColorIntensity), 0.5f) << "red hot, it glows of itself";
+    // Quenched and back in the store it is cold again, so the next one starts from plain silver.
+    for (int frame = 0; frame < 10 * 60 && ingot->activeSelf(); ++frame)
+        app->RunFrame();
+    EXPECT_FALSE(ingot->activeSelf()) << "the forged ingot went back to the store";
+    EXPECT_EQ(material->GetFloat(GameConfig::BuffColorIntensity), 0.0f) << "no glow left on a cold ingot";
     const float first = armoury->gradient.keys().front().color.g, last = armoury->gradient.keys().back().color.g;
     EXPECT_NEAR(greens.back(), last, 0.02f) << "hot at the furnace's end";
     const auto between =
