@@ -1,0 +1,100 @@
+// Each sign of the lived-in village reads as its own building's: it stands on the building's roof, far nearer its
+// own building than any other. Hung high over the roofs, each sign sat halfway between its building and the one
+// above it on the screen, and the Bank's and the Sight's read as the House's and the Bank's.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "driver/driver.h"
+#include "engine/app/runtime.h"
+#include "engine/camera/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model_asset.h"
+#include "engine/render/render_camera.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/hud_clearance.h"
+#include "meta/scene/camera/meta_camera_views.h"
+#include "root/driver_test_support.h"
+
+namespace {
+
+engine::Vec2 Middle(const engine::Rect& r) {
+    return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+}
+
+// The screen box of the building as it stands now: the model of its level that shows.
+std::optional<engine::Rect> BuildingBox(const engine::SceneObject& building, const engine::Camera& camera) {
+    for (int i = 0; i < building.transform().childCount(); ++i) {
+        const engine::SceneObject& level = building.transform().child(i).object();
+        const auto* renderer = level.GetBehaviour<engine::render::MeshRenderer>();
+        if (!level.activeInHierarchy() || renderer == nullptr || renderer->model() == nullptr)
+            continue;
+        const engine::Bounds bounds =
+            engine::render::TransformBounds(renderer->model()->bounds(), level.transform().localToWorld());
+        engine::Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (int corner = 0; corner < 8; ++corner) {
+            const engine::Vec3 at =
+                bounds.center +
+                engine::Vec3{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1} * bounds.extents;
+            const engine::Vec2 shown(camera.WorldToScreenPoint(at));
+            low = glm::min(low, shown);
+            high = glm::max(high, shown);
+        }
+        return engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+    return std::nullopt;
+}
+
+TEST(VillageLabelsOnTheirBuildings, EachSignStandsFarNearerItsOwnBuildingThanAnyOther) {
+    playtest::RunSettings settings;
+    settings.width = 540;
+    settings.height = 960;
+    playtest::Driver driver(settings, driver_test::BootShippedGame);
+    driver_test::StartOnRow(driver, {.row = 10, .heroLevel = 9, .village = playtest::VillageAtStart::LivedIn});
+    ASSERT_TRUE(driver_test::Play(driver, "tap VillageButton\nwait 3s"));
+    engine::World& world = driver.runtime()->world();
+    const engine::Camera* camera = MetaGameCamera::Camera(world);
+    ASSERT_NE(camera, nullptr) << "the village shows";
+    struct Shown {
+        std::string name;
+        engine::Rect building;
+        engine::Rect label;
+    };
+    std::vector<Shown> shown;
+    for (const char* name : {"House", "Tavern", "Temple", "Bank", "Forge", "Sight", "Farm"}) {
+        const engine::SceneObject* label = world.FindObject(std::string(name) + "Label");
+        ASSERT_NE(label, nullptr) << name;
+        const engine::SceneTransform* holder = label->transform().parent();
+        ASSERT_NE(holder, nullptr) << name;
+        const engine::SceneObject& building = holder->object();
+        const auto* canvas = label->GetBehaviour<engine::Canvas>();
+        ASSERT_NE(canvas, nullptr) << name;
+        const std::optional<engine::Rect> box = BuildingBox(building, *camera);
+        const std::optional<engine::Rect> sign = engine::WorldCanvasScreenRect(*canvas, *camera);
+        ASSERT_TRUE(box && sign) << name << " and its sign show";
+        shown.push_back({name, *box, *sign});
+    }
+    // Nearer its own building by far: at most this share of the way to the next.
+    constexpr float kFarNearer = 0.6f;
+    for (const Shown& each : shown) {
+        const engine::Vec2 sign = Middle(each.label);
+        const float own = glm::length(sign - Middle(each.building));
+        for (const Shown& other : shown) {
+            if (other.name == each.name)
+                continue;
+            const float theirs = glm::length(sign - Middle(other.building));
+            EXPECT_LE(own, kFarNearer * theirs)
+                << fmt::format("the {} sign stands {:.0f} px from its building and {:.0f} px from the {}", each.name,
+                               own, theirs, other.name);
+        }
+    }
+}
+
+}  // namespace
