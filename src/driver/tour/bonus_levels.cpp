@@ -425,8 +425,9 @@ void Tour::BonusLevelLeft() {
             chest = c;
     const PictureSubject shipChest = EntitySubject(chest, "the speed chest by which the game was closed");
     if (!chest.null()) {
-        // From where the keys lying about it stand clear of the counters.
-        const engine::Vec3 before = chest.bounds().value.center + engine::Vec3{0, 0, -3};
+        // Beside it on the deck rather than in front, so the view holds the ship and not the camp's meadow
+        // behind the landing; from there the keys lying about it stand clear of the counters.
+        const engine::Vec3 before = chest.bounds().value.center + engine::Vec3{-3, 0, 1};
         WalkPath(*driver, before, 20);
         StandClear(
             *driver, {shipChest}, SpotsAround(before, 1.0f, 2),
