@@ -46,6 +46,7 @@ protected:
         closer = &Button(screen->object(), "Close");
         screen->ClosingButton = closer;
         screen->RateUs = &Button(screen->object(), "RateUs");
+        screen->RatedMark = &world.CreateObject("RatedMark", &screen->object().transform());
         sound = &View<SoundsSettingView>(canvas, "Sound");
         sound->_onButton = &Button(sound->object(), "On");
         sound->_offButton = &Button(sound->object(), "Off");
@@ -118,6 +119,7 @@ TEST_F(SettingsTest, ARatingMarksTheGameRatedAndOnlyThreeStarsOrMoreOpenTheStore
     engine::SimulatedDevice device;  // records the links it is asked to open
     world.SetService<engine::Device>(&device);
     EXPECT_TRUE(screen->RateUs->interactable) << "not rated yet";
+    EXPECT_FALSE(screen->RatedMark->activeSelf()) << "no tick before a rating";
     struct Case {
         std::vector<int> stars;
         bool opensStore;
@@ -143,6 +145,7 @@ TEST_F(SettingsTest, ARatingMarksTheGameRatedAndOnlyThreeStarsOrMoreOpenTheStore
     Boot();
     Frame(*systems);
     EXPECT_FALSE(screen->RateUs->interactable) << "rated stays rated";
+    EXPECT_TRUE(screen->RatedMark->activeSelf()) << "the tick shows the rating done";
     world.SetService<engine::Device>(nullptr);
 }
 

@@ -350,9 +350,10 @@ void Tour::BonusLevelsAndShop() {
              WindowSubject(*driver, std::string(kBonusLevelList) + "BonusLevel_0", "the first cave's entry"));
         if (Tap(*driver, std::string(kBonusLevelList) + "BonusLevel_0/Play", "bonus_level_cave")) {
             driver->Do("wait 3s");
-            // The cave is wider than the view: the hero keeps left of its middle, by the speed chest and the
-            // floor's crystals, short of the ability's lesson a little further in, with the spiders ahead.
-            const engine::Vec3 byTheChest{-7, 0, 5};
+            // The cave is wider than the view: the hero keeps a little left of its middle, past the speed chest,
+            // in the ability's lesson, far enough in that the spiders' nest ahead is in view, and still out of
+            // their reach.
+            const engine::Vec3 byTheChest{-3.5f, 0, 9.5f};
             WalkPath(*driver, byTheChest, 15);
             // From there he steps to where the speed chest's pig and the chests round it show whole or not at
             // all, keeping out of the chest's ring, which would stop the game with its offer.
@@ -424,8 +425,9 @@ void Tour::BonusLevelLeft() {
             chest = c;
     const PictureSubject shipChest = EntitySubject(chest, "the speed chest by which the game was closed");
     if (!chest.null()) {
-        // From where the keys lying about it stand clear of the counters.
-        const engine::Vec3 before = chest.bounds().value.center + engine::Vec3{0, 0, -3};
+        // Beside it on the deck rather than in front, so the view holds the ship and not the camp's meadow
+        // behind the landing; from there the keys lying about it stand clear of the counters.
+        const engine::Vec3 before = chest.bounds().value.center + engine::Vec3{-3, 0, 1};
         WalkPath(*driver, before, 20);
         StandClear(
             *driver, {shipChest}, SpotsAround(before, 1.0f, 2),

@@ -65,13 +65,14 @@ public:
             state.alpha *= group->alpha;
         if (state.alpha <= 0)
             return;
+        bool held = false;
         if (button != nullptr && button->isActiveAndEnabled()) {
             if (!button->IsInteractable()) {
                 state.greyscale = 1;
                 state.tint *= look_.disabledShade;
                 state.alpha *= look_.disabledAlpha;
             } else if (button->pressed() && rect != nullptr) {
-                state.tint *= look_.pressedShade;
+                held = true;
                 Vec2 pivot = Vec2(state.canvasAdjust * rect->toCanvas() * glm::vec3(0, 0, 1));
                 state.canvasAdjust = ScaleAbout(pivot, look_.pressedScale) * state.canvasAdjust;
             }
@@ -80,6 +81,11 @@ public:
             for (const Graphic* graphic : graphics_)
                 if (graphic->isActiveAndEnabled()) {
                     PaintState own = state;
+                    // Only the held face darkens: its caption and icon stay bright, so the press never reads as
+                    // a button switched off.
+                    own.pressed = held;
+                    if (held)
+                        own.tint *= look_.pressedShade;
                     if (const render::Material* material = graphic->material.get();
                         material != nullptr && material->greyscale())
                         own.greyscale = 1;

@@ -2,10 +2,10 @@
 // The interface pass: walks every active canvas in drawing order (the order hit tests use, reversed) and gathers
 // the quads of its graphics into one mesh, ready for the renderer. Headless: call it after the layout.
 //
-// What the walk applies on the way down: canvas group alpha; a pressed button's look (darker and a little smaller
-// about its pivot, everything under it included); a disabled button's look (greyed); RectMask clipping (a scissor
-// rectangle on screen canvases; world canvases are not clipped). While a window covers the screen, no world canvas
-// is drawn.
+// What the walk applies on the way down: canvas group alpha; a pressed button's look (its face sunk in and darker,
+// and a little smaller about its pivot with everything under it); a disabled button's look (greyed); RectMask
+// clipping (a scissor rectangle on screen canvases; world canvases are not clipped). While a window covers the
+// screen, no world canvas is drawn.
 
 #include "engine/ui/ui_font.h"
 #include "engine/ui/ui_mesh.h"
@@ -17,7 +17,7 @@ class UiSpriteSet;
 class World;
 
 struct UiLook {
-    float pressedScale = 0.9f;
+    float pressedScale = 0.93f;
     float pressedShade = 0.7f;
     float disabledShade = 0.92f;
     float disabledAlpha = 0.9f;

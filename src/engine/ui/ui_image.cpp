@@ -5,6 +5,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_painter.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_sprites.h"
 
 namespace engine {
 
@@ -75,8 +76,13 @@ void UiImage::BuildQuads(Rect local, std::vector<UiQuad>& out) const {
 void UiImage::Populate(UiPainter& painter) const {
     std::vector<UiQuad> quads;
     BuildQuads(painter.rect().localRect(), quads);
+    // A held button's face shows its sunk-in look where the sprite set has one of the same size and slices.
+    const Sprite* drawn = sprite.get();
+    if (painter.state().pressed && drawn != nullptr && painter.sprites() != nullptr)
+        if (const Sprite* sunk = painter.sprites()->Find(drawn->name() + "_pressed"))
+            drawn = sunk;
     for (const UiQuad& quad : quads)
-        painter.AddSprite(sprite.get(), quad, color);
+        painter.AddSprite(drawn, quad, color);
 }
 
 }  // namespace engine

@@ -24,6 +24,7 @@ struct PaintState {
     float alpha = 1.0f;            // group alpha
     Vec3 tint{1.0f};               // pressed buttons darken
     float greyscale = 0.0f;        // disabled buttons lose their colour
+    bool pressed = false;          // the graphics of a held button itself (not its children) show it sunk in
     bool clipped = false;
     Rect clip;  // screen pixels
 };

@@ -580,6 +580,19 @@ std::unique_ptr<UiSpriteSet> UiSpriteSet::Generate() {
             return c;
         },
         {46, 60, 46, 44});
+    // The same button held down: the face pushed flat onto the lip, so no lip shows below it, and the rim above it
+    // in shade, as if the face sat deeper in the outline. Same size and slices as the button, to stand in for it.
+    add("button_pressed", 112, 128,
+        [](Vec2 p) {
+            float outer = RoundBox(p, {55, 63}, 38);
+            float face = RoundBox(p - Vec2(0, -3), {49, 54}, 32);
+            Rgba faceColour = Mix(Grey(0.86f, 1), Grey(0.5f, 1), Smooth(22, 50, p.y));
+            Rgba c = Mix(faceColour, Grey(0.48f, 1), Smooth(-0.8f, 0.8f, face));
+            c = Mix(c, Grey(0.22f, 1), Smooth(-5.5f, -4.0f, outer));
+            c.a = Coverage(outer);
+            return c;
+        },
+        {46, 60, 46, 44});
     add("shadow", 128, 128,
         [](Vec2 p) {
             float d = RoundBox(p, {28, 28}, 16);

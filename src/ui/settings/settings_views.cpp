@@ -40,6 +40,7 @@ void SettingsScreen::Bind(engine::FieldBinder& b) {
     b.Field("MainMenuButton", MainMenuButton);
     b.Field("RestartButton", RestartButton);
     b.Field("RateUs", RateUs);
+    b.Optional("RatedMark", RatedMark, "without it the switched-off button alone shows the rating done");
     b.Field("PrivacySettings", PrivacySettings);
     b.Field("InternetConnection", InternetConnection);
     b.Field("_scaleNoConnection", _scaleNoConnection);
@@ -56,7 +57,7 @@ void SettingsScreen::Init(UiEntity entity) {
     auto* prefs = world().TryService<engine::PreferenceStore>();
     if (prefs == nullptr || prefs->GetString(kRateUsKey).empty())
         rateUs.isSettingsButtonActive(true);
-    scene_parts::SetInteractable(RateUs, false);
+    SetRateUsOpen(false);
     if (engine::UiButton* privacy = PrivacySettings.get()) {
         auto* consent = world().TryService<Lumbrel::UserConsentManager>();
         privacy->object().SetActive(consent != nullptr && consent->NeedShowCmpButton());
@@ -99,11 +100,17 @@ void SettingsScreen::CloseUpOver(engine::SceneObject& row) {
 }
 
 void SettingsScreen::OnSettingsButtonActive(UiEntity) {
-    scene_parts::SetInteractable(RateUs, true);
+    SetRateUsOpen(true);
 }
 
 void SettingsScreen::OnSettingsButtonActiveRemoved(UiEntity) {
-    scene_parts::SetInteractable(RateUs, false);
+    SetRateUsOpen(false);
+}
+
+void SettingsScreen::SetRateUsOpen(bool open) {
+    scene_parts::SetInteractable(RateUs, open);
+    if (engine::SceneObject* mark = RatedMark.get())
+        mark->SetActive(!open);
 }
 
 void SettingsScreen::ClickToRateUs() {

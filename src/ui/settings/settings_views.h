@@ -35,6 +35,8 @@ public:
     // Leaves play and loads the level afresh; the window closes on the way, as for the main menu.
     engine::Ref<engine::UiButton> RestartButton;
     engine::Ref<engine::UiButton> RateUs;
+    // A tick beside the rate-us button, shown while it is switched off, so a player who has rated sees it done.
+    engine::Ref<engine::SceneObject> RatedMark;
     engine::Ref<engine::UiButton> PrivacySettings;
     engine::Ref<engine::SceneObject> InternetConnection;
     engine::Vec3 _scaleNoConnection{0, 0, 0};
@@ -57,6 +59,7 @@ public:
 
 private:
     void CloseUpOver(engine::SceneObject& row);
+    void SetRateUsOpen(bool open);
     engine::Tween noConnection_;
 };
 

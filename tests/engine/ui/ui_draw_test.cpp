@@ -96,7 +96,7 @@ TEST_F(DrawFixture, APanelIsAFewBatchesAndTheListIsClippedToItsViewport) {
     }
 }
 
-TEST_F(DrawFixture, APressedButtonShrinksAndDarkensWithItsChildren) {
+TEST_F(DrawFixture, APressedButtonSinksInAndShrinksWithItsChildren) {
     SceneObject& button = panel.bigButton->object();
     SceneObject& icon = *FindChildByName(button, "Play");
     std::vector<UiVertex> idle = VerticesOf(button), idleIcon = VerticesOf(icon);
@@ -115,6 +115,14 @@ TEST_F(DrawFixture, APressedButtonShrinksAndDarkensWithItsChildren) {
     EXPECT_NEAR(b.y, a.y, 1e-3) << "the pivot (the bottom centre) stays put";
     EXPECT_LT(held[0].color[1], idle[0].color[1]) << "darker";
     EXPECT_LT(BoundsOf(heldIcon).width, BoundsOf(idleIcon).width) << "the icon on it shrinks too";
+    EXPECT_EQ(heldIcon[0].color[1], idleIcon[0].color[1]) << "and stays bright: a press is not a switch-off";
+    // The face itself is drawn sunk in, from the held button's own sprite; the icon on it keeps its picture.
+    ASSERT_NE(sprites->Find("button_pressed"), nullptr);
+    for (std::size_t v = 0; v < held.size(); ++v)
+        EXPECT_NE(held[v].uv, idle[v].uv) << "vertex " << v;
+    ASSERT_EQ(heldIcon.size(), idleIcon.size());
+    for (std::size_t v = 0; v < heldIcon.size(); ++v)
+        EXPECT_EQ(heldIcon[v].uv, idleIcon[v].uv) << "icon vertex " << v;
     ui.Process(PointerPhase::Ended, centre);
     EXPECT_EQ(BoundsOf(VerticesOf(button)).width, a.width) << "released: back to its size";
 
