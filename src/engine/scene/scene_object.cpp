@@ -1,12 +1,33 @@
 #include "engine/scene/scene_object.h"
 
+#include <new>
+
+#include "engine/core/slot_pool.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/world.h"
 
 namespace engine {
 
+namespace {
+// Never destroyed: an object may be freed during the tear-down of statics.
+SlotPool& ObjectSlots() {
+    static auto* pool = new SlotPool(sizeof(SceneObject));
+    return *pool;
+}
+}  // namespace
+
+void* SceneObject::operator new(std::size_t bytes) {
+    if (bytes > ObjectSlots().slotBytes())
+        throw std::bad_alloc();
+    return ObjectSlots().Allocate();
+}
+
+void SceneObject::operator delete(void* object, std::size_t) noexcept {
+    ObjectSlots().Free(object);
+}
+
 SceneObject::SceneObject(World& world, Scene* scene, std::string name)
-    : world_(&world), scene_(scene), name_(std::move(name)), transform_(this) {
+    : transform_(this), world_(&world), scene_(scene), name_(std::move(name)) {
     ++world_->objectCount_;
 }
 

@@ -10,6 +10,7 @@
 // - activeInHierarchy() is true only when the object and all its ancestors are active. Changing it wakes or
 //   enables and disables the behaviours below, in hierarchy order.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -100,7 +101,10 @@ public:
     std::uint8_t* localPoseMark() const { return localPoseMark_; }
 
     // One listener at most; nullptr stops it.
-    void SetTurnOrScaleListener(LocalTurnOrScaleListener* listener) { turnOrScaleListener_ = listener; }
+    void SetTurnOrScaleListener(LocalTurnOrScaleListener* listener) {
+        turnOrScaleListener_ = listener;
+        heard_ = listener != nullptr;
+    }
     LocalTurnOrScaleListener* turnOrScaleListener() const { return turnOrScaleListener_; }
 
 private:
@@ -113,35 +117,48 @@ private:
             *localPoseMark_ = 1;
     }
     void TurnedOrScaled() {
-        if (turnOrScaleListener_ != nullptr)
+        if (heard_)
             turnOrScaleListener_->LocalTurnOrScaleChanged();
     }
 
-    // What a move of the local pose reads and writes sits together ahead of the matrices: posing a crowd's model
-    // pieces, each far from the last in memory, then reaches two or three cache lines of each where it reached five.
-    SceneObject* object_;
-    SceneTransform* parent_ = nullptr;
-    std::vector<SceneTransform*> children_;  // owned through SceneObject::ownedChildren_
+    // Laid out by cache line for an object that starts on one (SceneObject's slots do, with the transform first in
+    // it). The first line holds all that a move of the local pose reads and writes while the pose is already stale,
+    // which is how most of a crowd's model parts stand all frame (nobody asks for their world matrix): a clip setting
+    // a part's turn and the rig copying it reach this one line of the part. A version read of a pose brought up to
+    // date reads it alone too. The world matrix fills the next line, and the hierarchy, the listener and the kept
+    // world rotation the one after; the inverse, read least, comes last.
     mutable bool dirty_ = true;
     // The inverse and the world rotation, kept from when they were first asked for since the pose was last brought
     // up to date; a move marks the pose dirty and lets them go. Tweens and agents ask for them every frame.
     mutable bool inverseKept_ = false;
     mutable bool rotationKept_ = false;
-    mutable std::uint64_t version_ = 1;
-    LocalTurnOrScaleListener* turnOrScaleListener_ = nullptr;
-    std::uint8_t* localPoseMark_ = nullptr;
+    bool heard_ = false;  // a listener is set, so a move reads the line that holds it only when one is
     Vec3 localPosition_{0.0f};
     Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 localScale_{1.0f};
+    std::uint8_t* localPoseMark_ = nullptr;
+    mutable std::uint64_t version_ = 1;
 
     mutable glm::mat4 localToWorld_{1.0f};
-    mutable glm::mat4 worldToLocal_{1.0f};
+
+    SceneObject* object_;
+    SceneTransform* parent_ = nullptr;
+    std::vector<SceneTransform*> children_;  // owned through SceneObject::ownedChildren_
+    LocalTurnOrScaleListener* turnOrScaleListener_ = nullptr;
     mutable Quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+
+    mutable glm::mat4 worldToLocal_{1.0f};
 };
 
 class SceneObject final : public Object {
 public:
     ~SceneObject() override;
+
+    // Each scene object takes a slot of one pool of its own (see SlotPool): the parts of a model, made one after
+    // another, then lie side by side instead of between their names, lists and behaviours, and each object starts on
+    // a cache line, which its transform's layout counts on.
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* object, std::size_t bytes) noexcept;
 
     World& world() const { return *world_; }
     Scene* scene() const { return scene_; }
@@ -234,17 +251,19 @@ private:
             ++o->shapeVersion_;
     }
 
+    // The transform first, so that its lines fall where its layout says; what the frame reads of the object itself
+    // (its activity, layer and behaviours) shares the line after the transform, and the name, read least, goes last.
+    SceneTransform transform_;
     World* world_;
     Scene* scene_;
-    std::string name_;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool pendingDestroy_ = false;
     std::uint64_t shapeVersion_ = 0;
-    SceneTransform transform_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
     std::vector<std::unique_ptr<SceneObject>> ownedChildren_;  // same order as transform_.children_
+    std::string name_;
 };
 
 }  // namespace engine

@@ -324,3 +324,32 @@ TEST(SceneTransform, PositionOfAMovedPoseIsItsMatrixTranslationToTheBit) {
     top.transform().SetPosition({4.5f, -1.25f, 7.0f});
     EXPECT_EQ(top.transform().position(), Vec3(4.5f, -1.25f, 7.0f));
 }
+
+TEST(SceneObject, EachStartsOnACacheLine) {
+    // The transform's layout puts what a move touches on one line, counted from the object's start.
+    World world;
+    SceneObject& unit = world.CreateObject("Unit");
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(&unit) % 64, 0u);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(&world.CreateObject("Piece", &unit.transform())) % 64, 0u) << i;
+}
+
+TEST(SceneTransform, TheListenerHearsTurnsAndScalesUntilTakenAway) {
+    struct Counter final : LocalTurnOrScaleListener {
+        int heard = 0;
+        void LocalTurnOrScaleChanged() override { ++heard; }
+    } counter;
+    World world;
+    SceneTransform& t = world.CreateObject("Panel").transform();
+    t.SetTurnOrScaleListener(&counter);
+    t.SetLocalPosition({1, 0, 0});  // a move alone is not a turn
+    t.SetLocalRotation(QuatFromEulerDegrees({0, 30, 0}));
+    t.SetLocalScale(Vec3(2.0f));
+    t.SetPositionAndRotation({0, 1, 0}, QuatFromEulerDegrees({0, 60, 0}));
+    EXPECT_EQ(counter.heard, 3);
+    t.SetTurnOrScaleListener(nullptr);
+    t.SetLocalRotation(QuatFromEulerDegrees({0, 90, 0}));
+    t.SetLocalScale(Vec3(3.0f));
+    EXPECT_EQ(counter.heard, 3);
+    EXPECT_EQ(t.turnOrScaleListener(), nullptr);
+}
