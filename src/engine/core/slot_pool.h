@@ -9,7 +9,8 @@
 // - A slot is never handed out twice before it is freed.
 // - Slots are handed out in address order within the block last taken from. When it has none left past the last
 //   one handed out, the pool moves to the block with the most free slots if half of it is free, else to a new block:
-//   a run of objects lands on one stretch of memory, and the pool holds at most about twice the slots in use.
+//   a run of objects lands on one stretch of memory, and the pool holds at most about twice the most slots ever in use
+//   at once.
 // - The blocks stay until the pool goes; a freed slot goes back to the pool, never to the system.
 // - Where the address sanitizer is on, a free slot is poisoned, so a read or write after free is still reported.
 

@@ -8,6 +8,18 @@
 
 namespace engine {
 
+// Under the address sanitizer each object comes from the sanitizer's own heap, on a line as from the pool: its
+// quarantine keeps a freed object's memory from being handed out again at once, so a use after free is caught
+// however late, and its leak check still sees an object nobody freed. The pool's own tests run there too.
+#if defined(__SANITIZE_ADDRESS__)
+void* SceneObject::operator new(std::size_t bytes) {
+    return ::operator new (bytes, std::align_val_t{SlotPool::kLine});
+}
+
+void SceneObject::operator delete(void* object, std::size_t) noexcept {
+    ::operator delete (object, std::align_val_t{SlotPool::kLine});
+}
+#else
 namespace {
 // Never destroyed: an object may be freed during the tear-down of statics.
 SlotPool& ObjectSlots() {
@@ -25,6 +37,7 @@ void* SceneObject::operator new(std::size_t bytes) {
 void SceneObject::operator delete(void* object, std::size_t) noexcept {
     ObjectSlots().Free(object);
 }
+#endif
 
 SceneObject::SceneObject(World& world, Scene* scene, std::string name)
     : transform_(this), world_(&world), scene_(scene), name_(std::move(name)) {
