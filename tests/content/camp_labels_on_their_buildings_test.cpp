@@ -33,22 +33,9 @@
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/base/bot_spawn/spawn_building_view.h"
 #include "root/driver_test_support.h"
+#include "screen_box.h"
 
 namespace {
-
-// The screen box of a thing in the world, as the camera shows its bounds.
-engine::Rect ScreenBox(const engine::Bounds& bounds, const engine::Camera& camera) {
-    engine::Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (int corner = 0; corner < 8; ++corner) {
-        const engine::Vec3 at =
-            bounds.center +
-            engine::Vec3{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1} * bounds.extents;
-        const engine::Vec2 shown(camera.WorldToScreenPoint(at));
-        low = glm::min(low, shown);
-        high = glm::max(high, shown);
-    }
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
 
 // The box a model drawn on the object fills in the world, at rest.
 std::optional<engine::Bounds> ModelBounds(const engine::SceneObject& object) {
@@ -134,7 +121,7 @@ TEST(CampLabelsOnTheirBuildings, TheWorksPriceStandsOverItsTowerAndTheSwordCount
         const std::optional<engine::Bounds> bounds = ModelBounds(box->object());
         ASSERT_TRUE(bounds);
         ++boxes;
-        EXPECT_FALSE(engine::Overlaps(*counted, ScreenBox(*bounds, *camera)))
+        EXPECT_FALSE(engine::Overlaps(*counted, screen_box::Around(*bounds, *camera)))
             << "the sword count lies across " << box->object().name();
     }
     EXPECT_GE(boxes, 2) << "the swords made so far wait in their boxes";

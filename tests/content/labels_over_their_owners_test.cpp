@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -29,6 +30,7 @@
 #include "game/base/launcher/launcher_view.h"
 #include "game/player/view/player_view.h"
 #include "root/driver_test_support.h"
+#include "screen_box.h"
 
 namespace {
 
@@ -43,26 +45,23 @@ constexpr Shape kShapes[] = {{540, 960}, {540, 1170}, {480, 1040}, {960, 540}, {
 std::optional<engine::Rect> DrawnBox(const engine::SceneObject& root, const engine::Camera& camera) {
     std::vector<engine::render::MeshRenderer*> renderers;
     root.GetBehavioursInChildren(renderers);
-    engine::Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    bool any = false;
+    std::optional<engine::Rect> box;
     for (const engine::render::MeshRenderer* renderer : renderers) {
         if (renderer->model() == nullptr || !renderer->object().activeInHierarchy())
             continue;
-        const engine::Bounds bounds =
-            engine::render::TransformBounds(renderer->model()->bounds(), renderer->object().transform().localToWorld());
-        for (int corner = 0; corner < 8; ++corner) {
-            const engine::Vec3 at =
-                bounds.center +
-                engine::Vec3{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1} * bounds.extents;
-            const engine::Vec2 shown(camera.WorldToScreenPoint(at));
-            low = glm::min(low, shown);
-            high = glm::max(high, shown);
-            any = true;
+        const engine::Rect shown = screen_box::Around(
+            engine::render::TransformBounds(renderer->model()->bounds(), renderer->object().transform().localToWorld()),
+            camera);
+        if (!box) {
+            box = shown;
+            continue;
         }
+        const float left = std::min(box->x, shown.x), bottom = std::min(box->y, shown.y);
+        const float right = std::max(box->x + box->width, shown.x + shown.width);
+        const float top = std::max(box->y + box->height, shown.y + shown.height);
+        box = engine::Rect{left, bottom, right - left, top - bottom};
     }
-    if (!any)
-        return std::nullopt;
-    return engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+    return box;
 }
 
 float Top(const engine::Rect& r) {

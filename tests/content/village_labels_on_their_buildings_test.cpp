@@ -22,6 +22,7 @@
 #include "engine/ui/hud_clearance.h"
 #include "meta/scene/camera/meta_camera_views.h"
 #include "root/driver_test_support.h"
+#include "screen_box.h"
 
 namespace {
 
@@ -36,18 +37,8 @@ std::optional<engine::Rect> BuildingBox(const engine::SceneObject& building, con
         const auto* renderer = level.GetBehaviour<engine::render::MeshRenderer>();
         if (!level.activeInHierarchy() || renderer == nullptr || renderer->model() == nullptr)
             continue;
-        const engine::Bounds bounds =
-            engine::render::TransformBounds(renderer->model()->bounds(), level.transform().localToWorld());
-        engine::Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-        for (int corner = 0; corner < 8; ++corner) {
-            const engine::Vec3 at =
-                bounds.center +
-                engine::Vec3{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1} * bounds.extents;
-            const engine::Vec2 shown(camera.WorldToScreenPoint(at));
-            low = glm::min(low, shown);
-            high = glm::max(high, shown);
-        }
-        return engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+        return screen_box::Around(
+            engine::render::TransformBounds(renderer->model()->bounds(), level.transform().localToWorld()), camera);
     }
     return std::nullopt;
 }
