@@ -8,9 +8,11 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "driver/driver.h"
+#include "driver/tour/picture_subject.h"
 #include "engine/app/runtime.h"
 #include "engine/camera/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -84,6 +86,35 @@ TEST(VillageLabelsOnTheirBuildings, EachSignStandsFarNearerItsOwnBuildingThanAny
             EXPECT_LE(own, kFarNearer * theirs)
                 << fmt::format("the {} sign stands {:.0f} px from its building and {:.0f} px from the {}", each.name,
                                own, theirs, other.name);
+        }
+    }
+}
+
+// Every building of the lived-in village stands whole on the screen and clear of the village's counters and its
+// Back button, on an upright phone of each shape. Framed 20 m across, the House ran off the left edge and the Back
+// button covered the lower half of the Sight tower.
+TEST(VillageLabelsOnTheirBuildings, EveryBuildingStandsWholeAndClearOfTheInterface) {
+    for (const auto [width, height] : {std::pair{540, 960}, std::pair{540, 1170}, std::pair{480, 1040}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        playtest::RunSettings settings;
+        settings.width = width;
+        settings.height = height;
+        playtest::Driver driver(settings, driver_test::BootShippedGame);
+        driver_test::StartOnRow(driver, {.row = 10, .heroLevel = 9, .village = playtest::VillageAtStart::LivedIn});
+        ASSERT_TRUE(driver_test::Play(driver, "tap VillageButton\nwait 3s"));
+        engine::World& world = driver.runtime()->world();
+        const engine::Camera* camera = MetaGameCamera::Camera(world);
+        ASSERT_NE(camera, nullptr) << "the village shows";
+        const engine::Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+        for (const char* name : {"House", "Tavern", "Temple", "Bank", "Forge", "Sight", "Farm"}) {
+            const engine::SceneObject* label = world.FindObject(std::string(name) + "Label");
+            ASSERT_TRUE(label != nullptr && label->transform().parent() != nullptr) << name;
+            const std::optional<engine::Rect> box = BuildingBox(label->transform().parent()->object(), *camera);
+            ASSERT_TRUE(box.has_value()) << name << " shows";
+            EXPECT_TRUE(engine::Inside(*box, screen))
+                << fmt::format("the {} spans ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", name, box->x, box->y,
+                               box->x + box->width, box->y + box->height);
+            EXPECT_LT(playtest::tour::ShareUnderHud(world, *box), 0.05f) << "the " << name << " under the interface";
         }
     }
 }
