@@ -28,6 +28,8 @@ constexpr BuiltInVillage kLivedInVillage[] = {
     {BuildingType::Farm, 3, VillagerType::Farmer},         {BuildingType::Forge, 1, VillagerType::Forger},
     {BuildingType::Sight, 2, VillagerType::Servant},       {BuildingType::Tavern, 1, VillagerType::Innkeeper}};
 
+constexpr int kLivedInPurse = 2400;
+
 void WriteVillage(GameEntity profile, VillageAtStart village, bool pastVillageOpening) {
     switch (village) {
         case VillageAtStart::Visited:
@@ -52,6 +54,8 @@ void WriteVillage(GameEntity profile, VillageAtStart village, bool pastVillageOp
             }
             profile.ReplaceMetaBuildingDataSet(buildings);
             profile.ReplaceSettledVillagersData(settled);
+            // The village's coins that the levels won since have brought, not yet spent.
+            profile.ReplaceUserDataMetaCurrency(kLivedInPurse);
             return;
         }
     }

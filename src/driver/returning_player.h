@@ -23,8 +23,8 @@ enum class VillageAtStart {
     // As a player on the row has it: past the first stage of the village's level, seen, with the House its lesson
     // builds; before that, not yet seen.
     AsOnTheRow,
-    // Well on: its lesson done, most buildings up at various levels, each with its specialist, and settled
-    // villagers about.
+    // Well on: its lesson done, most buildings up at various levels, each with its specialist, settled villagers
+    // about and some of the village's coins in hand.
     LivedIn,
 };
 

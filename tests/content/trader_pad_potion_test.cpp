@@ -1,5 +1,6 @@
-// A trader's pad the hero has paid goes away and its potion springs up where it stood, over the hero's head: the
-// potion hangs under the pad in the template, so the shipped level must show it even though the pad is hidden.
+// A trader's pad the hero has paid goes away in a puff and its potion springs up where it stood, over the hero's
+// head: the puff and the potion hang under the pad in the template, so the shipped level must show them even though
+// the pad is hidden.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "driver/tour/tour_helpers.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
+#include "engine/particles/particle_effect.h"
 #include "engine/scene/scene_object.h"
 #include "game/trade/trader/trader_views.h"
 #include "root/driver_test_support.h"
@@ -47,13 +49,20 @@ TEST(TraderPadPotion, APaidPadGoesAndItsPotionShowsWhereItStood) {
             view = candidate;
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->Potion);
+    ASSERT_TRUE(view->PuffForPurchasedBuff);
     EXPECT_FALSE(view->Potion->activeInHierarchy()) << "no potion before the pad is paid";
 
     playtest::tour::Walk(driver, pad.bounds().value.center, 0.3f, 20);
     ASSERT_TRUE(playtest::tour::WaitUntil(
         driver, [&] { return pad.buffPurchased().value; }, 20))
         << "standing on the cheapest pad never paid it";
-    driver.RunFrames(40);
+    driver.RunFrames(10);
+    const engine::ParticleEffect& puff = *view->PuffForPurchasedBuff.get();
+    EXPECT_TRUE(puff.object().activeInHierarchy() && puff.particleCount() > 0) << "a puff where the pad stood";
+    const engine::Vec3 puffAt = puff.transform().position();
+    EXPECT_LT(glm::distance(engine::Vec3(puffAt.x, 0, puffAt.z), engine::Vec3(at->position().x, 0, at->position().z)),
+              0.1f);
+    driver.RunFrames(30);
     EXPECT_FALSE(view->object().activeInHierarchy()) << "the paid pad goes away";
     EXPECT_TRUE(view->Potion->activeInHierarchy()) << "its potion pops out";
     const engine::Vec3 potion = view->Potion->transform().position();

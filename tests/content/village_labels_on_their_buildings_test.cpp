@@ -8,9 +8,12 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "driver/driver.h"
+#include "driver/tour/picture_subject.h"
+#include "driver/tour/tour_helpers.h"
 #include "engine/app/runtime.h"
 #include "engine/camera/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -84,6 +87,46 @@ TEST(VillageLabelsOnTheirBuildings, EachSignStandsFarNearerItsOwnBuildingThanAny
             EXPECT_LE(own, kFarNearer * theirs)
                 << fmt::format("the {} sign stands {:.0f} px from its building and {:.0f} px from the {}", each.name,
                                own, theirs, other.name);
+        }
+    }
+}
+
+// Every building of the lived-in village stands whole on the screen and clear of the village's counters and its
+// Back button, on an upright phone of each shape. Framed 20 m across, the House ran off the left edge and the Back
+// button covered the lower half of the Sight tower.
+TEST(VillageLabelsOnTheirBuildings, EveryBuildingStandsWholeAndClearOfTheInterface) {
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{540, 1170}, std::pair{480, 1040}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        playtest::RunSettings settings;
+        settings.width = width;
+        settings.height = height;
+        playtest::Driver driver(settings, driver_test::BootShippedGame);
+        driver_test::StartOnRow(driver, {.row = 10, .heroLevel = 9, .village = playtest::VillageAtStart::LivedIn});
+        ASSERT_TRUE(driver_test::Play(driver, "tap VillageButton\nwait 3s"));
+        engine::World& world = driver.runtime()->world();
+        const engine::Camera* camera = MetaGameCamera::Camera(world);
+        ASSERT_NE(camera, nullptr) << "the village shows";
+        const engine::Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+        // The village's own interface; the buildings' signs stand on them on purpose, so they are not counted.
+        std::vector<std::pair<std::string, engine::Rect>> interface;
+        for (const char* name : {"InfoPanel/Gems", "InfoPanel/Coins", "InfoPanel/Villagers", "IncomeButton",
+                                 "RewardsButton", "ExitButton"}) {
+            const engine::SceneObject* element = playtest::tour::Find(driver, name);
+            ASSERT_NE(element, nullptr) << name;
+            const std::optional<engine::Rect> at = playtest::tour::ScreenRectOf(*element, *camera);
+            ASSERT_TRUE(at.has_value()) << name;
+            interface.emplace_back(name, *at);
+        }
+        for (const char* name : {"House", "Tavern", "Temple", "Bank", "Forge", "Sight", "Farm"}) {
+            const engine::SceneObject* label = world.FindObject(std::string(name) + "Label");
+            ASSERT_TRUE(label != nullptr && label->transform().parent() != nullptr) << name;
+            const std::optional<engine::Rect> box = BuildingBox(label->transform().parent()->object(), *camera);
+            ASSERT_TRUE(box.has_value()) << name << " shows";
+            EXPECT_TRUE(engine::Inside(*box, screen))
+                << fmt::format("the {} spans ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", name, box->x, box->y,
+                               box->x + box->width, box->y + box->height);
+            for (const auto& [element, at] : interface)
+                EXPECT_FALSE(engine::Overlaps(*box, at)) << "the " << name << " under the " << element;
         }
     }
 }

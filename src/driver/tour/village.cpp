@@ -67,12 +67,17 @@ void Tour::VillagerRescue() {
         if (!framed)
             driver->HoldStickTowards(cage);
     }
-    if (framed)
-        Shot(*driver, "villager_locked",
-             NearestSubject(*driver, GameMatcher::AllOf({GameMatcher::Villager, GameMatcher::Transform}), 12,
-                            "the caged villager"));
-    else
+    if (framed) {
+        // Then a step to the cage's left, towards the camp: the cage stands beside the hero, not behind him, and
+        // the camp's guards show whole or not at all.
+        const PictureSubject caged = NearestSubject(
+            *driver, GameMatcher::AllOf({GameMatcher::Villager, GameMatcher::Transform}), 12, "the caged villager");
+        StandClear(*driver, {caged}, SpotsAround(cage + engine::Vec3{-4.5f, 0, -1.5f}, 1.0f, 2),
+                   ObjectsNear(*driver, units::LivingEnemies().AllOf({GameMatcher::Transform}), cage, 10), true);
+        Shot(*driver, "villager_locked", caged);
+    } else {
         Miss("villager_locked", "the forest's cage never came into the picture");
+    }
     Finish(*driver, "villager rescue");
     driver = NewDriver();
     if (!StartFrom(*driver, {.row = 1, .heroLevel = 1})) {
@@ -234,7 +239,7 @@ void Tour::Village() {
 // The store's picture of the village: a later visit, with the buildings up and the villagers walking about.
 void Tour::LivedInVillage() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 10, .heroLevel = 9, .village = VillageAtStart::LivedIn})) {
+    if (!StartFrom(*driver, {.row = 10, .heroLevel = 9, .hardCurrency = 40, .village = VillageAtStart::LivedIn})) {
         Miss("village", "the lived-in village's save did not start");
         return Finish(*driver, "village");
     }

@@ -8,6 +8,7 @@
 #include "core/views/scene_parts.h"
 #include "engine/ecs/members.h"
 #include "engine/feedback/feedback_player.h"
+#include "engine/particles/particle_effect.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
@@ -229,6 +230,7 @@ void TraderBuffButtonView::Bind(engine::FieldBinder& b) {
     b.Field("DetectionArea", DetectionArea);
     b.Field("ByingZone", ByingZone);
     b.Field("Potion", Potion);
+    b.Field("PuffForPurchasedBuff", PuffForPurchasedBuff);
     b.Field("Image", Image);
     b.Field("DeactivatedRewardButton", DeactivatedRewardButton);
     b.Field("MoveImageAmplitude", MoveImageAmplitude);
@@ -342,11 +344,18 @@ void TraderBuffButtonView::OnBuffPurchased(GameEntity entity, bool value) {
     scene_parts::Show(ByingZone, !value);
     if (!object().activeInHierarchy() || !entity.hasTraderBuffButtonActive() || !entity.traderBuffButtonActive().value)
         return;
-    // The bought potion pops out of the pad and is gone a moment later. It is the pad's child, and the paid pad
-    // goes away, so it moves out beside the pad first: under a hidden pad it would never show.
+    // The bought potion pops out of the pad and is gone a moment later. It and the puff are the pad's children, and
+    // the paid pad goes away, so they move out beside the pad first: under a hidden pad they would never show.
     const engine::Vec3 at = object().transform().position();
-    if (Potion && Potion->transform().IsChildOf(object().transform()))
-        Potion->transform().SetParent(object().transform().parent());
+    for (engine::SceneObject* part :
+         {Potion.get(), PuffForPurchasedBuff ? &PuffForPurchasedBuff.get()->object() : nullptr})
+        if (part != nullptr && part->transform().IsChildOf(object().transform()))
+            part->transform().SetParent(object().transform().parent());
+    // A puff where the pad stood says at a glance that it is paid and gone.
+    if (engine::ParticleEffect* puff = PuffForPurchasedBuff.get()) {
+        puff->transform().SetPosition(at);
+        puff->Play();
+    }
     object().SetActive(false);
     if (!Potion)
         return;

@@ -12,6 +12,7 @@
 class DetectionArea;
 namespace engine {
 class FeedbackPlayer;
+class ParticleEffect;
 class SceneObject;
 class UiImage;
 class UiText;
@@ -73,6 +74,7 @@ public:
     engine::Ref<::DetectionArea> DetectionArea;
     engine::Ref<engine::SceneObject> ByingZone;
     engine::Ref<engine::SceneObject> Potion;
+    engine::Ref<engine::ParticleEffect> PuffForPurchasedBuff;
     engine::Ref<engine::SceneObject> Image;
     engine::Ref<engine::SceneObject> DeactivatedRewardButton;
     float MoveImageAmplitude = 0.25f;
