@@ -668,6 +668,8 @@ std::unique_ptr<UiSpriteSet> UiSpriteSet::Generate() {
         return Rgba(1, 1, 1, Coverage(d));
     });
     add("icon_star", 96, 96, Icon([](Vec2 p) { return Star(p - Vec2(0, -3), 40, 0.48f); }, {1.0f, 0.8f, 0.15f, 1}));
+    // The same star with a white face, for stars that take their colour from the image: lit or left empty.
+    add("star_slot", 96, 96, Icon([](Vec2 p) { return Star(p - Vec2(0, -3), 40, 0.48f); }, {1, 1, 1, 1}));
     // A coin: a face lighter towards the top, a ring and a mark in the rim's colour, a dark outline.
     auto coin = [](Rgba rim, Rgba low, Rgba high) {
         return [rim, low, high](Vec2 p) {
