@@ -71,7 +71,7 @@ public:
         bool held = false;
         if (button != nullptr && button->isActiveAndEnabled()) {
             if (!button->IsInteractable()) {
-                state.greyscale = 1;
+                state.greyscale = look_.disabledGreyscale;
                 state.tint *= look_.disabledShade;
                 state.alpha *= look_.disabledAlpha;
             } else if (button->pressed() && rect != nullptr) {

@@ -21,6 +21,7 @@ struct UiLook {
     float pressedShade = 0.7f;
     Color pressedGlow{1.0f, 0.74f, 0.05f, 1.0f};  // the rim of light round a held button: gold, to stand out on cream
     float disabledShade = 0.92f;
+    float disabledGreyscale = 0.7f;  // most of the colour goes, a hint of it stays, so an off button is not dead grey
     float disabledAlpha = 0.9f;
     // Panels in the world are drawn only on these layers, the ones the camera that shows the world draws.
     LayerMask worldCanvasLayers{~0U};
