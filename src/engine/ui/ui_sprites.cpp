@@ -693,12 +693,12 @@ std::unique_ptr<UiSpriteSet> UiSpriteSet::Generate() {
             {0.3f, 0.78f, 1.0f, 1}));
     add("icon_heart", 96, 96,
         Icon([](Vec2 p) { return Heart((p + Vec2(0, 35)) / 68.0f) * 68.0f; }, {0.96f, 0.26f, 0.32f, 1}));
-    add("icon_check", 96, 96,
-        Icon(
-            [](Vec2 p) {
-                return std::min(Segment(p, {-28, 2}, {-9, -18}), Segment(p, {-9, -18}, {28, 24})) - 8;
-            },
-            {0.4f, 0.9f, 0.3f, 1}));
+    const auto tick = [](Vec2 p) {
+        return std::min(Segment(p, {-28, 2}, {-9, -18}), Segment(p, {-9, -18}, {28, 24})) - 8;
+    };
+    add("icon_check", 96, 96, Icon(tick, {0.4f, 0.9f, 0.3f, 1}));
+    // A white tick, to stand on a coloured badge.
+    add("icon_check_white", 96, 96, Icon(tick, {1, 1, 1, 1}));
     add("icon_cross", 96, 96,
         Icon(
             [](Vec2 p) {
