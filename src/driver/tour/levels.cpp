@@ -575,19 +575,20 @@ void Tour::MainMenuReturn() {
         Miss("window_settings_main_menu", "the save did not start");
         return Finish(*driver, "main menu return");
     }
-    // The hero first plays his way out of the level's start, so the menu shows the level where he left it, not
-    // where a restart puts him back: far enough along the path that the camp's shrine and its labels drop behind
-    // the play button rather than stand over the attack pad.
+    // The hero first plays his way out of the level's start and into the first fight, so the menu shows the
+    // level where he left it, mid-battle, not where a restart puts him back: far enough along the path that the
+    // camp's shrine and its labels drop behind the play button, and back in play the same fight goes on.
     const std::optional<engine::Vec3> start = See(*driver).hero;
     campaign::CampaignBot bot(*driver, kTourBot);
     if (!start || !PlayUntil(
                       *driver, bot,
                       [&] {
-                          const std::optional<engine::Vec3> hero = See(*driver).hero;
-                          return hero && Flat(*start, *hero) >= 10.0f;
+                          const Sight sight = See(*driver);
+                          return sight.hero && Flat(*start, *sight.hero) >= 10.0f && sight.inBattle &&
+                                 EnemyNear(*driver, 4);
                       },
-                      20))
-        Miss("screen_main_menu_from_play", "the hero never left the level's start before the menu");
+                      60))
+        Miss("screen_main_menu_from_play", "the hero never reached the level's first fight before the menu");
     GameEntity profile = driver->game()->contexts().game.userDataEntity();
     const int gold = profile.userDataGold().value;
     if (!ThroughSettingsToMenu(*driver, "MainMenu", "window_settings_main_menu", "screen_main_menu_from_play",
@@ -595,8 +596,8 @@ void Tour::MainMenuReturn() {
         return Finish(*driver, "main menu return");
     if (profile.userDataGameLevel().value != 1 || profile.userDataGold().value != gold)
         Miss("screen_game_back_from_menu", "the level or the wallet changed on the way through the menu");
-    // The bot takes over again: the level goes on from where it was left.
-    bot.PlayFrames(4 * kFramesPerSecond);
+    // The bot takes over again: the level goes on from where it was left, the same fight still on.
+    bot.PlayFrames(2 * kFramesPerSecond);
     Shot(*driver, "screen_game_back_from_menu", HeroSubject(*driver));
     Finish(*driver, "main menu return");
 }
