@@ -85,6 +85,12 @@ bool EnemyNear(Driver& driver, float reach) {
     return hero && !ObjectsNear(driver, units::LivingEnemies().AllOf({GameMatcher::Transform}), *hero, reach).empty();
 }
 
+// Whether the hero, far enough from `start` that its camp drops out of the menu's view, fights beside an enemy.
+bool FightingAwayFrom(Driver& driver, const engine::Vec3& start) {
+    const Sight sight = See(driver);
+    return sight.hero && Flat(start, *sight.hero) >= 10.0f && sight.inBattle && EnemyNear(driver, 4);
+}
+
 // How long a battle picture waits, the fight going on, for its squad to stand clear of the display.
 constexpr double kClearMomentSeconds = 8;
 
@@ -549,7 +555,8 @@ bool Tour::ThroughSettingsToMenu(Driver& driver, const std::string& button, cons
     if (!WaitUntil(
             driver, [&] { return Tappable(driver, "PlayButton"); }, 10))
         return Miss(menuShot, "the menu's play button did not show");
-    driver.RunFrames(20);
+    // A second, so that the prices of a level built anew have rolled up to their figures.
+    driver.RunFrames(kFramesPerSecond);
     // Found again here: a restart builds the level, and its hero, anew.
     PictureSubject subject = heroInMenu
                                  ? HeroSubject(driver)
@@ -575,19 +582,14 @@ void Tour::MainMenuReturn() {
         Miss("window_settings_main_menu", "the save did not start");
         return Finish(*driver, "main menu return");
     }
-    // The hero first plays his way out of the level's start, so the menu shows the level where he left it, not
-    // where a restart puts him back: far enough along the path that the camp's shrine and its labels drop behind
-    // the play button rather than stand over the attack pad.
+    // The hero first plays his way out of the level's start and into the first fight, so the menu shows the
+    // level where he left it, mid-battle, not where a restart puts him back: far enough along the path that the
+    // camp's shrine and its labels drop behind the play button, and back in play the same fight goes on.
     const std::optional<engine::Vec3> start = See(*driver).hero;
     campaign::CampaignBot bot(*driver, kTourBot);
     if (!start || !PlayUntil(
-                      *driver, bot,
-                      [&] {
-                          const std::optional<engine::Vec3> hero = See(*driver).hero;
-                          return hero && Flat(*start, *hero) >= 10.0f;
-                      },
-                      20))
-        Miss("screen_main_menu_from_play", "the hero never left the level's start before the menu");
+                      *driver, bot, [&] { return FightingAwayFrom(*driver, *start); }, 60))
+        Miss("screen_main_menu_from_play", "the hero never reached the level's first fight before the menu");
     GameEntity profile = driver->game()->contexts().game.userDataEntity();
     const int gold = profile.userDataGold().value;
     if (!ThroughSettingsToMenu(*driver, "MainMenu", "window_settings_main_menu", "screen_main_menu_from_play",
@@ -595,8 +597,8 @@ void Tour::MainMenuReturn() {
         return Finish(*driver, "main menu return");
     if (profile.userDataGameLevel().value != 1 || profile.userDataGold().value != gold)
         Miss("screen_game_back_from_menu", "the level or the wallet changed on the way through the menu");
-    // The bot takes over again: the level goes on from where it was left.
-    bot.PlayFrames(4 * kFramesPerSecond);
+    // The bot takes over again: the level goes on from where it was left, the same fight still on.
+    bot.PlayFrames(2 * kFramesPerSecond);
     Shot(*driver, "screen_game_back_from_menu", HeroSubject(*driver));
     Finish(*driver, "main menu return");
 }
@@ -609,19 +611,17 @@ void Tour::SettingsRestart() {
         Miss("window_settings_restart", "the save did not start");
         return Finish(*driver, "settings restart");
     }
-    // The hero first fights his way out of the camp, so the picture after the restart shows him back where the
-    // level starts, not where the menu left him. He may first pay into the pads round his start.
+    // The hero first fights his way out of the camp and into the first fight, where the window opens over the
+    // battle, so the picture after the restart shows him back where the level starts, not where the menu left
+    // him. He buys nothing on the way, so the pads round his start show the prices they showed at the start.
     const std::optional<engine::Vec3> start = See(*driver).hero;
-    campaign::CampaignBot bot(*driver, kTourBot);
+    campaign::CampaignOptions walkOnly = kTourBot;
+    walkOnly.buying = false;
+    campaign::CampaignBot bot(*driver, walkOnly);
     const bool left = start && PlayUntil(
-                                   *driver, bot,
-                                   [&] {
-                                       const std::optional<engine::Vec3> hero = See(*driver).hero;
-                                       return hero && Flat(*start, *hero) >= 4.0f;
-                                   },
-                                   20);
+                                   *driver, bot, [&] { return FightingAwayFrom(*driver, *start); }, 60);
     if (!left)
-        Miss("screen_main_menu_after_restart", "the hero never left the level's start before the restart");
+        Miss("screen_main_menu_after_restart", "the hero never reached the level's first fight before the restart");
     GameContext& game = driver->game()->contexts().game;
     if (ThroughSettingsToMenu(*driver, "Restart", "window_settings_restart", "screen_main_menu_after_restart",
                               "screen_main_menu_after_restart", true)) {

@@ -8,9 +8,12 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/hud_clearance.h"
+#include "engine/ui/image_geometry.h"
 #include "engine/ui/ui_event_system.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_painter.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_sprites.h"
 
 namespace engine {
 
@@ -68,7 +71,7 @@ public:
         bool held = false;
         if (button != nullptr && button->isActiveAndEnabled()) {
             if (!button->IsInteractable()) {
-                state.greyscale = 1;
+                state.greyscale = look_.disabledGreyscale;
                 state.tint *= look_.disabledShade;
                 state.alpha *= look_.disabledAlpha;
             } else if (button->pressed() && rect != nullptr) {
@@ -77,6 +80,8 @@ public:
                 state.canvasAdjust = ScaleAbout(pivot, look_.pressedScale) * state.canvasAdjust;
             }
         }
+        if (held && rect != nullptr)
+            PaintPressGlow(*rect, state);
         if (rect != nullptr)
             for (const Graphic* graphic : graphics_)
                 if (graphic->isActiveAndEnabled()) {
@@ -111,6 +116,38 @@ public:
     }
 
 private:
+    // A held button with a sunk-in face also stands in a rim of light, so the press reads from across the screen
+    // and not only as a darker face. Drawn under the face, as the face is sized, and not darkened with it.
+    void PaintPressGlow(const UiRect& rect, const PaintState& state) {
+        const UiSpriteSet* sprites = painter_.sprites();
+        const Sprite* glow = sprites != nullptr ? sprites->Find("press_glow") : nullptr;
+        if (glow == nullptr)
+            return;
+        for (const Graphic* graphic : graphics_) {
+            const auto* image = BehaviourAs<UiImage>(graphic);
+            const Sprite* face = image != nullptr ? image->sprite.get() : nullptr;
+            if (face == nullptr || image->type != UiImage::Type::Sliced || !graphic->isActiveAndEnabled() ||
+                sprites->Find(face->name() + "_pressed") == nullptr)
+                continue;
+            const SpriteBorder b = glow->border();
+            const float unitsPerPixel =
+                100.0f / (glow->pixelsPerUnit() * std::max(image->pixelsPerUnitMultiplier, 1e-3f));
+            // The glow is the face's sprite grown by its border's difference on every side.
+            const float grow = (b.left - face->border().left) * unitsPerPixel;
+            Rect local = rect.localRect();
+            local = {local.x - grow, local.y - grow, local.width + 2 * grow, local.height + 2 * grow};
+            std::vector<UiQuad> quads;
+            AddSlicedQuads(
+                local, Vec4(b.left, b.bottom, b.right, b.top) * unitsPerPixel,
+                {b.left / glow->size().x, b.bottom / glow->size().y, b.right / glow->size().x, b.top / glow->size().y},
+                true, quads);
+            painter_.Begin(canvas_, rect, state);
+            for (const UiQuad& quad : quads)
+                painter_.AddSprite(glow, quad, look_.pressedGlow);
+            return;
+        }
+    }
+
     UiPainter& painter_;
     const Canvas& canvas_;
     const UiLook& look_;

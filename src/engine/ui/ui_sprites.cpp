@@ -593,6 +593,15 @@ std::unique_ptr<UiSpriteSet> UiSpriteSet::Generate() {
             return c;
         },
         {46, 60, 46, 44});
+    // Light round a held button: full behind the button and fading out a little past its outline, so the button
+    // drawn over it stands in a bright rim. The button's size and slices grown by 24 pixels each way.
+    add("press_glow", 160, 176,
+        [](Vec2 p) {
+            float d = RoundBox(p, {55, 63}, 38);
+            float a = 1 - Smooth(6, 24, d);
+            return Rgba(1, 1, 1, a);
+        },
+        {70, 84, 70, 68});
     add("shadow", 128, 128,
         [](Vec2 p) {
             float d = RoundBox(p, {28, 28}, 16);
@@ -659,6 +668,8 @@ std::unique_ptr<UiSpriteSet> UiSpriteSet::Generate() {
         return Rgba(1, 1, 1, Coverage(d));
     });
     add("icon_star", 96, 96, Icon([](Vec2 p) { return Star(p - Vec2(0, -3), 40, 0.48f); }, {1.0f, 0.8f, 0.15f, 1}));
+    // The same star with a white face, for stars that take their colour from the image: lit or left empty.
+    add("star_slot", 96, 96, Icon([](Vec2 p) { return Star(p - Vec2(0, -3), 40, 0.48f); }, {1, 1, 1, 1}));
     // A coin: a face lighter towards the top, a ring and a mark in the rim's colour, a dark outline.
     auto coin = [](Rgba rim, Rgba low, Rgba high) {
         return [rim, low, high](Vec2 p) {
@@ -682,12 +693,12 @@ std::unique_ptr<UiSpriteSet> UiSpriteSet::Generate() {
             {0.3f, 0.78f, 1.0f, 1}));
     add("icon_heart", 96, 96,
         Icon([](Vec2 p) { return Heart((p + Vec2(0, 35)) / 68.0f) * 68.0f; }, {0.96f, 0.26f, 0.32f, 1}));
-    add("icon_check", 96, 96,
-        Icon(
-            [](Vec2 p) {
-                return std::min(Segment(p, {-28, 2}, {-9, -18}), Segment(p, {-9, -18}, {28, 24})) - 8;
-            },
-            {0.4f, 0.9f, 0.3f, 1}));
+    const auto tick = [](Vec2 p) {
+        return std::min(Segment(p, {-28, 2}, {-9, -18}), Segment(p, {-9, -18}, {28, 24})) - 8;
+    };
+    add("icon_check", 96, 96, Icon(tick, {0.4f, 0.9f, 0.3f, 1}));
+    // A white tick, to stand on a coloured badge.
+    add("icon_check_white", 96, 96, Icon(tick, {1, 1, 1, 1}));
     add("icon_cross", 96, 96,
         Icon(
             [](Vec2 p) {

@@ -106,7 +106,16 @@ TEST_F(DrawFixture, APressedButtonSinksInAndShrinksWithItsChildren) {
     ui.Process(PointerPhase::Began, centre);
     ASSERT_TRUE(panel.bigButton->pressed());
     std::vector<UiVertex> held = VerticesOf(button), heldIcon = VerticesOf(icon);
-    ASSERT_EQ(held.size(), idle.size());
+    // Under the face, first, a rim of light stands out round it on every side, in its own colour, not darkened.
+    ASSERT_GT(held.size(), idle.size());
+    const std::vector<UiVertex> glow(held.begin(), held.end() - static_cast<std::ptrdiff_t>(idle.size()));
+    held.erase(held.begin(), held.end() - static_cast<std::ptrdiff_t>(idle.size()));
+    const Rect rim = BoundsOf(glow), face = BoundsOf(held);
+    EXPECT_LT(rim.x, face.x);
+    EXPECT_LT(rim.y, face.y);
+    EXPECT_GT(rim.x + rim.width, face.x + face.width);
+    EXPECT_GT(rim.y + rim.height, face.y + face.height);
+    EXPECT_GT(glow[0].color[1], held[0].color[1]) << "the rim is brighter than the held face";
     Rect a = BoundsOf(idle), b = BoundsOf(held);
     const float scale = UiLook{}.pressedScale;
     EXPECT_LT(scale, 0.95f) << "a press a player sees";
@@ -124,11 +133,12 @@ TEST_F(DrawFixture, APressedButtonSinksInAndShrinksWithItsChildren) {
     for (std::size_t v = 0; v < heldIcon.size(); ++v)
         EXPECT_EQ(heldIcon[v].uv, idleIcon[v].uv) << "icon vertex " << v;
     ui.Process(PointerPhase::Ended, centre);
+    EXPECT_EQ(VerticesOf(button).size(), idle.size()) << "released: no rim";
     EXPECT_EQ(BoundsOf(VerticesOf(button)).width, a.width) << "released: back to its size";
 
     panel.bigButton->interactable = false;
     std::vector<UiVertex> disabled = VerticesOf(button);
-    EXPECT_EQ(disabled[0].effect[1], 255) << "a disabled button is drawn grey";
+    EXPECT_GT(disabled[0].effect[1], 128) << "a disabled button is drawn mostly grey";
     EXPECT_EQ(idle[0].effect[1], 0);
 }
 
