@@ -76,9 +76,6 @@ const engine::SceneObject* HotIngot(Driver& driver) {
     return nullptr;
 }
 
-// How far from the middle of a building's plot a bot passing by still stands on it, in metres.
-constexpr float kPlotReach = 2.8f;
-
 // A picture of a camp building stands it whole near the middle, clear of the counters, the side panels and the
 // ability button: the hero, whom the camera follows, tries the spots round the standpoint asked for, nearest first.
 // Where none frames it so, he goes back to the spot that left the least of the subjects under the HUD. Whether one
@@ -213,16 +210,6 @@ void Tour::CampBuildings() {
                 const PictureSubject works = NearestSubject(
                     *driver, GameMatcher::AllOf({GameMatcher::GolemSpawnBuilding, GameMatcher::Transform}), 1e9f,
                     "the golem works");
-                // Bots cross the plot on their way to their posts: the picture waits for one clear of them, so
-                // that no bot stands on the site under its price.
-                const auto plotClear = [&] {
-                    if (works.object == nullptr)
-                        return true;
-                    const engine::Vec3 plot = works.object->transform().position();
-                    return std::ranges::none_of(
-                        Members(game, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive})),
-                        [&](GameEntity bot) { return Flat(ScenePosition(bot), plot) < kPlotReach; });
-                };
                 std::optional<engine::Vec3> lastSeenFrom;
                 WaitUntil(
                     *driver,
@@ -235,7 +222,7 @@ void Tour::CampBuildings() {
                             camera != nullptr ? std::optional{camera->transform().position()} : std::nullopt;
                         const bool resting = from && lastSeenFrom && glm::distance(*from, *lastSeenFrom) < 0.02f;
                         lastSeenFrom = from;
-                        return resting && plotClear() && ClearOfHud(*driver, {works});
+                        return resting && ClearOfHud(*driver, {works});
                     },
                     5);
                 Shot(*driver, "camp_golem_works_reveal", works);
@@ -432,7 +419,7 @@ void Tour::UpgradedSwordBearer(Driver& driver) {
     const engine::SceneObject* pickup = Find(driver, "Base/Armoury/Pickup");
     if (pickup == nullptr)
         return (void)Miss("camp_bot_upgraded_sword", "the armoury has no point where the bots take their swords");
-    WalkPath(driver, pickup->transform().position() + engine::Vec3{0.6f, 0, -2.6f}, 6);
+    WalkPath(driver, pickup->transform().position() + engine::Vec3{0, 0, -2.6f}, 6);
     driver.RunFrames(30);
     const auto upgraded = [](GameEntity bot) {
         return bot.isAlive() && bot.isBotWithTwoSwords() && bot.hasWeaponLevel() && bot.weaponLevel().value >= 1;
