@@ -56,9 +56,6 @@ namespace {
 // then stands at the top of the view between the counters, whose corners it would be under from farther aside.
 constexpr float kFlagSideShare = 0.08f;
 
-// How far the bot with the upgraded sword stands from every other bot when it is pictured on its own, in metres.
-constexpr float kBearerApart = 2.5f;
-
 // An ingot of the armoury's store that glows half-way between cold and its hottest (full red, green between), or
 // none.
 const engine::SceneObject* HotIngot(Driver& driver) {
@@ -260,12 +257,14 @@ void Tour::CampBuildings() {
         *driver, [&] { return !worksZone.null() && worksZone.availableUpgrade().value; }, 5);
     if (PayInto(*driver, worksZone, [&] { return works.buildUpgradeLevel().value == 1; })) {
         const PictureSubject subject = EntitySubject(works, "the golem works");
-        // Before the works and a little to their left, so that they stand whole in the middle, the bot house
-        // to their right clear of the side buttons and their golem's pads below.
+        // Before the works and a little to their left, so that they stand whole in the middle with their new keep,
+        // the bot house to their right clear of the side buttons, and the bots on their posts below whole or out
+        // of the view rather than cut at its edge.
         const engine::Vec3 at = ScenePosition(works);
-        StandClear(
-            *driver, {subject},
-            {at + engine::Vec3{-1.5f, 0, -2.0f}, at + engine::Vec3{-0.5f, 0, -2.0f}, at + engine::Vec3{1, 0, -3.5f}});
+        StandClear(*driver, {subject},
+                   {at + engine::Vec3{-1.5f, 0, -2.0f}, at + engine::Vec3{-0.5f, 0, -2.0f},
+                    at + engine::Vec3{-1.0f, 0, -0.5f}, at + engine::Vec3{1, 0, -3.5f}},
+                   ObjectsNear(*driver, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive}), at, 12.0f), true);
         Shot(*driver, "camp_golem_works_upgrade", subject);
     } else {
         Miss("camp_golem_works_upgrade", "the golem works' upgrade was not paid");
@@ -293,29 +292,21 @@ void Tour::CampBuildings() {
         // The smithy puffs and its boxes turn to the next metal; the picture waits for a box or two.
         WaitUntil(
             *driver, [&] { return armoury.armouryCurentQuantityWeapon().value >= 2; }, 20);
-        // The hero stands at the smithy itself, so that it shows whole in the middle with its boxes and store, the
-        // launcher whole above it clear of the counters, and the airport behind him out of the view under the
-        // ability button; from a couple of steps before it the airport's roof is cut by the bottom edge.
-        const PictureSubject armourySubject = EntitySubject(armoury, "the armoury");
-        // Few spots: the smithy fills its store meanwhile, and the glowing ingot below needs it still at work.
+        // The smithy's works face the camera: the hero stands well before them, so that the smithy stands whole in
+        // the middle with its row of iron boxes, its store of ingots and its label above, the hero below them
+        // rather than over the boxes, clear of the side buttons and the ability button. The building alone is
+        // framed: the armoury's own box reaches over its upgrade zone too, which no standpoint keeps whole beside it.
+        const PictureSubject smithy{.what = "the armoury", .object = Find(*driver, "Base/Armoury/Smithy")};
         const engine::Vec3 forge = ScenePosition(armoury);
-        StandClear(*driver, {armourySubject},
-                   {forge + engine::Vec3{-0.5f, 0, 0.5f}, forge + engine::Vec3{-0.5f, 0, -2.5f},
-                    forge + engine::Vec3{1.0f, 0, -2.5f}});
-        Shot(*driver, "camp_armoury_upgrade", armourySubject);
-        // An ingot caught on its way through the furnace, half-way through its glow. The furnace opens on the
-        // smithy's far side, so the hero goes round to stand beyond it, where the roof hides none of the ingot's way.
-        if (const auto* smithy = driver->game()->runtime().world().FindBehaviour<ArmouryView>(true);
-            smithy != nullptr && smithy->endIngotMovePoint) {
-            engine::Vec3 beyond = smithy->endIngotMovePoint->position() + engine::Vec3{-0.5f, 0, 2.5f};
-            beyond.y = 0;
-            WalkPath(*driver, beyond, 10);
-            // From there the smithy runs off the bottom under the ability button: a few steps nearer and aside, it
-            // stands whole in the view with its furnace still in sight.
-            StandClear(*driver, {armourySubject},
-                       {beyond + engine::Vec3{2.0f, 0, -2.0f}, beyond + engine::Vec3{3.0f, 0, -3.0f},
-                        beyond + engine::Vec3{-2.0f, 0, -2.0f}});
-        }
+        FrameInCamp(*driver, {smithy}, forge + engine::Vec3{0.3f, 0, -5.5f}, 1);
+        // He stands in the smithy's feed zone: the picture waits for the store to fill, when the guide arrow
+        // leaves the smithy for the next thing to do instead of lying over its crates.
+        WaitUntil(
+            *driver, [&] { return armoury.hasArmouryFullResource() && armoury.armouryFullResource().value; }, 8);
+        Shot(*driver, "camp_armoury_upgrade", smithy);
+        // An ingot caught on its way past the furnace's mouth, half-way through its glow: the hero steps nearer, on
+        // the furnace's side, so that the mouth and the troughs fill the middle of the view.
+        FrameInCamp(*driver, {smithy}, forge + engine::Vec3{-0.5f, 0, -4.8f}, 1);
         if (WaitUntil(
                 *driver, [&] { return HotIngot(*driver) != nullptr; }, 20))
             TakeInSight(*driver, "camp_armoury_hot_ingot", {.what = "the glowing ingot", .object = HotIngot(*driver)});
@@ -343,7 +334,9 @@ void Tour::CampBuildings() {
         airport.null() ? engine::Vec3{6, 0, -32.5f} : ScenePosition(airport) + engine::Vec3{-1.5f, 0, -7.0f};
     if (Walk(*driver, besideAirport, 0.6f, 20)) {
         const PictureSubject field = EntitySubject(airport, "the airport");
-        FrameInCamp(*driver, {field}, besideAirport);
+        // The smithy beyond it shows whole too, between the counters rather than under one.
+        const PictureSubject smithy{.what = "the armoury", .object = Find(*driver, "Base/Armoury/Smithy")};
+        FrameInCamp(*driver, {field, smithy}, besideAirport);
         Shot(*driver, "camp_airport", field);
     } else {
         Miss("camp_airport", "the hero did not reach the airport");
@@ -418,89 +411,47 @@ void Tour::CampBuildings() {
     Finish(*driver, "camp buildings");
 }
 
-// A bot that takes its swords from the armoury after its upgrade carries the better metal: the first one is
-// caught beside the hero as it walks to its wait point.
+// A bot that takes its swords from the armoury after its upgrade carries the better metal: the hero waits before
+// the smithy beside the row of boxes where the bots take them, and the next bot armed there is caught as the
+// sparkle of its new blades bursts round it, the iron boxes and the smithy behind it.
 void Tour::UpgradedSwordBearer(Driver& driver) {
     GameContext& game = driver.game()->contexts().game;
-    GameEntity bearer;
-    const bool armed = WaitUntil(
-        driver,
-        [&] {
-            for (GameEntity bot : Members(game, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Warrior,
-                                                                    GameMatcher::Alive, GameMatcher::WeaponLevel})))
-                if (bot.isBotWithTwoSwords() && bot.weaponLevel().value >= 1)
-                    bearer = bot;
-            return !bearer.null();
-        },
-        60);
-    if (!armed)
-        return (void)Miss("camp_bot_upgraded_sword", "no bot took a sword after the armoury's upgrade");
-    // It walks from the smithy to the wait area, towards the camera, so its swords show: the hero waits a step
-    // aside on its way and the picture is taken as it passes.
-    const engine::SceneObject* area = Find(driver, "Base/WaitArea");
-    if (area == nullptr)
-        return (void)Miss("camp_bot_upgraded_sword", "the camp has no wait area");
-    const engine::Vec3 from = ScenePosition(bearer);
-    const engine::Vec3 to = area->transform().position();
-    // Among the others on their posts it is one bot of many: it is best caught on its way, in the open, with no
-    // other bot near it, so that the picture says which bot carries the new metal. The hero waits a step aside of
-    // its way, a third of the way from the smithy, where the warden's dungeon below stays out of the view, for
-    // this bot or the next the smithy arms.
-    WalkPath(driver, from + (to - from) * 0.35f + engine::Vec3{1.5f, 0, 0}, 6);
-    const auto apart = [&](GameEntity bot) {
-        if (!bot.isAlive() || bot.isMoveStateOnWaitPoint() || !bot.isBotWithTwoSwords() || !bot.hasWeaponLevel() ||
-            bot.weaponLevel().value < 1)
-            return false;
-        const engine::Vec3 at = ScenePosition(bot);
-        for (GameEntity other : Members(game, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive})))
-            if (other != bot && Flat(ScenePosition(other), at) < kBearerApart)
-                return false;
-        const PictureSubject one = EntitySubject(bot, "the bot with the upgraded sword");
-        return InClearSight(driver, one) && ClearOfHud(driver, {one});
+    const engine::SceneObject* pickup = Find(driver, "Base/Armoury/Pickup");
+    if (pickup == nullptr)
+        return (void)Miss("camp_bot_upgraded_sword", "the armoury has no point where the bots take their swords");
+    WalkPath(driver, pickup->transform().position() + engine::Vec3{0, 0, -2.6f}, 6);
+    driver.RunFrames(30);
+    const auto upgraded = [](GameEntity bot) {
+        return bot.isAlive() && bot.isBotWithTwoSwords() && bot.hasWeaponLevel() && bot.weaponLevel().value >= 1;
     };
-    const bool caughtAlone = WaitUntil(
+    const engine::ecs::Matcher warriors = GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Warrior});
+    std::vector<GameEntity> armedBefore;
+    for (GameEntity bot : Members(game, warriors))
+        if (upgraded(bot))
+            armedBefore.push_back(bot);
+    // The sparkle takes a few frames to spread out of the bot.
+    constexpr int kSparkleFrames = 12;
+    GameEntity bearer;
+    const bool caught = WaitUntil(
         driver,
         [&] {
-            for (GameEntity bot : Members(game, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Warrior})))
-                if (apart(bot)) {
+            for (GameEntity bot : Members(game, warriors)) {
+                if (!upgraded(bot) || std::ranges::find(armedBefore, bot) != armedBefore.end())
+                    continue;
+                armedBefore.push_back(bot);
+                driver.RunFrames(kSparkleFrames);
+                const PictureSubject one = EntitySubject(bot, "the bot with the upgraded sword");
+                if (bot.isAlive() && InClearSight(driver, one) && ClearOfHud(driver, {one})) {
                     bearer = bot;
                     return true;
                 }
+            }
             return false;
         },
-        30);
-    if (caughtAlone)
-        return Shot(driver, "camp_bot_upgraded_sword", EntitySubject(bearer, "the bot with the upgraded sword"));
-    WalkPath(driver, from + (to - from) * 0.6f + engine::Vec3{2.5f, 0, 0}, 4);
-    WaitUntil(
-        driver,
-        [&] {
-            const auto hero = driver.game()->heroPosition();
-            return !bearer.isAlive() || bearer.isMoveStateOnWaitPoint() ||
-                   (hero && ScenePosition(bearer).z < hero->z + 0.3f);
-        },
-        8);
-    // Then the hero steps up beside it and a little beyond, so that the bot stands in front of him near the
-    // middle of the picture, clear of the side buttons, its blade leaning out at its side; and should it have
-    // passed out of the view, the hero follows until it is in sight again.
-    const engine::Vec3 beside{1.0f, 0, 1.5f};
-    if (bearer.isAlive()) {
-        Walk(driver, ScenePosition(bearer) + beside, 0.5f, 5);
-        driver.RunFrames(20);
-    }
-    const auto subject = [&] {
-        return EntitySubject(bearer.isAlive() ? bearer : GameEntity{}, "the bot with the upgraded sword");
-    };
-    WaitUntil(
-        driver,
-        [&] {
-            if (!bearer.isAlive() || InSight(driver, subject()))
-                return true;
-            driver.HoldStickTowards(ScenePosition(bearer) + beside);
-            return false;
-        },
-        8);
-    Shot(driver, "camp_bot_upgraded_sword", subject());
+        60);
+    if (!caught)
+        return (void)Miss("camp_bot_upgraded_sword", "no bot took a sword in sight after the armoury's upgrade");
+    TakeInSight(driver, "camp_bot_upgraded_sword", EntitySubject(bearer, "the bot with the upgraded sword"));
 }
 
 // Once the stage is cleared the marker on the screen leads to the winner flag.

@@ -221,8 +221,11 @@ void ArmouryView::OnCurrentQuantityResource(GameEntity e, int resource) {
 }
 
 void ArmouryView::OnArmouryCurentQuantityWeapon(GameEntity, int weapons) {
-    for (std::size_t n = 0; n < weaponBoxes.size(); ++n)
+    // Each crate shown wears the metal of the armoury's level, whichever came first, the crate or the level.
+    for (std::size_t n = 0; n < weaponBoxes.size(); ++n) {
         SetShown(weaponBoxes[n].get(), static_cast<int>(n) < weapons);
+        ColourOf(weaponBoxes[n].get(), LevelColour());
+    }
 }
 
 void ArmouryView::OnArmouryInstantiateWeapon(GameEntity, bool on) {
