@@ -249,8 +249,8 @@ TEST(BonusLevelsScenario, TheSecondCavesVaultOpensWithAKeyAndItsExitButtonLeadsH
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 
-// The rooms are small: the player's camera follows closer there, by the room's own offset, and is back at the
-// camp's distance once the hero is home.
+// The rooms are small: the player's camera follows closer there, by the room's own offset and lens bound, and is
+// back at the camp's once the hero is home.
 TEST(BonusLevelsScenario, TheCameraComesCloserInABonusRoomAndGoesBackOutInTheCamp) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     driver_test::StartOnRow(driver, {.row = 2, .heroLevel = 4});
@@ -260,6 +260,7 @@ TEST(BonusLevelsScenario, TheCameraComesCloserInABonusRoomAndGoesBackOutInTheCam
     const auto* camera = player->GetBehaviour<engine::VirtualCamera>();
     ASSERT_NE(camera, nullptr);
     const engine::Vec3 camp = camera->followOffset;
+    const float campWidest = camera->lens.maxHorizontalFieldOfView;
 
     playtest::EnterBonusLevel(driver, 1);
     ASSERT_TRUE(driver.ok()) << driver.failureText();
@@ -268,6 +269,7 @@ TEST(BonusLevelsScenario, TheCameraComesCloserInABonusRoomAndGoesBackOutInTheCam
     const auto* framing = room->GetBehaviour<LevelCameraFraming>();
     ASSERT_NE(framing, nullptr) << "the room asks for its own camera distance";
     EXPECT_EQ(camera->followOffset, framing->followOffset);
+    EXPECT_EQ(camera->lens.maxHorizontalFieldOfView, framing->maxHorizontalFieldOfView);
     EXPECT_LT(glm::length(camera->followOffset), glm::length(camp));
     const engine::Vec3 hero = *driver.game()->heroPosition();
     const float near = glm::length(player->transform().position() - hero);
@@ -277,6 +279,7 @@ TEST(BonusLevelsScenario, TheCameraComesCloserInABonusRoomAndGoesBackOutInTheCam
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     EXPECT_EQ(World(driver).FindObject("lvl_cave_1"), nullptr);
     EXPECT_EQ(camera->followOffset, camp);
+    EXPECT_EQ(camera->lens.maxHorizontalFieldOfView, campWidest);
 }
 
 TEST(BonusLevelsScenario, TheShipwrecksCabinOpensWithTheSternKeyAndItsExitButtonLeadsHome) {

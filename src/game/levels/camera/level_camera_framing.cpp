@@ -8,6 +8,7 @@
 
 void LevelCameraFraming::Bind(engine::FieldBinder& b) {
     b.Field("followOffset", followOffset);
+    b.Field("maxHorizontalFieldOfView", maxHorizontalFieldOfView);
 }
 
 engine::VirtualCamera* LevelCameraFraming::PlayerCamera() const {
@@ -26,7 +27,10 @@ void LevelCameraFraming::OnEnable() {
     if (camera == nullptr || applied_)
         return;
     ownOffset_ = camera->followOffset;
+    ownMaxHorizontalFieldOfView_ = camera->lens.maxHorizontalFieldOfView;
     camera->followOffset = followOffset;
+    if (maxHorizontalFieldOfView > 0)
+        camera->lens.maxHorizontalFieldOfView = maxHorizontalFieldOfView;
     applied_ = true;
 }
 
@@ -35,6 +39,8 @@ void LevelCameraFraming::OnDisable() {
         return;
     applied_ = false;
     // The camera may already be gone when the whole game shuts down.
-    if (engine::VirtualCamera* camera = PlayerCamera())
+    if (engine::VirtualCamera* camera = PlayerCamera()) {
         camera->followOffset = ownOffset_;
+        camera->lens.maxHorizontalFieldOfView = ownMaxHorizontalFieldOfView_;
+    }
 }
