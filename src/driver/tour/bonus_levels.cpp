@@ -377,6 +377,9 @@ void Tour::BonusLevelsAndShop() {
                 Miss("bonus_level_cave", "the lesson's ability button started no Blade Fury; tappable:" + buttons);
             } else {
                 Walk(*driver, engine::Vec3{0, 0, 19}, 1.0f, 1.5);
+                // The camera, which lags a moving hero, catches up while the blades still whirl.
+                driver->LiftFinger();
+                driver->RunFrames(20);
                 Shot(*driver, "bonus_level_cave", FurySubject(*driver));
             }
         }
