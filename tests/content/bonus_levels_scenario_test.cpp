@@ -11,6 +11,7 @@
 #include "driver/driver.h"
 #include "ecs/contexts.h"
 #include "engine/app/runtime.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/ecs/members.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/platform.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/levels/bonus/bonus_entry_views.h"
+#include "game/levels/camera/level_camera_framing.h"
 #include "game/levels/doors/door_views.h"
 #include "game/units/model/unit_services.h"
 #include "root/driver_test_support.h"
@@ -245,6 +247,39 @@ TEST(BonusLevelsScenario, TheSecondCavesVaultOpensWithAKeyAndItsExitButtonLeadsH
     EXPECT_LT(driver.game()->heroPosition()->z, 0.0f) << "no portal: the hero starts again in the camp";
     EXPECT_NE(World(driver).FindObject("BonusLevelEnterButton"), nullptr);
     EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+// The rooms are small: the player's camera follows closer there, by the room's own offset and lens bound, and is
+// back at the camp's once the hero is home.
+TEST(BonusLevelsScenario, TheCameraComesCloserInABonusRoomAndGoesBackOutInTheCamp) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    driver_test::StartOnRow(driver, {.row = 2, .heroLevel = 4});
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    const engine::SceneObject* player = World(driver).FindObject("GameCamera/VirtualCameras/00_Player");
+    ASSERT_NE(player, nullptr);
+    const auto* camera = player->GetBehaviour<engine::VirtualCamera>();
+    ASSERT_NE(camera, nullptr);
+    const engine::Vec3 camp = camera->followOffset;
+    const float campWidest = camera->lens.maxHorizontalFieldOfView;
+
+    playtest::EnterBonusLevel(driver, 1);
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    const engine::SceneObject* room = World(driver).FindObject("lvl_cave_1");
+    ASSERT_NE(room, nullptr);
+    const auto* framing = room->GetBehaviour<LevelCameraFraming>();
+    ASSERT_NE(framing, nullptr) << "the room asks for its own camera distance";
+    EXPECT_EQ(camera->followOffset, framing->followOffset);
+    EXPECT_EQ(camera->lens.maxHorizontalFieldOfView, framing->maxHorizontalFieldOfView);
+    EXPECT_LT(glm::length(camera->followOffset), glm::length(camp));
+    const engine::Vec3 hero = *driver.game()->heroPosition();
+    const float near = glm::length(player->transform().position() - hero);
+    EXPECT_NEAR(near, glm::length(framing->followOffset), 0.5f) << "the camera has closed in on the hero";
+
+    LeaveByTheExitButton(driver);
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    EXPECT_EQ(World(driver).FindObject("lvl_cave_1"), nullptr);
+    EXPECT_EQ(camera->followOffset, camp);
+    EXPECT_EQ(camera->lens.maxHorizontalFieldOfView, campWidest);
 }
 
 TEST(BonusLevelsScenario, TheShipwrecksCabinOpensWithTheSternKeyAndItsExitButtonLeadsHome) {

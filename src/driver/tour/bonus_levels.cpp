@@ -173,7 +173,7 @@ void Tour::BonusLevelPlayed() {
         return near;
     };
     // The picture is of the fight on the way to the flag, the first time an enemy close by shows clear of the
-    // display with another in the fight beside it (one foe alone reads as a meeting, not a fight), caught as the hero's
+    // display with the guards' squad round it (a foe or two alone read as a meeting, not a fight), caught as the hero's
     // blow lands and the foe flashes when one comes within a moment, else as the blow falls: standing beside a foe is
     // not yet a fight.
     bool pictured = false;
@@ -187,7 +187,7 @@ void Tour::BonusLevelPlayed() {
                     const PictureSubject subject{.what = "an enemy the hero fights", .object = foe()};
                     return subject.object != nullptr && uncut(subject) ? subject : PictureSubject{};
                 };
-                if (toTheFlag && !pictured && clearFoe().object != nullptr && foesAround() >= 2) {
+                if (toTheFlag && !pictured && clearFoe().object != nullptr && foesAround() >= 3) {
                     Settle(*driver);
                     // The hero strikes by itself at a foe in reach once the finger is off: the picture waits
                     // for a blow to land, a second and a half at most, else for the swing itself.
@@ -208,9 +208,9 @@ void Tour::BonusLevelPlayed() {
     };
     fight(false);
     OpenLocks(*driver);
-    // Then each of the cave's chests.
+    // Then the cave's chests but the speed chest: the fight is on foot, the pig being the ride's own picture.
     OpenBonusChests(
-        *driver, [](GameEntity) { return true; }, "bonus_level_fight");
+        *driver, [](GameEntity chest) { return !chest.hasSpeedEffectFactor(); }, "bonus_level_fight");
     fight(true);
     if (!pictured)
         Miss("bonus_level_fight", "the hero fought no enemy on the way to the flag");
@@ -221,8 +221,8 @@ void Tour::BonusLevelPlayed() {
     driver = NewDriver();
     if (!StartFrom(*driver, {.row = 4, .heroLevel = 5}) || !EnterBonusLevel(*driver, 1, "bonus_level_fight"))
         return Finish(*driver, "bonus level played");
-    // The keys first, then the vault's door, pictured shut with its button; once it has opened the hero steps just
-    // inside the doorway, its posts below him and the vault's chest, still shut, above. Then the chest is opened too.
+    // The keys first, then the vault's door, pictured shut with its button; once it has opened the hero goes in to
+    // the vault's chest, pictured as the second key opens it.
     GameContext& mine = driver->game()->contexts().game;
     for (GameEntity key : Members(mine, GameMatcher::Key))
         if (!key.null())
@@ -242,11 +242,23 @@ void Tour::BonusLevelPlayed() {
         WaitUntil(
             *driver, [&] { return door.null() || (door.hasLockOpened() && door.lockOpened().value); }, 8);
         driver->RunFrames(2 * kFramesPerSecond);
-        const engine::Vec3 doorway = ScenePosition(door);
-        WalkPath(*driver, doorway + (ScenePosition(chests.front()) - doorway) * 0.4f, 20);
         const engine::SceneTransform* look = TransformOf(chests.front());
-        Shot(*driver, "bonus_level_vault",
-             {.what = "the vault's chest", .object = look != nullptr ? &look->object() : nullptr});
+        const PictureSubject vaultChest{.what = "the vault's chest",
+                                        .object = look != nullptr ? &look->object() : nullptr};
+        // The second key opens the chest as the hero steps onto its button, from the button's left so that the
+        // vault's mushroom chest beyond it on the right stays out of the view: the picture catches the chest's coins
+        // in the air over its puff of smoke.
+        GameEntity chest = chests.front();
+        WalkPath(
+            *driver,
+            (chest.hasBounds() ? chest.bounds().value.center : ScenePosition(chest)) + engine::Vec3{-1.2f, 0, -0.6f},
+            20);
+        if (WaitUntil(
+                *driver, [&] { return chest.null() || (chest.hasLockOpened() && chest.lockOpened().value); }, 8))
+            driver->RunFrames(15);
+        else
+            Miss("bonus_level_vault", "the vault's chest did not open with its key");
+        Shot(*driver, "bonus_level_vault", vaultChest);
     } else {
         Miss("bonus_level_vault", "the mine has no vault door or chest");
     }
@@ -350,23 +362,26 @@ void Tour::BonusLevelsAndShop() {
              WindowSubject(*driver, std::string(kBonusLevelList) + "BonusLevel_0", "the first cave's entry"));
         if (Tap(*driver, std::string(kBonusLevelList) + "BonusLevel_0/Play", "bonus_level_cave")) {
             driver->Do("wait 3s");
-            // The cave is wider than the view: the hero keeps a little left of its middle, past the speed chest,
-            // in the ability's lesson, far enough in that the spiders' nest ahead is in view, and still out of
-            // their reach.
-            const engine::Vec3 byTheChest{-3.5f, 0, 9.5f};
-            WalkPath(*driver, byTheChest, 15);
-            // From there he steps to where the speed chest's pig and the chests round it show whole or not at
-            // all, keeping out of the chest's ring, which would stop the game with its offer.
-            std::vector<const engine::SceneObject*> beside = ChestsNear(*driver, byTheChest);
-            beside.push_back(Find(*driver, "PigTransport/PigModel"));
-            std::vector<engine::Vec3> spots = SpotsAround(byTheChest, 1.0f, 2);
-            for (GameEntity chest : Members(driver->game()->contexts().game,
-                                            GameMatcher::AllOf({GameMatcher::ChestBonusPack, GameMatcher::Bounds})))
-                std::erase_if(spots, [&](engine::Vec3 spot) {
-                    return Flat(spot, chest.bounds().value.center) < Flat(byTheChest, chest.bounds().value.center);
-                });
-            StandClear(*driver, {HeroSubject(*driver)}, spots, beside, true);
-            Shot(*driver, "bonus_level_cave", HeroSubject(*driver));
+            // The ability's lesson waits just inside, before the spiders' nest: the hero steps into it, takes the
+            // lesson at its word and whirls up the paved way into the nest, caught among the spiders.
+            WalkPath(*driver, engine::Vec3{0, 0, 10}, 15);
+            WaitUntil(
+                *driver, [&] { return Tappable(*driver, "AbilityButton/Face"); }, 6);
+            driver->RunFrames(20);
+            Tap(*driver, "AbilityButton/Face", "bonus_level_cave");
+            if (!WaitUntil(
+                    *driver, [&] { return InBladeFury(driver->game()->contexts().game); }, 5)) {
+                std::string buttons;
+                for (const std::string& path : driver->TappableButtons())
+                    buttons += " " + path;
+                Miss("bonus_level_cave", "the lesson's ability button started no Blade Fury; tappable:" + buttons);
+            } else {
+                Walk(*driver, engine::Vec3{0, 0, 19}, 1.0f, 1.5);
+                // The camera, which lags a moving hero, catches up while the blades still whirl.
+                driver->LiftFinger();
+                driver->RunFrames(20);
+                Shot(*driver, "bonus_level_cave", FurySubject(*driver));
+            }
         }
     }
     Finish(*driver, "bonus levels and shop");
@@ -425,12 +440,12 @@ void Tour::BonusLevelLeft() {
             chest = c;
     const PictureSubject shipChest = EntitySubject(chest, "the speed chest by which the game was closed");
     if (!chest.null()) {
-        // Beside it on the deck rather than in front, so the view holds the ship and not the camp's meadow
-        // behind the landing; from there the keys lying about it stand clear of the counters.
-        const engine::Vec3 before = chest.bounds().value.center + engine::Vec3{-3, 0, 1};
+        // Just before it and a little to the left, clear of its pig and its ring: the chest and its pig stand whole
+        // ahead of the hero, and the keys lying about it clear of the counters.
+        const engine::Vec3 before = chest.bounds().value.center + engine::Vec3{-0.5f, 0, -1.8f};
         WalkPath(*driver, before, 20);
         StandClear(
-            *driver, {shipChest}, SpotsAround(before, 1.0f, 2),
+            *driver, {shipChest}, SpotsAround(before, 1.0f, 3),
             ObjectsNear(*driver, GameMatcher::AnyOf({GameMatcher::Key, GameMatcher::ChestView, GameMatcher::ChestKey}),
                         before, 12));
     }

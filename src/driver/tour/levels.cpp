@@ -515,10 +515,11 @@ void Tour::PigRide() {
         Miss("hero_pig_ride", "the speed chest put the hero on no pig");
         return Finish(*driver, "pig ride");
     }
-    // The hero rides a little way towards the cave's guards, trotting in the picture.
-    const std::int64_t until = driver->frames() + kFramesPerSecond;
+    // The hero rides out along the paved way towards the spiders' nest, trotting in the picture, past the
+    // pillar by the chest so that the nest stands in the middle of the view.
+    const std::int64_t until = driver->frames() + kFramesPerSecond * 3 / 2;
     while (driver->frames() < until)
-        driver->HoldStickTowards(at + engine::Vec3{8, 0, 6});
+        driver->HoldStickTowards(at + engine::Vec3{12, 0, 8});
     // The pig's model alone: the dust it kicks up stays behind on the ground and is no part of it.
     Shot(*driver, "hero_pig_ride",
          {.what = "the pig the hero rides", .object = Find(*driver, "PigTransport/PigModel")});

@@ -615,13 +615,8 @@ void Tour::BladeFury(Driver& driver, campaign::CampaignBot& bot) {
     Shot(driver, "ability_button_charged",
          {.what = "the charged ability button", .object = Find(driver, "AbilityButton/Face")});
     Tap(driver, "AbilityButton/Face", "blade_fury");
-    auto furious = [&] {
-        for (GameEntity hero : Members(driver.game()->contexts().game, GameMatcher::Player))
-            if (hero.hasAbilityType() && hero.abilityType().Value == AbilityType::BladeFury)
-                return true;
-        return false;
-    };
-    if (!WaitUntil(driver, furious, 3))
+    if (!WaitUntil(
+            driver, [&] { return InBladeFury(driver.game()->contexts().game); }, 3))
         return (void)Miss("blade_fury", "the ability button's tap started no Blade Fury");
     bot.PlayFrames(kFramesPerSecond);
     Shot(driver, "blade_fury", FurySubject(driver));

@@ -201,6 +201,13 @@ bool InWardenForm(GameContext& game) {
     return false;
 }
 
+bool InBladeFury(GameContext& game) {
+    for (GameEntity hero : Members(game, GameMatcher::Player))
+        if (hero.hasAbilityType() && hero.abilityType().Value == AbilityType::BladeFury)
+            return true;
+    return false;
+}
+
 void CloseIn(Driver& driver, float reach) {
     const Sight sight = See(driver);
     std::optional<engine::Vec3> target;

@@ -83,6 +83,9 @@ bool Flying(GameContext& game);
 // Whether the hero is in the warden's form.
 bool InWardenForm(GameContext& game);
 
+// Whether the hero's Blade Fury is whirling.
+bool InBladeFury(GameContext& game);
+
 // One frame of holding ground by the nearest enemy: the stick towards it while it is farther than `reach`.
 void CloseIn(Driver& driver, float reach);
 

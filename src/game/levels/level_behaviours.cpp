@@ -6,6 +6,7 @@
 #include "game/levels/bonus/level_change_portal.h"
 #include "game/levels/bonus/resurrection_window.h"
 #include "game/levels/camera/game_camera_view.h"
+#include "game/levels/camera/level_camera_framing.h"
 #include "game/levels/doors/door_views.h"
 #include "game/levels/flag/offered_money_window_view.h"
 #include "game/levels/flag/winner_flag_view.h"
@@ -28,6 +29,7 @@ void RegisterLevelBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<OfferedMoneyWindowView>("OfferedMoneyWindowView");
     registry.Register<GameCameraView>("GameCameraView");
     registry.Register<VirtualCameraView>("VirtualCameraView");
+    registry.Register<LevelCameraFraming>("LevelCameraFraming");
     registry.Register<PlaneView>("PlaneView");
     registry.Register<GroundCubeView>("GroundCubeView");
     registry.Register<DoorView>("DoorView");
