@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -11,8 +12,42 @@ constexpr float kRampPerSample = 1.0f / 256.0f;  // a full-scale change takes ab
 // The limiter recovers over about a tenth of a second.
 const float kLimiterRelease = 1.0f - std::exp(-1.0f / (0.1f * kSampleRate));
 
-float ClampPitch(float pitch) {
-    return std::clamp(pitch, 0.01f, 8.0f);
+constexpr std::uint64_t kOne = std::uint64_t{1} << Mixer::kFractionBits;
+constexpr std::uint64_t kFractionMask = kOne - 1;
+constexpr float kFractionScale = 1.0f / static_cast<float>(kOne);
+
+std::uint64_t PitchStep(float pitch) {
+    return static_cast<std::uint64_t>(std::llround(static_cast<double>(std::clamp(pitch, 0.01f, 8.0f)) * kOne));
+}
+
+// Frames from `position` until it reaches `limit`, moving `step` a frame; 0 when it is there already.
+std::uint64_t FramesUntil(std::uint64_t position, std::uint64_t limit, std::uint64_t step) {
+    return position >= limit ? 0 : (limit - position + step - 1) / step;
+}
+
+// The sample after the last: the first again for a loop, silence for a one-shot.
+float AfterTheLast(const std::vector<float>& data, bool loop) {
+    return loop ? data[0] : 0.0f;
+}
+
+float Resampled(const std::vector<float>& data, std::uint64_t position, float next) {
+    const float a = data[position >> Mixer::kFractionBits];
+    return a + (next - a) * (static_cast<float>(position & kFractionMask) * kFractionScale);
+}
+
+// Adds `count` frames of one voice at a held gain, none of them past the end of its samples.
+void MixRun(const std::vector<float>& data, std::uint64_t position, std::uint64_t step, float gain, bool loop,
+            float* out, std::size_t count) {
+    // Every frame but the last few reads its next sample without a check; only those at the final sample wrap
+    // to the first (a loop) or fade towards silence.
+    const std::uint64_t lastSample = static_cast<std::uint64_t>(data.size() - 1) << Mixer::kFractionBits;
+    const auto inside =
+        static_cast<std::size_t>(std::min<std::uint64_t>(count, FramesUntil(position, lastSample, step)));
+    for (std::size_t i = 0; i < inside; ++i, position += step)
+        out[i] += Resampled(data, position, data[(position >> Mixer::kFractionBits) + 1]) * gain;
+    const float after = AfterTheLast(data, loop);
+    for (std::size_t i = inside; i < count; ++i, position += step)
+        out[i] += Resampled(data, position, after) * gain;
 }
 
 }  // namespace
@@ -46,7 +81,7 @@ Mixer::VoiceId Mixer::Play(Samples samples, VoiceSettings settings) {
     voice.id = nextId_++;
     voice.samples = std::move(samples);
     voice.target = voice.gain = std::max(settings.volume, 0.0f);
-    voice.pitch = ClampPitch(settings.pitch);
+    voice.step = PitchStep(settings.pitch);
     voice.loop = settings.loop;
     voices_.push_back(std::move(voice));
     return voices_.back().id;
@@ -58,7 +93,7 @@ void Mixer::Change(VoiceId id, VoiceSettings settings) {
     if (voice == nullptr || voice->stopping)
         return;
     voice->target = std::max(settings.volume, 0.0f);
-    voice->pitch = ClampPitch(settings.pitch);
+    voice->step = PitchStep(settings.pitch);
     voice->loop = settings.loop;
 }
 
@@ -87,7 +122,7 @@ bool Mixer::IsPlaying(VoiceId id) const {
 double Mixer::Position(VoiceId id) const {
     std::lock_guard lock(mutex_);
     const Voice* voice = Find(id);
-    return voice == nullptr || voice->stopping ? 0.0 : voice->position / kSampleRate;
+    return voice == nullptr || voice->stopping ? 0.0 : static_cast<double>(voice->position) / kOne / kSampleRate;
 }
 
 int Mixer::voiceCount() const {
@@ -116,35 +151,58 @@ void Mixer::ResetLimiterStats() {
 }
 
 template <bool kMix>
-void Mixer::StepVoices(std::size_t count) {
-    for (Voice& voice : voices_) {
-        const std::vector<float>& data = *voice.samples;
-        auto size = static_cast<double>(data.size());
-        for (std::size_t i = 0; i < count; ++i) {
-            if (!voice.loop && voice.position >= size) {
-                voice.stopping = true;
-                voice.gain = 0;
-                break;
-            }
-            if constexpr (kMix) {
-                auto index = static_cast<std::size_t>(voice.position);
-                double fraction = voice.position - static_cast<double>(index);
-                float a = data[index];
-                float b = index + 1 < data.size() ? data[index + 1] : (voice.loop ? data[0] : 0.0f);
-                mono_[i] += static_cast<float>(a + (b - a) * fraction) * voice.gain;
-            }
-
-            if (voice.gain < voice.target)
-                voice.gain = std::min(voice.target, voice.gain + kRampPerSample);
-            else if (voice.gain > voice.target)
-                voice.gain = std::max(voice.target, voice.gain - kRampPerSample);
-            if (voice.stopping && voice.gain <= 0)
-                break;
-            voice.position += voice.pitch;
-            if (voice.loop && voice.position >= size)
-                voice.position = std::fmod(voice.position, size);
+void Mixer::StepVoice(Voice& voice, std::size_t first, std::size_t count) {
+    const std::vector<float>& data = *voice.samples;
+    const std::uint64_t end = static_cast<std::uint64_t>(data.size()) << kFractionBits;
+    auto endOfSamples = [&] {
+        voice.stopping = true;
+        voice.gain = 0;
+    };
+    std::size_t i = first;
+    const std::size_t last = first + count;
+    for (; i < last && voice.gain != voice.target; ++i) {
+        if (!voice.loop && voice.position >= end)
+            return endOfSamples();
+        if constexpr (kMix) {
+            const std::uint64_t index = voice.position >> kFractionBits;
+            const float next = index + 1 < data.size() ? data[index + 1] : AfterTheLast(data, voice.loop);
+            mono_[i] += Resampled(data, voice.position, next) * voice.gain;
         }
+        if (voice.gain < voice.target)
+            voice.gain = std::min(voice.target, voice.gain + kRampPerSample);
+        else
+            voice.gain = std::max(voice.target, voice.gain - kRampPerSample);
+        if (voice.stopping && voice.gain <= 0)
+            return;
+        voice.position += voice.step;
+        if (voice.loop && voice.position >= end)
+            voice.position %= end;
     }
+    // A stopping voice has reached silence by here unless the frames ran out first; either way it is done.
+    if (voice.stopping)
+        return;
+    while (i < last) {
+        if (!voice.loop && voice.position >= end)
+            return endOfSamples();
+        const auto run =
+            static_cast<std::size_t>(std::min<std::uint64_t>(last - i, FramesUntil(voice.position, end, voice.step)));
+        if constexpr (kMix)
+            if (voice.gain != 0)  // a voice turned all the way down adds nothing
+                MixRun(data, voice.position, voice.step, voice.gain, voice.loop, &mono_[i], run);
+        voice.position += run * voice.step;
+        if (voice.loop && voice.position >= end)
+            voice.position %= end;
+        i += run;
+    }
+}
+
+template <bool kMix>
+void Mixer::StepVoices(std::size_t count) {
+    // In blocks, so that a block's move of a voice cannot overflow its position.
+    constexpr std::size_t kBlock = 4096;
+    for (Voice& voice : voices_)
+        for (std::size_t first = 0; first < count && !(voice.stopping && voice.gain <= 0); first += kBlock)
+            StepVoice<kMix>(voice, first, std::min(kBlock, count - first));
     std::erase_if(voices_, [](const Voice& v) { return v.stopping && v.gain <= 0; });
 }
 

@@ -26,6 +26,9 @@ public:
     // Beyond this many voices a new one takes the place of another (see above).
     static constexpr int kMaxVoices = 64;
     static constexpr float kCeiling = 0.98f;
+    // Voices count their place in the samples in fixed point with this many bits below the point, so that a run
+    // of frames moves a voice by one multiplication and moving on without output lands exactly where mixing would.
+    static constexpr int kFractionBits = 32;
 
     using VoiceId = std::uint64_t;
     using Samples = std::shared_ptr<const std::vector<float>>;
@@ -73,10 +76,10 @@ private:
     struct Voice {
         VoiceId id;
         Samples samples;
-        double position = 0;  // in samples
-        float gain = 0;       // ramps towards target
+        std::uint64_t position = 0;                  // in samples, fixed point
+        std::uint64_t step = 1ull << kFractionBits;  // samples a frame, fixed point: the pitch
+        float gain = 0;                              // ramps towards target
         float target = 1;
-        float pitch = 1;
         bool loop = false;
         bool stopping = false;
     };
@@ -86,6 +89,10 @@ private:
     // Moves the voices on by `count` frames, summing them into mono_ when mixing; drops the voices that ended.
     template <bool kMix>
     void StepVoices(std::size_t count);
+    // One voice over `count` frames from mono_[first]: frame by frame while its gain ramps, then in runs at a held
+    // gain up to where its samples end or wrap.
+    template <bool kMix>
+    void StepVoice(Voice& voice, std::size_t first, std::size_t count);
 
     mutable std::mutex mutex_;
     std::vector<Voice> voices_;

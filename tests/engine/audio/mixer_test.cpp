@@ -152,3 +152,50 @@ TEST(Mixer, AdvancingWithoutOutputMovesTheVoicesAsRenderingDoes) {
     EXPECT_FALSE(advanced.IsPlaying(voices[3])) << "the first voice ran out of samples";
     EXPECT_TRUE(advanced.IsPlaying(voices[4])) << "the looped voice wrapped round";
 }
+
+// Between two samples a voice reads the straight line joining them; a loop's last sample joins its first, and a
+// one-shot's last one fades towards silence before the voice ends.
+TEST(Mixer, ReadsBetweenSamplesAndJoinsALoopsEndToItsStart) {
+    auto ramp = std::make_shared<std::vector<float>>(std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f});
+    struct Case {
+        bool loop;
+        std::vector<float> heard;
+    };
+    for (const Case& c : {Case{true, {0.1f, 0.15f, 0.2f, 0.25f, 0.3f, 0.35f, 0.4f, 0.25f, 0.1f, 0.15f}},
+                          Case{false, {0.1f, 0.15f, 0.2f, 0.25f, 0.3f, 0.35f, 0.4f, 0.2f, 0, 0}}}) {
+        Mixer mixer;
+        Mixer::VoiceId voice = mixer.Play(ramp, {.pitch = 0.5f, .loop = c.loop});
+        std::vector<float> out = Render(mixer, static_cast<int>(c.heard.size()));
+        for (std::size_t i = 0; i < c.heard.size(); ++i)
+            EXPECT_NEAR(out[2 * i], c.heard[i], 1e-6f) << (c.loop ? "loop" : "one-shot") << ", frame " << i;
+        EXPECT_EQ(mixer.IsPlaying(voice), c.loop);
+    }
+}
+
+// However the device cuts the output into blocks, every voice sounds the same: ramps, ends and loops that fall
+// across a block's edge included.
+TEST(Mixer, TheSoundDoesNotDependOnTheBlockSize) {
+    auto play = [](int block) {
+        Mixer mixer;
+        mixer.Play(Tone(3001, 0.3f), {.pitch = 1.7f});
+        mixer.Play(Tone(997, 0.2f), {.volume = 0.5f, .pitch = 0.61f, .loop = true});
+        Mixer::VoiceId changed = mixer.Play(Tone(40000, 0.2f), {});
+        mixer.Play(Tone(5, 0.2f), {.pitch = 3.0f, .loop = true});
+        std::vector<float> heard;
+        for (int done = 0; done < 6000; done += block) {
+            if (done >= 1000 && done < 1000 + block)
+                mixer.Change(changed, {.volume = 0.3f, .pitch = 1.2f});
+            if (done >= 4000 && done < 4000 + block)
+                mixer.Stop(changed);
+            std::vector<float> out = Render(mixer, block);
+            heard.insert(heard.end(), out.begin(), out.end());
+        }
+        return heard;
+    };
+    const std::vector<float> whole = play(1000);
+    for (int block : {1, 8, 40, 250}) {
+        std::vector<float> cut = play(block);
+        ASSERT_EQ(cut.size(), whole.size());
+        EXPECT_EQ(cut, whole) << "blocks of " << block;
+    }
+}
