@@ -53,6 +53,9 @@ namespace {
 // How red the tiger's foe is pictured as the blow lands, of its flash's full strength: past half, where it reads.
 constexpr float kFoeFlashReads = 0.5f;
 
+// How far round the tiger every fighter shows whole or not at all in its first picture, in metres.
+constexpr float kTigerFightReach = 8.0f;
+
 // The hero's animal companion as it goes along, by its model.
 PictureSubject AnimalSubject(Driver& driver, const std::string& what) {
     for (GameEntity animal : Members(driver.game()->contexts().game, GameMatcher::Animal))
@@ -117,10 +120,19 @@ void Tour::AnimalCompanion() {
         Miss("animal_companion", "the bot started no battle: " + bot.why());
         return Finish(*driver, "animal companion");
     }
-    // The companion is pictured once the fight round it leaves it in the open, where it reads at a glance.
-    PlayUntil(
-        *driver, bot, [&] { return InClearSight(*driver, AnimalSubject(*driver, "the companion")); }, 10);
-    Shot(*driver, "animal_companion", AnimalSubject(*driver, "the companion"));
+    // The companion is pictured once the fight round it leaves it in the open, where it reads at a glance, the
+    // hero free beside it and no fighter near them cut at the edge or under a side button; else at least once the
+    // companion itself is in the open.
+    const auto tiger = [&] { return AnimalSubject(*driver, "the companion"); };
+    if (!PlayUntil(
+            *driver, bot,
+            [&] {
+                return StandsOut(*driver, tiger(), kTigerFightReach) && InClearSight(*driver, HeroSubject(*driver));
+            },
+            20))
+        PlayUntil(
+            *driver, bot, [&] { return InClearSight(*driver, tiger()); }, 10);
+    Shot(*driver, "animal_companion", tiger());
     // The buffs of the bonus column that show in the battle, each for its advert, while the bot fights on.
     PlayUntil(
         *driver, bot,
