@@ -521,6 +521,25 @@ bool TigerBarClear(Driver& driver, GameContext& game) {
     return !hero || !overBar(*hero);
 }
 
+// The share of the screen's width and height along each edge that the hurt tiger's picture keeps it out of: the
+// counters and the side buttons stand there.
+constexpr float kMiddleMargin = 0.2f;
+
+// How many frames of the bar shown the hurt tiger's picture waits at most for it to stand so.
+constexpr std::int64_t kHurtFramesAtMost = 4 * kFramesPerSecond;
+
+// Whether a model lies whole in the middle of the view, away from the screen's edges and the display along them.
+bool InMiddleOfView(Driver& driver, const engine::SceneObject* model) {
+    const engine::Camera* camera = PictureCamera(driver.runtime()->world());
+    const auto rect = camera != nullptr && model != nullptr ? ScreenRectOf(*model, *camera) : std::nullopt;
+    if (!rect)
+        return false;
+    const engine::Rect at = *rect;
+    const engine::Vec2 size = driver.runtime()->screenSize();
+    return at.x > size.x * kMiddleMargin && at.x + at.width < size.x * (1 - kMiddleMargin) &&
+           at.y > size.y * kMiddleMargin && at.y + at.height < size.y * (1 - kMiddleMargin);
+}
+
 }  // namespace
 
 // One play of that scene, up to the tiger's fall and the answer to its revival offer.
@@ -598,11 +617,12 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
                     Settle(driver);
             }
             // The bar grows in over a fifth of a second; the picture is taken between the frames the play runs
-            // anyway, so the fight goes on exactly as without it. It waits a second of the bar shown, over
-            // however many hits, for a moment when no other figure stands over the bar: each hit shows the bar a
-            // moment and a half only, so a wait that starts again with every hit would never end. It comes a
-            // second after the strike's picture at the soonest, which would else be the same frame twice, and
-            // between the hero's steps: the stick's ring, shown while the thumb is down, would lie over the pair.
+            // anyway, so the fight goes on exactly as without it. It waits up to four seconds of the bar shown,
+            // over however many hits, for a moment when the tiger stands in the open in the middle of the view,
+            // clear of the side buttons, and no other figure stands over the bar: each hit shows the bar a moment
+            // and a half only, so a wait that starts again with every hit would never end. It comes a second after
+            // the strike's picture at the soonest, which would else be the same frame twice, and between the hero's
+            // steps: the stick's ring, shown while the thumb is down, would lie over the pair.
             if (accept && !hurtShown && (struckAt < 0 || driver.frames() >= struckAt + kFramesPerSecond)) {
                 if (!tigerHurt())
                     hurtSince = -1;
@@ -611,7 +631,9 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
                 else if (const PictureSubject hurt{.what = "the hurt tiger", .object = TigerObject(game)};
                          ++hurtFrames, driver.frames() >= hurtSince + 15 && InSight(driver, hurt) &&
                                            !Shown(driver, "Joystick/Background") &&
-                                           (TigerBarClear(driver, game) || hurtFrames >= kFramesPerSecond)) {
+                                           ((TigerBarClear(driver, game) && InClearSight(driver, hurt) &&
+                                             InMiddleOfView(driver, hurt.object)) ||
+                                            hurtFrames >= kHurtFramesAtMost)) {
                     hurtShown = true;
                     TakeInSight(driver, "companion_health_bar", hurt);
                 }
