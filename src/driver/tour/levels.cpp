@@ -72,7 +72,8 @@ constexpr MainLevel kMainLevels[] = {
     {6, 13, "jungle"},
     // Further into the grove, the hero clear of the giant mushrooms and of his own bots.
     {7, 16, "fungal_grove", 20, {.fewestInView = 3, .heroInClearSight = true}},
-    {8, 20, "tundra"},
+    // Past the frozen lake at the ice ridge's gap, where the squad holding it meets the hero.
+    {8, 20, "tundra", 34, {.fewestInView = 3, .heroInClearSight = true}},
     {9, 24, "volcano"},
 };
 
