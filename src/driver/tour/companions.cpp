@@ -53,6 +53,9 @@ namespace {
 // How red the tiger's foe is pictured as the blow lands, of its flash's full strength: past half, where it reads.
 constexpr float kFoeFlashReads = 0.5f;
 
+// How far round the tiger every fighter shows whole or not at all in its first picture, in metres.
+constexpr float kTigerFightReach = 8.0f;
+
 // The hero's animal companion as it goes along, by its model.
 PictureSubject AnimalSubject(Driver& driver, const std::string& what) {
     for (GameEntity animal : Members(driver.game()->contexts().game, GameMatcher::Animal))
@@ -117,10 +120,19 @@ void Tour::AnimalCompanion() {
         Miss("animal_companion", "the bot started no battle: " + bot.why());
         return Finish(*driver, "animal companion");
     }
-    // The companion is pictured once the fight round it leaves it in the open, where it reads at a glance.
-    PlayUntil(
-        *driver, bot, [&] { return InClearSight(*driver, AnimalSubject(*driver, "the companion")); }, 10);
-    Shot(*driver, "animal_companion", AnimalSubject(*driver, "the companion"));
+    // The companion is pictured once the fight round it leaves it in the open, where it reads at a glance, the
+    // hero free beside it and no fighter near them cut at the edge or under a side button; else at least once the
+    // companion itself is in the open.
+    const auto tiger = [&] { return AnimalSubject(*driver, "the companion"); };
+    if (!PlayUntil(
+            *driver, bot,
+            [&] {
+                return StandsOut(*driver, tiger(), kTigerFightReach) && InClearSight(*driver, HeroSubject(*driver));
+            },
+            20))
+        PlayUntil(
+            *driver, bot, [&] { return InClearSight(*driver, tiger()); }, 10);
+    Shot(*driver, "animal_companion", tiger());
     // The buffs of the bonus column that show in the battle, each for its advert, while the bot fights on.
     PlayUntil(
         *driver, bot,
@@ -509,6 +521,25 @@ bool TigerBarClear(Driver& driver, GameContext& game) {
     return !hero || !overBar(*hero);
 }
 
+// The share of the screen's width and height along each edge that the hurt tiger's picture keeps it out of: the
+// counters and the side buttons stand there.
+constexpr float kMiddleMargin = 0.2f;
+
+// How many frames of the bar shown the hurt tiger's picture waits at most for it to stand so.
+constexpr std::int64_t kHurtFramesAtMost = 4 * kFramesPerSecond;
+
+// Whether a model lies whole in the middle of the view, away from the screen's edges and the display along them.
+bool InMiddleOfView(Driver& driver, const engine::SceneObject* model) {
+    const engine::Camera* camera = PictureCamera(driver.runtime()->world());
+    const auto rect = camera != nullptr && model != nullptr ? ScreenRectOf(*model, *camera) : std::nullopt;
+    if (!rect)
+        return false;
+    const engine::Rect at = *rect;
+    const engine::Vec2 size = driver.runtime()->screenSize();
+    return at.x > size.x * kMiddleMargin && at.x + at.width < size.x * (1 - kMiddleMargin) &&
+           at.y > size.y * kMiddleMargin && at.y + at.height < size.y * (1 - kMiddleMargin);
+}
+
 }  // namespace
 
 // One play of that scene, up to the tiger's fall and the answer to its revival offer.
@@ -586,11 +617,12 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
                     Settle(driver);
             }
             // The bar grows in over a fifth of a second; the picture is taken between the frames the play runs
-            // anyway, so the fight goes on exactly as without it. It waits a second of the bar shown, over
-            // however many hits, for a moment when no other figure stands over the bar: each hit shows the bar a
-            // moment and a half only, so a wait that starts again with every hit would never end. It comes a
-            // second after the strike's picture at the soonest, which would else be the same frame twice, and
-            // between the hero's steps: the stick's ring, shown while the thumb is down, would lie over the pair.
+            // anyway, so the fight goes on exactly as without it. It waits up to four seconds of the bar shown,
+            // over however many hits, for a moment when the tiger stands in the open in the middle of the view,
+            // clear of the side buttons, and no other figure stands over the bar: each hit shows the bar a moment
+            // and a half only, so a wait that starts again with every hit would never end. It comes a second after
+            // the strike's picture at the soonest, which would else be the same frame twice, and between the hero's
+            // steps: the stick's ring, shown while the thumb is down, would lie over the pair.
             if (accept && !hurtShown && (struckAt < 0 || driver.frames() >= struckAt + kFramesPerSecond)) {
                 if (!tigerHurt())
                     hurtSince = -1;
@@ -599,7 +631,9 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
                 else if (const PictureSubject hurt{.what = "the hurt tiger", .object = TigerObject(game)};
                          ++hurtFrames, driver.frames() >= hurtSince + 15 && InSight(driver, hurt) &&
                                            !Shown(driver, "Joystick/Background") &&
-                                           (TigerBarClear(driver, game) || hurtFrames >= kFramesPerSecond)) {
+                                           ((TigerBarClear(driver, game) && InClearSight(driver, hurt) &&
+                                             InMiddleOfView(driver, hurt.object)) ||
+                                            hurtFrames >= kHurtFramesAtMost)) {
                     hurtShown = true;
                     TakeInSight(driver, "companion_health_bar", hurt);
                 }

@@ -62,14 +62,18 @@ constexpr MainLevel kMainLevels[] = {
     // The raiders' camp by the ridge's gap, a larger fight than the spiders at the edge of the wood.
     {1, 1, "forest", 30, {.fewestInView = 4, .heroInClearSight = true}},
     {2, 2, "beach"},
-    {3, 4, "desert"},
-    {4, 7, "canyon"},
+    // The spiders and the witch holding the wall's gate, rather than the scouts on the open sand, where the
+    // companion's picture of this level is taken.
+    {3, 4, "desert", 30, {.fewestInView = 3, .heroInClearSight = true}},
+    // Deep in the gorge past the war band at its mouth, the hero clear of his own bots.
+    {4, 7, "canyon", 32, {.fewestInView = 3, .heroInClearSight = true}},
     // Among the reeds, the hero clear of his own bots.
     {5, 10, "swamp", 22, {.fewestInView = 1, .heroInClearSight = true}},
     {6, 13, "jungle"},
     // Further into the grove, the hero clear of the giant mushrooms and of his own bots.
     {7, 16, "fungal_grove", 20, {.fewestInView = 3, .heroInClearSight = true}},
-    {8, 20, "tundra"},
+    // Past the frozen lake at the ice ridge's gap, where the squad holding it meets the hero.
+    {8, 20, "tundra", 34, {.fewestInView = 3, .heroInClearSight = true}},
     {9, 24, "volcano"},
 };
 

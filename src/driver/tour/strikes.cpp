@@ -197,6 +197,7 @@ void Tour::StrikeZonesAndWarden() {
         Miss("hero_magic_sword", "the bot started no battle: " + bot.why());
         return Finish(*driver, "strike zones and warden");
     }
+    int magicFrames = 0;
     BonusStrike(
         *driver, "Sword", "hero_magic_sword",
         [&] {
@@ -205,7 +206,15 @@ void Tour::StrikeZonesAndWarden() {
                     return true;
             return false;
         },
-        300, {}, [&] { bot.PlayFrames(1); });
+        2,
+        [&] {
+            // A few seconds into the buff, at a moment when the hero stands free of his own bots with the magic
+            // blade in sight, rather than in the heap of the fight where the blade shows and the hero does not.
+            ++magicFrames;
+            return magicFrames > 3 * kFramesPerSecond && InClearSight(*driver, HeroSubject(*driver)) &&
+                   InSight(*driver, BuffBladeSubject(*driver, 2, "the sword bonus's magic blade"));
+        },
+        [&] { CloseIn(*driver, 2.0f); }, 12);
     // Framed on the hero, whose swing shows the blade at its length; the blade must be the magic band's.
     if (const PictureSubject magic = BuffBladeSubject(*driver, 2, "the sword bonus's magic blade");
         magic.object == nullptr || !magic.object->activeInHierarchy())

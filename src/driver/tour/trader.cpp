@@ -38,6 +38,7 @@
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/levels/flag/winner_flag_view.h"
 #include "game/player/effects/pig_transport_view.h"
+#include "game/player/projectiles/projectile_views.h"
 #include "game/player/view/player_view.h"
 #include "game/trade/trader/trader_views.h"
 #include "game/units/model/unit.h"
@@ -58,8 +59,25 @@ constexpr float kBladeHeldOut = 0.2f;
 constexpr float kClearOfSilver = 3.0f;
 constexpr std::size_t kFewCoins = 3;
 
+// How far from the hero no burst's cloud hangs in the sword's picture, in metres.
+constexpr float kClearOfBursts = 2.5f;
+
 // The share of its full size at which the magnet's ring has grown round the hero.
 constexpr float kRingGrown = 0.95f;
+
+// The first stage of the mushroom grove, where the sword bonus is pictured on its own.
+constexpr int kSwordBonusRow = 16;
+
+// Whether the cloud of a flask or another burst a foe threw hangs within `reach` metres of the hero, hiding him.
+bool BurstNearHero(Driver& driver, float reach) {
+    const auto hero = driver.game()->heroPosition();
+    std::vector<BurstProjectile*> bursts;
+    driver.game()->runtime().world().FindBehaviours(bursts);
+    return hero && std::ranges::any_of(bursts, [&](const BurstProjectile* burst) {
+               return burst->vfxBlowup && burst->vfxBlowup->isPlaying() &&
+                      Flat(burst->vfxBlowup->transform().position(), *hero) < reach;
+           });
+}
 
 // The potion that pops out of a trader's pad once it is paid, by the pad's entity; found while the pad shows. The
 // trader's thanks come with it and are part of the picture.
@@ -272,12 +290,12 @@ void Tour::BonusOffers() {
         Miss("blade_fury_bonus", "the Blade Fury bonus button came only once");
     }
     // The plain sword bonus is the steel blade of a hero whose armoury is not yet bought: the bot buys nothing
-    // on its way to the battle, so that the picture shows the first band's blade, not the magic sword's.
+    // on its way to the battle, so that the pictures show the first band's blade, not the magic sword's.
     campaign::CampaignOptions unarmed = kTourBot;
     unarmed.buying = false;
     campaign::CampaignBot bot(*driver, unarmed);
     if (!IntoBattle(*driver, bot, 600)) {
-        Miss("hero_sword_bonus", "the bot started no battle: " + bot.why());
+        Miss("hero_sword_and_magnet", "the bot started no battle: " + bot.why());
         return Finish(*driver, "bonus offers");
     }
     // Each buff is pictured on the hero in the thick of the battle, the sword bonus's steel blade in his hand: the
@@ -294,35 +312,33 @@ void Tour::BonusOffers() {
             camera != nullptr && blade().object != nullptr ? ScreenRectOf(*blade().object, *camera) : std::nullopt;
         return rect && std::max(rect->width, rect->height) >= kBladeHeldOut * driver->runtime()->screenSize().x;
     };
+    // `framed` is what the picture waits for besides the buff's look.
     const auto buffInBattle = [&](const std::string& button, const std::string& shot,
                                   const std::function<bool()>& underWay, const PictureSubject& subject,
-                                  const std::function<bool()>& shows) {
+                                  const std::function<bool()>& shows, const std::function<bool()>& framed) {
         BonusStrike(
             *driver, button, shot, underWay, 2,
-            [&] { return amongEnemies(kAmongEnemies) && bladeHeldOut() && shows(); },
+            [&] { return amongEnemies(kAmongEnemies) && bladeHeldOut() && shows() && framed(); },
             [&] { CloseIn(*driver, kAmongEnemies * 0.5f); }, 20, subject);
         if (!amongEnemies(2 * kAmongEnemies))
             Miss(shot, "no enemy stood beside the hero in the picture");
         if (!shows())
             Miss(shot, "the buff's look had not come up on the hero");
     };
-    buffInBattle(
-        "Sword", "hero_sword_bonus",
-        [&] {
-            return heroHas(&GameEntity::hasMeleWeaponBuffActive,
-                           [](GameEntity h) { return h.meleWeaponBuffActive().value; });
-        },
-        blade(),
-        [&] {
-            // The silver the fallen bots dropped lies in heaps that read as snow under the blade: the picture
-            // waits for the hero to stand clear of them.
-            const auto hero = driver->game()->heroPosition();
-            return hero && ObjectsNear(*driver,
-                                       GameMatcher::AllOf(
-                                           {GameMatcher::Money, GameMatcher::Silver, GameMatcher::UnStackedMoney}),
-                                       *hero, kClearOfSilver)
-                                   .size() <= kFewCoins;
-        });
+    const auto swordOn = [&] {
+        return HeroBuffOn(driver->game()->contexts().game, GameMatcher::MeleWeaponBuffActive,
+                          [](GameEntity h) { return h.meleWeaponBuffActive().value; });
+    };
+    // The sword here is taken for the magnet's picture, which shows both buffs at once; the sword's own picture
+    // is of another level's battle below.
+    const std::string sword = "PlayerBonusCanvas/BonusColumn/Sword/Body/Face";
+    if (!WaitUntil(
+            *driver, [&] { return Tappable(*driver, sword); }, 60) ||
+        !Tap(*driver, sword, "hero_sword_and_magnet") || !WaitUntil(*driver, swordOn, 60))
+        Miss("hero_sword_and_magnet", "the sword bonus was not taken for its advert");
+    // The hero goes on into the fight a few seconds with the blade before the magnet is offered.
+    for (int i = 0; i < 4 * kFramesPerSecond; ++i)
+        CloseIn(*driver, kAmongEnemies * 0.5f);
     // The magnet's ring grows round the hero over a second after the buff starts: caught before that, it is a
     // wisp at his feet and the picture shows only the coins. The ring itself is what the picture is of.
     const auto* heroView = driver->runtime()->world().FindBehaviour<PlayerView>();
@@ -338,10 +354,38 @@ void Tour::BonusOffers() {
         [&] {
             return ring != nullptr && ring->object().activeInHierarchy() &&
                    ring->transform().localScale().x > kRingGrown;
-        });
+        },
+        [] { return true; });
     // The glider from the same column: the magnet's clock waits while the hero flies.
     GliderStrike(*driver, "strike_glider_magnet_held");
     Finish(*driver, "bonus offers");
+    // The sword on its own in the mushroom grove, a battle and a ground of its own rather than the lava's, the
+    // hero again unarmed.
+    driver = NewDriver();
+    if (!StartFrom(*driver, {.row = kSwordBonusRow, .heroLevel = 10})) {
+        Miss("hero_sword_bonus", "the save did not start");
+        return Finish(*driver, "sword bonus");
+    }
+    campaign::CampaignBot groveBot(*driver, unarmed);
+    if (!IntoBattle(*driver, groveBot, 600)) {
+        Miss("hero_sword_bonus", "the bot started no battle: " + groveBot.why());
+        return Finish(*driver, "sword bonus");
+    }
+    buffInBattle(
+        "Sword", "hero_sword_bonus", swordOn, blade(),
+        [&] {
+            // The silver the fallen bots dropped lies in heaps that read as snow under the blade: the picture
+            // waits for the hero to stand clear of them.
+            const auto hero = driver->game()->heroPosition();
+            return hero && ObjectsNear(*driver,
+                                       GameMatcher::AllOf(
+                                           {GameMatcher::Money, GameMatcher::Silver, GameMatcher::UnStackedMoney}),
+                                       *hero, kClearOfSilver)
+                                   .size() <= kFewCoins;
+        },
+        // The hero himself in the open, not behind a foe or in the cloud of a witch's flask.
+        [&] { return InClearSight(*driver, HeroSubject(*driver)) && !BurstNearHero(*driver, kClearOfBursts); });
+    Finish(*driver, "sword bonus");
 }
 
 // Level 3 with a hero of level 5: the hero walks up to the camp's skin trader, who opens his window, pictured, as
