@@ -157,8 +157,8 @@ void Tour::StrikeZonesAndWarden() {
             const auto crosses = Members(game, GameMatcher::ElytraTargetCross);
             const engine::SceneTransform* cross = crosses.empty() ? nullptr : TransformOf(crosses.front());
             const engine::Camera* camera = PictureCamera(driver->game()->runtime().world());
-            // Both clear of the field's pillars and braziers, so that neither merges with a prop.
-            if (cross == nullptr || camera == nullptr || glider.object == nullptr || !InClearSight(*driver, glider) ||
+            // The cross clear of the field's pillars, which would stand on the mark.
+            if (cross == nullptr || camera == nullptr || glider.object == nullptr || !InSight(*driver, glider) ||
                 !InClearSight(*driver, {.what = "the target cross", .object = &cross->object()}))
                 return false;
             const auto a = ScreenRectOf(cross->object(), *camera), b = ScreenRectOf(*glider.object, *camera);
