@@ -373,7 +373,7 @@ void Tour::StrikeRecharge() {
             // opens up over him; the airport's zone, nearer the camera, stays clear of his way there and back.
             const engine::Bounds zone = launcher.bounds().value;
             const float reach = std::max(zone.extents.x, zone.extents.z);
-            const engine::Vec3 beside = zone.center + CameraStep(*driver, -0.8f * reach, reach + 1.0f);
+            const engine::Vec3 beside = zone.center + CameraStep(*driver, -(reach + 0.8f), reach + 0.6f);
             SteerUntil(
                 *driver, beside,
                 [&] {
