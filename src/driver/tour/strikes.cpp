@@ -60,6 +60,10 @@ constexpr int kWardenShrunk = 22;
 // How long after a blow on the warden its sparks have flown out round it, in frames.
 constexpr int kSparksFlownOut = 7;
 
+// How long after the hero has stopped in the launcher's zone its arm has swung the block up out of the frame, with
+// the camera still on the hero, in frames.
+constexpr int kArmSwung = 14;
+
 // How far short of the nearest enemy the hero stops to look at the TNT's offer, in metres.
 constexpr float kOfferStandOff = 8.0f;
 
@@ -131,7 +135,7 @@ void Tour::StrikeZonesAndWarden() {
     if (standIn(GameMatcher::Launcher, "strike_zone_tnt", front)) {
         // The hero in the launcher's zone as its arm flings the block out towards the squads, before the camera
         // follows the block.
-        driver->RunFrames(28);
+        driver->RunFrames(kArmSwung);
         GameEntity first = FirstMember(game, GameMatcher::Launcher);
         const engine::SceneTransform* launcher = first.null() ? nullptr : TransformOf(first);
         // Its zone is drawn as the plate the hero stands on, with the catapult standing in its middle: the subject
@@ -153,8 +157,9 @@ void Tour::StrikeZonesAndWarden() {
             const auto crosses = Members(game, GameMatcher::ElytraTargetCross);
             const engine::SceneTransform* cross = crosses.empty() ? nullptr : TransformOf(crosses.front());
             const engine::Camera* camera = PictureCamera(driver->game()->runtime().world());
+            // The cross clear of the field's pillars, which would stand on the mark.
             if (cross == nullptr || camera == nullptr || glider.object == nullptr || !InSight(*driver, glider) ||
-                !InSight(*driver, {.what = "the target cross", .object = &cross->object()}))
+                !InClearSight(*driver, {.what = "the target cross", .object = &cross->object()}))
                 return false;
             const auto a = ScreenRectOf(cross->object(), *camera), b = ScreenRectOf(*glider.object, *camera);
             // The glider well inside the view, not just coming in at its edge.
@@ -372,12 +377,12 @@ void Tour::StrikeRecharge() {
         // The walk stops where the recharge ends, as the glider's turn is looked at then.
         const auto start = driver->game()->heroPosition();
         if (view != nullptr && launcher.hasBounds()) {
-            // Off its left side, level with it, the launcher and its large timer beside him on the camera's
-            // right: the camp's tree on that side then stands out of the view, and the airport's zone, nearer
-            // the camera, stays clear of his way there and back.
+            // Beyond its far corner on the camera's right: the launcher and its large timer stand before him at
+            // the lower left, clear of the side buttons, and the field with the squads the TNT would strike
+            // opens up over him; the airport's zone, nearer the camera, stays clear of his way there and back.
             const engine::Bounds zone = launcher.bounds().value;
             const float reach = std::max(zone.extents.x, zone.extents.z);
-            const engine::Vec3 beside = zone.center + CameraStep(*driver, 0.3f, -(reach + 1.0f));
+            const engine::Vec3 beside = zone.center + CameraStep(*driver, -(reach + 0.8f), reach + 0.6f);
             SteerUntil(
                 *driver, beside,
                 [&] {
@@ -408,9 +413,11 @@ void Tour::StrikeRecharge() {
     }
     // The recharge runs out and the column tries the glider: it offers it, or, with the glider still free,
     // passes it over and starts its round again.
+    driver->LiftFinger();
     if (!WaitUntil(
             *driver, [&] { return !group.hasRechargeRewardTimer(); }, 40) ||
-        (!group.hasGlobalRewardTimer() && !group.isShowElitraRewardOffer()))
+        !WaitUntil(
+            *driver, [&] { return group.hasGlobalRewardTimer() || group.isShowElitraRewardOffer(); }, 2))
         Miss("strike_recharge", "the recharge's end did not try the glider");
     Finish(*driver, scene);
 }

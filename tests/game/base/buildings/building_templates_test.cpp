@@ -109,7 +109,9 @@ TEST(BuildingTemplates, TheGliderFliesInsideTheAirStrikeView) {
         const engine::Vec3 at = cross + engine::Vec3{turn * std::sin(a), height, turn * std::cos(a)};
         const engine::Vec3 seen = glm::inverse(look) * (at - eye);
         ASSERT_GT(seen.z, 0.0f) << "behind the camera at " << degrees;
-        EXPECT_LT(std::abs(seen.y / seen.z), 0.7f * halfHeight) << "off the top or bottom at " << degrees;
+        // The lens slides the picture down by its shift, a share of the screen's height.
+        const float rise = seen.y / seen.z / halfHeight - 2.0f * strike->lens.verticalShift;
+        EXPECT_LT(std::abs(rise), 0.7f) << "off the top or bottom at " << degrees;
         EXPECT_LT(std::abs(seen.x / seen.z), 0.9f * halfWidth) << "off the side at " << degrees;
     }
 }

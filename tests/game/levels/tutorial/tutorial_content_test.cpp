@@ -1,5 +1,5 @@
 // The shipped game scene and configs: the guidance arrows stand in the scene with their box models, and the first
-// target of the tutorial brings up the bouncing pointer from the config's template.
+// target of the tutorial brings up the bouncing pointer from the config's template; none of them casts a shadow.
 
 #include "core/app/app_run.h"
 #include "core/configs/core_read_configs.h"
@@ -31,6 +31,7 @@ TEST(TutorialContentTest, TheSceneHoldsBothArrowsAndTheFirstTargetBringsTheBounc
         auto* body = arrow->object().GetBehaviourInChildren<engine::render::MeshRenderer>(true);
         ASSERT_NE(body, nullptr) << arrow->object().name();
         EXPECT_TRUE(body->hasMesh()) << arrow->object().name();
+        EXPECT_FALSE(body->castShadows()) << arrow->object().name();
         EXPECT_GT(arrow->Distance, 0.0f);
     }
     EXPECT_EQ(kinds, (std::set<ArrowType>{ArrowType::TutorialHorizontal, ArrowType::Base}));
@@ -54,6 +55,9 @@ TEST(TutorialContentTest, TheSceneHoldsBothArrowsAndTheFirstTargetBringsTheBounc
     auto* body = pointer->object().GetBehaviourInChildren<engine::render::MeshRenderer>(true);
     ASSERT_NE(body, nullptr);
     EXPECT_TRUE(body->hasMesh());
+    // A guide is no thing of the world: floating over a target off the screen, its shadow would be a dark patch on
+    // the ground in view with nothing to cast it.
+    EXPECT_FALSE(body->castShadows());
 }
 
 // The analytics name a reported step after the tutorial's own tables.
