@@ -87,8 +87,10 @@ void Tour::VillagerRescue() {
     GameContext& game = driver->game()->contexts().game;
     campaign::CampaignBot bot(*driver, kTourBot);
     // Once the camp has fallen a pointer on the screen leads the way to the villager, until the hero is near. The
-    // picture is of the pointer, so it waits for the hero's health to be out of the low-health glow.
+    // picture is of the pointer, so it waits for the hero's health to be out of the low-health glow, and for the
+    // hero to have gone on up the path, so that the fallen camp's pads lie behind him, off the screen's foot.
     const engine::SceneObject* pointer = nullptr;
+    std::optional<engine::Vec3> firstPointed;
     const bool pointed = PlayUntil(
         *driver, bot,
         [&] {
@@ -97,8 +99,14 @@ void Tour::VillagerRescue() {
                 return false;
             for (GameEntity villager : Members(game, GameMatcher::AllEnemyAroundIsDown))
                 if (!villager.isFreeVillager() && villager.hasVillagerMarkerVisibility() &&
-                    villager.villagerMarkerVisibility().Value && sight.hero &&
-                    Flat(*sight.hero, ScenePosition(villager)) > 9 && villager.hasLockedVillagerView()) {
+                    villager.villagerMarkerVisibility().Value && sight.hero && villager.hasLockedVillagerView()) {
+                    const float away = Flat(*sight.hero, ScenePosition(villager));
+                    if (away <= 9)
+                        continue;
+                    if (!firstPointed)
+                        firstPointed = sight.hero;
+                    if (away > 11 && Flat(*sight.hero, *firstPointed) < 5)
+                        continue;
                     const LockedVillagerView* view = villager.lockedVillagerView().value.get();
                     pointer = view != nullptr && view->villagerUIPoint ? &view->villagerUIPoint->object() : nullptr;
                     return true;
