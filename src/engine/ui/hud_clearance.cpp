@@ -18,6 +18,10 @@
 
 namespace engine {
 
+void HudElement::Bind(FieldBinder& b) {
+    b.Field("railBacked", railBacked);
+}
+
 void HudElement::OnEnable() {
     if (auto* ui = world().TryService<UiEventSystem>())
         ui->AddHudElement(*this);

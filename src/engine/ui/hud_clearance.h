@@ -54,6 +54,12 @@ public:
     static constexpr StatedKind<HudElement> kKind{BehaviourKind::HudElement};
     BehaviourKind behaviourKind() const final { return kKind.kind; }
 
+    // A window's own button (a panel's close cross) is kept clear of like the display's, but is no side button for
+    // a rail to back: the window brings its own frame.
+    bool railBacked = true;
+
+    void Bind(FieldBinder& binder) override;
+
 protected:
     unsigned hooks() const override { return kNone; }
     void OnEnable() override;

@@ -58,7 +58,8 @@ void HudRail::Collect(const Canvas& canvas) {
         // A button slid out past the edge is not there to back.
         if (!Overlaps(bounds, screen))
             continue;
-        const bool alongside = rightSide ? bounds.x >= whole.x - reach : bounds.x + bounds.width <= reach;
+        const bool alongside =
+            box.element->railBacked && (rightSide ? bounds.x >= whole.x - reach : bounds.x + bounds.width <= reach);
         if (!alongside) {
             others_.push_back(bounds);
             continue;

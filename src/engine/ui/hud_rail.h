@@ -4,13 +4,13 @@
 //
 // Promises: once a frame, after the buttons have moved, the rail takes every heads-up element of its canvas that
 // shows, lies on the screen, is no piece of a larger one and stands wholly within `reach` canvas units of its side's
-// edge. Buttons less than `joinGap` apart form one run, and each run gets one of the rail's children, in order, as
-// its segment: from the screen's edge to `padding` past the run's inner edge, and from `padding` below it to
-// `padding` above it, stopping short of the display's other pieces above and below. Children left over hide, and so
-// do all with no button showing; a run past the last child goes unbacked. Each segment carries a `HudElement`, so the
-// world's labels and the screen's markers keep off it, and the display's overlap check takes it as lying under the
-// buttons it backs; the gaps between runs stay open to the world. The rail itself covers its whole canvas. A steady
-// frame allocates nothing.
+// edge, and is not marked as a window's own button (`railBacked` false). Buttons less than `joinGap` apart form one
+// run, and each run gets one of the rail's children, in order, as its segment: from the screen's edge to `padding` past
+// the run's inner edge, and from `padding` below it to `padding` above it, stopping short of the display's other pieces
+// above and below. Children left over hide, and so do all with no button showing; a run past the last child goes
+// unbacked. Each segment carries a `HudElement`, so the world's labels and the screen's markers keep off it, and the
+// display's overlap check takes it as lying under the buttons it backs; the gaps between runs stay open to the world.
+// The rail itself covers its whole canvas. A steady frame allocates nothing.
 
 #include <vector>
 
