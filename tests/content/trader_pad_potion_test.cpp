@@ -1,6 +1,5 @@
-// A trader's pad the hero has paid goes away in a puff and its potion springs up where it stood, over the hero's
-// head: the puff and the potion hang under the pad in the template, so the shipped level must show them even though
-// the pad is hidden.
+// A trader's pad the hero has paid goes away in a puff and its potion leaps from where it stood to the hero: the puff
+// and the potion hang under the pad in the template, so the shipped level must show them even though the pad is hidden.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,11 +64,19 @@ TEST(TraderPadPotion, APaidPadGoesAndItsPotionShowsWhereItStood) {
     driver.RunFrames(30);
     EXPECT_FALSE(view->object().activeInHierarchy()) << "the paid pad goes away";
     EXPECT_TRUE(view->Potion->activeInHierarchy()) << "its potion pops out";
-    const engine::Vec3 potion = view->Potion->transform().position();
-    EXPECT_LT(glm::distance(engine::Vec3(potion.x, 0, potion.z), engine::Vec3(at->position().x, 0, at->position().z)),
-              0.1f)
-        << "where the pad stood";
-    EXPECT_GT(potion.y, at->position().y + 2.2f) << "springing up above the hero's head, not hidden at his feet";
+    const auto flat = [](engine::Vec3 v) { return engine::Vec3(v.x, 0, v.z); };
+    const engine::Vec3 hero = *driver.game()->heroPosition();
+    EXPECT_LT(glm::distance(flat(view->Potion->transform().position()), flat(at->position())),
+              glm::distance(flat(hero), flat(at->position())) + 0.1f)
+        << "on its way from where the pad stood to the hero";
+    const float midLeap = view->Potion->transform().position().y;
+    EXPECT_GT(midLeap, at->position().y + 4.0f) << "arcing high over the hero's head, not hidden at his feet";
+    // The leap takes 1.7 s and ends on the hero; the potion is hidden a little after.
+    driver.RunFrames(55);
+    EXPECT_TRUE(view->Potion->activeInHierarchy()) << "still in the air near the end of its leap";
+    EXPECT_LT(glm::distance(flat(view->Potion->transform().position()), flat(hero)), 0.3f)
+        << "the potion comes down on the hero";
+    EXPECT_LT(view->Potion->transform().position().y, midLeap - 2.0f) << "falling at the end of its leap";
     driver.RunFrames(3 * playtest::tour::kFramesPerSecond);
     EXPECT_FALSE(view->Potion->activeInHierarchy()) << "and is gone a moment later";
     EXPECT_TRUE(driver.ok()) << driver.failureText();

@@ -11,6 +11,7 @@
 #include "engine/particles/particle_effect.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
@@ -20,8 +21,9 @@
 
 namespace {
 
-// How far a bought potion springs up out of its pad, in metres: above the head of the hero who stands there.
-constexpr float kPotionRise = 2.6f;
+// A bought potion's leap to the hero: how high it arcs, in metres, and how long it flies.
+constexpr float kPotionJumpPower = 6.0f;
+constexpr float kPotionJumpSeconds = 1.7f;
 
 // The trader's own greeting stands in the level, outside the feedback collection that the settings switch, so it
 // takes the switches' state from the feedback entity each time it plays.
@@ -236,6 +238,7 @@ void TraderBuffButtonView::Bind(engine::FieldBinder& b) {
     b.Field("MoveImageAmplitude", MoveImageAmplitude);
     b.Field("TimeNeedToMoveToOneSide", TimeNeedToMoveToOneSide);
     b.Field("intervalForTween", intervalForTween);
+    b.Field("ChooseEaseMode", ChooseEaseMode);
 }
 
 void TraderBuffButtonView::Init(GameEntity entity) {
@@ -344,15 +347,13 @@ void TraderBuffButtonView::OnBuffPurchased(GameEntity entity, bool value) {
     scene_parts::Show(ByingZone, !value);
     if (!object().activeInHierarchy() || !entity.hasTraderBuffButtonActive() || !entity.traderBuffButtonActive().value)
         return;
-    // The bought potion pops out of the pad and is gone a moment later. It and the puff are the pad's children, and
-    // the paid pad goes away, so they move out beside the pad first: under a hidden pad they would never show.
+    // The paid pad goes in a puff and its potion leaps from where it stood to the hero, gone a moment later. Both
+    // hang under the pad in the template, and the pad is hidden, so they move out beside it first: under a hidden pad
+    // they would never show. They stay in the level, so they go when it goes rather than pile up in the run's heap.
     const engine::Vec3 at = object().transform().position();
-    for (engine::SceneObject* part :
-         {Potion.get(), PuffForPurchasedBuff ? &PuffForPurchasedBuff.get()->object() : nullptr})
-        if (part != nullptr && part->transform().IsChildOf(object().transform()))
-            part->transform().SetParent(object().transform().parent());
-    // A puff where the pad stood says at a glance that it is paid and gone.
+    engine::SceneTransform* beside = object().transform().parent();
     if (engine::ParticleEffect* puff = PuffForPurchasedBuff.get()) {
+        puff->transform().SetParent(beside);
         puff->transform().SetPosition(at);
         puff->Play();
     }
@@ -360,14 +361,18 @@ void TraderBuffButtonView::OnBuffPurchased(GameEntity entity, bool value) {
     if (!Potion)
         return;
     engine::Ref<engine::SceneObject> potion = Potion;
+    potion->transform().SetParent(beside);
     potion->transform().SetPosition(at);
     potion->SetActive(true);
     auto& tweens = world().service<engine::TweenManager>();
-    // It springs up over the hero's head, where it shows above him rather than under his feet.
-    tweens.Value<float>(0, kPotionRise, 0.45f, engine::Ease::OutBack, [potion, at](const float& up) {
-        if (potion)
-            potion->transform().SetPosition(at + engine::Vec3(0, up, 0));
-    });
+    // The leap is made once and kept: a pad paid again later shows its potion without a second leap.
+    const engine::SceneTransform* hero =
+        entity.hasPlayerTransformForButton() ? entity.playerTransformForButton().value.get() : nullptr;
+    if (!potionJump_ && hero != nullptr) {
+        potionJump_ = engine::tweens::Jump(tweens, potion->transform(), hero->position(), kPotionJumpPower, 1,
+                                           kPotionJumpSeconds, ChooseEaseMode);
+        potionJump_.SetAutoKill(false);
+    }
     tweens.DelayedCall(intervalForTween, [potion] { scene_parts::Show(potion, false); });
 }
 

@@ -80,6 +80,7 @@ public:
     float MoveImageAmplitude = 0.25f;
     float TimeNeedToMoveToOneSide = 1.0f;
     float intervalForTween = 1.8f;
+    engine::Ease ChooseEaseMode = engine::Ease::Linear;
 
     void Bind(engine::FieldBinder& b) override;
     void Init(GameEntity entity) override;
@@ -97,6 +98,7 @@ private:
     void ShowPrice(int value);
     void FillTo(GameEntity entity, int paid);
     bool bobbing_ = false;
+    engine::Tween potionJump_;
 };
 
 // The trader of the older level layouts, with its pads' lists kept as scene data. Its entity carries the saved
