@@ -46,16 +46,22 @@ std::optional<engine::Rect> BuildingBox(const engine::SceneObject& building, con
     return std::nullopt;
 }
 
+// A player well on in the game, in the village: its camera, or none when the village did not open.
+const engine::Camera* OpenLivedInVillage(playtest::Driver& driver) {
+    driver_test::StartOnRow(driver, {.row = 10, .heroLevel = 9, .village = playtest::VillageAtStart::LivedIn});
+    if (!driver_test::Play(driver, "tap VillageButton\nwait 3s"))
+        return nullptr;
+    return MetaGameCamera::Camera(driver.runtime()->world());
+}
+
 TEST(VillageLabelsOnTheirBuildings, EachSignStandsFarNearerItsOwnBuildingThanAnyOther) {
     playtest::RunSettings settings;
     settings.width = 540;
     settings.height = 960;
     playtest::Driver driver(settings, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, {.row = 10, .heroLevel = 9, .village = playtest::VillageAtStart::LivedIn});
-    ASSERT_TRUE(driver_test::Play(driver, "tap VillageButton\nwait 3s"));
-    engine::World& world = driver.runtime()->world();
-    const engine::Camera* camera = MetaGameCamera::Camera(world);
+    const engine::Camera* camera = OpenLivedInVillage(driver);
     ASSERT_NE(camera, nullptr) << "the village shows";
+    engine::World& world = driver.runtime()->world();
     struct Shown {
         std::string name;
         engine::Rect building;
@@ -101,11 +107,9 @@ TEST(VillageLabelsOnTheirBuildings, EveryBuildingStandsWholeAndClearOfTheInterfa
         settings.width = width;
         settings.height = height;
         playtest::Driver driver(settings, driver_test::BootShippedGame);
-        driver_test::StartOnRow(driver, {.row = 10, .heroLevel = 9, .village = playtest::VillageAtStart::LivedIn});
-        ASSERT_TRUE(driver_test::Play(driver, "tap VillageButton\nwait 3s"));
-        engine::World& world = driver.runtime()->world();
-        const engine::Camera* camera = MetaGameCamera::Camera(world);
+        const engine::Camera* camera = OpenLivedInVillage(driver);
         ASSERT_NE(camera, nullptr) << "the village shows";
+        engine::World& world = driver.runtime()->world();
         const engine::Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
         // The village's own interface; the buildings' signs stand on them on purpose, so they are not counted.
         std::vector<std::pair<std::string, engine::Rect>> interface;
