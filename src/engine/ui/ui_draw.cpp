@@ -61,8 +61,9 @@ public:
                 mask = m;
             else if (!isRoot && BehaviourAs<Canvas>(b) != nullptr)
                 return;  // a nested canvas draws in its own turn
-            else if (hudCovered_ && BehaviourAs<HudElement>(b) != nullptr)
-                return;  // the display hides under the window that shows
+            else if (const auto* element = hudCovered_ ? BehaviourAs<HudElement>(b) : nullptr;
+                     element != nullptr && element->railBacked)
+                return;  // the display hides under the window that shows; a window's own buttons stay on it
         }
         if (group != nullptr && group->enabled())
             state.alpha *= group->alpha;

@@ -456,4 +456,15 @@ TEST_F(DrawFixture, TheDisplayIsNotDrawnWhileAWindowCoversIt) {
     Draw();
     EXPECT_EQ(mesh.vertices.size(), withDisplay);
     EXPECT_GT(worldBatches(), 0);
+
+    // A window's own button that the display's markers keep off is the window's, not the display's: a second window
+    // over the first leaves it on its panel.
+    SceneObject& close = world.CreateObject("Close", &panel.canvas->transform());
+    close.AddBehaviour<UiRect>().SetSizeDelta({40, 40});
+    close.AddBehaviour<UiImage>();
+    close.AddBehaviour<HudElement>().railBacked = false;
+    shade.SetActive(true);
+    Draw();
+    EXPECT_FALSE(VerticesOf(close).empty()) << "the panel's close button vanished under the window over it";
+    EXPECT_TRUE(VerticesOf(button).empty());
 }
