@@ -15,6 +15,18 @@ find_package(fmt REQUIRED)
 find_package(CLI11 CONFIG REQUIRED)
 find_package(Threads REQUIRED)
 
+# mimalloc takes over malloc and operator new in every program. Its size classes keep the many objects of one kind side
+# by side, and the frame's walks over hundreds of units read them markedly faster than the system allocator's mix
+# (docs/performance.md). The sanitizers bring an allocator of their own, so their build keeps the system's.
+add_library(flagstead_allocator INTERFACE)
+if(NOT FLAGSTEAD_SANITIZE)
+  find_package(mimalloc 2 REQUIRED)
+  # No program calls it by name: it replaces malloc by being loaded, so the linker must keep it.
+  target_link_options(flagstead_allocator INTERFACE "LINKER:--no-as-needed")
+  target_link_libraries(flagstead_allocator INTERFACE mimalloc)
+  target_compile_definitions(flagstead_allocator INTERFACE FLAGSTEAD_MIMALLOC)
+endif()
+
 # Recast and Detour come without a CMake config on Debian.
 find_library(RECAST_LIB Recast REQUIRED)
 find_library(DETOUR_LIB Detour REQUIRED)

@@ -6,7 +6,7 @@ packages=(
   build-essential clang cmake ninja-build ccache mold pkg-config clang-format clang-tidy
   libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libgl1-mesa-dri
   libglm-dev nlohmann-json3-dev librecast-dev libfreetype-dev libstb-dev
-  libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libfmt-dev libmimalloc-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-league-spartan fonts-lohit-deva fonts-tlwg-loma-otf libfribidi-dev xvfb xdotool imagemagick libx11-dev
 )
 
