@@ -361,7 +361,7 @@ void Tour::IncomeAdvertFailed() {
     // The store is full, counted before any advert had loaded: the player collects it, and the advert button
     // comes with the next coin that the store gathers.
     const std::string button = "IncomeWindow/Panel/CollectAdButton";
-    const std::string plug = button + "/Plug";
+    const std::string plug = "IncomeWindow/Panel/Plug";
     if (Tap(*driver, "VillageInterface/IncomeButton/Button", "village_income_advert_failed")) {
         driver->RunFrames(45);
         Tap(*driver, "IncomeWindow/Panel/CollectButton", "village_income_advert_failed");
