@@ -252,10 +252,11 @@ void Tour::LargeBattleAndStrikes() {
     FightUntilClear(*driver, bot, 15, kClearMomentSeconds);
     ShotOnceInSight(*driver, "battle_large",
                     [&] { return NearestEnemySubject(*driver, 15, "an enemy in the battle"); });
-    // The crypt's offer holds back the strikes from the bonus buttons while it stands, so the warden comes first.
+    // The hero's own fury comes first, with the squads still whole round him; the crypt's offer then holds back
+    // the strikes from the bonus buttons while it stands, so the warden comes before the TNT.
+    BladeFury(*driver, bot);
     WardenForm(*driver);
     GroundStrike(*driver);
-    BladeFury(*driver, bot);
     Finish(*driver, "large battle");
 }
 
