@@ -56,6 +56,9 @@ constexpr float kFoeFlashReads = 0.5f;
 // How far round the tiger every fighter shows whole or not at all in its first picture, in metres.
 constexpr float kTigerFightReach = 8.0f;
 
+// How near the tiger an enemy stands when the two are seen to fight, in metres.
+constexpr float kTigerClawReach = 3.0f;
+
 // The hero's animal companion as it goes along, by its model.
 PictureSubject AnimalSubject(Driver& driver, const std::string& what) {
     for (GameEntity animal : Members(driver.game()->contexts().game, GameMatcher::Animal))
@@ -63,6 +66,25 @@ PictureSubject AnimalSubject(Driver& driver, const std::string& what) {
             animal.animalView().value->object().activeInHierarchy())
             return {.what = what, .object = &animal.animalView().value->object()};
     return {.what = what};
+}
+
+// The share of the screen's width and height along each edge that the hurt tiger's picture keeps it out of: the
+// counters and the side buttons stand there.
+constexpr float kMiddleMargin = 0.2f;
+
+// How many frames of the bar shown the hurt tiger's picture waits at most for it to stand so.
+constexpr std::int64_t kHurtFramesAtMost = 4 * kFramesPerSecond;
+
+// Whether a model lies whole in the middle of the view, away from the screen's edges and the display along them.
+bool InMiddleOfView(Driver& driver, const engine::SceneObject* model) {
+    const engine::Camera* camera = PictureCamera(driver.runtime()->world());
+    const auto rect = camera != nullptr && model != nullptr ? ScreenRectOf(*model, *camera) : std::nullopt;
+    if (!rect)
+        return false;
+    const engine::Rect at = *rect;
+    const engine::Vec2 size = driver.runtime()->screenSize();
+    return at.x > size.x * kMiddleMargin && at.x + at.width < size.x * (1 - kMiddleMargin) &&
+           at.y > size.y * kMiddleMargin && at.y + at.height < size.y * (1 - kMiddleMargin);
 }
 
 }  // namespace
@@ -121,15 +143,23 @@ void Tour::AnimalCompanion() {
         return Finish(*driver, "animal companion");
     }
     // The companion is pictured once the fight round it leaves it in the open, where it reads at a glance, the
-    // hero free beside it and no fighter near them cut at the edge or under a side button; else at least once the
-    // companion itself is in the open.
+    // hero free beside it and no fighter near them cut at the edge or under a side button. Best in the middle of
+    // the view with an enemy at its claws, so that it is seen fighting rather than trailing behind; else at least
+    // once the companion itself is in the open.
     const auto tiger = [&] { return AnimalSubject(*driver, "the companion"); };
-    if (!PlayUntil(
-            *driver, bot,
-            [&] {
-                return StandsOut(*driver, tiger(), kTigerFightReach) && InClearSight(*driver, HeroSubject(*driver));
-            },
-            20))
+    const auto standsOut = [&] {
+        return StandsOut(*driver, tiger(), kTigerFightReach) && InClearSight(*driver, HeroSubject(*driver));
+    };
+    const auto fighting = [&] {
+        const PictureSubject animal = tiger();
+        return animal.object != nullptr && InMiddleOfView(*driver, animal.object) &&
+               !ObjectsNear(*driver, units::LivingEnemies().AllOf({GameMatcher::Transform}),
+                            animal.object->transform().position(), kTigerClawReach)
+                    .empty() &&
+               InClearSight(*driver, animal) && InClearSight(*driver, HeroSubject(*driver));
+    };
+    // The first stage's fight is short: the looser moments get their time before it is over.
+    if (!PlayUntil(*driver, bot, fighting, 12) && !PlayUntil(*driver, bot, standsOut, 10))
         PlayUntil(
             *driver, bot, [&] { return InClearSight(*driver, tiger()); }, 10);
     Shot(*driver, "animal_companion", tiger());
@@ -519,25 +549,6 @@ bool TigerBarClear(Driver& driver, GameContext& game) {
     }
     const auto hero = driver.game()->heroPosition();
     return !hero || !overBar(*hero);
-}
-
-// The share of the screen's width and height along each edge that the hurt tiger's picture keeps it out of: the
-// counters and the side buttons stand there.
-constexpr float kMiddleMargin = 0.2f;
-
-// How many frames of the bar shown the hurt tiger's picture waits at most for it to stand so.
-constexpr std::int64_t kHurtFramesAtMost = 4 * kFramesPerSecond;
-
-// Whether a model lies whole in the middle of the view, away from the screen's edges and the display along them.
-bool InMiddleOfView(Driver& driver, const engine::SceneObject* model) {
-    const engine::Camera* camera = PictureCamera(driver.runtime()->world());
-    const auto rect = camera != nullptr && model != nullptr ? ScreenRectOf(*model, *camera) : std::nullopt;
-    if (!rect)
-        return false;
-    const engine::Rect at = *rect;
-    const engine::Vec2 size = driver.runtime()->screenSize();
-    return at.x > size.x * kMiddleMargin && at.x + at.width < size.x * (1 - kMiddleMargin) &&
-           at.y > size.y * kMiddleMargin && at.y + at.height < size.y * (1 - kMiddleMargin);
 }
 
 }  // namespace

@@ -46,9 +46,10 @@ using engine::ecs::Matcher;
 
 namespace {
 
-// The main levels by the first row of their stages, and the landscape each is laid out as. Each level's picture is
-// of the first fight the hero meets past `fightFrom` along the level (0: the first fight of all), where the
-// landscape round it shows what the level is, framed as `framing` asks.
+// The main levels by the row of the stage pictured (their first, unless a later stage holds the stronger fight),
+// and the landscape each is laid out as. Each level's picture is of the first fight the hero meets past
+// `fightFrom` along the stage (0: the first fight of all), where the landscape round it shows what the level is,
+// framed as `framing` asks.
 struct MainLevel {
     int number;
     int row;
@@ -62,11 +63,12 @@ constexpr MainLevel kMainLevels[] = {
     // The raiders' camp by the ridge's gap, a larger fight than the spiders at the edge of the wood.
     {1, 1, "forest", 30, {.fewestInView = 4, .heroInClearSight = true}},
     {2, 2, "beach"},
-    // The spiders and the witch holding the wall's gate, rather than the scouts on the open sand, where the
-    // companion's picture of this level is taken.
-    {3, 4, "desert", 30, {.fewestInView = 3, .heroInClearSight = true}},
-    // Deep in the gorge past the war band at its mouth, the hero clear of his own bots.
-    {4, 7, "canyon", 32, {.fewestInView = 3, .heroInClearSight = true}},
+    // The last stage's outriders among the dunes and bones, a larger band than the scouts of the first stage,
+    // where the companion's picture of this level is taken.
+    {3, 6, "desert", 12, {.fewestInView = 4, .heroInClearSight = true}},
+    // The last stage's switchback trail between the canyon walls, where the band at its entry meets the hero
+    // clear of his own bots.
+    {4, 9, "canyon", 9, {.fewestInView = 4, .heroInClearSight = true}},
     // Among the reeds, the hero clear of his own bots.
     {5, 10, "swamp", 22, {.fewestInView = 1, .heroInClearSight = true}},
     {6, 13, "jungle"},
@@ -252,10 +254,11 @@ void Tour::LargeBattleAndStrikes() {
     FightUntilClear(*driver, bot, 15, kClearMomentSeconds);
     ShotOnceInSight(*driver, "battle_large",
                     [&] { return NearestEnemySubject(*driver, 15, "an enemy in the battle"); });
-    // The crypt's offer holds back the strikes from the bonus buttons while it stands, so the warden comes first.
+    // The hero's own fury comes first, with the squads still whole round him; the crypt's offer then holds back
+    // the strikes from the bonus buttons while it stands, so the warden comes before the TNT.
+    BladeFury(*driver, bot);
     WardenForm(*driver);
     GroundStrike(*driver);
-    BladeFury(*driver, bot);
     Finish(*driver, "large battle");
 }
 

@@ -594,18 +594,10 @@ void Tour::GliderStrike(Driver& driver, const std::string& name) {
 }
 
 void Tour::BladeFury(Driver& driver, campaign::CampaignBot& bot) {
-    // The giant can outlast the TNT's flight: fired from it, the whirl would circle a figure three times the hero's
-    // size and hide behind it, so the hero fights on until the giant has gone and he stands in his own form. A
-    // giant that would outlast the battle fires it all the same while enough of the squads are left to whirl into.
-    constexpr int kEnemiesLeftForFury = 5;
-    GameContext& game = driver.game()->contexts().game;
-    PlayUntil(
-        driver, bot,
-        [&] {
-            return !InWardenForm(game) ||
-                   static_cast<int>(MemberCount(game, units::LivingEnemies())) <= kEnemiesLeftForFury;
-        },
-        90);
+    // Fired from the warden's form, the whirl would circle a figure three times the hero's size and hide him
+    // behind it; the form lasts while enemies stand, so the fury comes before the hero takes it.
+    if (InWardenForm(driver.game()->contexts().game))
+        return (void)Miss("blade_fury", "the hero was in the warden's form, which would hide him in the whirl");
     // The hero goes back to the fight, and fires the ability there once it is charged.
     auto ready = [&] { return Tappable(driver, "AbilityButton/Face"); };
     PlayUntil(
@@ -634,7 +626,12 @@ void Tour::BladeFury(Driver& driver, campaign::CampaignBot& bot) {
     if (!WaitUntil(
             driver, [&] { return InBladeFury(driver.game()->contexts().game); }, 3))
         return (void)Miss("blade_fury", "the ability button's tap started no Blade Fury");
+    // The whirl grows for a second; then the picture waits, within the fury's five seconds, for a moment when
+    // the hero spinning in it is not lost among his own bots.
     bot.PlayFrames(kFramesPerSecond);
+    GameContext& game = driver.game()->contexts().game;
+    for (int i = 0; i < 3 * kFramesPerSecond && InBladeFury(game) && !InClearSight(driver, HeroSubject(driver)); ++i)
+        bot.PlayFrames(1);
     Shot(driver, "blade_fury", FurySubject(driver));
 }
 
