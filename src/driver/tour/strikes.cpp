@@ -129,8 +129,7 @@ void Tour::StrikeZonesAndWarden() {
     // the coins go first to the bot house beside the start.
     BuyArmouryUpgrade(*driver);
     // In the launcher's zone the hero steps to its front corner on the camera's left, beside the catapult that
-    // stands in its middle, so that he shows on the striped plate rather than inside the catapult's frame; the
-    // camp's tree on the right of the launcher then stands off the view's edge.
+    // stands in its middle, rather than into the catapult's frame.
     const engine::Vec3 front = CameraStep(*driver, 0.8f, -1.0f);
     if (standIn(GameMatcher::Launcher, "strike_zone_tnt", front)) {
         // Standing in the zone throws the block: the camera follows it out over the field, and the picture is of
