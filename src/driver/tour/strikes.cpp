@@ -60,9 +60,9 @@ constexpr int kWardenShrunk = 22;
 // How long after a blow on the warden its sparks have flown out round it, in frames.
 constexpr int kSparksFlownOut = 7;
 
-// How long after the hero has stopped in the launcher's zone its arm has swung the block up out of the frame, with
-// the camera still on the hero, in frames.
-constexpr int kArmSwung = 14;
+// How near its landing point, along the ground, the thrown block is pictured coming down onto the squad, in
+// metres: close enough that the squad it strikes stands round it, still high enough to read as falling.
+constexpr float kTntComingDown = 3.0f;
 
 // How far short of the nearest enemy the hero stops to look at the TNT's offer, in metres.
 constexpr float kOfferStandOff = 8.0f;
@@ -129,22 +129,28 @@ void Tour::StrikeZonesAndWarden() {
     // the coins go first to the bot house beside the start.
     BuyArmouryUpgrade(*driver);
     // In the launcher's zone the hero steps to its front corner on the camera's left, beside the catapult that
-    // stands in its middle, so that he shows on the striped plate rather than inside the catapult's frame; the
-    // camp's tree on the right of the launcher then stands off the view's edge.
+    // stands in its middle, rather than into the catapult's frame.
     const engine::Vec3 front = CameraStep(*driver, 0.8f, -1.0f);
     if (standIn(GameMatcher::Launcher, "strike_zone_tnt", front)) {
-        // The hero in the launcher's zone as its arm flings the block out towards the squads, before the camera
-        // follows the block.
-        driver->RunFrames(kArmSwung);
-        GameEntity first = FirstMember(game, GameMatcher::Launcher);
-        const engine::SceneTransform* launcher = first.null() ? nullptr : TransformOf(first);
-        // Its zone is drawn as the plate the hero stands on, with the catapult standing in its middle: the subject
-        // is the launcher on its plate, whose own frame covers the plate's back half from any camera of play.
-        Shot(*driver, "strike_zone_tnt",
-             {.what = "the launcher on its zone", .object = launcher != nullptr ? &launcher->object() : nullptr});
+        // Standing in the zone throws the block: the camera follows it out over the field, and the picture is of
+        // the block coming down onto the squad it was thrown at, the blast a moment away.
         if (!WaitUntil(
                 *driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) > 0; }, 5))
             Miss("strike_zone_tnt", "standing in the zone threw no TNT");
+        GameEntity first = FirstMember(game, GameMatcher::Launcher);
+        const auto* view = driver->game()->runtime().world().FindBehaviour<LauncherView>(true);
+        const engine::SceneTransform* block = view != nullptr ? view->meshRendererTNT.get() : nullptr;
+        const auto comingDown = [&] {
+            // The block's mesh is hidden as it lands, so a drawn block near the landing point is still falling.
+            return block != nullptr && block->object().activeInHierarchy() && !first.null() &&
+                   first.hasEndPoisitionLauncher() &&
+                   Flat(block->position(), first.endPoisitionLauncher().value) < kTntComingDown;
+        };
+        if (WaitUntil(*driver, comingDown, 5))
+            Shot(*driver, "strike_zone_tnt",
+                 {.what = "the TNT coming down", .object = block != nullptr ? &block->object() : nullptr});
+        else
+            Miss("strike_zone_tnt", "the thrown TNT never came down by its landing point");
     }
     WaitUntil(
         *driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);

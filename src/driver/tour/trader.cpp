@@ -52,6 +52,10 @@ namespace {
 // How near the hero an enemy stands for a buff's picture to be of the battle, in metres.
 constexpr float kAmongEnemies = 4.0f;
 
+// How far short of the nearest squad the hero waits for the paid Blade Fury's offer, which comes only away from a
+// battle, in metres: a few strides, so that the whirl reaches the squad while it lasts.
+constexpr float kFuryStandOff = 5.0f;
+
 // How long the buffed blade shows across the screen when the hero holds it out, as a share of the screen's width.
 constexpr float kBladeHeldOut = 0.2f;
 
@@ -219,7 +223,7 @@ void Tour::BonusOffers() {
     }
     GameContext& game = driver->game()->contexts().game;
     auto heroHas = [&](bool (GameEntity::*has)() const, bool (*on)(GameEntity)) {
-        for (GameEntity hero : Members(game, GameMatcher::Player))
+        for (GameEntity hero : Members(driver->game()->contexts().game, GameMatcher::Player))
             if ((hero.*has)() && on(hero))
                 return true;
         return false;
@@ -255,20 +259,26 @@ void Tour::BonusOffers() {
     } else {
         Miss("blade_fury_bonus_free", "the Blade Fury bonus button never showed");
     }
-    // Meanwhile the hero crosses the camp to stand just aside of the launcher and a few steps back from the field's
-    // edge, towards the camera, so that the paid fury whirls in a place of its own, not where the free one did, with
-    // the launcher whole above it and the plots below it out of the view with their prices, rather than cut at the
-    // screen's edges.
-    if (GameEntity launcher = FirstMember(game, GameMatcher::Launcher); !launcher.null() && launcher.hasBounds()) {
-        const engine::Bounds zone = launcher.bounds().value;
-        engine::Vec3 back{0};
-        if (const engine::Camera* camera = PictureCamera(driver->game()->runtime().world())) {
-            back = -camera->transform().forward();
-            back.y = 0;
-            back = glm::length(back) > 0.1f ? glm::normalize(back) * 3.0f : engine::Vec3{0};
-        }
-        WalkPath(*driver, zone.center - engine::Vec3{zone.extents.x + 0.5f, 0, 0} + back * 1.3f, 15);
-    }
+    // Meanwhile the hero walks up towards the nearest squad waiting beyond the camp and stops a few strides short of
+    // it, so that the paid fury has enemies to cut rather than whirling on empty sand.
+    const auto nearestEnemy = [&]() -> std::optional<engine::Vec3> {
+        const Sight sight = See(*driver);
+        std::optional<engine::Vec3> nearest;
+        if (sight.hero)
+            for (engine::Vec3 enemy : sight.enemies)
+                if (!nearest || Flat(enemy, *sight.hero) < Flat(*nearest, *sight.hero))
+                    nearest = enemy;
+        return nearest;
+    };
+    const auto inCamp = driver->game()->heroPosition();
+    if (const auto squad = nearestEnemy())
+        SteerUntil(
+            *driver, *squad,
+            [&] {
+                const auto hero = driver->game()->heroPosition();
+                return hero && Flat(*hero, *squad) < kFuryStandOff;
+            },
+            15);
     if (offered()) {
         // The fury lasts five seconds; the offer stays a while longer, and the ability is still reloading.
         if (Tappable(*driver, "AbilityButton/Face")) {
@@ -282,12 +292,48 @@ void Tour::BonusOffers() {
             if (!WaitUntil(*driver, whirling, 1) && Tappable(*driver, "AbilityButton/Face"))
                 Tap(*driver, "AbilityButton/Face", "blade_fury_bonus");
             WaitUntil(*driver, whirling, 3);
+            // The hero carries the whirl into the squad, and the picture is of its blades among the enemies.
+            if (const auto squad = nearestEnemy())
+                SteerUntil(
+                    *driver, *squad,
+                    [&] {
+                        const auto hero = driver->game()->heroPosition();
+                        return !InBladeFury(game) || (hero && Flat(*hero, *squad) < kAmongEnemies * 0.5f);
+                    },
+                    3);
+            // Standing among them, the blades close into their ring round him again.
             driver->RunFrames(20);
             Shot(*driver, "blade_fury_bonus", FurySubject(*driver));
+            // Then back to the camp, out of the squad's reach, where his wounds heal before the battle.
+            if (inCamp)
+                SteerUntil(
+                    *driver, *inCamp,
+                    [&] {
+                        const auto hero = driver->game()->heroPosition();
+                        return hero && Flat(*hero, *inCamp) < 1.0f;
+                    },
+                    15);
+            WaitUntil(
+                *driver,
+                [&] {
+                    for (GameEntity hero : Members(game, GameMatcher::Player))
+                        if (hero.hasHealth() && hero.hasMaxHealth() && hero.health().value < hero.maxHealth().value)
+                            return false;
+                    return true;
+                },
+                30);
         } else
             Miss("blade_fury_bonus", "the Blade Fury bonus button played no advert");
     } else {
         Miss("blade_fury_bonus", "the Blade Fury bonus button came only once");
+    }
+    // The paid fury has thinned the squads and stirred them up: the battle of the sword and the magnet is played
+    // from the same save afresh, as a player comes to it from the camp.
+    Finish(*driver, "blade fury offers");
+    driver = NewDriver();
+    if (!StartFrom(*driver, {.row = kLargestBattleRow, .heroLevel = 10, .silver = 400})) {
+        Miss("hero_sword_and_magnet", "the save did not start");
+        return Finish(*driver, "bonus offers");
     }
     // The plain sword bonus is the steel blade of a hero whose armoury is not yet bought: the bot buys nothing
     // on its way to the battle, so that the pictures show the first band's blade, not the magic sword's.
