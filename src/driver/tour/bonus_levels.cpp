@@ -216,13 +216,13 @@ void Tour::BonusLevelPlayed() {
         Miss("bonus_level_fight", "the hero fought no enemy on the way to the flag");
     Finish(*driver, "bonus level played");
     // The old mine next, whose vault has a door: its two keys, the door and the vault's chest; the picture shows
-    // the hero in the open vault with the chest's coins. Then its crews are beaten and the hero leaves by its
-    // exit portal.
+    // the hero in the open vault on the chest's button, its ring all but full. Then its crews are beaten and the hero
+    // leaves by its exit portal.
     driver = NewDriver();
     if (!StartFrom(*driver, {.row = 4, .heroLevel = 5}) || !EnterBonusLevel(*driver, 1, "bonus_level_fight"))
         return Finish(*driver, "bonus level played");
     // The keys first, then the vault's door, pictured shut with its button; once it has opened the hero goes in to
-    // the vault's chest, pictured as the second key opens it.
+    // the vault's chest, pictured as the second key is about to open it.
     GameContext& mine = driver->game()->contexts().game;
     for (GameEntity key : Members(mine, GameMatcher::Key))
         if (!key.null())
@@ -231,9 +231,9 @@ void Tour::BonusLevelPlayed() {
     const auto chests = Members(mine, GameMatcher::ChestKey);
     if (!doors.empty() && !chests.empty()) {
         GameEntity door = doors.front();
-        // The door still shut with its stone button before it: the hero stops short of the button, so both are in
-        // view ahead of him.
-        WalkPath(*driver, ScenePosition(door) + engine::Vec3{0, 0, -5.5f}, 30);
+        // The door still shut with its stone button before it: the hero stops just short of the button, so both
+        // stand in the middle of the view ahead of him, the door whole between the screen's edges.
+        WalkPath(*driver, ScenePosition(door) + engine::Vec3{-0.5f, 0, -5.0f}, 30);
         driver->RunFrames(20);
         const engine::SceneTransform* shut = TransformOf(door);
         Shot(*driver, "bonus_level_door",
@@ -245,20 +245,25 @@ void Tour::BonusLevelPlayed() {
         const engine::SceneTransform* look = TransformOf(chests.front());
         const PictureSubject vaultChest{.what = "the vault's chest",
                                         .object = look != nullptr ? &look->object() : nullptr};
-        // The second key opens the chest as the hero steps onto its button, from the button's left so that the
-        // vault's mushroom chest beyond it on the right stays out of the view: the picture catches the chest's coins
-        // in the air over its puff of smoke.
+        // The second key opens the chest as the hero stands on its button, from the button's left so that the
+        // vault's mushroom chest beyond it on the right stays out of the view. The chest vanishes in its smoke the
+        // moment it opens, so the picture is of the last moment before: the ring round the button all but full.
         GameEntity chest = chests.front();
+        const auto opened = [&] { return chest.null() || (chest.hasLockOpened() && chest.lockOpened().value); };
         WalkPath(
             *driver,
             (chest.hasBounds() ? chest.bounds().value.center : ScenePosition(chest)) + engine::Vec3{-1.2f, 0, -0.6f},
             20);
-        if (WaitUntil(
-                *driver, [&] { return chest.null() || (chest.hasLockOpened() && chest.lockOpened().value); }, 8))
-            driver->RunFrames(15);
+        const bool ringAlmostFull = WaitUntil(
+            *driver, [&] { return opened() || (chest.hasDoorButtonTimer() && chest.doorButtonTimer().value < 0.25f); },
+            8);
+        if (ringAlmostFull && !opened())
+            Shot(*driver, "bonus_level_vault", vaultChest);
         else
+            Miss("bonus_level_vault", "the vault's chest opened before its ring was seen filling");
+        if (!WaitUntil(*driver, opened, 8))
             Miss("bonus_level_vault", "the vault's chest did not open with its key");
-        Shot(*driver, "bonus_level_vault", vaultChest);
+        driver->RunFrames(2 * kFramesPerSecond);
     } else {
         Miss("bonus_level_vault", "the mine has no vault door or chest");
     }
@@ -387,9 +392,9 @@ void Tour::BonusLevelsAndShop() {
     Finish(*driver, "bonus levels and shop");
 }
 
-// The sunken ship: the hero runs with its speed chest's boost until the boost is spent, then the game is closed
-// on board; the next start brings the player back onto the ship, and its exit button then leaves it for the
-// camp.
+// The sunken ship: the hero runs with its speed chest's boost until the boost is spent and opens the cabin's door,
+// then the game is closed on board; the next start brings the player back onto the ship, and its exit button then
+// leaves it for the camp.
 void Tour::BonusLevelLeft() {
     auto driver = NewDriver();
     if (!StartFrom(*driver, {.row = 4, .heroLevel = 5}) || !EnterBonusLevel(*driver, 2, "bonus_level_resumed"))
@@ -420,6 +425,25 @@ void Tour::BonusLevelLeft() {
     } else {
         Miss("bonus_level_speed_boost", "the speed chest gave no boost");
     }
+    // Before the game is closed the hero takes the stern key and opens the cabin's door with it, so that the
+    // level as it comes back shows what was done on it: the door stands open, the key is gone from the deck.
+    if (See(*driver).onBonusLevel) {
+        const auto doors = Members(game, GameMatcher::Door);
+        const auto keys = Members(game, GameMatcher::Key);
+        if (!doors.empty() && !keys.empty()) {
+            GameEntity key = keys.front();
+            for (GameEntity k : keys)
+                if (!k.null() && Flat(ScenePosition(k), {}) < Flat(ScenePosition(key), {}))
+                    key = k;
+            WalkPath(*driver, ScenePosition(key), 30);
+            GameEntity door = doors.front();
+            WalkPath(*driver, door.hasBounds() ? door.bounds().value.center : ScenePosition(door), 30);
+            if (!WaitUntil(
+                    *driver, [&] { return door.null() || (door.hasLockOpened() && door.lockOpened().value); }, 8))
+                Miss("bonus_level_resumed", "the stern key did not open the cabin's door");
+            driver->RunFrames(kFramesPerSecond);
+        }
+    }
     driver->Do("restart 60");
     if (!WaitUntil(
             *driver, [&] { return Tappable(*driver, "PlayButton"); }, 10) ||
@@ -430,27 +454,48 @@ void Tour::BonusLevelLeft() {
         Miss("bonus_level_resumed", "the next start did not come back into the cave");
         return Finish(*driver, "bonus level left");
     }
-    // Back where the game was closed, by the speed chest whose boost he spent before: the ship's room as the save
-    // left it, rather than the sand at the landing, shows that the level went on.
-    GameEntity chest;
-    // The restart made a new game: its contexts are not those of before.
-    for (GameEntity c : Members(driver->game()->contexts().game,
-                                GameMatcher::AllOf({GameMatcher::ChestBonusPack, GameMatcher::Bounds})))
-        if (chest.null() || c.hasSpeedEffectFactor())
-            chest = c;
-    const PictureSubject shipChest = EntitySubject(chest, "the speed chest by which the game was closed");
-    if (!chest.null()) {
-        // Just before it and a little to the left, clear of its pig and its ring: the chest and its pig stand whole
-        // ahead of the hero, and the keys lying about it clear of the counters.
-        const engine::Vec3 before = chest.bounds().value.center + engine::Vec3{-0.5f, 0, -1.8f};
+    // Back where the game was closed: the cabin's door that the hero opened before stands open still, so he walks
+    // in and stands before the captain's strongbox, pictured. The speed chest whose boost he spent before stands in
+    // for it should the door have come back shut.
+    GameContext& resumed = driver->game()->contexts().game;
+    PictureSubject subject;
+    engine::Vec3 before;
+    const auto doors = Members(resumed, GameMatcher::Door);
+    GameEntity door = doors.empty() ? GameEntity{} : doors.front();
+    // The save keeps the door unlocked, not the lock's opening on the way there.
+    if (!door.null() && door.hasUnlockedDoor() && door.unlockedDoor().value) {
+        const engine::Vec3 doorway = ScenePosition(door);
+        GameEntity inside;
+        for (GameEntity strongbox : Members(resumed, GameMatcher::ChestKey))
+            if (!strongbox.null() && ScenePosition(strongbox).z > doorway.z &&
+                (inside.null() || Flat(ScenePosition(strongbox), doorway) < Flat(ScenePosition(inside), doorway)))
+                inside = strongbox;
+        if (!inside.null()) {
+            subject =
+                EntitySubject(inside, "the captain's strongbox, behind the door opened before the game was closed");
+            before = doorway + engine::Vec3{0.5f, 0, 3.0f};
+        }
+    }
+    if (subject.object == nullptr) {
+        // The restart made a new game: its contexts are not those of before.
+        GameEntity chest;
+        for (GameEntity c : Members(resumed, GameMatcher::AllOf({GameMatcher::ChestBonusPack, GameMatcher::Bounds})))
+            if (chest.null() || c.hasSpeedEffectFactor())
+                chest = c;
+        subject = EntitySubject(chest, "the speed chest by which the game was closed");
+        // Just before it and a little to the left, clear of its pig and its ring.
+        if (!chest.null())
+            before = chest.bounds().value.center + engine::Vec3{-0.5f, 0, -1.8f};
+    }
+    if (subject.object != nullptr) {
         WalkPath(*driver, before, 20);
         StandClear(
-            *driver, {shipChest}, SpotsAround(before, 1.0f, 3),
+            *driver, {subject}, SpotsAround(before, 1.0f, 3),
             ObjectsNear(*driver, GameMatcher::AnyOf({GameMatcher::Key, GameMatcher::ChestView, GameMatcher::ChestKey}),
                         before, 12));
     }
     // The ship's crews come at the hero there; he strikes back where he stands until none is on him, so the
-    // picture shows him by the chest rather than under a crewman.
+    // picture shows him in the open rather than under a crewman.
     const bool heroClear = WaitUntil(
         *driver,
         [&] {
@@ -481,7 +526,7 @@ void Tour::BonusLevelLeft() {
         WaitUntil(
             *driver, [&] { return !fallenNear(); }, 12);
         driver->RunFrames(20);
-        Shot(*driver, "bonus_level_resumed", shipChest);
+        Shot(*driver, "bonus_level_resumed", subject);
     } else {
         Miss("bonus_level_resumed", "the ship's crews were still on the hero");
     }

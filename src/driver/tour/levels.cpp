@@ -493,11 +493,12 @@ void Tour::HeroSwordEffects() {
     Finish(*driver, "hero sword effects");
 }
 
-// The first cave's speed chest: the hero stands at it, opens it with its advert and rides off on the pig, whose
-// saddle puts the hero's animator on the riding clips.
+// The frozen vault's speed chest: the hero stands at it, opens it with its advert and rides off on the pig, whose
+// saddle puts the hero's animator on the riding clips. The vault, the fourth bonus level, asks for a hero of
+// level 6, and keeps the ride apart from the first cave's pictures.
 void Tour::PigRide() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5}) || !EnterBonusLevel(*driver, 0, "hero_pig_ride"))
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 6}) || !EnterBonusLevel(*driver, 3, "hero_pig_ride"))
         return Finish(*driver, "pig ride");
     GameContext& game = driver->game()->contexts().game;
     GameEntity chest;
@@ -505,7 +506,7 @@ void Tour::PigRide() {
         if (c.hasChestBonusPackEffect() && c.chestBonusPackEffect().value == ChestBonusLevelPackType::SpeedBonus)
             chest = c;
     if (chest.null()) {
-        Miss("hero_pig_ride", "the cave has no speed chest");
+        Miss("hero_pig_ride", "the vault has no speed chest");
         return Finish(*driver, "pig ride");
     }
     const engine::Vec3 at = chest.bounds().value.center;
@@ -522,11 +523,11 @@ void Tour::PigRide() {
         Miss("hero_pig_ride", "the speed chest put the hero on no pig");
         return Finish(*driver, "pig ride");
     }
-    // The hero rides out along the paved way towards the spiders' nest, trotting in the picture, past the
-    // pillar by the chest so that the nest stands in the middle of the view.
-    const std::int64_t until = driver->frames() + kFramesPerSecond * 3 / 2;
+    // The hero rides off across the ice hall on a low slant, so that the pig shows its flank below him, towards
+    // the key glinting by the entrance, and the sentries up the hall stay beyond the counters at the top.
+    const std::int64_t until = driver->frames() + kFramesPerSecond * 2;
     while (driver->frames() < until)
-        driver->HoldStickTowards(at + engine::Vec3{12, 0, 8});
+        driver->HoldStickTowards(at + engine::Vec3{-12, 0, 4});
     // The pig's model alone: the dust it kicks up stays behind on the ground and is no part of it.
     Shot(*driver, "hero_pig_ride",
          {.what = "the pig the hero rides", .object = Find(*driver, "PigTransport/PigModel")});
