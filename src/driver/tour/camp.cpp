@@ -56,8 +56,11 @@ namespace {
 // then stands at the top of the view between the counters, whose corners it would be under from farther aside.
 constexpr float kFlagSideShare = 0.08f;
 
-// An ingot of the armoury's store that glows half-way between cold and its hottest (full red, green between), or
-// none.
+// How far before the smithy's middle its front wall stands, where the furnace's mouth opens.
+constexpr float kFurnaceFront = -1.6f;
+
+// An ingot of the armoury's store that glows near its hottest on its jump from the furnace's mouth to the water
+// (full red, little green left), or none.
 const engine::SceneObject* HotIngot(Driver& driver) {
     const auto* armoury = driver.game()->runtime().world().FindBehaviour<ArmouryView>(true);
     if (armoury == nullptr || armoury->gradient.empty())
@@ -70,7 +73,9 @@ const engine::SceneObject* HotIngot(Driver& driver) {
             continue;
         const engine::Color c = material->color();
         const float share = (cold - c.g) / (cold - hot);
-        if (c.a == 1.0f && c.r > 0.99f && share > 0.4f && share < 0.8f)
+        // Out of the mouth and over the troughs it glows against the water rather than the furnace's own fire.
+        const bool outOfFurnace = ingot->transform().localPosition().z < kFurnaceFront;
+        if (c.a == 1.0f && c.r > 0.99f && share > 0.7f && outOfFurnace)
             return ingot.get();
     }
     return nullptr;
@@ -279,10 +284,11 @@ void Tour::CampBuildings() {
         *driver, [&] { return !zone.null() && zone.availableUpgrade().value; }, 5);
     // The open zone beside the smithy, caught while the silver goes in.
     if (!zone.null() && zone.availableUpgrade().value) {
-        // He pays from the zone's side nearer the smithy, so that the smithy and the launcher beyond it come in
-        // from the screen's left edge and from under the side buttons.
+        // He pays from the zone's front corner nearer the smithy, so that the smithy and the launcher beyond it
+        // come in from the screen's left edge and from under the side buttons, and the smithy's count stands
+        // above him rather than across him.
         const engine::Bounds within = zone.bounds().value;
-        Walk(*driver, within.center - engine::Vec3{0.8f * within.extents.x, 0, 0}, 0.3f, 20);
+        Walk(*driver, within.center - engine::Vec3{0.8f * within.extents.x, 0, 0.8f * within.extents.z}, 0.3f, 20);
         driver->RunFrames(40);
         Shot(*driver, "camp_armoury_upgrade_zone", EntitySubject(zone, "the armoury's upgrade zone"));
     } else {
@@ -327,11 +333,10 @@ void Tour::CampBuildings() {
         Miss("camp_launcher", "the hero did not reach the launcher");
     }
     // The hero halts well before the airport's front left corner, wherever the camp has it, down by the shore, so
-    // that the field shows whole above him near the middle, its labels over it and the smithy's clear behind. From
-    // nearer, the launcher beyond stands under the top bar and its READY is pushed down onto the smithy's roof.
+    // that the field shows whole above him near the middle, its labels over it and clear of him.
     GameEntity airport = first(GameMatcher::AllOf({GameMatcher::ElytraAirport, GameMatcher::Transform}));
     const engine::Vec3 besideAirport =
-        airport.null() ? engine::Vec3{6, 0, -32.5f} : ScenePosition(airport) + engine::Vec3{-1.5f, 0, -7.0f};
+        airport.null() ? engine::Vec3{6, 0, -32.5f} : ScenePosition(airport) + engine::Vec3{-2.5f, 0, -7.0f};
     if (Walk(*driver, besideAirport, 0.6f, 20)) {
         const PictureSubject field = EntitySubject(airport, "the airport");
         // The smithy beyond it shows whole too, between the counters rather than under one.
