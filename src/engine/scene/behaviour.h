@@ -52,6 +52,12 @@ class Behaviour : public Object {
 public:
     ~Behaviour() override;
 
+    // Behaviours of one size (most often of one kind) take slots of a pool of their own (see SlotPool): a model's
+    // animators, rigs and renderers, made one after another, then lie side by side in the order the frame's walks
+    // visit them, instead of among the names, lists and buffers made between them.
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* behaviour, std::size_t bytes) noexcept;
+
     SceneObject& object() const { return *object_; }
     SceneTransform& transform() const { return object_->transform(); }
     World& world() const { return object_->world(); }

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -333,6 +335,48 @@ TEST(SceneObject, EachStartsOnACacheLine) {
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(&world.CreateObject("Piece", &unit.transform())) % 64, 0u) << i;
 }
+
+#if !defined(__SANITIZE_ADDRESS__)  // there behaviours come from the sanitizer's heap, so that it sees them
+// Two kinds of sizes no other behaviour has, so that their pools start empty here.
+class PoolTestSmallPart final : public Behaviour {
+    [[maybe_unused]] std::uint64_t payload_[43]{};
+};
+class PoolTestLargePart final : public Behaviour {
+    [[maybe_unused]] std::uint64_t payload_[97]{};
+};
+
+TEST(Behaviour, OneKindLiesSideBySideInTheOrderMadeAndAGoneOnesSlotIsTakenAgain) {
+    auto madeInTurns = [] {
+        auto world = std::make_unique<World>();
+        std::vector<std::uintptr_t> small, large;
+        std::vector<std::string> between;  // what a loader makes between a model's parts
+        for (int i = 0; i < 64; ++i) {
+            SceneObject& part = world->CreateObject("Part " + std::to_string(i));
+            small.push_back(reinterpret_cast<std::uintptr_t>(&part.AddBehaviour<PoolTestSmallPart>()));
+            between.emplace_back(200, 'x');
+            large.push_back(reinterpret_cast<std::uintptr_t>(&part.AddBehaviour<PoolTestLargePart>()));
+        }
+        return std::pair{small, large};
+    };
+    const auto [small, large] = madeInTurns();
+    auto lines = [](std::size_t bytes) { return (bytes + 63) / 64 * 64; };
+    for (const auto& [made, slot] :
+         {std::pair{small, lines(sizeof(PoolTestSmallPart))}, std::pair{large, lines(sizeof(PoolTestLargePart))}}) {
+        SCOPED_TRACE(slot);
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            EXPECT_EQ(made[i] % 64, 0u) << i;
+            if (i > 0) {
+                EXPECT_EQ(made[i], made[i - 1] + slot) << i;
+            }
+        }
+    }
+    // The world went with every part on it: each kind's slots went back to that kind's pool, and the same run of
+    // parts takes the same slots again.
+    const auto [smallAgain, largeAgain] = madeInTurns();
+    EXPECT_EQ(smallAgain, small);
+    EXPECT_EQ(largeAgain, large);
+}
+#endif
 
 TEST(SceneTransform, TheListenerHearsTurnsAndScalesUntilTakenAway) {
     struct Counter final : LocalTurnOrScaleListener {
