@@ -77,6 +77,7 @@ Tween& Tween::OnStart(TweenCallback callback) {
 Tween& Tween::OnUpdate(TweenCallback callback) {
     FLAGSTEAD_TWEEN_RECORD(Find) return *this;
     r->onUpdate = std::move(callback);
+    r->updates = static_cast<bool>(r->onUpdate);
     return *this;
 }
 

@@ -187,7 +187,7 @@ bool TweenManager::AdvanceForward(Record& r, float delta) {
         const float remaining = r.duration - r.local;
         if (delta < remaining) {
             r.local += delta;
-            return ApplyAt(r, false) && Fire(r, &Record::onUpdate);
+            return ApplyAt(r, false) && FireUpdate(r);
         }
         delta -= remaining;
         r.local = r.duration;
@@ -197,7 +197,7 @@ bool TweenManager::AdvanceForward(Record& r, float delta) {
             r.complete = true;
             if (!r.nested)
                 r.playing = false;
-            if (!Fire(r, &Record::onUpdate) || !Fire(r, &Record::onStepComplete) || !Fire(r, &Record::onComplete))
+            if (!FireUpdate(r) || !Fire(r, &Record::onStepComplete) || !Fire(r, &Record::onComplete))
                 return false;
             if (r.autoKill && !r.nested)
                 Kill(r, false);
@@ -214,7 +214,7 @@ bool TweenManager::AdvanceForward(Record& r, float delta) {
         }
         // An endless zero-length tween completes one loop a step instead of spinning.
         if (r.duration <= 0 && endless)
-            return Fire(r, &Record::onUpdate);
+            return FireUpdate(r);
     }
 }
 
@@ -226,7 +226,7 @@ bool TweenManager::AdvanceBackward(Record& r, float delta) {
     for (;;) {
         if (delta < r.local) {
             r.local -= delta;
-            return ApplyAt(r, false) && Fire(r, &Record::onUpdate);
+            return ApplyAt(r, false) && FireUpdate(r);
         }
         delta -= r.local;
         r.local = 0;
@@ -235,7 +235,7 @@ bool TweenManager::AdvanceBackward(Record& r, float delta) {
         if (r.loop == 0) {
             if (!r.nested)
                 r.playing = false;
-            return Fire(r, &Record::onUpdate) && Fire(r, &Record::onRewind);
+            return FireUpdate(r) && Fire(r, &Record::onRewind);
         }
         if (!Fire(r, &Record::onStepComplete))
             return false;
@@ -249,7 +249,7 @@ bool TweenManager::AdvanceBackward(Record& r, float delta) {
                 return false;
         }
         if (r.duration <= 0)
-            return Fire(r, &Record::onUpdate);
+            return FireUpdate(r);
     }
 }
 
@@ -370,6 +370,17 @@ bool TweenManager::Fire(Record& r, TweenCallback Record::*which) {
     if (token.SameTween() && !(r.*which))
         r.*which = std::move(callback);
     return token.Intact();
+}
+
+// Most tweens have no update callback: their step does not reach the line that would hold one.
+bool TweenManager::FireUpdate(Record& r) {
+    if (!r.updates)
+        return true;
+    const std::uint32_t generation = r.generation;
+    const bool intact = Fire(r, &Record::onUpdate);
+    if (r.alive && r.generation == generation)
+        r.updates = static_cast<bool>(r.onUpdate);
+    return intact;
 }
 
 void TweenManager::Invoke(TweenCallback& callback) {

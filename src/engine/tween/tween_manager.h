@@ -114,6 +114,7 @@ private:
     void RewindChildren(Record& sequence);
     void ResetRun(Record& r);
     bool Fire(Record& r, TweenCallback Record::*callback);
+    bool FireUpdate(Record& r);
     void Invoke(TweenCallback& callback);
 
     // Life.

@@ -19,12 +19,14 @@ struct TweenManager::SequenceItem {
     std::shared_ptr<TweenCallback> callback;  // shared, so running it never copies the function
 };
 
-struct TweenManager::Record {
+struct alignas(64) TweenManager::Record {
     static constexpr std::uint64_t kLinkNeverSeen = std::numeric_limits<std::uint64_t>::max();
 
     // What every step reads comes first and together (the timing, the flags, the ease, the link's check, the
-    // run-while test, the update callback and the driver), so stepping many tweens touches few cache lines of each;
-    // what only set-up, control calls and sequences read follows.
+    // run-while test and the driver), so stepping many tweens touches few cache lines of each: the record starts on
+    // a line, the first holds the timing and the flags, the second the ease and the run-while test, and the driver
+    // with its values follows at once. The update callback, which few tweens have, sits behind the driver and is
+    // reached only when `updates` says there is one. What only set-up, control calls and sequences read follows.
     std::uint32_t index = 0;
     std::uint32_t generation = 1;  // 0 is never handed out, so a default handle matches nothing
     std::uint32_t version = 0;     // bumped by every control call, so a running step notices it was overtaken
@@ -40,6 +42,7 @@ struct TweenManager::Record {
     bool unscaled = false;
     bool relative = false;
     bool linked = false;
+    bool updates = false;  // an update callback may be set; false only when there is surely none
 
     // Timing: `loop` is the current loop, `local` the time into it.
     float duration = 0;
@@ -54,8 +57,8 @@ struct TweenManager::Record {
     std::uint64_t linkSeenAt = kLinkNeverSeen;
     EaseSpec ease;
     std::function<bool()> runWhile;
-    TweenCallback onUpdate;
     DriverSlot driver;
+    TweenCallback onUpdate;
 
     ObjectId target = 0;
     Ref<Object> link;

@@ -178,6 +178,30 @@ TEST_F(TweenTest, PausedTweensHoldTheirFrames) {
     EXPECT_FLOAT_EQ(value, 0.3f);
 }
 
+TEST_F(TweenTest, AnUpdateCallbackRunsFromWhenItIsSetUntilItIsClearedOrItsSlotIsReused) {
+    int first = 0;
+    int second = 0;
+    Tween t = Move(1, 10);
+    Frames(2);
+    t.OnUpdate([&] {
+        ++first;
+        t.OnUpdate([&] { ++second; });  // replaces itself from inside its own call
+    });
+    Frames(3);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 2);
+    t.OnUpdate({});
+    Frames(2);
+    EXPECT_EQ(second, 2);
+    t.OnUpdate([&] { ++second; });
+    Frames(1);
+    EXPECT_EQ(second, 3);
+    t.Kill();
+    Move(1, 10);  // takes the killed tween's slot
+    Frames(2);
+    EXPECT_EQ(second, 3);
+}
+
 TEST_F(TweenTest, PausingFromItsOwnUpdateHoldsItWhereItIs) {
     Tween t;
     bool stop = false;

@@ -115,18 +115,19 @@ public:
     CoinHover(engine::SceneTransform* bob, float bobEnd, engine::SceneTransform& shadow, engine::Vec3 scale,
               look_fade::Alpha alpha, float alphaEnd)
         : bob_(bob),
-          bobEnd_(bobEnd),
           shadow_(&shadow),
+          bobEnd_(bobEnd),
+          alphaEnd_(alphaEnd),
           scaleEnd_(scale),
-          alpha_(std::move(alpha)),
-          alphaEnd_(alphaEnd) {}
+          setAlpha_(std::move(alpha.set)),
+          getAlpha_(std::move(alpha.get)) {}
 
     void Capture(bool) override {
         if (bob_ != nullptr)
             bobStart_ = bob_->position().y;
         scaleStart_ = shadow_->localScale();
-        if (alpha_)
-            alphaStart_ = alpha_.get();
+        if (setAlpha_)
+            alphaStart_ = getAlpha_();
     }
 
     void Apply(float eased, float) override {
@@ -136,22 +137,24 @@ public:
             bob_->SetPosition(at);
         }
         shadow_->SetLocalScale(engine::TweenMix(scaleStart_, scaleEnd_, eased));
-        if (alpha_)
-            alpha_.set(engine::TweenMix(alphaStart_, alphaEnd_, eased));
+        if (setAlpha_)
+            setAlpha_(engine::TweenMix(alphaStart_, alphaEnd_, eased));
     }
 
 private:
     // The tween's link to the coin keeps these from being touched once the coin is gone; the bob is the coin's own
-    // transform or its sprite's, below it.
+    // transform or its sprite's, below it. What every step reads comes first, right behind the tween's own record,
+    // so a step reads two lines of the driver; the alpha's getter, read once when the hover first plays, comes last.
     engine::SceneTransform* bob_;
+    engine::SceneTransform* shadow_;
     float bobStart_ = 0;
     float bobEnd_;
-    engine::SceneTransform* shadow_;
-    engine::Vec3 scaleStart_{1.0f};
-    engine::Vec3 scaleEnd_;
-    look_fade::Alpha alpha_;
     float alphaStart_ = 0;
     float alphaEnd_;
+    engine::Vec3 scaleStart_{1.0f};
+    engine::Vec3 scaleEnd_;
+    engine::TweenSetter<float> setAlpha_;
+    engine::TweenGetter<float> getAlpha_;
 };
 
 }  // namespace
