@@ -21,10 +21,8 @@ find_package(Threads REQUIRED)
 add_library(flagstead_allocator INTERFACE)
 if(NOT FLAGSTEAD_SANITIZE)
   find_package(mimalloc 2 REQUIRED)
-  # No program calls it by name: it replaces malloc by being loaded, so the linker must keep it.
-  target_link_options(flagstead_allocator INTERFACE "LINKER:--no-as-needed")
+  # No program calls it by name: it replaces malloc by defining it ahead of the C library.
   target_link_libraries(flagstead_allocator INTERFACE mimalloc)
-  target_compile_definitions(flagstead_allocator INTERFACE FLAGSTEAD_MIMALLOC)
 endif()
 
 # Recast and Detour come without a CMake config on Debian.

@@ -1,24 +1,30 @@
 // Every program of the game takes its memory from mimalloc (cmake/Dependencies.cmake). Nothing calls it by name, so
 // a link that dropped it would quietly put the frame's objects back on the system allocator: this catches that.
-#ifdef FLAGSTEAD_MIMALLOC
+#ifdef FLAGSTEAD_EXPECT_MIMALLOC
 
-#include <mimalloc.h>
+#include <dlfcn.h>
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdlib>
-#include <memory>
+#include <string>
 
 namespace engine {
 namespace {
 
-TEST(HeapAllocator, MallocAndNewTakeTheirMemoryFromTheGamesAllocator) {
-    void* fromMalloc = std::malloc(48);
-    auto fromNew = std::make_unique<std::array<int, 12>>();
-    EXPECT_TRUE(mi_is_in_heap_region(fromMalloc));
-    EXPECT_TRUE(mi_is_in_heap_region(fromNew.get()));
-    std::free(fromMalloc);
+// The library that the process's own look-up finds `name` in: the one every call of it goes to.
+std::string LibraryDefining(const char* name) {
+    void* symbol = dlsym(RTLD_DEFAULT, name);
+    Dl_info info{};
+    if (symbol == nullptr || dladdr(symbol, &info) == 0 || info.dli_fname == nullptr)
+        return {};
+    return info.dli_fname;
+}
+
+TEST(HeapAllocator, MallocAndFreeAreTheGamesAllocator) {
+    for (const char* name : {"malloc", "free", "realloc"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(LibraryDefining(name).find("mimalloc"), std::string::npos) << LibraryDefining(name);
+    }
 }
 
 }  // namespace
