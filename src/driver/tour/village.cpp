@@ -118,16 +118,29 @@ void Tour::VillagerRescue() {
         Shot(*driver, "villager_marker", {.what = "the pointer to the villager", .object = pointer});
     else
         Miss("villager_marker", "no pointer led to a villager whose guards were down: " + bot.why());
-    const bool spilled = PlayUntil(
+    // The hero would open the freed villager's chest from below it, which leaves it low in the view beside the
+    // bonus buttons. Once it has landed he takes over from the bot and opens it from its left instead, level
+    // with it, so that the chest and its coins stand in the middle of the view beside him.
+    const auto spilledCoin = [&] {
+        for (GameEntity coin :
+             Members(game, GameMatcher::AllOf({GameMatcher::LinkedChestEntity, GameMatcher::LevitateMoney})))
+            if (coin.isMoney())
+                return true;
+        return false;
+    };
+    GameEntity chest;
+    const bool landed = PlayUntil(
         *driver, bot,
         [&] {
-            for (GameEntity coin :
-                 Members(game, GameMatcher::AllOf({GameMatcher::LinkedChestEntity, GameMatcher::LevitateMoney})))
-                if (coin.isMoney())
-                    return true;
-            return false;
+            for (GameEntity found : Members(game, GameMatcher::AllOf({GameMatcher::ChestMoney, GameMatcher::Position})))
+                if (!found.isJumping())
+                    chest = found;
+            return !chest.null() || spilledCoin();
         },
         300);
+    if (landed && chest.alive())
+        SteerUntil(*driver, PlacedPosition(chest) + engine::Vec3{-1.2f, 0, 0.3f}, spilledCoin, 10);
+    const bool spilled = spilledCoin() || PlayUntil(*driver, bot, spilledCoin, 300);
     if (spilled)
         Shot(*driver, "villager_chest",
              NearestSubject(*driver, GameMatcher::AllOf({GameMatcher::LevitateMoney, GameMatcher::Transform}), 12,
