@@ -211,9 +211,7 @@ void Tour::StrikeZonesAndWarden() {
         driver->RunFrames(kFramesPerSecond);
         // Best with the squads it flies at under the glider as well as ahead of it; a while, then as it comes.
         const auto fullField = [&](int i) { return i > 3 * kFramesPerSecond || EnemiesLowInView(*driver) >= 2; };
-        for (int i = 0; i < 6 * kFramesPerSecond &&
-                        !(i > kFramesPerSecond / 2 && fullField(i) && crossClear());
-             ++i) {
+        for (int i = 0; i < 6 * kFramesPerSecond && !(i > kFramesPerSecond / 2 && fullField(i) && crossClear()); ++i) {
             const auto crosses = Members(game, GameMatcher::ElytraTargetCross);
             const Sight sight = See(*driver);
             if (crosses.empty() || sight.enemies.empty())
