@@ -67,6 +67,10 @@ constexpr float kTntComingDown = 3.0f;
 // How far short of the nearest enemy the hero stops to look at the TNT's offer, in metres.
 constexpr float kOfferStandOff = 8.0f;
 
+// How far short of the nearest enemy the hero stops to look at the free TNT, in metres: nearer than for the
+// offer, so that the squads the TNT would strike fill the middle of the picture.
+constexpr float kFreeStandOff = 5.0f;
+
 // Whether the warden's model shows while its hit flicker is lit.
 bool WardenFlickerLit(Driver& driver) {
     const auto* warden = driver.game()->runtime().world().FindBehaviour<WardenView>(true);
@@ -92,6 +96,35 @@ engine::Vec3 CameraStep(Driver& driver, float back, float right) {
     if (glm::length(towards) < 0.1f || glm::length(side) < 0.1f)
         return engine::Vec3{0};
     return glm::normalize(towards) * back + glm::normalize(side) * right;
+}
+
+// How many frames of the glider over its mark its picture waits for the enemies it strikes to fill the lower part
+// of the view too; after that the glider over its mark is pictured as it is.
+constexpr int kFullFieldFrames = 8 * kFramesPerSecond;
+
+// The share of the view's height, from its bottom, that counts as its lower part.
+constexpr float kLowerPart = 0.4f;
+
+// How many living enemies show in the lower part of the view, inside it from side to side: where the glider flies
+// on over a squad, those it has passed fill the field under it instead of bare ground.
+int EnemiesLowInView(Driver& driver) {
+    const engine::Camera* camera = PictureCamera(driver.game()->runtime().world());
+    if (camera == nullptr)
+        return 0;
+    const engine::Vec2 size = driver.runtime()->screenSize();
+    int count = 0;
+    for (GameEntity enemy : Members(driver.game()->contexts().game, units::LivingEnemies())) {
+        const PictureSubject model = EntitySubject(enemy, "an enemy");
+        if (model.object == nullptr || !InSight(driver, model))
+            continue;
+        // The screen counts up from its bottom edge.
+        const auto rect = ScreenRectOf(*model.object, *camera);
+        const float middle = rect ? rect->y + rect->height * 0.5f : size.y;
+        if (rect && rect->x > size.x * 0.05f && rect->x + rect->width < size.x * 0.95f && middle > size.y * 0.08f &&
+            middle < size.y * kLowerPart)
+            ++count;
+    }
+    return count;
 }
 
 // The glider the hero flies.
@@ -165,6 +198,7 @@ void Tour::StrikeZonesAndWarden() {
             const engine::Camera* camera = PictureCamera(driver->game()->runtime().world());
             // The cross clear of the field's pillars, which would stand on the mark.
             if (cross == nullptr || camera == nullptr || glider.object == nullptr || !InSight(*driver, glider) ||
+                !ClearOfHud(*driver, {glider}) ||
                 !InClearSight(*driver, {.what = "the target cross", .object = &cross->object()}))
                 return false;
             const auto a = ScreenRectOf(cross->object(), *camera), b = ScreenRectOf(*glider.object, *camera);
@@ -175,7 +209,9 @@ void Tour::StrikeZonesAndWarden() {
                     b->y > a->y + a->height);
         };
         driver->RunFrames(kFramesPerSecond);
-        for (int i = 0; i < 6 * kFramesPerSecond && !(i > kFramesPerSecond / 2 && crossClear()); ++i) {
+        // Best with the squads it flies at under the glider as well as ahead of it; a while, then as it comes.
+        const auto fullField = [&](int i) { return i > 3 * kFramesPerSecond || EnemiesLowInView(*driver) >= 2; };
+        for (int i = 0; i < 6 * kFramesPerSecond && !(i > kFramesPerSecond / 2 && fullField(i) && crossClear()); ++i) {
             const auto crosses = Members(game, GameMatcher::ElytraTargetCross);
             const Sight sight = See(*driver);
             if (crosses.empty() || sight.enemies.empty())
@@ -331,24 +367,49 @@ void Tour::StrikeRecharge() {
     }
     GameContext& game = driver->game()->contexts().game;
     GameEntity group = game.tNTAndElitraRewardGroupEntity();
-    GroundStrike(*driver, "strike_tnt_free");
     const std::string tnt = "PlayerBonusCanvas/BonusColumn/Explosives/Body/Face";
-    // While the launcher cools down and the offer is awaited, the hero walks up towards the squads waiting beyond
-    // the camp, stopping well short of them, so that the field the TNT would strike lies in the picture beside its
-    // offered button.
+    // The hero walks up towards the squads waiting beyond the camp, stopping short of them, so that the field the
+    // TNT would strike lies in the picture beside its button.
     std::optional<engine::Vec3> squad;
     if (const Sight sight = See(*driver); sight.hero)
         for (engine::Vec3 enemy : sight.enemies)
             if (!squad || Flat(enemy, *sight.hero) < Flat(*squad, *sight.hero))
                 squad = enemy;
+    const auto upTo = [&](float standOff) {
+        const auto hero = driver->game()->heroPosition();
+        if (squad && hero && Flat(*hero, *squad) > standOff) {
+            driver->HoldStickTowards(*squad);
+            return false;
+        }
+        driver->LiftFinger();
+        return true;
+    };
+    // With the launcher ready the column's TNT is free, and its button says so: that is shown only before the
+    // throw, so the picture is of the free button over the squads it would strike, and the tap then throws the
+    // TNT with no advert.
+    const std::string freeBadge = "PlayerBonusCanvas/BonusColumn/Explosives/Body/FreeBadge";
+    WaitUntil(
+        *driver, [&] { return upTo(kFreeStandOff); }, 10);
+    driver->LiftFinger();
+    driver->RunFrames(kFramesPerSecond / 2);
+    if (!WaitUntil(
+            *driver, [&] { return Tappable(*driver, tnt) && Shown(*driver, freeBadge); }, 30)) {
+        Miss("strike_tnt_free", "the column's TNT was never shown as free with the launcher ready");
+        return Finish(*driver, scene);
+    }
+    Shot(*driver, "strike_tnt_free", {.what = "the free TNT button", .object = Find(*driver, freeBadge)});
+    Tap(*driver, tnt, "strike_tnt_free");
+    if (!WaitUntil(
+            *driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) > 0; }, 3) ||
+        Shown(*driver, "FakeAdvCanvas/Card"))
+        Miss("strike_tnt_free", "the free TNT was not thrown at once, without an advert");
+    WaitUntil(
+        *driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
+    // While the launcher cools down and the offer is awaited, the hero holds back, well short of the squads.
     if (!WaitUntil(
             *driver,
             [&] {
-                const auto hero = driver->game()->heroPosition();
-                if (squad && hero && Flat(*hero, *squad) > kOfferStandOff)
-                    driver->HoldStickTowards(*squad);
-                else
-                    driver->LiftFinger();
+                upTo(kOfferStandOff);
                 return group.isShowTNTRewardOffer() && Tappable(*driver, tnt);
             },
             60)) {
@@ -592,7 +653,14 @@ void Tour::GliderStrike(Driver& driver, const std::string& name) {
     // fight's models.
     const auto* glider = driver.game()->runtime().world().FindBehaviour<ElytraPlayerView>(true);
     const PictureSubject gliderSubject{.what = "the glider", .object = glider != nullptr ? &glider->object() : nullptr};
-    auto gliderOnTarget = [&] { return onTarget() && (glider == nullptr || InClearSight(driver, gliderSubject)); };
+    // Best with the glider clear of the side buttons and the squads it strikes under it as well as round it.
+    int waited = 0;
+    auto gliderOnTarget = [&] {
+        if (!onTarget() || (glider != nullptr && !InClearSight(driver, gliderSubject)))
+            return false;
+        return ++waited > kFullFieldFrames ||
+               (EnemiesLowInView(driver) >= 2 && (glider == nullptr || ClearOfHud(driver, {gliderSubject})));
+    };
     BonusStrike(driver, "Wings", name, flying, 4, gliderOnTarget, aimCross, 25, gliderSubject);
     for (int i = 0; i < 30 * kFramesPerSecond && flying(); ++i)
         aimCross();
