@@ -569,7 +569,9 @@ void Tour::TraderPads() {
     Walk(*driver, pad.bounds().value.center, 0.3f, 20);
     if (WaitUntil(
             *driver, [&] { return pad.buffPurchased().value; }, 20)) {
-        driver->RunFrames(20);
+        // The potion arcs six metres up and comes down onto the hero over 1.7 s. Late in that leap, with the
+        // pad's puff blown away, it hangs just over his head, the thanks still showing above.
+        driver->RunFrames(80);
         Shot(*driver, "trader_pad_paid", potion);
         const bool rose = hero.playerSpeedLevelUpgrade().value > speedBefore ||
                           hero.playerAuraLevelUpgrade().value > auraBefore ||
