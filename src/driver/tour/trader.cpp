@@ -547,11 +547,14 @@ void Tour::TraderPads() {
     const engine::Vec3 inFront = middle + engine::Vec3(0, 0, -1.8f);
     WalkPath(*driver, inFront, 20);
     driver->RunFrames(2 * kFramesPerSecond);
-    // Every pad whole, clear of the counters and the objective's banner, from a step or two about that spot.
+    // Every pad whole, clear of the counters and the objective's banner, from a step or two about that spot, with
+    // the allies gathered round whole in the view or out of it rather than cut at its edge where a spot allows.
     std::vector<PictureSubject> everyPad;
     for (GameEntity each : pads)
         everyPad.push_back(EntitySubject(each, "a pad of the trader"));
-    if (StandClear(*driver, everyPad, SpotsAround(inFront, 1.0f, 2)))
+    const auto allies = ObjectsNear(*driver, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive}), middle, 12.0f);
+    const auto spots = SpotsAround(inFront, 0.6f, 3);
+    if (StandClear(*driver, everyPad, spots, allies, true) || StandClear(*driver, everyPad, spots))
         Shot(*driver, "trader_pads", EntitySubject(pads[pads.size() / 2], "the trader's middle pad"));
     else
         Miss("trader_pads", "no standpoint showed every pad whole and clear of the display");
@@ -566,7 +569,9 @@ void Tour::TraderPads() {
     Walk(*driver, pad.bounds().value.center, 0.3f, 20);
     if (WaitUntil(
             *driver, [&] { return pad.buffPurchased().value; }, 20)) {
-        driver->RunFrames(20);
+        // The potion arcs six metres up and comes down onto the hero over 1.7 s. Late in that leap, with the
+        // pad's puff blown away, it hangs just over his head, the thanks still showing above.
+        driver->RunFrames(80);
         Shot(*driver, "trader_pad_paid", potion);
         const bool rose = hero.playerSpeedLevelUpgrade().value > speedBefore ||
                           hero.playerAuraLevelUpgrade().value > auraBefore ||
