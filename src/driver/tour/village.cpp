@@ -168,6 +168,7 @@ void Tour::Village() {
     driver->RunFrames(60);
     // The first visit has its own tutorial: its hand points at what to tap, one step after another.
     bool tutorialShot = false;
+    bool unbuiltShot = false;
     std::optional<engine::Vec2> handAt;
     int stillFrames = 0;
     int absent = 0;
@@ -192,11 +193,19 @@ void Tour::Village() {
         }
         handAt = at;
         if (at && stillFrames >= 30) {
-            // The picture waits for a step whose hand stands whole in the view; the lesson leads on through the
-            // building's window, over which its hand shows.
+            // The picture waits for the step inside the House's window: the House itself, its price and the hand
+            // on its build button say at a glance what the lesson asks, where the first step's hand on a label
+            // over the dimmed plots does not.
             const PictureSubject hand{
                 .what = "the lesson's hand", .object = pointing, .windows = {"BuildingInfoWindow"}};
-            if (!tutorialShot && InSight(*driver, hand)) {
+            // The lesson's first step is the village as a new player finds it, before anything is built: every
+            // plot waits behind its fence, each label's icon in grey.
+            if (!unbuiltShot && !Shown(*driver, "BuildingInfoWindow") && InSight(*driver, hand)) {
+                Shot(*driver, "village_unbuilt",
+                     {.what = "the unbuilt temple's label", .object = Find(*driver, "TempleLabel")});
+                unbuiltShot = true;
+            }
+            if (!tutorialShot && Shown(*driver, "BuildingInfoWindow") && InSight(*driver, hand)) {
                 Shot(*driver, "village_tutorial", hand);
                 tutorialShot = true;
                 // A phone turned or a window resized mid-lesson: the hand finds its target again.
@@ -210,11 +219,10 @@ void Tour::Village() {
         driver->RunFrames(5);
     }
     if (!tutorialShot)
-        Miss("village_tutorial", "no step of the lesson showed its hand whole and uncovered");
+        Miss("village_tutorial", "no step of the lesson showed its hand whole in the House's window");
+    if (!unbuiltShot)
+        Miss("village_unbuilt", "the lesson never showed the village before its House was built");
     driver->RunFrames(30);
-    // Once the lesson's hand has gone: an unbuilt building's label shows its icon in grey, while the House that
-    // the lesson built keeps its colours. The save builds nothing more, so every other plot still waits.
-    Shot(*driver, "village_unbuilt", {.what = "the unbuilt temple's label", .object = Find(*driver, "TempleLabel")});
     // The button that opens each window, its picture and the window.
     std::vector<std::array<std::string, 3>> windows = {
         {"BankLabel/Plate", "village_window_building", "BuildingInfoWindow"},
