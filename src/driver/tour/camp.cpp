@@ -406,7 +406,7 @@ void Tour::CampBuildings() {
         // A cactus of the desert or the bots round it may stand between it and the camera: the golem fights on
         // until it stands clear of them, best with the fight round it whole and clear of the display rather than
         // a heap of allies cut at the side buttons.
-        for (int i = 0; i < 8 * kFramesPerSecond && look != nullptr && golem.isAlive() &&
+        for (int i = 0; i < 4 * kFramesPerSecond && look != nullptr && golem.isAlive() && atEnemy() &&
                         !StandsOut(*driver, subject, kGolemFightReach);
              ++i)
             driver->RunFrames(1);

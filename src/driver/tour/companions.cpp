@@ -420,9 +420,10 @@ void Tour::BuffedWarrior(Driver& driver, campaign::CampaignBot& bot) {
             pressing += Flat(ScenePosition(ally), *hero) < kCrowdingReach ? 1 : 0;
         return pressing <= 1 && StandsOut(driver, HeroSubject(driver), kHeroFightReach, kHeroMostlyBare);
     };
+    // The battle is short: the bots walk off to the flag once it ends, so the wait for a free hero is brief.
     if (!PlayUntil(
-            driver, bot, [&] { return slashClear() && heroFree(); }, 12))
-        PlayUntil(driver, bot, slashClear, 5);
+            driver, bot, [&] { return slashClear() && heroFree(); }, 6))
+        PlayUntil(driver, bot, slashClear, 3);
     ShotOnceInSight(driver, "battle_buffed_warrior", [&] { return warrior(buffed(true) != nullptr); });
 }
 

@@ -74,9 +74,9 @@ constexpr MainLevel kMainLevels[] = {
     {6, 13, "jungle"},
     // Further into the grove, the hero clear of the giant mushrooms and of his own bots.
     {7, 16, "fungal_grove", 20, {.fewestInView = 3, .heroInClearSight = true}},
-    // Past the frozen lake at the ice ridge's gap, where the squad holding it meets the hero with the snow of the
-    // far shore rather than the lake's ice below him, both sides' fighters whole and clear of the counters.
-    {8, 20, "tundra", 40, {.fewestInView = 3, .heroInClearSight = true, .alliesWatched = true}},
+    // Past the frozen lake at the ice ridge's gap, where the squad holding it meets the hero, both sides' fighters
+    // whole and clear of the counters.
+    {8, 20, "tundra", 34, {.fewestInView = 3, .heroInClearSight = true, .alliesWatched = true}},
     {9, 24, "volcano"},
 };
 
