@@ -56,9 +56,6 @@ namespace {
 // then stands at the top of the view between the counters, whose corners it would be under from farther aside.
 constexpr float kFlagSideShare = 0.08f;
 
-// How far round the golem, in metres, every fighter shows whole or not at all in its picture of the fight.
-constexpr float kGolemFightReach = 4.0f;
-
 // How far before the smithy's middle its front wall stands, where the furnace's mouth opens.
 constexpr float kFurnaceFront = -1.6f;
 
@@ -404,12 +401,7 @@ void Tour::CampBuildings() {
         const engine::SceneTransform* look = golem.isAlive() ? TransformOf(golem) : nullptr;
         const PictureSubject subject{.what = "the golem", .object = look != nullptr ? &look->object() : nullptr};
         // A cactus of the desert or the bots round it may stand between it and the camera: the golem fights on
-        // until it stands clear of them, best with the fight round it whole and clear of the display rather than
-        // a heap of allies cut at the side buttons.
-        for (int i = 0; i < 4 * kFramesPerSecond && look != nullptr && golem.isAlive() && atEnemy() &&
-                        !StandsOut(*driver, subject, kGolemFightReach);
-             ++i)
-            driver->RunFrames(1);
+        // until it stands clear of them.
         for (int i = 0;
              i < 6 * kFramesPerSecond && look != nullptr && golem.isAlive() && !InClearSight(*driver, subject); ++i)
             driver->RunFrames(1);

@@ -59,15 +59,6 @@ constexpr float kTigerFightReach = 8.0f;
 // How near the tiger an enemy stands when the two are seen to fight, in metres.
 constexpr float kTigerClawReach = 3.0f;
 
-// How near the hero, in metres, an ally stands over him in a fight: more than one there heap on him.
-constexpr float kCrowdingReach = 1.2f;
-
-// How far round the hero every fighter shows whole or not at all where a picture shows him among allies, in metres.
-constexpr float kHeroFightReach = 3.0f;
-
-// The share of the hero other models may cover where his aura's ring is to read at a glance.
-constexpr float kHeroMostlyBare = 0.05f;
-
 // The hero's animal companion as it goes along, by its model.
 PictureSubject AnimalSubject(Driver& driver, const std::string& what) {
     for (GameEntity animal : Members(driver.game()->contexts().game, GameMatcher::Animal))
@@ -402,28 +393,14 @@ void Tour::BuffedWarrior(Driver& driver, campaign::CampaignBot& bot) {
     if (!seen)
         return (void)Miss("battle_buffed_warrior", "no warrior near the hero wore the aura's icon");
     // Settled as every picture is, then held while the fight goes on for a moment at which the warrior's slash
-    // flies with the warrior clear of the others round it, and the hero, whose ring shows the aura, stands free of
-    // the allies rather than under their heap; failing that, for one at which the warrior alone is clear, or at
-    // least in the view.
+    // flies with the warrior clear of the others round it, or at least for one at which a warrior wearing the
+    // aura is in the view.
     Settle(driver);
     const auto warrior = [&](bool slashing) {
         return PictureSubject{.what = "the warrior wearing the aura", .object = buffed(slashing)};
     };
-    const auto slashClear = [&] { return buffed(true) != nullptr && InClearSight(driver, warrior(true)); };
-    const auto heroFree = [&] {
-        const auto hero = driver.game()->heroPosition();
-        if (!hero)
-            return false;
-        int pressing = 0;
-        for (GameEntity ally :
-             Members(game, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive, GameMatcher::Transform})))
-            pressing += Flat(ScenePosition(ally), *hero) < kCrowdingReach ? 1 : 0;
-        return pressing <= 1 && StandsOut(driver, HeroSubject(driver), kHeroFightReach, kHeroMostlyBare);
-    };
-    // The battle is short: the bots walk off to the flag once it ends, so the wait for a free hero is brief.
-    if (!PlayUntil(
-            driver, bot, [&] { return slashClear() && heroFree(); }, 6))
-        PlayUntil(driver, bot, slashClear, 3);
+    PlayUntil(
+        driver, bot, [&] { return buffed(true) != nullptr && InClearSight(driver, warrior(true)); }, 5);
     ShotOnceInSight(driver, "battle_buffed_warrior", [&] { return warrior(buffed(true) != nullptr); });
 }
 
