@@ -69,13 +69,14 @@ constexpr MainLevel kMainLevels[] = {
     // The last stage's switchback trail between the canyon walls, where the band at its entry meets the hero
     // clear of his own bots.
     {4, 9, "canyon", 9, {.fewestInView = 4, .heroInClearSight = true}},
-    // Among the reeds, the hero clear of his own bots.
-    {5, 10, "swamp", 22, {.fewestInView = 1, .heroInClearSight = true}},
+    // Among the reeds, the hero clear of his own bots, and no fighter of either side under the counters.
+    {5, 10, "swamp", 22, {.fewestInView = 1, .heroInClearSight = true, .watchedReach = 16, .alliesWatched = true}},
     {6, 13, "jungle"},
     // Further into the grove, the hero clear of the giant mushrooms and of his own bots.
     {7, 16, "fungal_grove", 20, {.fewestInView = 3, .heroInClearSight = true}},
-    // Past the frozen lake at the ice ridge's gap, where the squad holding it meets the hero.
-    {8, 20, "tundra", 34, {.fewestInView = 3, .heroInClearSight = true}},
+    // Past the frozen lake at the ice ridge's gap, where the squad holding it meets the hero, both sides' fighters
+    // whole and clear of the counters.
+    {8, 20, "tundra", 34, {.fewestInView = 3, .heroInClearSight = true, .alliesWatched = true}},
     {9, 24, "volcano"},
 };
 
@@ -606,8 +607,11 @@ void Tour::MainMenuReturn() {
         return Finish(*driver, "main menu return");
     if (profile.userDataGameLevel().value != 1 || profile.userDataGold().value != gold)
         Miss("screen_game_back_from_menu", "the level or the wallet changed on the way through the menu");
-    // The bot takes over again: the level goes on from where it was left, the same fight still on.
+    // The bot takes over again: the level goes on from where it was left, the same fight still on, and the
+    // picture waits for the hero to step out from behind his bots.
     bot.PlayFrames(2 * kFramesPerSecond);
+    PlayUntil(
+        *driver, bot, [&] { return InClearSight(*driver, HeroSubject(*driver)); }, 6);
     Shot(*driver, "screen_game_back_from_menu", HeroSubject(*driver));
     Finish(*driver, "main menu return");
 }

@@ -369,6 +369,7 @@ bool FightUntilClear(Driver& driver, campaign::CampaignBot& bot, float reach, do
     // The enemies within the framing's reach of the hero are the fight the player watches; by default the squads
     // waiting farther off, which stand at the top of the view under the level's bar wherever the hero is, are not.
     const engine::ecs::Matcher enemies = units::LivingEnemies().AllOf({GameMatcher::Transform});
+    const engine::ecs::Matcher fighters = units::AttackTargets().AllOf({GameMatcher::Transform});
     engine::Runtime& runtime = *driver.runtime();
     const auto clear = [&] {
         const PictureSubject nearest = NearestEnemySubject(driver, reach, "an enemy in the battle");
@@ -388,15 +389,20 @@ bool FightUntilClear(Driver& driver, campaign::CampaignBot& bot, float reach, do
             if (r.x < edge || r.y < edge || r.x + r.width > size.x - edge || r.y + r.height > size.y - edge)
                 fixed.push_back({r.x - room, r.y - room, r.width + 2 * room, r.height + 2 * room});
         int inView = 0;
-        for (const engine::SceneObject* enemy : ObjectsNear(driver, enemies, *hero, framing.watchedReach)) {
-            const auto rect = ScreenRectOf(*enemy, *camera);
+        const std::vector<const engine::SceneObject*> watchedEnemies =
+            ObjectsNear(driver, enemies, *hero, framing.watchedReach);
+        const std::vector<const engine::SceneObject*> watched =
+            framing.alliesWatched ? ObjectsNear(driver, fighters, *hero, framing.watchedReach) : watchedEnemies;
+        for (const engine::SceneObject* figure : watched) {
+            const auto rect = ScreenRectOf(*figure, *camera);
             if (!rect || !engine::Overlaps(*rect, screen))
                 continue;  // off the screen: out of the picture, not cut by it
             const bool whole =
                 rect->x >= 0 && rect->y >= 0 && rect->x + rect->width <= size.x && rect->y + rect->height <= size.y;
             if (!whole || std::ranges::any_of(fixed, [&](const engine::Rect& r) { return engine::Overlaps(*rect, r); }))
                 return false;
-            ++inView;
+            if (std::ranges::find(watchedEnemies, figure) != watchedEnemies.end())
+                ++inView;
         }
         return inView >= framing.fewestInView &&
                (!framing.heroInClearSight || InClearSight(driver, HeroSubject(driver)));
