@@ -455,8 +455,7 @@ void Tour::BonusLevelLeft() {
         return Finish(*driver, "bonus level left");
     }
     // Back where the game was closed: the cabin's door that the hero opened before stands open still, so he walks
-    // in and stands before the captain's strongbox, pictured. The speed chest whose boost he spent before stands in
-    // for it should the door have come back shut.
+    // in and stands before the captain's strongbox, pictured.
     GameContext& resumed = driver->game()->contexts().game;
     PictureSubject subject;
     engine::Vec3 before;
@@ -477,23 +476,15 @@ void Tour::BonusLevelLeft() {
         }
     }
     if (subject.object == nullptr) {
-        // The restart made a new game: its contexts are not those of before.
-        GameEntity chest;
-        for (GameEntity c : Members(resumed, GameMatcher::AllOf({GameMatcher::ChestBonusPack, GameMatcher::Bounds})))
-            if (chest.null() || c.hasSpeedEffectFactor())
-                chest = c;
-        subject = EntitySubject(chest, "the speed chest by which the game was closed");
-        // Just before it and a little to the left, clear of its pig and its ring.
-        if (!chest.null())
-            before = chest.bounds().value.center + engine::Vec3{-0.5f, 0, -1.8f};
+        // What the picture shows is what the save kept: a door that came back shut is a lost save, not a picture.
+        Miss("bonus_level_resumed", "the cabin's door opened before the game was closed came back shut");
+        return Finish(*driver, "bonus level left");
     }
-    if (subject.object != nullptr) {
-        WalkPath(*driver, before, 20);
-        StandClear(
-            *driver, {subject}, SpotsAround(before, 1.0f, 3),
-            ObjectsNear(*driver, GameMatcher::AnyOf({GameMatcher::Key, GameMatcher::ChestView, GameMatcher::ChestKey}),
-                        before, 12));
-    }
+    WalkPath(*driver, before, 20);
+    StandClear(
+        *driver, {subject}, SpotsAround(before, 1.0f, 3),
+        ObjectsNear(*driver, GameMatcher::AnyOf({GameMatcher::Key, GameMatcher::ChestView, GameMatcher::ChestKey}),
+                    before, 12));
     // The ship's crews come at the hero there; he strikes back where he stands until none is on him, so the
     // picture shows him in the open rather than under a crewman.
     const bool heroClear = WaitUntil(
