@@ -292,6 +292,8 @@ void Tour::StrikeZonesAndWarden() {
         if (!flashed && MemberCount(game, GameMatcher::StartTransformToPlayer) == 0 && WardenFlickerLit(*driver) &&
             (i >= kStandOutFrames || StandsOut(*driver, WardenSubject(*driver), 5))) {
             flashed = true;
+            // The finger comes off the stick for the picture, so the joystick is not drawn over the giant.
+            driver->LiftFinger();
             driver->RunFrames(kSparksFlownOut);
             for (int lit = 0; lit < 10 && !WardenFlickerLit(*driver); ++lit)
                 driver->RunFrames(1);
