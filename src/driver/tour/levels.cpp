@@ -465,11 +465,13 @@ void Tour::HeroSwordEffects() {
     // The armoury stands over its own zone and would hide the hero; its upgrade zone beside it is in the open.
     if (BuyArmouryUpgrade(*driver)) {
         // The swords rise for most of a second; the picture catches them half way up, the hero turned towards
-        // the camera by a step back off the zone, so that his new blade stands beside him and not over him.
+        // the camera by a quick step back off the zone and away from the armoury, so that his new blade stands
+        // beside him and not over him, and the armoury's count, pushed out from under the side buttons, does not
+        // lie across him: with the armoury gone from the view its count goes too.
         if (const auto hero = driver->game()->heroPosition())
-            Walk(*driver, *hero + engine::Vec3{0.6f, 0, -1.0f}, 0.4f, 0.3);
+            Walk(*driver, *hero + engine::Vec3{1.8f, 0, -0.8f}, 0.4f, 0.45);
         driver->LiftFinger();
-        driver->RunFrames(16);
+        driver->RunFrames(10);
         Shot(*driver, "hero_big_swords", HeroSubject(*driver));
     } else {
         Miss("hero_big_swords", "the armoury's upgrade gave the hero no better blade");
@@ -481,13 +483,22 @@ void Tour::HeroSwordEffects() {
         Miss("hero_rainbow_sword", "no battle with the sword bonus on offer came: " + bot.why());
         return Finish(*driver, "hero sword effects");
     }
+    // The burst of colour takes a few frames to spread; the picture waits past them for a frame in which no bot
+    // walks between the blade and the camera, checked on the frame it is taken, as the bots carrying crates
+    // cross in front of the hero in a few frames.
+    constexpr int kBurstFrames = 4;
+    int framesOn = 0;
     BonusStrike(
         *driver, "Sword", "hero_rainbow_sword",
         [&] {
             return HeroBuffOn(game, GameMatcher::MeleWeaponBuffActive,
                               [](GameEntity hero) { return hero.meleWeaponBuffActive().value; });
         },
-        4, [&] { return InClearSight(*driver, BuffBladeSubject(*driver, 1, "the sword bonus's rainbow blade")); },
+        0,
+        [&] {
+            return ++framesOn > kBurstFrames &&
+                   InClearSight(*driver, BuffBladeSubject(*driver, 1, "the sword bonus's rainbow blade"));
+        },
         [&] { bot.PlayFrames(1); }, 10, BuffBladeSubject(*driver, 1, "the sword bonus's rainbow blade"));
     // The hero fights on with the rainbow blade, whose blows have a sound of their own.
     bot.PlayFrames(5 * kFramesPerSecond);

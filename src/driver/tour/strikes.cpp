@@ -505,19 +505,39 @@ void Tour::AirStrikes() {
         return Finish(*driver, "strikes from the air");
     }
     GliderAndDragon(*driver);
-    // The magnet from the same column: its ring of sparks grows around the hero and draws the coins in. The hero
-    // first steps out from the airport, where the glider left him, onto the open grass before it: the airport's
-    // labels then stand over it at the top of the view rather than piled up to the counters over him.
-    if (const auto hero = driver->game()->heroPosition())
-        WalkPath(*driver, *hero + engine::Vec3{0, 0, -4.0f}, 4);
+    // The magnet from the same column: its ring of sparks grows around the hero and draws the coins in. The
+    // glider left him at the airport, far from any coin: he makes for the nearest coin lying on the battlefield
+    // (the bot fights on while none lies there), and the picture is taken once a few coins the magnet reached are
+    // on their way up off the ground to the wallet.
     GameContext& game = driver->game()->contexts().game;
+    const auto nearestCoin = [&]() -> std::optional<engine::Vec3> {
+        const auto hero = driver->game()->heroPosition();
+        return hero ? NearestLyingCoin(game, *hero) : std::nullopt;
+    };
+    constexpr int kCoinsInFlight = 3;
+    const auto coinsFlying = [&] {
+        int flying = 0;
+        // Taken off the ground and not yet in the carried stack.
+        for (GameEntity coin : Members(game, GameMatcher::Money))
+            if (!coin.isUnStackedMoney() && !coin.isStackedMoney() && !coin.isLevitateMoney() &&
+                !coin.isStarterMoney() && !coin.isPlayerMoneyDrop())
+                ++flying;
+        return flying >= kCoinsInFlight;
+    };
     BonusStrike(
         *driver, "Magnet", "hero_magnet",
         [&] {
             return HeroBuffOn(game, GameMatcher::MagnetBuffActive,
                               [](GameEntity hero) { return hero.magnetBuffActive().value; });
         },
-        80);
+        0, coinsFlying,
+        [&] {
+            if (const auto coin = nearestCoin())
+                driver->HoldStickTowards(*coin);
+            else
+                bot.PlayFrames(1);
+        },
+        40);
     Finish(*driver, "strikes from the air");
 }
 

@@ -237,8 +237,8 @@ void Tour::BonusOffers() {
             *driver, [&] { return Tappable(*driver, fury); }, 60);
     };
     // The free offer, its button marked FREE beside the charged ability button, spends that charge instead of an
-    // advert. The mark goes with the charge, so the picture is of the offer itself, the FREE badge on the button;
-    // the whirl it starts at once is checked after the tap.
+    // advert. The whirl starts at the tap and the mark goes with the charge a frame later: the picture is taken in
+    // that frame, the blades whirling round the hero under the button still marked FREE.
     if (offered()) {
         if (!Tappable(*driver, "AbilityButton/Face"))
             Miss("blade_fury_bonus_free", "the Blade Fury was offered with the ability not charged");
@@ -247,12 +247,14 @@ void Tour::BonusOffers() {
         if (const auto hero = driver->game()->heroPosition())
             WalkPath(*driver, *hero + engine::Vec3(2.0f, 0, -4.5f), 5);
         const std::string badge = "PlayerBonusCanvas/BonusColumn/BladeFury/Body/FreeBadge";
-        if (Shown(*driver, badge))
-            Shot(*driver, "blade_fury_bonus_free",
-                 {.what = "the Blade Fury offer's FREE badge", .object = Find(*driver, badge)});
-        else
+        const bool markedFree = Shown(*driver, badge);
+        if (!markedFree)
             Miss("blade_fury_bonus_free", "the free offer's button was not marked FREE");
+        Settle(*driver);
         Tap(*driver, fury, "blade_fury_bonus_free");
+        if (markedFree)
+            TakeInSight(*driver, "blade_fury_bonus_free",
+                        {.what = "the Blade Fury offer's FREE badge", .object = Find(*driver, badge)});
         if (!WaitUntil(
                 *driver, [&] { return InSight(*driver, FurySubject(*driver)); }, 2))
             Miss("blade_fury_bonus_free", "the free offer started no Blade Fury");
