@@ -73,7 +73,7 @@ void Navigation::Tick(float dt) {
                 nav_.RemoveAgent(agentIds_[i]);
             continue;
         }
-        // Moved only past a dead one: copying a handle onto itself costs two counter updates a frame each.
+        // A handle moves down only past a dead one: copied onto itself, it cost two shared-count updates a tick.
         if (kept != i) {
             agents_[kept] = std::move(agents_[i]);
             agentIds_[kept] = agentIds_[i];
