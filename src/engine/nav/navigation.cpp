@@ -14,6 +14,7 @@ Navigation::Navigation(PhysicsScene& physics, LayerMask walkableLayers, LayerMas
 void Navigation::Register(PathAgent& agent) {
     agents_.emplace_back(&agent);
     agentIds_.push_back(agent.agentId());
+    ticked_.reserve(agents_.capacity());  // so that a tick never grows it
 }
 
 bool Navigation::SyncGeometry() {
@@ -59,28 +60,36 @@ void Navigation::Tick(float dt) {
         ticksSinceBuild_ = 0;
     }
     ticksSinceBuild_ = std::min(ticksSinceBuild_ + 1, kQuiet);
-    // Agents whose world went without their hooks leave only a dead handle: drop their navigation agents.
+    // One walk over the agents: those whose world went without their hooks leave only a dead handle, and their
+    // navigation agents go; the living take what game code wrote to their transforms. The ones read are listed, so
+    // that writing their poses back after the step reaches neither their handles nor their objects' activity again
+    // (nothing but the navigation world runs in between).
+    ticked_.clear();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < agents_.size(); ++i) {
-        if (!agents_[i]) {
+        PathAgent* agent = agents_[i].get();
+        if (agent == nullptr) {
             if (nav_.Contains(agentIds_[i]))
                 nav_.RemoveAgent(agentIds_[i]);
             continue;
         }
-        agents_[kept] = agents_[i];
-        agentIds_[kept] = agentIds_[i];
+        // A handle moves down only past a dead one: copied onto itself, it cost two shared-count updates a tick.
+        if (kept != i) {
+            agents_[kept] = std::move(agents_[i]);
+            agentIds_[kept] = agentIds_[i];
+        }
         ++kept;
+        if (agent->agentId() != 0 && agent->isActiveAndEnabled()) {
+            agent->PullFromScene();
+            ticked_.push_back(agent);
+        }
     }
     agents_.resize(kept);
     agentIds_.resize(kept);
 
-    for (const Ref<PathAgent>& agent : agents_)
-        if (agent->agentId() != 0 && agent->isActiveAndEnabled())
-            agent->PullFromScene();
     nav_.Step(dt);
-    for (const Ref<PathAgent>& agent : agents_)
-        if (agent->agentId() != 0 && agent->isActiveAndEnabled())
-            agent->PushToScene();
+    for (PathAgent* agent : ticked_)
+        agent->PushToScene();
 }
 
 }  // namespace engine

@@ -59,6 +59,7 @@ private:
     int ticksBetweenLastBuilds_ = kQuiet;
     std::vector<Ref<PathAgent>> agents_;  // registration order
     std::vector<NavAgentId> agentIds_;    // same order, kept for agents whose behaviour is gone
+    std::vector<PathAgent*> ticked_;      // the tick's active agents, read before the step and written after it
 };
 
 }  // namespace engine

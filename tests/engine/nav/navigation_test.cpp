@@ -246,6 +246,30 @@ TEST_F(NavigationTest, WhoGivesWayComesFromTheAvoidanceController) {
     EXPECT_LT(without.closest, 0.1f) << "with its controller off, B neither avoids nor is avoided";
 }
 
+// An agent gone from between others: the one registered after it still takes outside writes and follows its agent.
+TEST_F(NavigationTest, AnAgentGoneFromBetweenOthersLeavesTheNextOneWalking) {
+    Ground(-10, 10, -10, 10);
+    PathAgent* agents[3];
+    for (int i = 0; i < 3; ++i) {
+        const float z = -4.0f + 4.0f * static_cast<float>(i);
+        agents[i] = &Agent(Vec3(-6, 0, z));
+        agents[i]->SetDestination(Vec3(6, 0, z));
+    }
+    Frame();
+    world.Destroy(agents[1]->object());
+    Frame();
+    EXPECT_EQ(nav.world().agentCount(), 2);
+
+    PathAgent& last = *agents[2];
+    const float before = last.transform().position().x;
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    EXPECT_GT(last.transform().position().x, before + 0.5f) << "its steps still reach its transform";
+    last.transform().SetPosition(Vec3(-6, 0, 4));
+    Frame();
+    EXPECT_LT(last.transform().position().x, -5.8f) << "a write to its transform is still taken as a teleport";
+}
+
 TEST_F(NavigationTest, RotateTowardsTurnsTheObjectByAtMostTheGivenAngle) {
     Ground(-4, 4, -4, 4);
     PathAgent& agent = Agent(Vec3(0, 0, 0));
