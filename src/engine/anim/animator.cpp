@@ -452,10 +452,8 @@ void Animator::Pose() {
     if (!controller_ || current_.state < 0 || stateBindings_.size() != controller_->states().size())
         return;
     posed_ = true;
-    for (Binding& b : bindings_) {
-        b.sum = Vec4(0.0f);
-        b.weight = 0;
-    }
+    // The sums start from nothing: a binding is made so, and ApplyPose clears each one as it reads it, while its line
+    // is at hand, so no pass of its own clears them.
     float w = transitionProgress();
     Accumulate(current_, 1 - w);
     if (inTransition())
@@ -525,29 +523,33 @@ void Animator::HoldTargets() {
 void Animator::ApplyPose() {
     HoldTargets();
     for (std::size_t i = 0; i < bindings_.size(); ++i) {
-        const Binding& b = bindings_[i];
+        Binding& b = bindings_[i];
+        const float weight = b.weight;
+        const Vec4 summed = b.sum;
+        b.weight = 0;
+        b.sum = Vec4(0.0f);
         SceneTransform* t = b.held != nullptr ? b.held : bindingTargets_[i].target.get();
         if (t == nullptr)
             continue;
-        float missing = std::max(0.0f, 1.0f - b.weight);
+        float missing = std::max(0.0f, 1.0f - weight);
         if (b.property == ClipProperty::Rotation) {
-            if (b.weight <= 0) {
+            if (weight <= 0) {
                 if (t->localRotation() != bindingTargets_[i].restHeld)
                     t->SetLocalRotation(b.restTurn);
                 continue;
             }
-            const Quat sum = TurnOf(b.sum);
+            const Quat sum = TurnOf(summed);
             Quat rest = TurnOf(b.rest);
-            if (b.weight > 0 && glm::dot(sum, rest) < 0)
+            if (glm::dot(sum, rest) < 0)
                 rest = -rest;
             Quat q = sum + rest * missing;
             t->SetLocalRotation(glm::normalize(q));
         } else {
             // Clips move a part by an offset from where it rests, so a rig keeps its own proportions.
             if (b.property == ClipProperty::Position)
-                t->SetLocalPosition(VectorOf(b.rest) + VectorOf(b.sum));
+                t->SetLocalPosition(VectorOf(b.rest) + VectorOf(summed));
             else
-                t->SetLocalScale(VectorOf(b.sum) + VectorOf(b.rest) * missing);
+                t->SetLocalScale(VectorOf(summed) + VectorOf(b.rest) * missing);
         }
     }
 }

@@ -138,7 +138,7 @@ private:
         SceneTransform* held = nullptr;
         ClipProperty property = ClipProperty::Position;
         // Accumulated during one evaluation: the weights, and the weighted turns' quaternion (x, y, z, w) or the
-        // weighted offsets or scales (x, y, z).
+        // weighted offsets or scales (x, y, z). Nothing between evaluations: ApplyPose clears them as it reads them.
         float weight = 0;
         Vec4 sum{0.0f};
         // Where the part rested when bound: its turn as a quaternion, or its position or scale.
