@@ -446,12 +446,13 @@ void Tour::StrikeRecharge() {
         // The walk stops where the recharge ends, as the glider's turn is looked at then.
         const auto start = driver->game()->heroPosition();
         if (view != nullptr && launcher.hasBounds()) {
-            // Beyond its far corner on the camera's right: the launcher and its large timer stand before him at
-            // the lower left, clear of the side buttons, and the field with the squads the TNT would strike
-            // opens up over him; the airport's zone, nearer the camera, stays clear of his way there and back.
+            // Just off its near corner on the camera's right: the launcher and its large timer then stand beside
+            // him in the middle of the view, the field with the squads the TNT would strike above them, rather
+            // than low in a view whose upper half is bare field. The airport's zone, far nearer the camera,
+            // stays clear of his way there and back.
             const engine::Bounds zone = launcher.bounds().value;
             const float reach = std::max(zone.extents.x, zone.extents.z);
-            const engine::Vec3 beside = zone.center + CameraStep(*driver, -(reach + 0.8f), reach + 0.6f);
+            const engine::Vec3 beside = zone.center + CameraStep(*driver, reach + 0.4f, reach + 0.6f);
             SteerUntil(
                 *driver, beside,
                 [&] {
