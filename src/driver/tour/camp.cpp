@@ -138,10 +138,11 @@ void Tour::SkinChest() {
         },
         400);
     if (landed) {
-        // The hero steps to the chest's left, off its gift, so that the chest and the gift beside it show in
-        // the middle of the view beside him, clear of the stage's banner at the top and its hint at the bottom.
+        // The hero steps to the chest's left, off its gift, and a step towards the camera, so that the chest and
+        // the gift beside it show in the middle of the view beside him, clear of the stage's banner at the top,
+        // its hint at the bottom and the terrace's rock below the chest.
         if (chest.alive())
-            Walk(*driver, PlacedPosition(chest) + engine::Vec3{-1.8f, 0, 0.8f}, 0.5f, 8);
+            Walk(*driver, PlacedPosition(chest) + engine::Vec3{-1.7f, 0, -0.3f}, 0.5f, 8);
         driver->RunFrames(30);
         Shot(*driver, "villager_skin_chest", EntitySubject(chest, "the outfit chest"));
         // The hero stands on the gift, which opens the quick offer of the outfit it holds.

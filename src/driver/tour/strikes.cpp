@@ -67,10 +67,6 @@ constexpr float kTntComingDown = 3.0f;
 // How far short of the nearest enemy the hero stops to look at the TNT's offer, in metres.
 constexpr float kOfferStandOff = 8.0f;
 
-// How far short of the nearest enemy the hero stops to look at the free TNT, in metres: nearer than for the
-// offer, so that the squads the TNT would strike fill the middle of the picture.
-constexpr float kFreeStandOff = 5.0f;
-
 // Whether the warden's model shows while its hit flicker is lit.
 bool WardenFlickerLit(Driver& driver) {
     const auto* warden = driver.game()->runtime().world().FindBehaviour<WardenView>(true);
@@ -96,6 +92,18 @@ engine::Vec3 CameraStep(Driver& driver, float back, float right) {
     if (glm::length(towards) < 0.1f || glm::length(side) < 0.1f)
         return engine::Vec3{0};
     return glm::normalize(towards) * back + glm::normalize(side) * right;
+}
+
+// A spot on the ground just off the launcher's near corner, on the camera's right (`side` 1) or left (-1): there
+// the launcher and what it shows over it stand beside the hero in the middle of the view. Nothing when the camp
+// has no launcher.
+std::optional<engine::Vec3> BesideLauncher(Driver& driver, float side) {
+    GameEntity launcher = FirstMember(driver.game()->contexts().game, GameMatcher::Launcher);
+    if (launcher.null() || !launcher.hasBounds())
+        return std::nullopt;
+    const engine::Bounds zone = launcher.bounds().value;
+    const float reach = std::max(zone.extents.x, zone.extents.z);
+    return zone.center + CameraStep(driver, reach + 0.4f, side * (reach + 0.6f));
 }
 
 // How many frames of the glider over its mark its picture waits for the enemies it strikes to fill the lower part
@@ -387,11 +395,11 @@ void Tour::StrikeRecharge() {
         return true;
     };
     // With the launcher ready the column's TNT is free, and its button says so: that is shown only before the
-    // throw, so the picture is of the free button over the squads it would strike, and the tap then throws the
-    // TNT with no advert.
+    // throw, so the picture is of the free button beside the launcher it comes from, loaded and ready, the hero
+    // on its left, and the tap then throws the TNT with no advert.
     const std::string freeBadge = "PlayerBonusCanvas/BonusColumn/Explosives/Body/FreeBadge";
-    WaitUntil(
-        *driver, [&] { return upTo(kFreeStandOff); }, 10);
+    if (const auto beside = BesideLauncher(*driver, -1.0f))
+        Walk(*driver, *beside, 0.6f, 20);
     driver->LiftFinger();
     driver->RunFrames(kFramesPerSecond / 2);
     if (!WaitUntil(
@@ -445,13 +453,12 @@ void Tour::StrikeRecharge() {
         const auto* view = at != nullptr ? at->object().GetBehaviour<LauncherView>() : nullptr;
         // The walk stops where the recharge ends, as the glider's turn is looked at then.
         const auto start = driver->game()->heroPosition();
-        if (view != nullptr && launcher.hasBounds()) {
-            // Beyond its far corner on the camera's right: the launcher and its large timer stand before him at
-            // the lower left, clear of the side buttons, and the field with the squads the TNT would strike
-            // opens up over him; the airport's zone, nearer the camera, stays clear of his way there and back.
-            const engine::Bounds zone = launcher.bounds().value;
-            const float reach = std::max(zone.extents.x, zone.extents.z);
-            const engine::Vec3 beside = zone.center + CameraStep(*driver, -(reach + 0.8f), reach + 0.6f);
+        if (const auto spot = BesideLauncher(*driver, 1.0f); view != nullptr && spot) {
+            // Off its near corner on the camera's right: the launcher and its large timer then stand beside
+            // him in the middle of the view, the field with the squads the TNT would strike above them, rather
+            // than low in a view whose upper half is bare field. The airport's zone, far nearer the camera,
+            // stays clear of his way there and back.
+            const engine::Vec3 beside = *spot;
             SteerUntil(
                 *driver, beside,
                 [&] {

@@ -348,13 +348,14 @@ bool ClearOfHud(Driver& driver, const std::vector<PictureSubject>& subjects,
 }
 
 bool StandClear(Driver& driver, const std::vector<PictureSubject>& subjects, const std::vector<engine::Vec3>& spots,
-                const std::vector<const engine::SceneObject*>& beside, bool besideWhole) {
+                const std::vector<const engine::SceneObject*>& beside, bool besideWhole,
+                const std::function<bool()>& also) {
     // Time enough for the camera to catch up with the hero after a step.
     constexpr int kCameraRestFrames = 30;
     for (const engine::Vec3 spot : spots) {
         WalkPath(driver, spot, 4);
         driver.RunFrames(kCameraRestFrames);
-        if (ClearOfHud(driver, subjects, beside, besideWhole))
+        if (ClearOfHud(driver, subjects, beside, besideWhole) && (!also || also()))
             return true;
     }
     if (!spots.empty()) {

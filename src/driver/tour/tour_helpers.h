@@ -140,9 +140,11 @@ bool ClearOfHud(Driver& driver, const std::vector<PictureSubject>& subjects,
 
 // Where a picture's standpoint is free to choose: the hero walks to the first of these spots, nearest the one asked
 // for first, from which the subjects stand clear of the heads-up display, and waits there for the camera to come to
-// rest. With none such he goes back to the first spot. Whether a clear one was found.
+// rest. With none such he goes back to the first spot. Whether a clear one was found. A spot must also meet
+// `also`, where one is given: what else the picture asks of its standpoint.
 bool StandClear(Driver& driver, const std::vector<PictureSubject>& subjects, const std::vector<engine::Vec3>& spots,
-                const std::vector<const engine::SceneObject*>& beside = {}, bool besideWhole = false);
+                const std::vector<const engine::SceneObject*>& beside = {}, bool besideWhole = false,
+                const std::function<bool()>& also = {});
 
 // What a picture of a fight may ask for besides: enough of the fight whole on the screen, and the hero free of the
 // figures round him rather than lost among them. `watchedReach` is how far from the hero the enemies that must

@@ -555,8 +555,38 @@ void Tour::TraderPads() {
     for (GameEntity each : pads)
         everyPad.push_back(EntitySubject(each, "a pad of the trader"));
     const auto allies = ObjectsNear(*driver, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive}), middle, 12.0f);
+    // Nor may the hero stand in front of a pad and hide the buff laid out on it: his box on the screen reaches
+    // over no more than a sliver of any pad's. He shows himself too, not behind the sandstone before the pads.
+    constexpr float kPadUnderHero = 0.1f;
+    const auto padsUncovered = [&] {
+        const engine::Camera* camera = PictureCamera(driver->runtime()->world());
+        const PictureSubject hero = HeroSubject(*driver);
+        const auto him =
+            camera != nullptr && hero.object != nullptr ? ScreenRectOf(*hero.object, *camera) : std::nullopt;
+        return him && InClearSight(*driver, hero) && std::ranges::none_of(everyPad, [&](const PictureSubject& each) {
+                   const auto pad = ScreenRectOf(*each.object, *camera);
+                   if (!pad || pad->width <= 0 || pad->height <= 0)
+                       return true;
+                   const float wide = std::min(pad->x + pad->width, him->x + him->width) - std::max(pad->x, him->x);
+                   const float high = std::min(pad->y + pad->height, him->y + him->height) - std::max(pad->y, him->y);
+                   return std::max(wide, 0.0f) * std::max(high, 0.0f) > kPadUnderHero * pad->width * pad->height;
+               });
+    };
+    // Best from a spot off the pads, nearer them than a step out, where the sandstone hides him: on a pad he
+    // would pay into it. Failing that, from any spot about that one.
+    constexpr float kOffThePad = 0.5f;
     const auto spots = SpotsAround(inFront, 0.6f, 3);
-    if (StandClear(*driver, everyPad, spots, allies, true) || StandClear(*driver, everyPad, spots))
+    std::vector<engine::Vec3> offThePads;
+    for (const engine::Vec3 spot : spots)
+        if (spot.z > inFront.z - 0.7f && std::ranges::none_of(pads, [&](GameEntity each) {
+                const engine::Bounds& zone = each.bounds().value;
+                return std::abs(spot.x - zone.center.x) < zone.extents.x + kOffThePad &&
+                       std::abs(spot.z - zone.center.z) < zone.extents.z + kOffThePad;
+            }))
+            offThePads.push_back(spot);
+    if (StandClear(*driver, everyPad, offThePads, allies, true, padsUncovered) ||
+        StandClear(*driver, everyPad, offThePads, {}, false, padsUncovered) ||
+        StandClear(*driver, everyPad, spots, allies, true) || StandClear(*driver, everyPad, spots))
         Shot(*driver, "trader_pads", EntitySubject(pads[pads.size() / 2], "the trader's middle pad"));
     else
         Miss("trader_pads", "no standpoint showed every pad whole and clear of the display");
@@ -571,9 +601,9 @@ void Tour::TraderPads() {
     Walk(*driver, pad.bounds().value.center, 0.3f, 20);
     if (WaitUntil(
             *driver, [&] { return pad.buffPurchased().value; }, 20)) {
-        // The potion arcs six metres up and comes down onto the hero over 1.7 s. Late in that leap, with the
-        // pad's puff blown away, it hangs just over his head, the thanks still showing above.
-        driver->RunFrames(80);
+        // The potion arcs six metres up and comes down onto the hero over 1.7 s. Early in that leap the pad's puff
+        // still hangs where the pad stood, which tells that it was paid, and the thanks show above.
+        driver->RunFrames(12);
         Shot(*driver, "trader_pad_paid", potion);
         const bool rose = hero.playerSpeedLevelUpgrade().value > speedBefore ||
                           hero.playerAuraLevelUpgrade().value > auraBefore ||
