@@ -50,6 +50,10 @@ using engine::ecs::Matcher;
 
 namespace {
 
+// How near the coin it runs for the wolf is pictured, along the ground, in metres: close enough that the coin
+// stands beside it in the picture, so the trip reads as a run for that coin.
+constexpr float kWolfAtCoin = 1.5f;
+
 // How red the tiger's foe is pictured as the blow lands, of its flash's full strength: past half, where it reads.
 constexpr float kFoeFlashReads = 0.5f;
 
@@ -252,11 +256,21 @@ void Tour::WolfCoinRun() {
         return !wolf.null() && ((wolf.hasAnimalGoldCount() && wolf.animalGoldCount().value > 0) ||
                                 (wolf.hasAnimalSilverCount() && wolf.animalSilverCount().value > 0));
     };
+    // Whether the wolf is about to reach a coin lying on the ground.
+    const auto atCoin = [&] {
+        GameEntity wolf = Wolf(game);
+        if (wolf.null())
+            return false;
+        const engine::Vec3 at = ScenePosition(wolf);
+        const std::optional<engine::Vec3> coin = NearestLyingCoin(game, at);
+        return coin && Flat(*coin, at) < kWolfAtCoin;
+    };
     bool fetching = false;
-    // Caught at a moment of the trip when it shows: the desert's cacti stand in front of it now and then.
+    // Caught as it comes up to the coin, at a moment when it shows: the desert's cacti stand in front of it now
+    // and then.
     FetchCoins(*driver, bot, 4.0f, carries, [&] {
         const PictureSubject wolf = AnimalSubject(*driver, "the wolf on its way to a coin");
-        if (!fetching && OnTrip(game) && InSight(*driver, wolf)) {
+        if (!fetching && OnTrip(game) && atCoin() && InSight(*driver, wolf)) {
             fetching = true;
             Shot(*driver, "wolf_fetches_coin", wolf);
         }

@@ -53,9 +53,10 @@ using engine::ecs::Matcher;
 
 namespace {
 
-// How long after its burst of crystals begins the leaving warden has begun to shrink into it, still large enough
-// to read on a phone, in frames.
-constexpr int kWardenShrunk = 22;
+// How long after its burst of crystals begins the leaving warden has shrunk to about three quarters of its size,
+// plainly smaller yet large enough to read on a phone, the crystals still flying round it before the smoke takes
+// it, in frames.
+constexpr int kWardenShrunk = 33;
 
 // How long after a blow on the warden its sparks have flown out round it, in frames.
 constexpr int kSparksFlownOut = 7;
