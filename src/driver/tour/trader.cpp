@@ -73,8 +73,8 @@ constexpr float kRingGrown = 0.95f;
 constexpr int kSwordBonusRow = 16;
 // The second stage of the tundra, whose camp and nearest squad the Blade Fury offers are pictured by.
 constexpr int kFuryOfferRow = 21;
-// The second stage of the swamp, whose battle the sword and the magnet are pictured in together.
-constexpr int kSwordAndMagnetRow = 11;
+// The last stage of the swamp, whose battle the sword and the magnet are pictured in together.
+constexpr int kSwordAndMagnetRow = 12;
 
 // Whether the cloud of a flask or another burst a foe threw hangs within `reach` metres of the hero, hiding him.
 bool BurstNearHero(Driver& driver, float reach) {
@@ -405,8 +405,11 @@ void Tour::BonusOffers() {
                    ring->transform().localScale().x > kRingGrown;
         },
         [] { return true; });
-    // The glider from the same column: the magnet's clock waits while the hero flies.
+    // The glider from the same column: the magnet's clock waits while the hero flies, and runs on once he lands.
     GliderStrike(*driver, "strike_glider_magnet_held");
+    if (!WaitUntil(
+            *driver, [&] { return !Flying(driver->game()->contexts().game); }, 60))
+        Miss("strike_glider_magnet_held", "the glider never landed");
     Finish(*driver, "bonus offers");
     // The sword on its own in the mushroom grove, a battle and a ground of its own rather than the swamp's, the
     // hero again unarmed.
