@@ -63,6 +63,7 @@ constexpr Scene kScenes[] = {
     {"camp_buildings", &Tour::CampBuildings},
     {"bonus_levels_and_shop", &Tour::BonusLevelsAndShop},
     {"large_battle", &Tour::LargeBattleAndStrikes},
+    {"blade_fury", &Tour::BladeFuryInBattle},
     {"air_strikes", &Tour::AirStrikes},
     {"defeat", &Tour::DefeatAndRevival},
     {"village", &Tour::Village},

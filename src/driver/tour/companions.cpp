@@ -57,6 +57,9 @@ constexpr float kWolfAtCoin = 1.5f;
 // How red the tiger's foe is pictured as the blow lands, of its flash's full strength: past half, where it reads.
 constexpr float kFoeFlashReads = 0.5f;
 
+// The jungle's middle stage, whose squads bring down the tiger of a hero of level 5.
+constexpr int kTigerRow = 14;
+
 // How far round the tiger every fighter shows whole or not at all in its first picture, in metres.
 constexpr float kTigerFightReach = 8.0f;
 
@@ -487,7 +490,7 @@ Tour::WolfPlay Tour::WolfTeleports(std::uint32_t seed, bool picture) {
     return endedOnTrip ? WolfPlay::TeleportedOnTrip : WolfPlay::NotThisTime;
 }
 
-// The last stage of the last level from a hero of level 5 with gems for the tiger: the shop's first-visit chick
+// A stage of the jungle from a hero of level 5 with gems for the tiger: the shop's first-visit chick
 // follows the hero long enough to call out, then the tiger goes into the battle at the hero's side and strikes
 // the enemies there. The hero turns its back on each squad, so that the tiger, which keeps behind it, takes the
 // squad's blows and falls; its revival offer is taken for an advert. The same play from the same save brings
@@ -571,7 +574,7 @@ bool TigerBarClear(Driver& driver, GameContext& game) {
 Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
     const bool accept = answer == TigerAnswer::Accept;
     const bool trying = answer == TigerAnswer::None;
-    if (!StartFrom(driver, {.row = kLargestBattleRow, .heroLevel = 5, .silver = 400, .hardCurrency = 120})) {
+    if (!StartFrom(driver, {.row = kTigerRow, .heroLevel = 5, .silver = 400, .hardCurrency = 120})) {
         Miss("companion_in_battle", "the save did not start");
         return TigerPlay::NotStarted;
     }

@@ -100,6 +100,8 @@ bool FightingAwayFrom(Driver& driver, const engine::Vec3& start) {
 
 // How long a battle picture waits, the fight going on, for its squad to stand clear of the display.
 constexpr double kClearMomentSeconds = 8;
+// The large battle's bots come out in waves: the moment both sides stand in the view together may take longer.
+constexpr double kLargeBattleSeconds = 20;
 
 }  // namespace
 
@@ -246,18 +248,20 @@ bool Tour::IntoLargestBattle(Driver& driver, campaign::CampaignBot& bot, const s
 }
 
 // The last stage of the last level, from a save with silver for every building: the bot builds the whole camp
-// and starts the battle; in it the hero throws the TNT, flies the glider and turns Blade Fury on.
+// and starts the battle; in it the hero takes the warden's form and throws the TNT.
 void Tour::LargeBattleAndStrikes() {
     auto driver = NewDriver();
     campaign::CampaignBot bot(*driver, kTourBot);
     if (!IntoLargestBattle(*driver, bot, "battle_large"))
         return Finish(*driver, "large battle");
-    FightUntilClear(*driver, bot, 15, kClearMomentSeconds);
+    // A large battle is both sides of it at once: a crowd of the hero's own bots meets a crowd of enemies, not the
+    // hero alone before the squads.
+    FightUntilClear(*driver, bot, 15, kLargeBattleSeconds,
+                    {.fewestInView = 5, .watchedReach = 16, .alliesWatched = true, .fewestAlliesInView = 5});
     ShotOnceInSight(*driver, "battle_large",
                     [&] { return NearestEnemySubject(*driver, 15, "an enemy in the battle"); });
-    // The hero's own fury comes first, with the squads still whole round him; the crypt's offer then holds back
-    // the strikes from the bonus buttons while it stands, so the warden comes before the TNT.
-    BladeFury(*driver, bot);
+    // The crypt's offer holds back the strikes from the bonus buttons while it stands, so the warden comes before
+    // the TNT.
     WardenForm(*driver);
     GroundStrike(*driver);
     Finish(*driver, "large battle");

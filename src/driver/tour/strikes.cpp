@@ -53,6 +53,9 @@ using engine::ecs::Matcher;
 
 namespace {
 
+// The desert's middle stage, where Blade Fury is fired in a battle of its own.
+constexpr int kBladeFuryRow = 5;
+
 // How long after its burst of crystals begins the leaving warden has shrunk to about three quarters of its size,
 // plainly smaller yet large enough to read on a phone, the crystals still flying round it before the smoke takes
 // it, in frames.
@@ -695,6 +698,22 @@ void Tour::GliderStrike(Driver& driver, const std::string& name) {
     for (int i = 0; i < 30 * kFramesPerSecond && flying(); ++i)
         aimCross();
     driver.LiftFinger();
+}
+
+// Blade Fury fired in a battle of the desert, a ground and squads of their own rather than the large battle's: the
+// bot builds the camp and leads the bots out, and the hero fires the ability once it is charged among the enemies.
+void Tour::BladeFuryInBattle() {
+    auto driver = NewDriver();
+    if (!StartFrom(*driver, {.row = kBladeFuryRow, .heroLevel = 6})) {
+        Miss("blade_fury", "the save did not start");
+        return Finish(*driver, "blade fury");
+    }
+    campaign::CampaignBot bot(*driver, kTourBot);
+    if (IntoBattle(*driver, bot, 600))
+        BladeFury(*driver, bot);
+    else
+        Miss("blade_fury", "the bot started no battle: " + bot.why());
+    Finish(*driver, "blade fury");
 }
 
 void Tour::BladeFury(Driver& driver, campaign::CampaignBot& bot) {

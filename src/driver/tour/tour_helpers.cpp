@@ -389,7 +389,7 @@ bool FightUntilClear(Driver& driver, campaign::CampaignBot& bot, float reach, do
         for (const engine::Rect& r : engine::HudRects(runtime.ui()))
             if (r.x < edge || r.y < edge || r.x + r.width > size.x - edge || r.y + r.height > size.y - edge)
                 fixed.push_back({r.x - room, r.y - room, r.width + 2 * room, r.height + 2 * room});
-        int inView = 0;
+        int inView = 0, alliesInView = 0;
         const std::vector<const engine::SceneObject*> watchedEnemies =
             ObjectsNear(driver, enemies, *hero, framing.watchedReach);
         const std::vector<const engine::SceneObject*> watched =
@@ -404,8 +404,10 @@ bool FightUntilClear(Driver& driver, campaign::CampaignBot& bot, float reach, do
                 return false;
             if (std::ranges::find(watchedEnemies, figure) != watchedEnemies.end())
                 ++inView;
+            else
+                ++alliesInView;
         }
-        return inView >= framing.fewestInView &&
+        return inView >= framing.fewestInView && alliesInView >= framing.fewestAlliesInView &&
                (!framing.heroInClearSight || InClearSight(driver, HeroSubject(driver)));
     };
     return PlayUntil(driver, bot, clear, seconds);

@@ -148,12 +148,14 @@ bool StandClear(Driver& driver, const std::vector<PictureSubject>& subjects, con
 
 // What a picture of a fight may ask for besides: enough of the fight whole on the screen, and the hero free of the
 // figures round him rather than lost among them. `watchedReach` is how far from the hero the enemies that must
-// show whole or not at all may stand; with `alliesWatched` the hero's own bots and companions there must too.
+// show whole or not at all may stand; with `alliesWatched` the hero's own bots and companions there must too, and
+// `fewestAlliesInView` of them must show, so that both sides of the fight are in the picture.
 struct FightFraming {
     int fewestInView = 0;
     bool heroInClearSight = false;
     float watchedReach = 12.0f;
     bool alliesWatched = false;
+    int fewestAlliesInView = 0;
 };
 
 // The bot fights on, for at most `seconds`, until the living enemy nearest the hero, within `reach`, is in sight and

@@ -119,6 +119,7 @@ public:
 
     // The strikes: from the air, the ground, the bonus column and the warden (strikes.cpp).
     void StrikeZonesAndWarden();
+    void BladeFuryInBattle();
     void CryptAndTnt();
     void StrikeRecharge();
     void AirStrikes();

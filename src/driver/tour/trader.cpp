@@ -71,6 +71,10 @@ constexpr float kRingGrown = 0.95f;
 
 // The first stage of the mushroom grove, where the sword bonus is pictured on its own.
 constexpr int kSwordBonusRow = 16;
+// The second stage of the tundra, whose camp and nearest squad the Blade Fury offers are pictured by.
+constexpr int kFuryOfferRow = 21;
+// The last stage of the swamp, whose battle the sword and the magnet are pictured in together.
+constexpr int kSwordAndMagnetRow = 12;
 
 // Whether the cloud of a flask or another burst a foe threw hangs within `reach` metres of the hero, hiding him.
 bool BurstNearHero(Driver& driver, float reach) {
@@ -212,12 +216,12 @@ void Tour::TraderOffers() {
     Finish(*driver, "trader offers without adverts");
 }
 
-// On the last level the bonus column's Blade Fury, sword and magnet each come for an advert: Blade Fury in the
-// camp before the battle, the sword glowing in the hero's hand in it, and the magnet, whose clock stands still
-// through a glider flight and runs on after it.
+// The bonus column's Blade Fury, sword and magnet each come for an advert: Blade Fury in the tundra's camp before
+// the battle, then in the swamp's battle the sword glowing in the hero's hand, and the magnet, whose clock stands
+// still through a glider flight and runs on after it.
 void Tour::BonusOffers() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = kLargestBattleRow, .heroLevel = 10, .silver = 400})) {
+    if (!StartFrom(*driver, {.row = kFuryOfferRow, .heroLevel = 10, .silver = 400})) {
         Miss("hero_sword_bonus", "the save did not start");
         return Finish(*driver, "bonus offers");
     }
@@ -329,11 +333,10 @@ void Tour::BonusOffers() {
     } else {
         Miss("blade_fury_bonus", "the Blade Fury bonus button came only once");
     }
-    // The paid fury has thinned the squads and stirred them up: the battle of the sword and the magnet is played
-    // from the same save afresh, as a player comes to it from the camp.
+    // The battle of the sword and the magnet is played on a level of its own, from the camp as a player comes to it.
     Finish(*driver, "blade fury offers");
     driver = NewDriver();
-    if (!StartFrom(*driver, {.row = kLargestBattleRow, .heroLevel = 10, .silver = 400})) {
+    if (!StartFrom(*driver, {.row = kSwordAndMagnetRow, .heroLevel = 7, .silver = 400})) {
         Miss("hero_sword_and_magnet", "the save did not start");
         return Finish(*driver, "bonus offers");
     }
@@ -404,10 +407,13 @@ void Tour::BonusOffers() {
                    ring->transform().localScale().x > kRingGrown;
         },
         [] { return true; });
-    // The glider from the same column: the magnet's clock waits while the hero flies.
+    // The glider from the same column: the magnet's clock waits while the hero flies, and runs on once he lands.
     GliderStrike(*driver, "strike_glider_magnet_held");
+    if (!WaitUntil(
+            *driver, [&] { return !Flying(driver->game()->contexts().game); }, 60))
+        Miss("strike_glider_magnet_held", "the glider never landed");
     Finish(*driver, "bonus offers");
-    // The sword on its own in the mushroom grove, a battle and a ground of its own rather than the lava's, the
+    // The sword on its own in the mushroom grove, a battle and a ground of its own rather than the swamp's, the
     // hero again unarmed.
     driver = NewDriver();
     if (!StartFrom(*driver, {.row = kSwordBonusRow, .heroLevel = 10})) {

@@ -51,9 +51,43 @@ render::Image Paper(int size) {
     return image;
 }
 
+// A small sword lying along the picture's width, point to the right: a dark grip and a guard at the left, then a
+// blade whose upper half catches the light and whose lower half is in shade, narrowing to its point, with a dark rim
+// so that it stands out against bright ground. A tint colours only the steel; grip and rim stay dark.
+render::Image Blade(int width, int height) {
+    render::Image image(width, height);
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float grip = w * 0.16f, guard = w * 0.24f, pointFrom = w * 0.72f;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const float u = static_cast<float>(x) + 0.5f, v = (static_cast<float>(y) + 0.5f) / h - 0.5f;
+            float half = 0.34f;  // the blade's half width, as a share of the picture's height
+            if (u < grip)
+                half = 0.16f;
+            else if (u < guard)
+                half = 0.5f;
+            else if (u > pointFrom)
+                half *= std::max(0.0f, (w - u) / (w - pointFrom));
+            const float across = std::abs(v);
+            if (across > half) {
+                image.Set(x, y, Color{0, 0, 0, 0});
+                continue;
+            }
+            const bool rim = across > half - 1.2f / h || u > w - 1.0f;
+            Color paint = v < 0 ? Color{1, 1, 1, 1} : Color{0.72f, 0.76f, 0.82f, 1};
+            if (u < guard)
+                paint = u < grip ? Color{0.32f, 0.2f, 0.12f, 1} : Color{0.45f, 0.45f, 0.5f, 1};
+            if (rim)
+                paint = Color{0.16f, 0.18f, 0.24f, 1};
+            image.Set(x, y, paint);
+        }
+    return image;
+}
+
 // The corners of a particle's quad, in camera right/up units around it, turned by its rotation. Paper is twice as
 // wide as it is tall, and its width follows the cosine of a turn of its own, so that it seems to flip over as it
-// spins; its back, seen half the time, is a shade darker.
+// spins; its back, seen half the time, is a shade darker. A blade is as long as the particle's size and a quarter
+// of that wide.
 void ParticleCorners(const ParticleVertex& p, ParticleSprite sprite, Vec2 (&corners)[4], float& shade) {
     float halfX = p.size * 0.5f, halfY = halfX;
     shade = 1.0f;
@@ -62,6 +96,8 @@ void ParticleCorners(const ParticleVertex& p, ParticleSprite sprite, Vec2 (&corn
         halfX *= std::max(std::abs(turn), 0.15f);
         halfY *= 0.5f;
         shade = turn < 0 ? 0.75f : 1.0f;
+    } else if (sprite == ParticleSprite::Blade) {
+        halfY *= 0.25f;
     }
     const Vec2 along{std::cos(p.rotation), std::sin(p.rotation)}, across{-along.y, along.x};
     corners[0] = -along * halfX - across * halfY;
@@ -98,6 +134,7 @@ Presenter::Presenter(Runtime& runtime, bool offscreen, const render::ProgramSour
     frameStats_ = std::make_unique<render::FrameStats>();
     particleTexture_ = std::make_unique<render::Texture>(SoftDot(32), render::TextureFilter::Linear);
     paperTexture_ = std::make_unique<render::Texture>(Paper(4), render::TextureFilter::Nearest);
+    bladeTexture_ = std::make_unique<render::Texture>(Blade(64, 16), render::TextureFilter::Linear);
     uiPass_ = std::make_unique<render::UiPass>(runtime.sprites(), runtime.assetsFolder() / "fonts" / kInterfaceFont,
                                                programs);
     uiPass_->pictures = [this](int id) -> const render::Texture* {
@@ -134,7 +171,9 @@ void Presenter::AddParticles(render::DrawList& list, int layerMask) const {
                 quads.push_back(v);
             }
         }
-        const render::Texture& texture = sprite == ParticleSprite::Paper ? *paperTexture_ : *particleTexture_;
+        const render::Texture& texture = sprite == ParticleSprite::Paper   ? *paperTexture_
+                                         : sprite == ParticleSprite::Blade ? *bladeTexture_
+                                                                           : *particleTexture_;
         if (!quads.empty())
             list.AddQuads(texture, quads, true, false, Vec3(0), false, effect->object().layer());
     }

@@ -107,7 +107,7 @@ std::string ParticleLibrary::LoadEffect(std::string_view text, const std::string
                     "spin",         "color",           "colorAlt",     "gravity",      "drag",
                     "sizeOverLife", "colorOverLife",   "rate",         "bursts",       "shape",
                     "space",        "simulationSpeed", "unscaledTime", "maxParticles", "seed",
-                    "facing"});
+                    "facing",       "sprite"});
     std::string name = root["name"].String();
     ParticleEffectSettings s;
     if (root.Has("preset")) {
@@ -188,6 +188,18 @@ std::string ParticleLibrary::LoadEffect(std::string_view text, const std::string
             s.facing = ParticleFacing::Ground;
         else
             facing.Fail("\"upright\" or \"ground\"");
+    }
+    if (root.Has("sprite")) {
+        AssetNode sprite = root["sprite"];
+        std::string v = sprite.String();
+        if (v == "dot")
+            s.sprite = ParticleSprite::Dot;
+        else if (v == "paper")
+            s.sprite = ParticleSprite::Paper;
+        else if (v == "blade")
+            s.sprite = ParticleSprite::Blade;
+        else
+            sprite.Fail("\"dot\", \"paper\" or \"blade\"");
     }
     if (root.Has("simulationSpeed"))
         s.simulationSpeed = root["simulationSpeed"].NonNegative();

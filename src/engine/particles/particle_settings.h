@@ -39,9 +39,10 @@ enum class SimulationSpace { Local, World };
 // particle as wide as an area marks that area underfoot.
 enum class ParticleFacing { Upright, Ground };
 
-// What a particle is drawn as: a soft round dot, or a crisp scrap of paper, twice as wide as it is tall, that
-// narrows and widens as it spins, as if turning over in the air (confetti).
-enum class ParticleSprite { Dot, Paper };
+// What a particle is drawn as: a soft round dot, a crisp scrap of paper, twice as wide as it is tall, that
+// narrows and widens as it spins, as if turning over in the air (confetti), or a small sword, four times as long as
+// it is wide, with a grip, a guard and a pointed steel edge, so that a whirl of them reads as blades and not mist.
+enum class ParticleSprite { Dot, Paper, Blade };
 
 struct ParticleEffectSettings {
     float duration = 1;  // seconds of one cycle of emission

@@ -249,13 +249,15 @@ TEST_F(ParticleTest, PresetsAreValidAndFiniteOnesEnd) {
 
 TEST(ParticleAssets, LoadsOverPresetsAndReportsErrors) {
     ParticleLibrary library;
-    library.LoadEffect(
-        R"({"name": "puff", "preset": "dust", "size": [0.5, 1], "color": [1, 0, 0], "facing": "ground"})", "puff.json");
+    library.LoadEffect(R"({"name": "puff", "preset": "dust", "size": [0.5, 1], "color": [1, 0, 0], "facing": "ground",)"
+                       R"("sprite": "blade"})",
+                       "puff.json");
     const ParticleEffectSettings* puff = library.Find("puff");
     ASSERT_NE(puff, nullptr);
     EXPECT_EQ(puff->startSize, (FloatRange{0.5f, 1}));
     EXPECT_EQ(puff->startColorAlt, (Color{1, 0, 0, 1}));
     EXPECT_EQ(puff->facing, ParticleFacing::Ground);
+    EXPECT_EQ(puff->sprite, ParticleSprite::Blade);
     EXPECT_EQ(puff->bursts, particle_presets::Dust().bursts) << "the rest comes from the preset";
 
     struct Case {
@@ -270,6 +272,7 @@ TEST(ParticleAssets, LoadsOverPresetsAndReportsErrors) {
              {R"({"name": "a", "colour": [1, 1, 1]})", "/colour: expected no such key"},
              {R"({"name": "a", "color": [2, 1, 1]})", "/color: expected colour channels between 0 and 1"},
              {R"({"name": "a", "facing": "sideways"})", "/facing: expected \"upright\" or \"ground\""},
+             {R"({"name": "a", "sprite": "star"})", "/sprite: expected \"dot\", \"paper\" or \"blade\""},
          }) {
         try {
             library.LoadEffect(c.text, "a.effect.json");
