@@ -212,6 +212,11 @@ TEST(HeroLooks, BladeFuryFromItsButtonPlaysItsEffect) {
     driver.RunFrames(5);
     ASSERT_TRUE(hero.entity.hasAbilityType() && hero.entity.abilityType().Value == AbilityType::BladeFury);
     EXPECT_TRUE(hero.view->bladeFuryAbilityEffect->isPlaying());
+    // The whirl goes on round the warden when the hero takes that form: it must not hang on the body the form hides.
+    hero.entity.ReplaceWardenActive(true);
+    driver.RunFrames(5);
+    EXPECT_TRUE(hero.view->bladeFuryAbilityEffect->object().activeInHierarchy());
+    EXPECT_GT(hero.view->bladeFuryAbilityEffect->particleCount(), 0);
 }
 
 TEST(HeroLooks, ThePigRideSwitchesTheHerosClipsAndBack) {
