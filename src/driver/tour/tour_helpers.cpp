@@ -390,6 +390,7 @@ bool FightUntilClear(Driver& driver, campaign::CampaignBot& bot, float reach, do
             if (r.x < edge || r.y < edge || r.x + r.width > size.x - edge || r.y + r.height > size.y - edge)
                 fixed.push_back({r.x - room, r.y - room, r.width + 2 * room, r.height + 2 * room});
         int inView = 0, alliesInView = 0;
+        const engine::SceneObject* heroFigure = HeroSubject(driver).object;
         const std::vector<const engine::SceneObject*> watchedEnemies =
             ObjectsNear(driver, enemies, *hero, framing.watchedReach);
         const std::vector<const engine::SceneObject*> watched =
@@ -404,7 +405,7 @@ bool FightUntilClear(Driver& driver, campaign::CampaignBot& bot, float reach, do
                 return false;
             if (std::ranges::find(watchedEnemies, figure) != watchedEnemies.end())
                 ++inView;
-            else
+            else if (figure != heroFigure)  // the hero is always in view; the allies are the bots beside him
                 ++alliesInView;
         }
         return inView >= framing.fewestInView && alliesInView >= framing.fewestAlliesInView &&
