@@ -4,16 +4,6 @@
 
 namespace engine::ecs {
 
-namespace {
-
-// Starts bringing in the entity's record of the slot, if it holds one, for a call a few entities later.
-void PrefetchRecord(const Context& context, EntityId entity, int slot) {
-    if (context.Has(entity, slot))
-        __builtin_prefetch(context.Get(entity, slot));
-}
-
-}  // namespace
-
 EventTable::EventTable(Context& context, std::span<const EventRow> rows) : context_(context), rows_(rows) {
     pending_.Resize(rows.size());
     collectors_.reserve(rows.size());
@@ -64,17 +54,10 @@ void EventTable::Fire(std::size_t i) {
             batch_.push_back(entity);
     collector.Clear();
     int calls = 0;
-    // Checked again: an earlier listener of this batch may have changed a later entity. The changed component's
-    // record and the listener's are asked for a few entities early, as each lies apart from the last entity's.
-    constexpr std::size_t kAhead = 4;
-    for (std::size_t at = 0; at < batch_.size(); ++at) {
-        if (at + kAhead < batch_.size()) {
-            PrefetchRecord(context_, batch_[at + kAhead], row.slot);
-            PrefetchRecord(context_, batch_[at + kAhead], row.listenerSlot);
-        }
-        if (Passes(row, batch_[at]))
-            calls += row.fire(context_, batch_[at], scratch_);
-    }
+    // Checked again: an earlier listener of this batch may have changed a later entity.
+    for (const EntityId& entity : batch_)
+        if (Passes(row, entity))
+            calls += row.fire(context_, entity, scratch_);
     if (calls > 0 && !tally_.empty())
         ++*tally_[i];
 }

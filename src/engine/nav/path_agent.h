@@ -73,14 +73,6 @@ public:
         return state_ != nullptr ? state_->remainingDistance : std::numeric_limits<float>::infinity();
     }
     Vec3 velocity() const { return state_ != nullptr ? state_->velocity : Vec3(0.0f); }
-    // Starts bringing in the crowd state that velocity(), hasPath() and reachedDestination() read, for a walk over
-    // many agents that reads them a few agents later.
-    void PrefetchState() const {
-        if (state_ != nullptr) {
-            __builtin_prefetch(&state_->velocity);
-            __builtin_prefetch(&state_->reached);
-        }
-    }
 
     // Turns the object towards a direction on the ground plane by at most maxDegrees.
     void RotateTowards(Vec3 direction, float maxDegrees);

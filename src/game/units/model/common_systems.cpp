@@ -1,7 +1,6 @@
 #include "game/units/model/common_systems.h"
 
 #include <algorithm>
-#include <array>
 
 #include "core/common/warden_form.h"
 #include "ecs/ecs.h"
@@ -36,55 +35,26 @@ public:
     std::string_view name() const override { return name_; }
 
     void Execute() override {
-        const auto units = Members(group_);
-        const std::size_t count = units.size();
-        // Each unit's agent lies behind its handle's anchor, and the agent's crowd state one read further, none of
-        // it near the last unit's. The anchor is asked for eight units early and the state four units early, so
-        // that both are in by the unit's turn; the measure itself still reads everything afresh.
-        std::array<const engine::detail::Anchor*, kAhead> anchors{};
-        for (std::size_t i = 0; i < count + kAhead; ++i) {
-            if (i < count) {
-                anchors[i % kAhead] = AnchorIfHeld(units[i]);
-                if (anchors[i % kAhead] != nullptr)
-                    __builtin_prefetch(anchors[i % kAhead]);
-            }
-            if (i >= kAhead / 2 && i - kAhead / 2 < count)
-                if (const engine::detail::Anchor* near = anchors[(i - kAhead / 2) % kAhead]; near != nullptr)
-                    if (const auto* agent = static_cast<const engine::PathAgent*>(near->object))
-                        agent->PrefetchState();
-            if (i >= kAhead)
-                Measure(units[i - kAhead]);
+        for (GameEntity unit : Members(group_)) {
+            const engine::PathAgent* agent = rich_ ? unit.richAiPath().value.get() : unit.aiPath().value.get();
+            const engine::Vec3 v = agent != nullptr ? agent->velocity() : engine::Vec3(0.0f);
+            const float s = unit.movementSpeed().value;
+            float ratio = s != 0 ? glm::dot(v, v) / (s * s) : 0.0f;
+            if (rich_ && agent != nullptr && ratio <= kStopRatio && agent->hasPath() && !agent->reachedDestination())
+                ratio = kStandingOnPathRatio;
+            // An unchanged value is not put back, so the animators hear only changes; an animal's ratio always
+            // is, since its stuck rule looks again at every measure.
+            if (!unit.hasVelocity() || unit.velocity().value != v)
+                unit.ReplaceVelocity(v);
+            if (!unit.hasVelocityRatio() || unit.velocityRatio().value != ratio || unit.isAnimal())
+                unit.ReplaceVelocityRatio(ratio);
+            const bool stopped = ratio <= kStopRatio;
+            unit.isStopped(stopped);
+            unit.isMoving(!stopped);
         }
     }
 
 private:
-    static constexpr std::size_t kAhead = 8;
-
-    // Only looks: by its turn a rule that heard an earlier unit's change may have taken the agent away.
-    const engine::detail::Anchor* AnchorIfHeld(GameEntity unit) const {
-        if (rich_ ? !unit.hasRichAiPath() : !unit.hasAiPath())
-            return nullptr;
-        return (rich_ ? unit.richAiPath().value.anchor() : unit.aiPath().value.anchor()).get();
-    }
-
-    void Measure(GameEntity unit) {
-        const engine::PathAgent* agent = rich_ ? unit.richAiPath().value.get() : unit.aiPath().value.get();
-        const engine::Vec3 v = agent != nullptr ? agent->velocity() : engine::Vec3(0.0f);
-        const float s = unit.movementSpeed().value;
-        float ratio = s != 0 ? glm::dot(v, v) / (s * s) : 0.0f;
-        if (rich_ && agent != nullptr && ratio <= kStopRatio && agent->hasPath() && !agent->reachedDestination())
-            ratio = kStandingOnPathRatio;
-        // An unchanged value is not put back, so the animators hear only changes; an animal's ratio always
-        // is, since its stuck rule looks again at every measure.
-        if (!unit.hasVelocity() || unit.velocity().value != v)
-            unit.ReplaceVelocity(v);
-        if (!unit.hasVelocityRatio() || unit.velocityRatio().value != ratio || unit.isAnimal())
-            unit.ReplaceVelocityRatio(ratio);
-        const bool stopped = ratio <= kStopRatio;
-        unit.isStopped(stopped);
-        unit.isMoving(!stopped);
-    }
-
     GameGroup group_;
     bool rich_;
     const char* name_;
