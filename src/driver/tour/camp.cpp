@@ -488,10 +488,11 @@ void Tour::FlagMarker(Driver& driver, campaign::CampaignBot& bot) {
     // and a step aside brings its cloth under the counters there.
     const float off = std::sqrt(view->flagDistance) + 0.8f;
     const float side = off * kFlagSideShare;
-    // A step right of that line as well: the freed villager and the attack pad by the path's left side then lie
-    // wholly beyond the left edge, not cut by it, and the flag still clears the counters.
-    constexpr float kPastTheVillager = 2.0f;
-    WalkPath(driver, at - engine::Vec3{side - kPastTheVillager, 0, std::sqrt(off * off - side * side)}, 20);
+    // Two steps and a half left of that line as well: the freed villager and the attack pad by the path's left side
+    // then stand whole in the view with a bot of the hero's, so the cleared stage shows what it won, and the flag
+    // still clears the counters.
+    constexpr float kTowardsTheVillager = 2.5f;
+    WalkPath(driver, at - engine::Vec3{side + kTowardsTheVillager, 0, std::sqrt(off * off - side * side)}, 20);
     if (!WaitUntil(driver, whole, 2))
         return (void)Miss("winner_flag_marker", "the flag's marker did not stay once the flag was in view");
     // On a wide, short screen the flag stands under the top bar from that far off: the marker that leads to it is

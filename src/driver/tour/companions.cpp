@@ -374,8 +374,11 @@ void Tour::BuffedWarrior(Driver& driver, campaign::CampaignBot& bot) {
     GameContext& game = driver.game()->contexts().game;
     const std::string aura = "PlayerBonusCanvas/BonusColumn/Aura/Body/Face";
     bool taken = false;
-    // A warrior near the hero that wears the aura's icon, swinging its slash when `slashing` asks so.
-    auto buffed = [&](bool slashing) -> const engine::SceneObject* {
+    // A warrior near the hero that wears the aura's icon, swinging its slash when `slashing` asks so, and passing
+    // `accept` where one is given.
+    auto buffed =
+        [&](bool slashing,
+            const std::function<bool(const engine::SceneObject&)>& accept = {}) -> const engine::SceneObject* {
         const auto hero = driver.game()->heroPosition();
         if (!hero)
             return nullptr;
@@ -387,7 +390,7 @@ void Tour::BuffedWarrior(Driver& driver, campaign::CampaignBot& bot) {
                 continue;
             const bool shown = view->buffImage->transform().localScale().x > 0.99f;
             const bool slash = view->warriorSlahsParticle && view->warriorSlahsParticle->isPlaying();
-            if (shown && (slash || !slashing))
+            if (shown && (slash || !slashing) && (!accept || accept(at->object())))
                 return &at->object();
         }
         return nullptr;
@@ -409,16 +412,30 @@ void Tour::BuffedWarrior(Driver& driver, campaign::CampaignBot& bot) {
         return (void)Miss("battle_buffed_warrior", "the bonus column offered no aura");
     if (!seen)
         return (void)Miss("battle_buffed_warrior", "no warrior near the hero wore the aura's icon");
-    // Settled as every picture is, then held while the fight goes on for a moment at which the warrior's slash
-    // flies with the warrior clear of the others round it, or at least for one at which a warrior wearing the
-    // aura is in the view.
+    // Settled as every picture is, then held while the fight goes on for a moment at which a warrior wearing the
+    // aura stands out of the heap of bots round the hero, its icon and glow its own, best with its slash flying;
+    // at least for one at which such a warrior is in the view.
     Settle(driver);
-    const auto warrior = [&](bool slashing) {
-        return PictureSubject{.what = "the warrior wearing the aura", .object = buffed(slashing)};
+    const auto warrior = [&](const engine::SceneObject* object) {
+        return PictureSubject{.what = "the warrior wearing the aura", .object = object};
+    };
+    // Out of the heap: no other bot within two steps of it, and the fight round it whole on the screen.
+    constexpr float kElbow = 2.0f;
+    constexpr float kFightReach = 2.5f;
+    const auto standsOut = [&](const engine::SceneObject& object) {
+        const auto mates =
+            ObjectsNear(driver, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive, GameMatcher::Transform}),
+                        object.transform().position(), kElbow);
+        return mates.size() <= 1 && StandsOut(driver, warrior(&object), kFightReach);
     };
     PlayUntil(
-        driver, bot, [&] { return buffed(true) != nullptr && InClearSight(driver, warrior(true)); }, 5);
-    ShotOnceInSight(driver, "battle_buffed_warrior", [&] { return warrior(buffed(true) != nullptr); });
+        driver, bot, [&] { return buffed(false, standsOut) != nullptr; }, 45);
+    ShotOnceInSight(driver, "battle_buffed_warrior", [&] {
+        for (const engine::SceneObject* found : {buffed(true, standsOut), buffed(false, standsOut), buffed(true)})
+            if (found != nullptr)
+                return warrior(found);
+        return warrior(buffed(false));
+    });
 }
 
 // The last stage of level 6 with a hero of level 5 who has the gems for the wolf. The hero stops 3.5 m short of

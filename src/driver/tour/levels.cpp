@@ -447,7 +447,17 @@ void Tour::StageResumed() {
     if (stepIn(10)) {
         // Long enough into the new capture for the cloth to come down the pole in the hero's colours.
         driver->RunFrames(90);
-        Shot(*driver, "winner_flag_stepped_back", EntitySubject(taken, "the flag being taken"));
+        // Then, while the capture runs on, a moment at which the bots trailing him have come up round the flag and
+        // none stands under the heads-up display's hint at the screen's foot.
+        const PictureSubject cloth = EntitySubject(taken, "the flag being taken");
+        constexpr float kTrailingReach = 8.0f;
+        const auto gathered = [&] {
+            const auto allies =
+                ObjectsNear(*driver, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive}), at, kTrailingReach);
+            return !capturing() || ClearOfHud(*driver, {cloth}, allies);
+        };
+        WaitUntil(*driver, gathered, 1.5);
+        Shot(*driver, "winner_flag_stepped_back", cloth);
     } else {
         Miss("winner_flag_stepped_back", "the hero did not come back into the flag's area");
     }

@@ -87,28 +87,29 @@ void Tour::VillagerRescue() {
     GameContext& game = driver->game()->contexts().game;
     campaign::CampaignBot bot(*driver, kTourBot);
     // Once the camp has fallen a pointer on the screen leads the way to the villager, until the hero is near. The
-    // picture is of the pointer, so it waits for the hero's health to be out of the low-health glow, and for the
-    // hero to have gone on up the path, so that the fallen camp's pads lie behind him, off the screen's foot.
+    // picture is of the pointer beside the villager's cage, both in the view, so that the player sees what it leads
+    // to: it waits for the hero's health to be out of the low-health glow, and for the hero to have come up within a
+    // few steps of where the pointer shrinks away, so that the cage stands well inside the view.
+    constexpr float kShortOfTheShrink = 8.0f;
     const engine::SceneObject* pointer = nullptr;
-    std::optional<engine::Vec3> firstPointed;
     const bool pointed = PlayUntil(
         *driver, bot,
         [&] {
-            const Sight sight = See(*driver);
             if (Shown(*driver, "GameScreen/LowHealth"))
                 return false;
             for (GameEntity villager : Members(game, GameMatcher::AllEnemyAroundIsDown))
                 if (!villager.isFreeVillager() && villager.hasVillagerMarkerVisibility() &&
-                    villager.villagerMarkerVisibility().Value && sight.hero && villager.hasLockedVillagerView()) {
-                    const float away = Flat(*sight.hero, ScenePosition(villager));
-                    if (away <= 9)
-                        continue;
-                    if (!firstPointed)
-                        firstPointed = sight.hero;
-                    if (away > 11 && Flat(*sight.hero, *firstPointed) < 5)
-                        continue;
+                    villager.villagerMarkerVisibility().Value && villager.hasLockedVillagerView()) {
                     const LockedVillagerView* view = villager.lockedVillagerView().value.get();
-                    pointer = view != nullptr && view->villagerUIPoint ? &view->villagerUIPoint->object() : nullptr;
+                    if (view == nullptr || !view->villagerUIPoint || view->villagerUIPoint->localScale().x < 0.99f)
+                        continue;
+                    const auto hero = driver->game()->heroPosition();
+                    if (!hero || Flat(*hero, ScenePosition(villager)) > kShortOfTheShrink)
+                        continue;
+                    if (!InSight(*driver, EntitySubject(villager, "the villager's cage")) ||
+                        !InSight(*driver, {.what = "the pointer", .object = &view->villagerUIPoint->object()}))
+                        continue;
+                    pointer = &view->villagerUIPoint->object();
                     return true;
                 }
             return false;
