@@ -547,6 +547,17 @@ const engine::SceneObject* TigerObject(GameContext& game) {
     return nullptr;
 }
 
+// Whether the tiger stands whole where it is: a teleport to the hero's side shrinks it to nothing and grows it
+// back, and the check of a picture's subject sees the shrunken model as in the open.
+bool TigerWhole(GameContext& game) {
+    for (GameEntity animal : Members(game, GameMatcher::Animal))
+        if (animal.hasAnimalEffectType() && animal.animalEffectType().value == AnimalEffectType::Warrior) {
+            const engine::SceneObject* tiger = TigerObject(game);
+            return !animal.isAnimalTeleporting() && tiger != nullptr && tiger->transform().localScale().x > 0.99f;
+        }
+    return false;
+}
+
 // Whether the tiger's health bar shows whole on the screen: the bar is drawn against the scene's depth, so no other
 // figure of the fight may stand over it nearer the camera, where it would hide the bar's end.
 bool TigerBarClear(Driver& driver, GameContext& game) {
@@ -653,7 +664,7 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
             continue;
         }
         for (int i = 0; i < 10; ++i) {
-            if (!struck && tigerStrikes()) {
+            if (!struck && TigerWhole(game) && tigerStrikes()) {
                 struck = true;
                 struckAt = driver.frames();
                 if (accept)
@@ -663,12 +674,13 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
             }
             // The bar grows in over a fifth of a second; the picture is taken between the frames the play runs
             // anyway, so the fight goes on exactly as without it. It waits up to four seconds of the bar shown,
-            // over however many hits, for a moment when the tiger stands in the open in the middle of the view,
+            // over however many hits, for a moment when the tiger stands whole in the open in the middle of the view,
             // clear of the side buttons, and no other figure stands over the bar: each hit shows the bar a moment
             // and a half only, so a wait that starts again with every hit would never end. It comes a second after
             // the strike's picture at the soonest, which would else be the same frame twice, and between the hero's
             // steps: the stick's ring, shown while the thumb is down, would lie over the pair.
-            if (accept && !hurtShown && (struckAt < 0 || driver.frames() >= struckAt + kFramesPerSecond)) {
+            if (accept && !hurtShown && TigerWhole(game) &&
+                (struckAt < 0 || driver.frames() >= struckAt + kFramesPerSecond)) {
                 if (!tigerHurt())
                     hurtSince = -1;
                 else if (hurtSince < 0)
