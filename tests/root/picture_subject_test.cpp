@@ -93,6 +93,15 @@ TEST_F(PictureSubjectTest, TheHeroOnItsStageIsInSightUntilItLeavesTheView) {
     EXPECT_EQ(Refusal(hero), std::nullopt);
     // A picture of nothing, or of something hidden, is refused too.
     EXPECT_EQ(Refusal({.what = "nothing"}), "nothing is not in the scene");
+    // Shrunk to nothing where it stands, as an animal is in the middle of its teleport.
+    auto& place = const_cast<engine::SceneObject*>(hero.object)->transform();
+    const engine::Vec3 size = place.localScale();
+    place.SetLocalScale(engine::Vec3(0.001f));
+    const auto shrunk = Refusal(hero);
+    ASSERT_TRUE(shrunk.has_value());
+    EXPECT_TRUE(shrunk->starts_with("the hero is too small to see")) << *shrunk;
+    place.SetLocalScale(size);
+    EXPECT_EQ(Refusal(hero), std::nullopt);
     // Far to the side of the camera's view, where it does not follow at once.
     const_cast<engine::SceneObject*>(hero.object)->transform().SetPosition({60, 0, -12});
     const auto refused = Refusal(hero);

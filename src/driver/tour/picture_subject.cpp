@@ -33,6 +33,8 @@ namespace {
 
 // Less of a pixel than this over an edge is not off the screen, nor a meeting of two rectangles.
 constexpr float kSlack = 1.0f;
+// Fewer pixels across than this, either way, and a model of the world does not read as anything on a phone.
+constexpr float kFewestPixels = 4.0f;
 
 // More than a third of a subject of the world under the HUD's panels and the player looks at the panels, not at it.
 constexpr float kMostUnderHud = 1.0f / 3.0f;
@@ -248,6 +250,10 @@ std::optional<std::string> OutOfSight(const engine::World& world, const engine::
         rect = OnScreenCanvas(*subject.object);
     if (!rect)
         return fmt::format("{} has no place on the screen", subject.what);
+    // A model scaled down to nothing (an animal mid-teleport, a building not yet risen) is active and inside the
+    // view, yet nothing of it shows.
+    if (ofTheWorld && (rect->width < kFewestPixels || rect->height < kFewestPixels))
+        return fmt::format("{} is too small to see ({:.0f}x{:.0f})", subject.what, rect->width, rect->height);
     if (rect->x < -kSlack || rect->y < -kSlack || rect->x + rect->width > screenSize.x + kSlack ||
         rect->y + rect->height > screenSize.y + kSlack)
         return fmt::format("{} is not inside the view (at {:.0f},{:.0f} size {:.0f}x{:.0f} of {:.0f}x{:.0f})",
