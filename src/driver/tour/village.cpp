@@ -68,11 +68,11 @@ void Tour::VillagerRescue() {
             driver->HoldStickTowards(cage);
     }
     if (framed) {
-        // Then a step to just below the cage: the cage stands above the hero in the middle of the view, clear of
-        // the side buttons, and the camp's guards show whole or not at all.
+        // Then a step to the cage's left, towards the camp: the cage stands beside the hero, not behind him, and
+        // the camp's guards show whole or not at all.
         const PictureSubject caged = NearestSubject(
             *driver, GameMatcher::AllOf({GameMatcher::Villager, GameMatcher::Transform}), 12, "the caged villager");
-        StandClear(*driver, {caged}, SpotsAround(cage + engine::Vec3{-0.5f, 0, -3.5f}, 1.0f, 2),
+        StandClear(*driver, {caged}, SpotsAround(cage + engine::Vec3{-4.5f, 0, -1.5f}, 1.0f, 2),
                    ObjectsNear(*driver, units::LivingEnemies().AllOf({GameMatcher::Transform}), cage, 10), true);
         Shot(*driver, "villager_locked", caged);
     } else {
