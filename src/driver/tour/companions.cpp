@@ -679,8 +679,9 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
             // and a half only, so a wait that starts again with every hit would never end. It comes a second after
             // the strike's picture at the soonest, which would else be the same frame twice, and between the hero's
             // steps: the stick's ring, shown while the thumb is down, would lie over the pair.
-            if (accept && !hurtShown && TigerWhole(game) &&
-                (struckAt < 0 || driver.frames() >= struckAt + kFramesPerSecond)) {
+            if (accept && !hurtShown && !TigerWhole(game))
+                hurtSince = -1;  // a bar seen before a teleport says nothing of the one after it
+            else if (accept && !hurtShown && (struckAt < 0 || driver.frames() >= struckAt + kFramesPerSecond)) {
                 if (!tigerHurt())
                     hurtSince = -1;
                 else if (hurtSince < 0)

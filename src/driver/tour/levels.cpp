@@ -454,7 +454,7 @@ void Tour::StageResumed() {
         const auto gathered = [&] {
             const auto allies =
                 ObjectsNear(*driver, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive}), at, kTrailingReach);
-            return !capturing() || ClearOfHud(*driver, {cloth}, allies);
+            return !capturing() || (!allies.empty() && ClearOfHud(*driver, {cloth}, allies));
         };
         WaitUntil(*driver, gathered, 1.5);
         Shot(*driver, "winner_flag_stepped_back", cloth);
