@@ -17,16 +17,8 @@ ClipTrack ReadTrack(const AssetNode& node) {
     node.AllowOnly({"path", "property", "keys"});
     ClipTrack track;
     track.path = node.Has("path") ? node["path"].String() : "";
-    AssetNode property = node["property"];
-    std::string p = property.String();
-    if (p == "position")
-        track.property = ClipProperty::Position;
-    else if (p == "rotation")
-        track.property = ClipProperty::Rotation;
-    else if (p == "scale")
-        track.property = ClipProperty::Scale;
-    else
-        property.Fail("\"position\", \"rotation\" or \"scale\"");
+    track.property = node["property"].Word<ClipProperty>(
+        {{"position", ClipProperty::Position}, {"rotation", ClipProperty::Rotation}, {"scale", ClipProperty::Scale}});
     AssetNode keys = node["keys"];
     if (keys.size() == 0)
         keys.Fail("at least one key");

@@ -21,6 +21,18 @@ void AssetNode::Fail(std::string_view expected) const {
     throw AssetError(file_, path_.empty() ? "/" : path_, std::string(expected) + ", got " + got);
 }
 
+void AssetNode::FailWord(const std::vector<std::string_view>& words) const {
+    std::string expected;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0)
+            expected += i + 1 == words.size() ? " or " : ", ";
+        expected += '"';
+        expected += words[i];
+        expected += '"';
+    }
+    Fail(expected);
+}
+
 AssetNode AssetNode::operator[](std::string_view key) const {
     if (!value_.is_object())
         Fail("an object");

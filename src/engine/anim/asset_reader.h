@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/geometry.h"
 #include "engine/platform/assets.h"
@@ -25,6 +27,8 @@ public:
     const nlohmann::json& json() const { return value_; }
     const std::string& path() const { return path_; }
     [[noreturn]] void Fail(std::string_view expected) const;
+    // Fails naming the words a value may be: "\"a\", \"b\" or \"c\"".
+    [[noreturn]] void FailWord(const std::vector<std::string_view>& words) const;
 
     bool Has(std::string_view key) const { return value_.is_object() && value_.contains(key); }
     AssetNode operator[](std::string_view key) const;  // a required key of an object
@@ -40,6 +44,18 @@ public:
     bool Bool() const;
     bool Bool(std::string_view key, bool fallback) const { return Has(key) ? (*this)[key].Bool() : fallback; }
     std::string String() const;
+    // A string that is one of a few words, as the value it stands for; anything else fails, naming the words.
+    template <typename T>
+    T Word(std::initializer_list<std::pair<std::string_view, T>> words) const {
+        const std::string text = String();
+        std::vector<std::string_view> names;
+        for (const auto& [word, value] : words) {
+            if (text == word)
+                return value;
+            names.push_back(word);
+        }
+        FailWord(names);
+    }
     Vec3 Vector3() const;
     // [r, g, b] or [r, g, b, a], each 0..1.
     Color ColorValue() const;

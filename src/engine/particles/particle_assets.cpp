@@ -72,18 +72,9 @@ ColorGradient ReadGradient(const AssetNode& node) {
 
 EmitterShape ReadShape(const AssetNode& node, EmitterShape shape) {
     node.AllowOnly({"type", "radius", "angle", "size", "fromSurface"});
-    if (node.Has("type")) {
-        AssetNode type = node["type"];
-        std::string t = type.String();
-        if (t == "sphere")
-            shape.type = EmitterShapeType::Sphere;
-        else if (t == "cone")
-            shape.type = EmitterShapeType::Cone;
-        else if (t == "box")
-            shape.type = EmitterShapeType::Box;
-        else
-            type.Fail("\"sphere\", \"cone\" or \"box\"");
-    }
+    if (node.Has("type"))
+        shape.type = node["type"].Word<EmitterShapeType>(
+            {{"sphere", EmitterShapeType::Sphere}, {"cone", EmitterShapeType::Cone}, {"box", EmitterShapeType::Box}});
     if (node.Has("radius"))
         shape.radius = node["radius"].NonNegative();
     if (node.Has("angle")) {
@@ -169,38 +160,15 @@ std::string ParticleLibrary::LoadEffect(std::string_view text, const std::string
     }
     if (root.Has("shape"))
         s.shape = ReadShape(root["shape"], s.shape);
-    if (root.Has("space")) {
-        AssetNode space = root["space"];
-        std::string v = space.String();
-        if (v == "local")
-            s.space = SimulationSpace::Local;
-        else if (v == "world")
-            s.space = SimulationSpace::World;
-        else
-            space.Fail("\"local\" or \"world\"");
-    }
-    if (root.Has("facing")) {
-        AssetNode facing = root["facing"];
-        std::string v = facing.String();
-        if (v == "upright")
-            s.facing = ParticleFacing::Upright;
-        else if (v == "ground")
-            s.facing = ParticleFacing::Ground;
-        else
-            facing.Fail("\"upright\" or \"ground\"");
-    }
-    if (root.Has("sprite")) {
-        AssetNode sprite = root["sprite"];
-        std::string v = sprite.String();
-        if (v == "dot")
-            s.sprite = ParticleSprite::Dot;
-        else if (v == "paper")
-            s.sprite = ParticleSprite::Paper;
-        else if (v == "blade")
-            s.sprite = ParticleSprite::Blade;
-        else
-            sprite.Fail("\"dot\", \"paper\" or \"blade\"");
-    }
+    if (root.Has("space"))
+        s.space =
+            root["space"].Word<SimulationSpace>({{"local", SimulationSpace::Local}, {"world", SimulationSpace::World}});
+    if (root.Has("facing"))
+        s.facing = root["facing"].Word<ParticleFacing>(
+            {{"upright", ParticleFacing::Upright}, {"ground", ParticleFacing::Ground}});
+    if (root.Has("sprite"))
+        s.sprite = root["sprite"].Word<ParticleSprite>(
+            {{"dot", ParticleSprite::Dot}, {"paper", ParticleSprite::Paper}, {"blade", ParticleSprite::Blade}});
     if (root.Has("simulationSpeed"))
         s.simulationSpeed = root["simulationSpeed"].NonNegative();
     s.unscaledTime = root.Bool("unscaledTime", s.unscaledTime);

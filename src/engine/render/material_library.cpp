@@ -14,15 +14,8 @@ std::string MaterialLibrary::LoadMaterial(std::string_view text, const std::stri
     root.AllowOnly({"name", "shader", "tint", "color", "greyscale"});
     std::string name = root["name"].String();
     ShaderKind shader = ShaderKind::Lit;
-    if (root.Has("shader")) {
-        const std::string kind = root["shader"].String();
-        if (kind == "lit")
-            shader = ShaderKind::Lit;
-        else if (kind == "unlit")
-            shader = ShaderKind::Unlit;
-        else
-            root["shader"].Fail("\"lit\" or \"unlit\"");
-    }
+    if (root.Has("shader"))
+        shader = root["shader"].Word<ShaderKind>({{"lit", ShaderKind::Lit}, {"unlit", ShaderKind::Unlit}});
     auto material = std::make_shared<Material>(name, shader);
     if (root.Has("tint"))
         material->SetTint(root["tint"].ColorValue());
