@@ -123,9 +123,9 @@ void Tour::FirstStart() {
              {.what = "the play button", .object = Find(*driver, "PlayButton"), .windows = {"MainMenuScreen"}});
     else
         Miss("screen_main_menu", "the menu's play button did not show");
-    Tap(*driver, "PlayButton", "screen_game_level0_meadow_camp");
+    Tap(*driver, "PlayButton", "screen_game_level1_meadow_camp");
     driver->Do("wait 1.5s");
-    Shot(*driver, "screen_game_level0_meadow_camp", HeroSubject(*driver));
+    Shot(*driver, "screen_game_level1_meadow_camp", HeroSubject(*driver));
 
     if (Tap(*driver, "SettingsButton/Button", "window_settings")) {
         driver->RunFrames(30);
@@ -173,7 +173,7 @@ void Tour::FirstStart() {
             if (!battleShot && battleSince >= 0 && sight.time - battleSince > 8 && sight.hero &&
                 sight.hero->z > kMainLevels[0].fightFrom && EnemyNear(*driver, 6)) {
                 FightUntilClear(*driver, bot, 12, kClearMomentSeconds, kMainLevels[0].framing);
-                ShotOnceInSight(*driver, "battle_level0_meadow",
+                ShotOnceInSight(*driver, "battle_level1_meadow",
                                 [&] { return NearestEnemySubject(*driver, 12, "an enemy in the battle"); });
                 battleShot = true;
             }
@@ -183,7 +183,7 @@ void Tour::FirstStart() {
     if (!vendorShot)
         Miss("window_trader_buffs", "the bot never opened the trader's panel");
     if (!battleShot)
-        Miss("battle_level0_meadow", "no battle came to the squads");
+        Miss("battle_level1_meadow", "no battle came to the squads");
     if (won) {
         driver->RunFrames(60);
         Shot(*driver, "screen_victory", WindowSubject(*driver, "VictoryScreen/Plate", "the victory screen"));
@@ -213,7 +213,8 @@ void Tour::MainLevels() {
         if (level.number == 0)
             continue;  // seen in the first start
         auto driver = NewDriver();
-        const std::string name = fmt::format("level{}_{}", level.number, level.landscape);
+        // Named by the number the level's banner shows, which counts from 1.
+        const std::string name = fmt::format("level{}_{}", level.number + 1, level.landscape);
         const ReturningPlayer save{.row = level.row, .heroLevel = std::min(2 + level.number, 10)};
         if (!StartFrom(*driver, save)) {
             Miss(name, "the save did not start");
