@@ -46,26 +46,50 @@ int Busiest(const std::vector<double>& times, double span) {
     return most;
 }
 
+// The hero's step, and the warden's when the hero walks in that form: the walk cycle takes two strides in half a
+// second, and the warden's heavier step is held to one in 0.4 s.
+struct WalkCase {
+    const char* who;
+    bool warden;
+    engine::Ref<engine::FeedbackPlayer> FeedbacksCollectionView::*steps;
+    double fewestPerSecond;
+    double mostPerSecond;
+};
+
 TEST(FeedbackPacing, AWalkStartsAStepOnceAStrideNotEveryFrame) {
-    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    ASSERT_TRUE(driver.Boot());
-    driver.Do("wait 2s");
-    driver.Do("tap PlayButton");
-    driver.Do("wait 1s");
-    const engine::Ref<engine::FeedbackPlayer>& steps = Feedbacks(driver)._playerWalkingSound;
-    ASSERT_TRUE(steps.get() != nullptr);
-    const int before = Plays(steps);
-    const std::int64_t start = driver.frames();
-    // Out to the starter stack and back across the camp: walking all the way.
-    driver.Do("steer 3 0 -13 0.8");
-    driver.Do("steer -9 0 -3 0.8");
-    const double walked = static_cast<double>(driver.frames() - start) * kFrame;
-    ASSERT_TRUE(driver.ok()) << driver.failureText();
-    ASSERT_GT(walked, 2.0);
-    const double perSecond = (Plays(steps) - before) / walked;
-    // The hero's walk cycle takes two strides in half a second.
-    EXPECT_GT(perSecond, 2.0) << "a walk is heard";
-    EXPECT_LT(perSecond, 5.0) << "a step a stride, not one every frame";
+    const WalkCase cases[] = {
+        {"the hero", false, &FeedbacksCollectionView::_playerWalkingSound, 2.0, 5.0},
+        {"the warden", true, &FeedbacksCollectionView::_wardenWalk, 1.5, 2.6},
+    };
+    for (const WalkCase& walk : cases) {
+        SCOPED_TRACE(walk.who);
+        playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+        ASSERT_TRUE(driver.Boot());
+        driver.Do("wait 2s");
+        driver.Do("tap PlayButton");
+        driver.Do("wait 1s");
+        if (walk.warden) {
+            // The form as the crypt's pad gives it: the rules hear the warden's steps from here on.
+            GameEntity hero = FirstMember(driver.game()->contexts().game, GameMatcher::Player);
+            ASSERT_TRUE(hero.alive());
+            hero.ReplaceWardenHealh(300);
+            hero.ReplaceWardenActive(true);
+            driver.Do("wait 2");
+        }
+        const engine::Ref<engine::FeedbackPlayer>& steps = Feedbacks(driver).*walk.steps;
+        ASSERT_TRUE(steps.get() != nullptr);
+        const int before = Plays(steps);
+        const std::int64_t start = driver.frames();
+        // Out to the starter stack and back across the camp: walking all the way.
+        driver.Do("steer 3 0 -13 0.8");
+        driver.Do("steer -9 0 -3 0.8");
+        const double walked = static_cast<double>(driver.frames() - start) * kFrame;
+        ASSERT_TRUE(driver.ok()) << driver.failureText();
+        ASSERT_GT(walked, 2.0);
+        const double perSecond = (Plays(steps) - before) / walked;
+        EXPECT_GT(perSecond, walk.fewestPerSecond) << "a walk is heard";
+        EXPECT_LT(perSecond, walk.mostPerSecond) << "a step a stride, not one every frame";
+    }
 }
 
 // One battle of the first stage, played by the campaign bot, with a phone's haptics counted and the mix rendered
