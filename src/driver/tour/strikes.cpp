@@ -61,6 +61,11 @@ constexpr int kBladeFuryRow = 5;
 // it, in frames.
 constexpr int kWardenShrunk = 33;
 
+// How far the ability button's outermost pulsing ring has grown, as a scale of its own, when it stands well out
+// round the button, and how bright it still is then.
+constexpr float kRingStandsOut = 0.8f;
+constexpr float kRingStillBright = 0.5f;
+
 // How long after a blow on the warden its sparks have flown out round it, in frames.
 constexpr int kSparksFlownOut = 7;
 
@@ -741,10 +746,21 @@ void Tour::BladeFury(Driver& driver, campaign::CampaignBot& bot) {
             buttons += " " + path;
         return (void)Miss("blade_fury", "the ability button never became ready; tappable:" + buttons);
     }
-    // Charged, its circles pulse out one after another.
-    driver.RunFrames(40);
-    Shot(driver, "ability_button_charged",
-         {.what = "the charged ability button", .object = Find(driver, "AbilityButton/Face")});
+    // Charged, its circles pulse out one after another, each fading as it grows: the picture waits for the
+    // outermost one to stand well out round the button while it is still bright, not for a moment between pulses
+    // when only the faint ends of the rings show.
+    const auto outerRingOut = [&] {
+        const engine::SceneObject* ring = Find(driver, "AbilityButton/Circles/Ring3");
+        const auto* image = ring != nullptr ? ring->GetBehaviour<engine::UiImage>() : nullptr;
+        return image != nullptr && ring->activeInHierarchy() && ring->transform().localScale().x > kRingStandsOut &&
+               image->color.a > kRingStillBright;
+    };
+    // Settled first, as every picture is, so that the wait for the ring is the last thing before it is taken.
+    Settle(driver);
+    driver.RunFrames(20);
+    WaitUntil(driver, outerRingOut, 3);
+    TakeInSight(driver, "ability_button_charged",
+                {.what = "the charged ability button", .object = Find(driver, "AbilityButton/Face")});
     Tap(driver, "AbilityButton/Face", "blade_fury");
     if (!WaitUntil(
             driver, [&] { return InBladeFury(driver.game()->contexts().game); }, 3))
