@@ -56,10 +56,8 @@ namespace {
 // The desert's middle stage, where Blade Fury is fired in a battle of its own.
 constexpr int kBladeFuryRow = 5;
 
-// How long after its burst of crystals begins the leaving warden has shrunk to about three quarters of its size,
-// plainly smaller yet large enough to read on a phone, the crystals still flying round it before the smoke takes
-// it, in frames.
-constexpr int kWardenShrunk = 33;
+// How long after the leaving warden's smoke bursts out it has spread round the giant, in frames.
+constexpr int kSmokeSpread = 6;
 
 // How far the ability button's outermost pulsing ring has grown, as a scale of its own, when it stands well out
 // round the button, and how bright it still is then.
@@ -286,14 +284,21 @@ void Tour::StrikeZonesAndWarden() {
     WardenForm(*driver, false);
     bool leaving = false;
     bool flashed = false;
-    // The giant leaves by its despawn clip, then bursts into crystals before the smoke takes it: the picture is
-    // of the giant as it shrinks into its burst of crystals, which tells it is going, not of the first frame of
-    // the clip, which looks like any other, nor of the burst's first frames, where it still stands whole, nor of
-    // its end, where the giant is a speck.
+    // The giant leaves by its despawn clip, bursts into crystals as it shrinks, and a puff of smoke takes it: the
+    // picture is of the small giant inside that smoke, the crystals flying round it, which tells it is going; the
+    // shrinking giant alone looks like the same giant a little smaller.
     const auto bursting = [&] {
         const engine::SceneObject* burst = Find(*driver, "Warden/SpawnBurst");
         const auto* effect = burst != nullptr ? burst->GetBehaviour<engine::ParticleEffect>() : nullptr;
         return effect != nullptr && effect->isPlaying();
+    };
+    // The shrunken giant still drawn in the puff of smoke that takes it.
+    const auto goingInSmoke = [&] {
+        const engine::SceneObject* smoke = Find(*driver, "Warden/DespawnSmoke");
+        const auto* effect = smoke != nullptr ? smoke->GetBehaviour<engine::ParticleEffect>() : nullptr;
+        const auto* warden = driver->game()->runtime().world().FindBehaviour<WardenView>(true);
+        return effect != nullptr && effect->isPlaying() && warden != nullptr && warden->model &&
+               warden->model->activeInHierarchy();
     };
     // The blow is best caught while the giant stands out of the enemies round it; a giant that never does is
     // pictured at its next blow once this long has gone by.
@@ -301,8 +306,13 @@ void Tour::StrikeZonesAndWarden() {
     for (int i = 0; i < 120 * kFramesPerSecond && InWardenForm(game); ++i) {
         if (!leaving && MemberCount(game, GameMatcher::StartTransformToPlayer) > 0 && bursting()) {
             leaving = true;
-            driver->RunFrames(kWardenShrunk);
-            Shot(*driver, "warden_leaving", WardenSubject(*driver));
+            driver->LiftFinger();
+            if (WaitUntil(*driver, goingInSmoke, 3)) {
+                driver->RunFrames(kSmokeSpread);
+                TakeInSight(*driver, "warden_leaving", WardenSubject(*driver));
+            } else {
+                Miss("warden_leaving", "no smoke came round the leaving giant");
+            }
         }
         // A blow on the giant, caught while its flicker is lit and its sparks have flown out from it: on the
         // frame of the blow they are a speck at its back.
