@@ -56,6 +56,9 @@ namespace {
 // The desert's middle stage, where Blade Fury is fired in a battle of its own.
 constexpr int kBladeFuryRow = 5;
 
+// How long after the hero takes the warden's form the giant stands grown on top of its crypt, in frames.
+constexpr int kOutOfTheCrypt = 68;
+
 // How long after the leaving warden's smoke bursts out it has spread round the giant, in frames.
 constexpr int kSmokeSpread = 6;
 
@@ -813,10 +816,6 @@ void Tour::WardenForm(Driver& driver, bool pictures) {
     if (!pad)
         return;
     const engine::Vec3 at = *pad;
-    if (pictures)
-        Shot(driver, "warden_crypt",
-             NearestSubject(driver, GameMatcher::AllOf({GameMatcher::WardenDungeonButton, GameMatcher::Transform}),
-                            1e9f, "the warden's crypt"));
     bool advertShot = std::find(report_.shots.begin(), report_.shots.end(), "advert_stand_in") != report_.shots.end();
     // The pad counts down only when the hero steps on it with an advert ready; a player who sees nothing happen
     // steps off and on again.
@@ -845,7 +844,16 @@ void Tour::WardenForm(Driver& driver, bool pictures) {
         return (void)Miss("warden_form", "standing on the crypt's pad brought no warden");
     if (!pictures)
         return;
-    driver.RunFrames(90);
+    // The giant climbs out of the crypt in its smoke, and is pictured standing on it once it has grown to its
+    // size, the smoke thinning round it.
+    driver.RunFrames(kOutOfTheCrypt);
+    const PictureSubject crypt =
+        NearestSubject(driver, GameMatcher::AllOf({GameMatcher::WardenDungeonButton, GameMatcher::Transform}), 1e9f,
+                       "the warden's crypt");
+    if (!InSight(driver, crypt))
+        Miss("warden_crypt", "the crypt was not in sight under the giant");
+    TakeInSight(driver, "warden_crypt", WardenSubject(driver));
+    driver.RunFrames(90 - kOutOfTheCrypt);
     // The giant is shown where it belongs, among the enemies.
     for (int i = 0; i < 8 * kFramesPerSecond; ++i) {
         const Sight sight = See(driver);
