@@ -74,8 +74,9 @@ constexpr int kSparksFlownOut = 7;
 // metres: close enough that the squad it strikes stands round it, still high enough to read as falling.
 constexpr float kTntComingDown = 3.0f;
 
-// How far short of the nearest enemy the hero stops to look at the TNT's offer, in metres.
-constexpr float kOfferStandOff = 8.0f;
+// How far short of the nearest enemy the hero stops to look at the TNT's offer, in metres: near enough that the
+// enemies come at him, so the offer is pictured in a fight the TNT would end, not on bare ground.
+constexpr float kOfferStandOff = 4.5f;
 
 // Whether the warden's model shows while its hit flicker is lit.
 bool WardenFlickerLit(Driver& driver) {
@@ -437,7 +438,7 @@ void Tour::StrikeRecharge() {
         Miss("strike_tnt_free", "the free TNT was not thrown at once, without an advert");
     WaitUntil(
         *driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
-    // While the launcher cools down and the offer is awaited, the hero holds back, well short of the squads.
+    // While the launcher cools down and the offer is awaited, the hero walks up to the squads and stops short of them.
     if (!WaitUntil(
             *driver,
             [&] {
