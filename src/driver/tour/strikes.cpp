@@ -70,9 +70,9 @@ constexpr float kRingStillBright = 0.5f;
 // How long after a blow on the warden its sparks have flown out round it, in frames.
 constexpr int kSparksFlownOut = 7;
 
-// How near its landing point, along the ground, the thrown block is pictured coming down onto the squad, in
-// metres: close enough that the squad it strikes stands round it, still high enough to read as falling.
-constexpr float kTntComingDown = 3.0f;
+// How far from where it lay in the catapult the thrown block is pictured, in metres: clear of the catapult, which
+// would hide it, and still over the camp, before the camera turns to follow it.
+constexpr float kTntOffTheCatapult = 1.5f;
 
 // How far short of the nearest enemy the hero stops to look at the TNT's offer, in metres: near enough that the
 // enemies come at him, so the offer is pictured in a fight the TNT would end, not on bare ground.
@@ -184,25 +184,27 @@ void Tour::StrikeZonesAndWarden() {
     // stands in its middle, rather than into the catapult's frame.
     const engine::Vec3 front = CameraStep(*driver, 0.8f, -1.0f);
     if (standIn(GameMatcher::Launcher, "strike_zone_tnt", front)) {
-        // Standing in the zone throws the block: the camera follows it out over the field, and the picture is of
-        // the block coming down onto the squad it was thrown at, the blast a moment away.
+        // Standing in the zone throws the block: the picture is of the block just off the catapult, flying out
+        // towards the field over the hero in the striped zone, before the camera leaves the camp to follow it.
         if (!WaitUntil(
                 *driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) > 0; }, 5))
             Miss("strike_zone_tnt", "standing in the zone threw no TNT");
-        GameEntity first = FirstMember(game, GameMatcher::Launcher);
         const auto* view = driver->game()->runtime().world().FindBehaviour<LauncherView>(true);
         const engine::SceneTransform* block = view != nullptr ? view->meshRendererTNT.get() : nullptr;
-        const auto comingDown = [&] {
-            // The block's mesh is hidden as it lands, so a drawn block near the landing point is still falling.
-            return block != nullptr && block->object().activeInHierarchy() && !first.null() &&
-                   first.hasEndPoisitionLauncher() &&
-                   Flat(block->position(), first.endPoisitionLauncher().value) < kTntComingDown;
+        const engine::Vec3 loaded = block != nullptr ? block->position() : engine::Vec3{0};
+        const auto offTheCatapult = [&] {
+            return block != nullptr && block->object().activeInHierarchy() &&
+                   glm::length(block->position() - loaded) > kTntOffTheCatapult;
         };
-        if (WaitUntil(*driver, comingDown, 5))
-            Shot(*driver, "strike_zone_tnt",
-                 {.what = "the TNT coming down", .object = block != nullptr ? &block->object() : nullptr});
-        else
-            Miss("strike_zone_tnt", "the thrown TNT never came down by its landing point");
+        const PictureSubject thrown{.what = "the TNT thrown from the zone",
+                                    .object = block != nullptr ? &block->object() : nullptr};
+        if (WaitUntil(*driver, offTheCatapult, 3)) {
+            if (!InSight(*driver, HeroSubject(*driver)))
+                Miss("strike_zone_tnt", "the hero in the zone was out of sight as the TNT flew off");
+            TakeInSight(*driver, "strike_zone_tnt", thrown);
+        } else {
+            Miss("strike_zone_tnt", "the thrown TNT never left the catapult");
+        }
     }
     WaitUntil(
         *driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
