@@ -853,8 +853,13 @@ void Tour::WardenForm(Driver& driver, bool pictures) {
     const PictureSubject crypt =
         NearestSubject(driver, GameMatcher::AllOf({GameMatcher::WardenDungeonButton, GameMatcher::Transform}), 1e9f,
                        "the warden's crypt");
-    if (!InSight(driver, crypt))
-        Miss("warden_crypt", "the crypt was not in sight under the giant");
+    // The crypt stands under the giant, partly hidden by it, and on a wide screen its pad may run off the
+    // bottom edge: enough that its middle is in the view.
+    const engine::Vec2 screen = driver.runtime()->screenSize();
+    const auto middle =
+        crypt.object != nullptr ? driver.game()->WorldToScreen(crypt.object->transform().position()) : std::nullopt;
+    if (!middle || middle->x < 0 || middle->y < 0 || middle->x > screen.x || middle->y > screen.y)
+        Miss("warden_crypt", "the crypt was not in the view under the giant");
     TakeInSight(driver, "warden_crypt", WardenSubject(driver));
     driver.RunFrames(90 - kOutOfTheCrypt);
     // The giant is shown where it belongs, among the enemies.
