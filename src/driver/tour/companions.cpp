@@ -54,8 +54,10 @@ namespace {
 // stands beside it in the picture, so the trip reads as a run for that coin.
 constexpr float kWolfAtCoin = 1.5f;
 
-// How red the tiger's foe is pictured as the blow lands, of its flash's full strength: past half, where it reads.
-constexpr float kFoeFlashReads = 0.5f;
+// The share of the tiger's attack clip over which its pounce is pictured: round the pose at three tenths of it,
+// where it rears up furthest with its front paws raised, seen from the camera behind and above it.
+constexpr float kPounceFrom = 0.2f;
+constexpr float kPounceTo = 0.4f;
 
 // The jungle's middle stage, whose squads bring down the tiger of a hero of level 5.
 constexpr int kTigerRow = 14;
@@ -65,6 +67,10 @@ constexpr float kTigerFightReach = 8.0f;
 
 // How near the tiger an enemy stands when the two are seen to fight, in metres.
 constexpr float kTigerClawReach = 3.0f;
+
+// How squarely the foe of the tiger's pounce stands before it, as the cosine of the angle off its heading: within
+// about 45 degrees, so the pounce is seen to go at that foe.
+constexpr float kClawsAhead = 0.7f;
 
 // The hero's animal companion as it goes along, by its model.
 PictureSubject AnimalSubject(Driver& driver, const std::string& what) {
@@ -547,6 +553,15 @@ const engine::SceneObject* TigerObject(GameContext& game) {
     return nullptr;
 }
 
+// Whether the tiger's attack clip stands where its pounce is widest: reared up, about to spring.
+bool Pouncing(const engine::SceneObject* tiger) {
+    const auto* animator = tiger != nullptr ? tiger->GetBehaviour<engine::Animator>() : nullptr;
+    if (animator == nullptr)
+        return false;
+    const engine::AnimatorStateInfo state = animator->currentStateInfo();
+    return state.IsName("Attack") && state.normalizedTime >= kPounceFrom && state.normalizedTime <= kPounceTo;
+}
+
 // Whether the tiger stands whole where it is: a teleport to the hero's side shrinks it to nothing and grows it
 // back, and the check of a picture's subject sees the shrunken model as in the open.
 bool TigerWhole(GameContext& game) {
@@ -617,22 +632,28 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
     if (!TakeAnimal(driver, "Tiger", "companion_in_battle"))
         return TigerPlay::NotStarted;
     GameContext& game = driver.game()->contexts().game;
-    // The tiger is seen to strike as its blow lands: the foe it hits, close beside it, flashes red, and neither
-    // stands buried in the fight, so the blow reads at a glance. A blow thrown from the far end of its reach shows
-    // a tiger and a raider apart.
+    // The tiger is seen to strike as it rears up to pounce, claws out, at a foe close before it, and neither
+    // stands buried in the fight, so the blow reads at a glance. The blow itself lands a moment after the clip has
+    // played out, with the tiger at rest again, so the moment is chosen by the clip's own time; the foe it goes
+    // for is let go of before then, so the foe is whichever stands within its claws' reach before it.
     auto tigerStrikes = [&] {
         for (GameEntity animal : Members(game, GameMatcher::Animal)) {
             if (!animal.hasAnimalEffectType() || animal.animalEffectType().value != AnimalEffectType::Warrior)
                 continue;
-            if (!animal.hasAttackRangeTarget() || !animal.isAlive())
+            const engine::SceneObject* tiger = TigerObject(game);
+            if (!animal.isAlive() || !Pouncing(tiger) || !InClearSight(driver, {.what = "the tiger", .object = tiger}))
                 return false;
-            GameEntity foe = GetEntityWithHashCode(game, animal.attackRangeTarget().value);
-            const engine::SceneTransform* foeAt = foe.null() ? nullptr : TransformOf(foe);
-            if (foeAt == nullptr || !foe.isAlive() || Flat(ScenePosition(foe), ScenePosition(animal)) >= 3 ||
-                !HitFlashLit(foeAt->object(), kFoeFlashReads))
-                return false;
-            return InClearSight(driver, {.what = "the tiger", .object = TigerObject(game)}) &&
-                   InClearSight(driver, {.what = "the tiger's foe", .object = &foeAt->object()});
+            const engine::Vec3 at = tiger->transform().position();
+            const engine::Vec3 ahead = tiger->transform().forward();
+            for (const engine::SceneObject* foe :
+                 ObjectsNear(driver, units::LivingEnemies().AllOf({GameMatcher::Transform}), at, kTigerClawReach)) {
+                engine::Vec3 to = foe->transform().position() - at;
+                to.y = 0;
+                const bool before = glm::length(to) > 0.01f && glm::dot(glm::normalize(to), ahead) > kClawsAhead;
+                if (before && InClearSight(driver, {.what = "the tiger's foe", .object = foe}))
+                    return true;
+            }
+            return false;
         }
         return false;
     };

@@ -479,15 +479,21 @@ void Tour::HeroSwordEffects() {
     GameContext& game = driver->game()->contexts().game;
     // The armoury stands over its own zone and would hide the hero; its upgrade zone beside it is in the open.
     if (BuyArmouryUpgrade(*driver)) {
-        // The swords rise for most of a second; the picture catches them half way up, the hero turned towards
-        // the camera by a quick step back off the zone and away from the armoury, so that his new blade stands
-        // beside him and not over him, and the armoury's count, pushed out from under the side buttons, does not
-        // lie across him: with the armoury gone from the view its count goes too.
-        if (const auto hero = driver->game()->heroPosition())
-            Walk(*driver, *hero + engine::Vec3{1.8f, 0, -0.8f}, 0.4f, 0.45);
+        // The swords rise for most of a second; the picture catches them half way up, the hero turned away from
+        // the camera by a quick step ahead off the zone, clear of the rock beside it, so that his new blade shows
+        // raised along his side, point and guard, rather than standing up in front of him like a post, and the
+        // armoury's count does not lie across him: with the armoury gone from the view its count goes too.
+        const auto start = driver->game()->heroPosition();
+        if (start)
+            Walk(*driver, *start + engine::Vec3{0.3f, 0, 2.0f}, 0.4f, 0.45);
         driver->LiftFinger();
         driver->RunFrames(10);
         Shot(*driver, "hero_big_swords", HeroSubject(*driver));
+        // Then off the zone the other way, towards the camera and clear of the armoury, where the bot sets out
+        // for the battle of the rainbow sword's picture.
+        if (start)
+            Walk(*driver, *start + engine::Vec3{1.8f, 0, -0.8f}, 0.4f, 1);
+        driver->LiftFinger();
     } else {
         Miss("hero_big_swords", "the armoury's upgrade gave the hero no better blade");
     }

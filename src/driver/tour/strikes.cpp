@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <vector>
 
 #include "core/common/current_game.h"
 #include "core/common/elytra_strike.h"
@@ -538,22 +539,59 @@ void Tour::AirStrikes() {
     }
     GliderAndDragon(*driver);
     // The magnet from the same column: its ring of sparks grows around the hero and draws the coins in. The
-    // glider left him at the airport, far from any coin: he makes for the nearest coin lying on the battlefield
-    // (the bot fights on while none lies there), and the picture is taken once a few coins the magnet reached are
-    // on their way up off the ground to the wallet.
+    // glider left him at the airport, far from any coin: he makes for the thickest heap of coins lying on the
+    // battlefield (the bot fights on while none lies there), and the picture is taken as the magnet reaches the
+    // heap and a handful of its coins lift off the ground together on their way to the wallet.
     GameContext& game = driver->game()->contexts().game;
-    const auto nearestCoin = [&]() -> std::optional<engine::Vec3> {
+    constexpr float kHeapReach = 2.5f;
+    const auto thickestHeap = [&]() -> std::optional<engine::Vec3> {
+        std::vector<engine::Vec3> coins;
+        for (GameEntity coin : Members(game, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::UnStackedMoney})))
+            if (ActiveInHierarchy(coin))
+                coins.push_back(ScenePosition(coin));
         const auto hero = driver->game()->heroPosition();
-        return hero ? NearestLyingCoin(game, *hero) : std::nullopt;
+        std::optional<engine::Vec3> best;
+        std::size_t most = 0;
+        for (const engine::Vec3& coin : coins) {
+            const auto heap = static_cast<std::size_t>(std::count_if(
+                coins.begin(), coins.end(), [&](engine::Vec3 other) { return Flat(coin, other) < kHeapReach; }));
+            if (heap > most || (heap == most && best && hero && Flat(coin, *hero) < Flat(*best, *hero))) {
+                most = heap;
+                best = coin;
+            }
+        }
+        return best;
     };
-    constexpr int kCoinsInFlight = 3;
+    // A taken coin flies off to the corner of the screen, shrinking, and is gone from the view in a moment: the
+    // picture counts only coins seen lying on the ground at one look and taken up within the last few frames,
+    // still over the field below the level's bar and above the buttons at the foot.
+    constexpr int kCoinsInFlight = 4;
+    constexpr std::int64_t kJustTaken = 12;
+    constexpr float kFieldMargin = 0.12f;
+    std::vector<GameEntity> lying;
+    std::vector<std::pair<GameEntity, std::int64_t>> taken;
     const auto coinsFlying = [&] {
+        for (GameEntity coin : lying)
+            if (coin.isMoney() && !coin.isUnStackedMoney() && !coin.isStackedMoney())
+                taken.emplace_back(coin, driver->frames());
+        std::erase_if(taken, [&](const auto& coin) {
+            return !coin.first.isMoney() || coin.first.isStackedMoney() || driver->frames() - coin.second > kJustTaken;
+        });
+        lying.clear();
+        for (GameEntity coin : Members(game, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::UnStackedMoney})))
+            lying.push_back(coin);
+        const engine::Camera* camera = PictureCamera(driver->runtime()->world());
+        if (camera == nullptr)
+            return false;
+        const engine::Vec2 size = driver->runtime()->screenSize();
         int flying = 0;
-        // Taken off the ground and not yet in the carried stack.
-        for (GameEntity coin : Members(game, GameMatcher::Money))
-            if (!coin.isUnStackedMoney() && !coin.isStackedMoney() && !coin.isLevitateMoney() &&
-                !coin.isStarterMoney() && !coin.isPlayerMoneyDrop())
+        for (const auto& [coin, since] : taken) {
+            const engine::SceneTransform* t = TransformOf(coin);
+            const engine::Vec3 at = t != nullptr ? camera->WorldToScreenPoint(t->position()) : engine::Vec3{-1};
+            if (at.z > 0 && at.x > 0 && at.x < size.x && at.y > size.y * kFieldMargin &&
+                at.y < size.y * (1 - kFieldMargin))
                 ++flying;
+        }
         return flying >= kCoinsInFlight;
     };
     BonusStrike(
@@ -564,7 +602,7 @@ void Tour::AirStrikes() {
         },
         0, coinsFlying,
         [&] {
-            if (const auto coin = nearestCoin())
+            if (const auto coin = thickestHeap())
                 driver->HoldStickTowards(*coin);
             else
                 bot.PlayFrames(1);

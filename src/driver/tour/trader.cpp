@@ -66,6 +66,11 @@ constexpr std::size_t kFewCoins = 3;
 // How far from the hero no burst's cloud hangs in the sword's picture, in metres.
 constexpr float kClearOfBursts = 2.5f;
 
+// How many enemies stand within how many metres of the hero when a buff is pictured in the thick of a battle: a
+// field of foes round him, not one or two on an empty floor.
+constexpr std::size_t kFieldOfFoes = 3;
+constexpr float kFieldReach = 6.0f;
+
 // The share of its full size at which the magnet's ring has grown round the hero.
 constexpr float kRingGrown = 0.95f;
 
@@ -356,6 +361,11 @@ void Tour::BonusOffers() {
     const auto amongEnemies = [&](float reach) {
         return InSight(*driver, NearestEnemySubject(*driver, reach, "an enemy beside the hero"));
     };
+    const auto amidFoes = [&] {
+        const auto hero = driver->game()->heroPosition();
+        return hero && ObjectsNear(*driver, units::LivingEnemies().AllOf({GameMatcher::Transform}), *hero, kFieldReach)
+                               .size() >= kFieldOfFoes;
+    };
     const auto blade = [&] { return BuffBladeSubject(*driver, 0, "the sword bonus's steel blade"); };
     const auto bladeHeldOut = [&] {
         const engine::Camera* camera = PictureCamera(driver->runtime()->world());
@@ -369,7 +379,7 @@ void Tour::BonusOffers() {
                                   const std::function<bool()>& shows, const std::function<bool()>& framed) {
         BonusStrike(
             *driver, button, shot, underWay, 2,
-            [&] { return amongEnemies(kAmongEnemies) && bladeHeldOut() && shows() && framed(); },
+            [&] { return amongEnemies(kAmongEnemies) && amidFoes() && bladeHeldOut() && shows() && framed(); },
             [&] { CloseIn(*driver, kAmongEnemies * 0.5f); }, 20, subject);
         if (!amongEnemies(2 * kAmongEnemies))
             Miss(shot, "no enemy stood beside the hero in the picture");
