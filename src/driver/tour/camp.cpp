@@ -283,15 +283,15 @@ void Tour::CampBuildings() {
             zone = z;
     WaitUntil(
         *driver, [&] { return !zone.null() && zone.availableUpgrade().value; }, 5);
-    // The open zone beside the smithy, caught while the silver goes in.
+    // The open zone beside the smithy, with its price, before the hero steps in to pay.
     if (!zone.null() && zone.availableUpgrade().value) {
-        // He pays from the zone's front corner nearer the smithy, so that the smithy and the launcher beyond it
-        // come in from the screen's left edge and from under the side buttons, and the smithy's count stands
-        // above him rather than across him.
-        const engine::Bounds within = zone.bounds().value;
-        Walk(*driver, within.center - engine::Vec3{0.8f * within.extents.x, 0, 0.8f * within.extents.z}, 0.3f, 20);
-        driver->RunFrames(40);
-        Shot(*driver, "camp_armoury_upgrade_zone", EntitySubject(zone, "the armoury's upgrade zone"));
+        // He stands before the gap between the smithy and its zone, so that the two show side by side in the
+        // middle of the view; from inside the zone the smithy stands cut at the screen's left edge.
+        const PictureSubject pad = EntitySubject(zone, "the armoury's upgrade zone");
+        const PictureSubject smithy{.what = "the armoury", .object = Find(*driver, "Base/Armoury/Smithy")};
+        const engine::Vec3 between = (ScenePosition(armoury) + zone.bounds().value.center) * 0.5f;
+        FrameInCamp(*driver, {pad, smithy}, between + engine::Vec3{0, 0, -3.5f}, 1);
+        Shot(*driver, "camp_armoury_upgrade_zone", pad);
     } else {
         Miss("camp_armoury_upgrade_zone", "the armoury's upgrade zone did not open");
     }
@@ -401,11 +401,20 @@ void Tour::CampBuildings() {
         driver->LiftFinger();
         const engine::SceneTransform* look = golem.isAlive() ? TransformOf(golem) : nullptr;
         const PictureSubject subject{.what = "the golem", .object = look != nullptr ? &look->object() : nullptr};
-        // A cactus of the desert or the bots round it may stand between it and the camera: the golem fights on
-        // until it stands clear of them.
-        for (int i = 0;
-             i < 6 * kFramesPerSecond && look != nullptr && golem.isAlive() && !InClearSight(*driver, subject); ++i)
+        // A cactus of the desert or the bots round it may stand between it and the camera, and on a narrow phone
+        // it may stand out of the view ahead of the hero: the golem fights on, the hero stepping up behind it
+        // while it is out of sight, until it shows clear of them with an enemy still by it.
+        for (int i = 0; i < 6 * kFramesPerSecond && look != nullptr && golem.isAlive() &&
+                        !(InClearSight(*driver, subject) && atEnemy());
+             ++i) {
+            const auto hero = driver->game()->heroPosition();
+            if (!InSight(*driver, subject) && hero && Flat(*hero, ScenePosition(golem)) > 2.5f)
+                driver->HoldStickTowards(ScenePosition(golem));
+            else
+                driver->LiftFinger();
             driver->RunFrames(1);
+        }
+        driver->LiftFinger();
         look = golem.isAlive() ? TransformOf(golem) : nullptr;
         if (look != nullptr && atEnemy())
             Shot(*driver, "battle_golem", {.what = "the golem", .object = &look->object()});
