@@ -295,22 +295,30 @@ void Tour::CampBuildings() {
     } else {
         Miss("camp_armoury_upgrade_zone", "the armoury's upgrade zone did not open");
     }
-    if (PayInto(*driver, zone, [&] { return armoury.buildUpgradeLevel().value == 1; })) {
-        // The smithy puffs and its boxes turn to the next metal; the picture waits for a box or two.
+    // The upgrade as it lands: the hero pays from the zone's back corner nearer the smithy, and the picture is
+    // taken as the smithy's puff spreads round him and his blade turns to the armoury's next metal.
+    const auto upgraded = [&] { return armoury.buildUpgradeLevel().value == 1; };
+    if (!zone.null() && zone.hasBounds()) {
+        const engine::Bounds within = zone.bounds().value;
+        Walk(*driver, within.center + engine::Vec3{-0.5f * within.extents.x, 0, 0.5f * within.extents.z}, 0.2f, 20);
+    }
+    if (WaitUntil(*driver, upgraded, 15) || PayInto(*driver, zone, upgraded)) {
+        // The puff takes a few frames to spread out of the ground.
+        constexpr int kPuffFrames = 8;
+        driver->RunFrames(kPuffFrames);
+        PictureSubject hero = HeroSubject(*driver);
+        hero.what = "the hero with the armoury's new blade";
+        Shot(*driver, "camp_armoury_upgrade", hero);
+        // The smithy's boxes turn to the next metal; the hero waits for a box or two, well before the smithy's
+        // works, in its feed zone, until the store fills and the guide arrow leaves the smithy for the next thing
+        // to do instead of lying over its crates.
         WaitUntil(
             *driver, [&] { return armoury.armouryCurentQuantityWeapon().value >= 2; }, 20);
-        // The smithy's works face the camera: the hero stands well before them, so that the smithy stands whole in
-        // the middle with its row of iron boxes, its store of ingots and its label above, the hero below them
-        // rather than over the boxes, clear of the side buttons and the ability button. The building alone is
-        // framed: the armoury's own box reaches over its upgrade zone too, which no standpoint keeps whole beside it.
         const PictureSubject smithy{.what = "the armoury", .object = Find(*driver, "Base/Armoury/Smithy")};
         const engine::Vec3 forge = ScenePosition(armoury);
         FrameInCamp(*driver, {smithy}, forge + engine::Vec3{0.3f, 0, -5.5f}, 1);
-        // He stands in the smithy's feed zone: the picture waits for the store to fill, when the guide arrow
-        // leaves the smithy for the next thing to do instead of lying over its crates.
         WaitUntil(
             *driver, [&] { return armoury.hasArmouryFullResource() && armoury.armouryFullResource().value; }, 8);
-        Shot(*driver, "camp_armoury_upgrade", smithy);
         // An ingot caught on its way past the furnace's mouth, half-way through its glow: the hero steps nearer, on
         // the furnace's side, so that the mouth and the troughs fill the middle of the view.
         FrameInCamp(*driver, {smithy}, forge + engine::Vec3{-0.5f, 0, -4.8f}, 1);
