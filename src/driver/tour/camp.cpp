@@ -351,6 +351,15 @@ void Tour::CampBuildings() {
         // The smithy beyond it shows whole too, between the counters rather than under one.
         const PictureSubject smithy{.what = "the armoury", .object = Find(*driver, "Base/Armoury/Smithy")};
         FrameInCamp(*driver, {field, smithy}, besideAirport);
+        // With the hero near it the field greets him now and then with a sparkle over its glider: the picture
+        // waits for the next one to spread out.
+        constexpr int kSparkleSpreadFrames = 14;
+        const float lastSparkle = airport.hasElytraDanceLastTime() ? airport.elytraDanceLastTime().value : 0.0f;
+        if (WaitUntil(
+                *driver,
+                [&] { return airport.hasElytraDanceLastTime() && airport.elytraDanceLastTime().value != lastSparkle; },
+                8))
+            driver->RunFrames(kSparkleSpreadFrames);
         Shot(*driver, "camp_airport", field);
     } else {
         Miss("camp_airport", "the hero did not reach the airport");
@@ -411,9 +420,9 @@ void Tour::CampBuildings() {
         const PictureSubject subject{.what = "the golem", .object = look != nullptr ? &look->object() : nullptr};
         // A cactus of the desert or the bots round it may stand between it and the camera, and on a narrow phone
         // it may stand out of the view ahead of the hero: the golem fights on, the hero stepping up behind it
-        // while it is out of sight, until it shows clear of them with an enemy still by it.
+        // while it is out of sight, until it shows clear of them and of the display with an enemy still by it.
         for (int i = 0; i < 6 * kFramesPerSecond && look != nullptr && golem.isAlive() &&
-                        !(InClearSight(*driver, subject) && atEnemy());
+                        !(InClearSight(*driver, subject) && ClearOfHud(*driver, {subject}) && atEnemy());
              ++i) {
             const auto hero = driver->game()->heroPosition();
             if (!InSight(*driver, subject) && hero && Flat(*hero, ScenePosition(golem)) > 2.5f)
