@@ -593,15 +593,16 @@ std::unique_ptr<UiSpriteSet> UiSpriteSet::Generate() {
             return c;
         },
         {46, 60, 46, 44});
-    // Light round a held button: full behind the button and fading out a little past its outline, so the button
-    // drawn over it stands in a bright rim. The button's size and slices grown by 24 pixels each way.
-    add("press_glow", 160, 176,
+    // Light round a held button: full behind the button and a band past its outline, then fading out, so the button
+    // drawn over it stands in a broad rim of light that reads as a press from across the screen. The button's size
+    // and slices grown by 40 pixels each way.
+    add("press_glow", 192, 208,
         [](Vec2 p) {
             float d = RoundBox(p, {55, 63}, 38);
-            float a = 1 - Smooth(6, 24, d);
+            float a = 1 - Smooth(15, 40, d);
             return Rgba(1, 1, 1, a);
         },
-        {70, 84, 70, 68});
+        {86, 100, 86, 84});
     add("shadow", 128, 128,
         [](Vec2 p) {
             float d = RoundBox(p, {28, 28}, 16);
