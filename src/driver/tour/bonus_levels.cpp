@@ -272,13 +272,14 @@ void Tour::BonusLevelPlayed() {
     Finish(*driver, "bonus level played");
 }
 
-// The cave's crews fought to the last, the arch by the entrance lights up, and standing in it leads out.
+// The cave's crews fought to the last and its villagers let out, the arch by the entrance lights up, and standing
+// in it leads out. With a villager still caged the banner asks for him, not for the way out.
 void Tour::ExitByPortal(Driver& driver) {
     campaign::CampaignBot bot(driver, kTourBot);
     GameContext& game = driver.game()->contexts().game;
-    const auto cleared = [&] { return NoEnemyLeft(game); };
+    const auto cleared = [&] { return NoEnemyLeft(game) && See(driver).cagedVillagers.empty(); };
     if (!PlayUntil(driver, bot, cleared, 240))
-        return (void)Miss("bonus_level_exit_portal", "the cave's crews were not all beaten: " + bot.why());
+        return (void)Miss("bonus_level_exit_portal", "the cave was not cleared: " + bot.why());
     driver.LiftFinger();
     const auto portals = Members(game, GameMatcher::LevelChangePortal);
     if (portals.empty() || !SetActiveOn(portals.front()))
