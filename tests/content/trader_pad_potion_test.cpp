@@ -1,5 +1,6 @@
-// A trader's pad the hero has paid goes away in a puff and its potion leaps from where it stood to the hero: the puff
-// and the potion hang under the pad in the template, so the shipped level must show them even though the pad is hidden.
+// A trader's pad the hero has paid goes away in a puff of dust and gold sparks and its potion leaps from where it
+// stood to the hero: the puff and the potion hang under the pad in the template, so the shipped level must show them
+// even though the pad is hidden.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,6 +59,13 @@ TEST(TraderPadPotion, APaidPadGoesAndItsPotionShowsWhereItStood) {
     driver.RunFrames(10);
     const engine::ParticleEffect& puff = *view->PuffForPurchasedBuff.get();
     EXPECT_TRUE(puff.object().activeInHierarchy() && puff.particleCount() > 0) << "a puff where the pad stood";
+    // Gold sparks burst out with the dust, so the pad reads as bought rather than merely gone.
+    std::vector<engine::ParticleEffect*> inPuff;
+    puff.object().GetBehavioursInChildren(inPuff);
+    EXPECT_TRUE(std::ranges::any_of(inPuff, [&](const engine::ParticleEffect* each) {
+        const engine::Color gold = each->settings().startColor;
+        return each != &puff && each->particleCount() > 0 && gold.r > 0.9f && gold.g > 0.6f && gold.b < 0.5f;
+    })) << "gold sparks in the puff";
     const engine::Vec3 puffAt = puff.transform().position();
     EXPECT_LT(glm::distance(engine::Vec3(puffAt.x, 0, puffAt.z), engine::Vec3(at->position().x, 0, at->position().z)),
               0.1f);

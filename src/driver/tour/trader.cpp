@@ -618,8 +618,9 @@ void Tour::TraderPads() {
     if (WaitUntil(
             *driver, [&] { return pad.buffPurchased().value; }, 20)) {
         // The potion arcs six metres up and comes down onto the hero over 1.7 s. Early in that leap the pad's puff
-        // still hangs where the pad stood, which tells that it was paid, and the thanks show above.
-        driver->RunFrames(12);
+        // still hangs where the pad stood with its gold sparks risen out of the dust, which tells that it was paid,
+        // and the thanks show above.
+        driver->RunFrames(20);
         Shot(*driver, "trader_pad_paid", potion);
         const bool rose = hero.playerSpeedLevelUpgrade().value > speedBefore ||
                           hero.playerAuraLevelUpgrade().value > auraBefore ||
