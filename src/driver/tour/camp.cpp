@@ -283,42 +283,34 @@ void Tour::CampBuildings() {
             zone = z;
     WaitUntil(
         *driver, [&] { return !zone.null() && zone.availableUpgrade().value; }, 5);
-    // The open zone beside the smithy, with its price, before the hero steps in to pay.
+    // The open zone beside the smithy, caught while the silver goes in.
     if (!zone.null() && zone.availableUpgrade().value) {
-        // He stands before the gap between the smithy and its zone, so that the two show side by side in the
-        // middle of the view; from inside the zone the smithy stands cut at the screen's left edge.
-        const PictureSubject pad = EntitySubject(zone, "the armoury's upgrade zone");
-        const PictureSubject smithy{.what = "the armoury", .object = Find(*driver, "Base/Armoury/Smithy")};
-        const engine::Vec3 between = (ScenePosition(armoury) + zone.bounds().value.center) * 0.5f;
-        FrameInCamp(*driver, {pad, smithy}, between + engine::Vec3{0, 0, -3.5f}, 1);
-        Shot(*driver, "camp_armoury_upgrade_zone", pad);
+        // He pays from the zone's front corner nearer the smithy, so that the smithy and the launcher beyond it
+        // come in from the screen's left edge and from under the side buttons, and the smithy's count stands
+        // above him rather than across him.
+        const engine::Bounds within = zone.bounds().value;
+        Walk(*driver, within.center - engine::Vec3{0.8f * within.extents.x, 0, 0.8f * within.extents.z}, 0.3f, 20);
+        driver->RunFrames(40);
+        Shot(*driver, "camp_armoury_upgrade_zone", EntitySubject(zone, "the armoury's upgrade zone"));
     } else {
         Miss("camp_armoury_upgrade_zone", "the armoury's upgrade zone did not open");
     }
-    // The upgrade as it lands: the hero pays from the zone's back corner nearer the smithy, and the picture is
-    // taken as the smithy's puff spreads round him and his blade turns to the armoury's next metal.
-    const auto upgraded = [&] { return armoury.buildUpgradeLevel().value == 1; };
-    if (!zone.null() && zone.hasBounds()) {
-        const engine::Bounds within = zone.bounds().value;
-        Walk(*driver, within.center + engine::Vec3{-0.5f * within.extents.x, 0, 0.5f * within.extents.z}, 0.2f, 20);
-    }
-    if (WaitUntil(*driver, upgraded, 15) || PayInto(*driver, zone, upgraded)) {
-        // The puff takes a few frames to spread out of the ground.
-        constexpr int kPuffFrames = 8;
-        driver->RunFrames(kPuffFrames);
-        PictureSubject hero = HeroSubject(*driver);
-        hero.what = "the hero with the armoury's new blade";
-        Shot(*driver, "camp_armoury_upgrade", hero);
-        // The smithy's boxes turn to the next metal; the hero waits for a box or two, well before the smithy's
-        // works, in its feed zone, until the store fills and the guide arrow leaves the smithy for the next thing
-        // to do instead of lying over its crates.
+    if (PayInto(*driver, zone, [&] { return armoury.buildUpgradeLevel().value == 1; })) {
+        // The smithy puffs and its boxes turn to the next metal; the picture waits for a box or two.
         WaitUntil(
             *driver, [&] { return armoury.armouryCurentQuantityWeapon().value >= 2; }, 20);
+        // The smithy's works face the camera: the hero stands well before them, so that the smithy stands whole in
+        // the middle with its row of iron boxes, its store of ingots and its label above, the hero below them
+        // rather than over the boxes, clear of the side buttons and the ability button. The building alone is
+        // framed: the armoury's own box reaches over its upgrade zone too, which no standpoint keeps whole beside it.
         const PictureSubject smithy{.what = "the armoury", .object = Find(*driver, "Base/Armoury/Smithy")};
         const engine::Vec3 forge = ScenePosition(armoury);
         FrameInCamp(*driver, {smithy}, forge + engine::Vec3{0.3f, 0, -5.5f}, 1);
+        // He stands in the smithy's feed zone: the picture waits for the store to fill, when the guide arrow
+        // leaves the smithy for the next thing to do instead of lying over its crates.
         WaitUntil(
             *driver, [&] { return armoury.hasArmouryFullResource() && armoury.armouryFullResource().value; }, 8);
+        Shot(*driver, "camp_armoury_upgrade", smithy);
         // An ingot caught on its way past the furnace's mouth, half-way through its glow: the hero steps nearer, on
         // the furnace's side, so that the mouth and the troughs fill the middle of the view.
         FrameInCamp(*driver, {smithy}, forge + engine::Vec3{-0.5f, 0, -4.8f}, 1);
@@ -351,15 +343,6 @@ void Tour::CampBuildings() {
         // The smithy beyond it shows whole too, between the counters rather than under one.
         const PictureSubject smithy{.what = "the armoury", .object = Find(*driver, "Base/Armoury/Smithy")};
         FrameInCamp(*driver, {field, smithy}, besideAirport);
-        // With the hero near it the field greets him now and then with a sparkle over its glider: the picture
-        // waits for the next one to spread out.
-        constexpr int kSparkleSpreadFrames = 14;
-        const float lastSparkle = airport.hasElytraDanceLastTime() ? airport.elytraDanceLastTime().value : 0.0f;
-        if (WaitUntil(
-                *driver,
-                [&] { return airport.hasElytraDanceLastTime() && airport.elytraDanceLastTime().value != lastSparkle; },
-                8))
-            driver->RunFrames(kSparkleSpreadFrames);
         Shot(*driver, "camp_airport", field);
     } else {
         Miss("camp_airport", "the hero did not reach the airport");
@@ -418,20 +401,11 @@ void Tour::CampBuildings() {
         driver->LiftFinger();
         const engine::SceneTransform* look = golem.isAlive() ? TransformOf(golem) : nullptr;
         const PictureSubject subject{.what = "the golem", .object = look != nullptr ? &look->object() : nullptr};
-        // A cactus of the desert or the bots round it may stand between it and the camera, and on a narrow phone
-        // it may stand out of the view ahead of the hero: the golem fights on, the hero stepping up behind it
-        // while it is out of sight, until it shows clear of them and of the display with an enemy still by it.
-        for (int i = 0; i < 6 * kFramesPerSecond && look != nullptr && golem.isAlive() &&
-                        !(InClearSight(*driver, subject) && ClearOfHud(*driver, {subject}) && atEnemy());
-             ++i) {
-            const auto hero = driver->game()->heroPosition();
-            if (!InSight(*driver, subject) && hero && Flat(*hero, ScenePosition(golem)) > 2.5f)
-                driver->HoldStickTowards(ScenePosition(golem));
-            else
-                driver->LiftFinger();
+        // A cactus of the desert or the bots round it may stand between it and the camera: the golem fights on
+        // until it stands clear of them.
+        for (int i = 0;
+             i < 6 * kFramesPerSecond && look != nullptr && golem.isAlive() && !InClearSight(*driver, subject); ++i)
             driver->RunFrames(1);
-        }
-        driver->LiftFinger();
         look = golem.isAlive() ? TransformOf(golem) : nullptr;
         if (look != nullptr && atEnemy())
             Shot(*driver, "battle_golem", {.what = "the golem", .object = &look->object()});

@@ -331,12 +331,11 @@ void Tour::LionCompanion() {
     if (!TakeAnimal(*driver, "Lion", "lion_companion"))
         return Finish(*driver, "lion companion");
     // An animal calls out every 35 to 50 seconds while it goes along. The hero then walks a few steps towards the
-    // camera and to the left, past the starter stand to the first bot house and its pen, and stops; the lion, which
-    // keeps behind him, comes down after him onto open ground in the middle of the view, beside the house and its
-    // bot rather than alone on the sand by the pads, and turned side-on rather than showing its back from above.
+    // camera, past the starter stand, and stops; the lion, which keeps behind him, comes down after him onto open
+    // ground, its face and mane turned to the camera, rather than showing its back from above.
     driver->RunFrames(8 * kFramesPerSecond);
     if (const auto hero = driver->game()->heroPosition())
-        WalkPath(*driver, *hero + engine::Vec3{-3.0f, 0, -8.0f}, 3);
+        WalkPath(*driver, *hero + engine::Vec3{1.0f, 0, -5.0f}, 3);
     driver->LiftFinger();
     driver->RunFrames(kFramesPerSecond / 2);
     // The armoury's store count stands at the bottom of the view from there: the hero shifts a step or so until
