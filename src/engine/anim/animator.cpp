@@ -180,9 +180,9 @@ void Animator::BindParts() {
                 }
                 // The very steps ApplyPose takes for a part that no clip moves, so passing over one that already
                 // stands so changes nothing.
-                b.restTurn = glm::normalize(Quat(0, 0, 0, 0) + restRotation * 1.0f);
+                const Quat restTurn = glm::normalize(Quat(0, 0, 0, 0) + restRotation * 1.0f);
                 bindings_.push_back(b);
-                bindingTargets_.push_back({Ref<SceneTransform>(target), glm::normalize(b.restTurn)});
+                bindingTargets_.push_back({Ref<SceneTransform>(target), glm::normalize(restTurn)});
             }
             cb.tracks.push_back({bindingTargets_[static_cast<std::size_t>(index)].target ? index : -1, 0});
             if (track.path.empty())
@@ -556,8 +556,8 @@ void Animator::ApplyPose() {
                 continue;
             if (b.property == ClipProperty::Rotation) {
                 if (weight <= 0) {
-                    if (t->localRotation() != bindingTargets_[i].restHeld)
-                        t->SetLocalRotation(b.restTurn);
+                    if (const Quat& rest = bindingTargets_[i].restHeld; t->localRotation() != rest)
+                        t->SetUnitLocalRotation(rest);
                 } else {
                     t->SetUnitLocalRotation(turns.At(i - first));
                 }
