@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/animator_manager.h"
+#include "engine/anim/unit_turns.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -47,6 +48,15 @@ Vec4 SlotOf(const Vec3& vector) {
 // Time into a clip at a normalised state time.
 float ClipTimeAt(const AnimationClip& clip, float normalized) {
     return clip.LocalTime(normalized * clip.length());
+}
+
+// The turn a pose hands a part that its clips turn, before it is made unit: the clips' weighted sum, filled up to a
+// whole weight with the part's rest.
+Quat PosedTurn(const Quat& sum, float weight, const Vec4& restSlot) {
+    Quat rest = TurnOf(restSlot);
+    if (glm::dot(sum, rest) < 0)
+        rest = -rest;
+    return sum + rest * std::max(0.0f, 1.0f - weight);
 }
 
 }  // namespace
@@ -170,9 +180,9 @@ void Animator::BindParts() {
                 }
                 // The very steps ApplyPose takes for a part that no clip moves, so passing over one that already
                 // stands so changes nothing.
-                b.restTurn = glm::normalize(Quat(0, 0, 0, 0) + restRotation * 1.0f);
+                const Quat restTurn = glm::normalize(Quat(0, 0, 0, 0) + restRotation * 1.0f);
                 bindings_.push_back(b);
-                bindingTargets_.push_back({Ref<SceneTransform>(target), glm::normalize(b.restTurn)});
+                bindingTargets_.push_back({Ref<SceneTransform>(target), glm::normalize(restTurn)});
             }
             cb.tracks.push_back({bindingTargets_[static_cast<std::size_t>(index)].target ? index : -1, 0});
             if (track.path.empty())
@@ -522,34 +532,41 @@ void Animator::HoldTargets() {
 
 void Animator::ApplyPose() {
     HoldTargets();
-    for (std::size_t i = 0; i < bindings_.size(); ++i) {
-        Binding& b = bindings_[i];
-        const float weight = b.weight;
-        const Vec4 summed = b.sum;
-        b.weight = 0;
-        b.sum = Vec4(0.0f);
-        SceneTransform* t = b.held != nullptr ? b.held : bindingTargets_[i].target.get();
-        if (t == nullptr)
-            continue;
-        float missing = std::max(0.0f, 1.0f - weight);
-        if (b.property == ClipProperty::Rotation) {
-            if (weight <= 0) {
-                if (t->localRotation() != bindingTargets_[i].restHeld)
-                    t->SetLocalRotation(b.restTurn);
+    // A block of bindings at a time, the turns are made unit side by side before any is handed on: the two
+    // normalisations of each (the sum's, then the one the part's setter would make) are most of what a turned part
+    // costs, and one at a time each waits on its square root and division.
+    UnitTurns turns;
+    for (std::size_t first = 0; first < bindings_.size(); first += UnitTurns::kCount) {
+        const std::size_t end = std::min(bindings_.size(), first + UnitTurns::kCount);
+        for (std::size_t i = first; i < end; ++i) {
+            const Binding& b = bindings_[i];
+            if (b.property == ClipProperty::Rotation)
+                turns.Set(i - first, PosedTurn(TurnOf(b.sum), b.weight, b.rest));
+        }
+        turns.Normalize();
+        turns.Normalize();
+        for (std::size_t i = first; i < end; ++i) {
+            Binding& b = bindings_[i];
+            const float weight = b.weight;
+            const Vec4 summed = b.sum;
+            b.weight = 0;
+            b.sum = Vec4(0.0f);
+            SceneTransform* t = b.held != nullptr ? b.held : bindingTargets_[i].target.get();
+            if (t == nullptr)
                 continue;
-            }
-            const Quat sum = TurnOf(summed);
-            Quat rest = TurnOf(b.rest);
-            if (glm::dot(sum, rest) < 0)
-                rest = -rest;
-            Quat q = sum + rest * missing;
-            t->SetLocalRotation(glm::normalize(q));
-        } else {
-            // Clips move a part by an offset from where it rests, so a rig keeps its own proportions.
-            if (b.property == ClipProperty::Position)
+            if (b.property == ClipProperty::Rotation) {
+                if (weight <= 0) {
+                    if (const Quat& rest = bindingTargets_[i].restHeld; t->localRotation() != rest)
+                        t->SetUnitLocalRotation(rest);
+                } else {
+                    t->SetUnitLocalRotation(turns.At(i - first));
+                }
+            } else if (b.property == ClipProperty::Position) {
+                // Clips move a part by an offset from where it rests, so a rig keeps its own proportions.
                 t->SetLocalPosition(VectorOf(b.rest) + VectorOf(summed));
-            else
-                t->SetLocalScale(VectorOf(summed) + VectorOf(b.rest) * missing);
+            } else {
+                t->SetLocalScale(VectorOf(summed) + VectorOf(b.rest) * std::max(0.0f, 1.0f - weight));
+            }
         }
     }
 }

@@ -129,9 +129,9 @@ private:
         float normalized = 0;  // for a looping state, the fraction of the pass under way
         int loops = 0;         // whole passes a looping state has played
     };
-    // What posing reads and writes of a part every frame, in 64 bytes, a cache line's size (the row is not aligned to
-    // lines, so one binding may straddle two): a crowd's animators walk thousands of these a frame, and the rest of a
-    // part's binding (below) is read far less often.
+    // What posing reads and writes of a part every frame, in 48 bytes, less than a cache line (the row is not aligned
+    // to lines, so one binding may straddle two): a crowd's animators walk thousands of these a frame, and the rest of
+    // a part's binding (below) is read far less often.
     struct Binding {
         // The target read straight while the shape below this object stands as when it was found (see heldShape_);
         // nullptr for a target found outside this object, read through its handle each time.
@@ -143,15 +143,13 @@ private:
         Vec4 sum{0.0f};
         // Where the part rested when bound: its turn as a quaternion, or its position or scale.
         Vec4 rest{0.0f, 0.0f, 0.0f, 1.0f};
-        // What a pose in which no clip turns the part hands it; most such parts already stand so (see
-        // BindingTarget::restHeld), and are passed over.
-        Quat restTurn{1, 0, 0, 0};
     };
-    static_assert(sizeof(Binding) <= 64, "a binding read every frame fits a cache line's size");
+    static_assert(sizeof(Binding) <= 48, "four bindings read every frame fill three cache lines");
     // The rest of a binding, beside it in bindingTargets_.
     struct BindingTarget {
         Ref<SceneTransform> target;
-        // What a part then holds after it was handed restTurn.
+        // The turn, made unit, that a pose in which no clip turns the part hands it: the rest taken through the same
+        // sums and normalisations as a clip's turn. Most such parts already stand so, and are passed over.
         Quat restHeld{1, 0, 0, 0};
     };
     // Per track of a clip: its binding (-1 when the part is missing) and the pair of keys it was last sampled

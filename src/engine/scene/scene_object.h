@@ -65,6 +65,9 @@ public:
     Vec3 localEulerAngles() const;  // degrees
     void SetLocalPosition(Vec3 position);
     void SetLocalRotation(Quat rotation);
+    // A turn already made unit as SetLocalRotation makes one (glm::normalize), taken as it is; a rig posing many
+    // parts makes their turns unit side by side.
+    void SetUnitLocalRotation(Quat unitRotation);
     void SetLocalScale(Vec3 scale);
     void SetLocalEulerAngles(Vec3 degrees);
 

@@ -154,7 +154,9 @@ void SceneTransform::SetLocalPosition(Vec3 position) {
     MarkDirty();
 }
 void SceneTransform::SetLocalRotation(Quat rotation) {
-    rotation = glm::normalize(rotation);
+    SetUnitLocalRotation(glm::normalize(rotation));
+}
+void SceneTransform::SetUnitLocalRotation(Quat rotation) {
     if (rotation == localRotation_)
         return;
     localRotation_ = rotation;

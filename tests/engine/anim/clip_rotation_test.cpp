@@ -4,15 +4,12 @@
 #include <vector>
 
 #include "engine/anim/animation_clip.h"
+#include "engine/anim/same_bits.h"
 #include "engine/core/rotation.h"
 
 using namespace engine;
 
 namespace {
-
-bool SameBits(const Quat& a, const Quat& b) {
-    return std::memcmp(&a, &b, sizeof(Quat)) == 0;
-}
 
 // A clip samples its rotations through turns it works out when it is made; every sample between two keys must be
 // the very rotation a blend from scratch gives, or posed parts would drift from what they showed before.
