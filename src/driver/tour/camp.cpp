@@ -311,9 +311,10 @@ void Tour::CampBuildings() {
         WaitUntil(
             *driver, [&] { return armoury.hasArmouryFullResource() && armoury.armouryFullResource().value; }, 8);
         Shot(*driver, "camp_armoury_upgrade", smithy);
-        // An ingot caught on its way past the furnace's mouth, half-way through its glow: the hero steps nearer, on
-        // the furnace's side, so that the mouth and the troughs fill the middle of the view.
-        FrameInCamp(*driver, {smithy}, forge + engine::Vec3{-0.5f, 0, -4.8f}, 1);
+        // An ingot caught on its way past the furnace's mouth, half-way through its glow: the hero steps over to
+        // the smithy's right, so that the smithy stands left of the middle with its mouth and troughs turned to the
+        // view, apart from the upgrade's picture straight before it.
+        FrameInCamp(*driver, {smithy}, forge + engine::Vec3{2.0f, 0, -4.5f}, 1);
         if (WaitUntil(
                 *driver, [&] { return HotIngot(*driver) != nullptr; }, 20))
             TakeInSight(*driver, "camp_armoury_hot_ingot", {.what = "the glowing ingot", .object = HotIngot(*driver)});
