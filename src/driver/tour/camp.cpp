@@ -418,15 +418,16 @@ void Tour::CampBuildings() {
     Finish(*driver, "camp buildings");
 }
 
-// A bot that takes its swords from the armoury after its upgrade carries the better metal: the hero waits before
-// the smithy beside the row of boxes where the bots take them, and the next bot armed there is caught as the
-// sparkle of its new blades bursts round it, the iron boxes and the smithy behind it.
+// A bot that takes its swords from the armoury after its upgrade carries the better metal: the hero waits a few
+// steps left of the row of boxes where the bots take them, so that the smithy stands at the side of the view rather
+// than in the middle as in the forge's pictures and the guide arrow at his feet points away from the bot, and the
+// next bot armed there is caught as the sparkle of its new blades bursts round it by the iron boxes.
 void Tour::UpgradedSwordBearer(Driver& driver) {
     GameContext& game = driver.game()->contexts().game;
     const engine::SceneObject* pickup = Find(driver, "Base/Armoury/Pickup");
     if (pickup == nullptr)
         return (void)Miss("camp_bot_upgraded_sword", "the armoury has no point where the bots take their swords");
-    WalkPath(driver, pickup->transform().position() + engine::Vec3{0, 0, -2.6f}, 6);
+    WalkPath(driver, pickup->transform().position() + engine::Vec3{-2.2f, 0, -1.6f}, 6);
     driver.RunFrames(30);
     const auto upgraded = [](GameEntity bot) {
         return bot.isAlive() && bot.isBotWithTwoSwords() && bot.hasWeaponLevel() && bot.weaponLevel().value >= 1;
