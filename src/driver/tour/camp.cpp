@@ -311,10 +311,9 @@ void Tour::CampBuildings() {
         WaitUntil(
             *driver, [&] { return armoury.hasArmouryFullResource() && armoury.armouryFullResource().value; }, 8);
         Shot(*driver, "camp_armoury_upgrade", smithy);
-        // An ingot caught on its way past the furnace's mouth, half-way through its glow: the hero steps over to
-        // the smithy's right, so that the smithy stands left of the middle with its mouth and troughs turned to the
-        // view, apart from the upgrade's picture straight before it.
-        FrameInCamp(*driver, {smithy}, forge + engine::Vec3{2.0f, 0, -4.5f}, 1);
+        // An ingot caught on its way past the furnace's mouth, half-way through its glow: the hero steps nearer, on
+        // the furnace's side, so that the mouth and the troughs fill the middle of the view.
+        FrameInCamp(*driver, {smithy}, forge + engine::Vec3{-0.5f, 0, -4.8f}, 1);
         if (WaitUntil(
                 *driver, [&] { return HotIngot(*driver) != nullptr; }, 20))
             TakeInSight(*driver, "camp_armoury_hot_ingot", {.what = "the glowing ingot", .object = HotIngot(*driver)});
@@ -418,16 +417,15 @@ void Tour::CampBuildings() {
     Finish(*driver, "camp buildings");
 }
 
-// A bot that takes its swords from the armoury after its upgrade carries the better metal: the hero waits a few
-// steps left of the row of boxes where the bots take them, so that the smithy stands at the side of the view rather
-// than in the middle as in the forge's pictures and the guide arrow at his feet points away from the bot, and the
-// next bot armed there is caught as the sparkle of its new blades bursts round it by the iron boxes.
+// A bot that takes its swords from the armoury after its upgrade carries the better metal: the hero waits before
+// the smithy beside the row of boxes where the bots take them, and the next bot armed there is caught as the
+// sparkle of its new blades bursts round it, the iron boxes and the smithy behind it.
 void Tour::UpgradedSwordBearer(Driver& driver) {
     GameContext& game = driver.game()->contexts().game;
     const engine::SceneObject* pickup = Find(driver, "Base/Armoury/Pickup");
     if (pickup == nullptr)
         return (void)Miss("camp_bot_upgraded_sword", "the armoury has no point where the bots take their swords");
-    WalkPath(driver, pickup->transform().position() + engine::Vec3{-2.2f, 0, -1.6f}, 6);
+    WalkPath(driver, pickup->transform().position() + engine::Vec3{0, 0, -2.6f}, 6);
     driver.RunFrames(30);
     const auto upgraded = [](GameEntity bot) {
         return bot.isAlive() && bot.isBotWithTwoSwords() && bot.hasWeaponLevel() && bot.weaponLevel().value >= 1;
