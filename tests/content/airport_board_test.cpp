@@ -32,7 +32,7 @@ engine::Rect TextOnScreen(const engine::UiText& text, const engine::Canvas& canv
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-TEST(AirportBoard, TheBombsAndTheReloadStandInOneRowUnderTheGlider) {
+TEST(AirportBoard, TheBombsAndTheReloadStandInOneRowAboveTheGlider) {
     std::unique_ptr<playtest::Driver> started;
     ASSERT_NO_FATAL_FAILURE(driver_test::IntoFirstCampOnScreen(started, 540, 960));
     ASSERT_NO_FATAL_FAILURE(driver_test::RestartOnRow(*started, {.row = 4, .heroLevel = 5}, true));
@@ -68,11 +68,12 @@ TEST(AirportBoard, TheBombsAndTheReloadStandInOneRowUnderTheGlider) {
     const float middle = reload.y + reload.height * 0.5f, countMiddle = count.y + count.height * 0.5f;
     EXPECT_LT(std::abs(middle - countMiddle), reload.height * 0.25f) << "the bombs and the reload share a row";
     EXPECT_FALSE(engine::Overlaps(reload, count)) << "and stand apart in it";
-    // The glider's seat over its pedestal shows above the board's top (screen y grows upwards).
+    // The board stands behind the hangar: the glider's seat over its pedestal shows below the board's foot
+    // (screen y grows upwards), not under the board.
     const std::optional<engine::Rect> whole = engine::WorldCanvasScreenRect(*board, *camera);
     ASSERT_TRUE(whole);
     const engine::Vec3 glider = camera->WorldToScreenPoint(airport->elytraModel->position());
-    EXPECT_GT(glider.y, whole->y + whole->height) << "the glider stands clear above the board";
+    EXPECT_LT(glider.y, whole->y) << "the glider stands clear below the board";
 }
 
 }  // namespace

@@ -479,13 +479,13 @@ void Tour::HeroSwordEffects() {
     GameContext& game = driver->game()->contexts().game;
     // The armoury stands over its own zone and would hide the hero; its upgrade zone beside it is in the open.
     if (BuyArmouryUpgrade(*driver)) {
-        // The swords rise for most of a second; the picture catches them half way up, the hero turned away from
-        // the camera by a quick step ahead off the zone, clear of the rock beside it, so that his new blade shows
-        // raised along his side, point and guard, rather than standing up in front of him like a post, and the
-        // armoury's count does not lie across him: with the armoury gone from the view its count goes too.
+        // The swords rise for most of a second; the picture catches them half way up, the hero turned side on to
+        // the camera by a quick step off the zone towards the shore, so that his new blade shows its flat, fuller
+        // and guard rather than its edge like a post, and the zone's pad and the armoury's count are out of the
+        // view, apart from the upgrade zone's own picture.
         const auto start = driver->game()->heroPosition();
         if (start)
-            Walk(*driver, *start + engine::Vec3{0.3f, 0, 2.0f}, 0.4f, 0.45);
+            Walk(*driver, *start + engine::Vec3{2.0f, 0, 0.6f}, 0.4f, 0.45);
         driver->LiftFinger();
         driver->RunFrames(10);
         Shot(*driver, "hero_big_swords", HeroSubject(*driver));

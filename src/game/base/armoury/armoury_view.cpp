@@ -28,6 +28,10 @@ namespace {
 constexpr engine::Color kQuenchedColour{255.0f / 255, 148.0f / 255, 0.0f, 172.0f / 255};
 constexpr engine::Color kCooledColour{132.0f / 255, 132.0f / 255, 132.0f / 255, 1.0f};
 constexpr float kRequestGap = 0.05f;
+// A silver ingot is small beside the smithy: the one in the fire swells as it heats, so that its glow reads from the
+// camp's high camera, and shrinks back to the size of the store's ingots once the first bath has quenched it.
+constexpr float kHotIngotSwell = 1.9f;
+const engine::Vec3 kIngotSize{1.0f};
 constexpr const char* kUpgradeZoneKey = "ArmoryUpgrade";
 
 void SetShown(engine::SceneObject* object, bool shown) {
@@ -320,6 +324,8 @@ void ArmouryView::BuildSequence() {
         const float d = 0.9f * moveIngotToEndDuration * timeScale_;
         if (auto* end = endIngotMovePoint.get())
             engine::tweens::Move(tweens(), *ingot_, end->position(), d, moveIngotToEndEase);
+        engine::tweens::Scale(tweens(), *ingot_, kIngotSize * kHotIngotSwell, d, moveIngotToEndEase)
+            .SetLink(engine::Ref<engine::Object>(&ingot_->object()));
         // It heats up on the way: its colour runs through the gradient over the same time and ease.
         engine::Ref<engine::render::MeshRenderer> look(ingot_->object().GetBehaviour<engine::render::MeshRenderer>());
         engine::tweens::Gradient(
@@ -353,6 +359,8 @@ void ArmouryView::BuildSequence() {
         if (ingot_ == nullptr)
             return;
         JumpOnce(*ingot_, toSecondWater);
+        engine::tweens::Scale(tweens(), *ingot_, kIngotSize, toSecondWater.duration * timeScale_, toSecondWater.ease)
+            .SetLink(engine::Ref<engine::Object>(&ingot_->object()));
         engine::SceneObject* ingot = &ingot_->object();
         tweens().DelayedCall(
             toSecondWater.duration * timeScale_,
@@ -365,6 +373,7 @@ void ArmouryView::BuildSequence() {
             return;
         ingot_->object().SetActive(false);
         ingot_->SetLocalPosition(ingotSlot_);
+        ingot_->SetLocalScale(kIngotSize);
         ColourOf(&ingot_->object(), {1, 1, 1, 1});
         GlowOf(&ingot_->object(), 0.0f);
     });

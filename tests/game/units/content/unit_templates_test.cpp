@@ -1,4 +1,7 @@
 // The shipped unit templates load in the real game, draw their box model, animate, and become units.
+#include <algorithm>
+#include <vector>
+
 #include "core/app/app_run.h"
 #include "core/configs/game_config.h"
 #include "core/views/instance_heap.h"
@@ -6,6 +9,7 @@
 #include "engine/ecs/members.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/model_asset.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/time/frame_clock.h"
 #include "engine/time/random.h"
@@ -189,6 +193,44 @@ TEST(UnitTemplatesTest, InTheGameAnEnemyStrikesAnAllyDownAndTheBattleEnds) {
     for (int frame = 0; frame < 60; ++frame)
         app->RunFrame();
     EXPECT_TRUE(foe.isMoveStateGoingToWaitPoint() || foe.isMoveStateOnWaitPoint());
+}
+
+// A bot's swords tell its weapon level from the camp's camera: each level draws them longer than the one before,
+// the first better metal by far, each in a metal of its own.
+TEST(UnitTemplatesTest, EachWeaponLevelDrawsABotsSwordsBiggerInAMetalOfTheirOwn) {
+    auto app = BootPastTheFirstLoad("unit-sword-levels");
+    ASSERT_TRUE(app);
+    engine::World& world = app->runtime().world();
+    AddInstanceHeap(world);
+    engine::SceneObject& copy = world.service<engine::SceneLoader>().Instantiate(
+        app->runtime().resources().Template("units/bot_warrior"), {0, 0, -20}, engine::Quat(1, 0, 0, 0));
+    Unit* view = copy.GetBehaviour<Unit>();
+    RequestUnit(app->contexts().game, *view, 0);
+    app->RunFrame();
+    GameEntity bot = view->gameEntity();
+    ASSERT_TRUE(bot.isAlive() && bot.isWarrior());
+    int swords = 0;
+    for (const auto& weapon : view->weapons) {
+        if (!weapon || !weapon->meshRenderer || !weapon->meshRenderer->model())
+            continue;
+        ++swords;
+        SCOPED_TRACE(weapon->object().name());
+        std::vector<float> lengths;
+        std::vector<engine::Color> metals;
+        for (int level = 0; level <= 4; ++level) {
+            bot.ReplaceWeaponLevel(level);
+            app->RunFrame();
+            lengths.push_back(weapon->meshRenderer->model()->bounds().size().y *
+                              weapon->meshRenderer->transform().localScale().y);
+            const engine::Color metal = weapon->meshRenderer->material()->tint();
+            EXPECT_EQ(std::ranges::find(metals, metal), metals.end()) << "level " << level << " has its own metal";
+            metals.push_back(metal);
+        }
+        EXPECT_GT(lengths[1], 1.3f * lengths[0]) << "the first metal past wood is a third longer, or more";
+        for (std::size_t level = 1; level < lengths.size(); ++level)
+            EXPECT_GT(lengths[level], 1.1f * lengths[level - 1]) << "level " << level << " is a tenth longer, or more";
+    }
+    EXPECT_GT(swords, 0);
 }
 
 // The aura's end dims a bot's glow from where it stands: swords that never glowed stay dark, and a glowing body

@@ -1,0 +1,65 @@
+// The ingot the smithy forges swells as it heats, so that the hot metal reads from the camp's camera, and goes
+// back to its slot in the store at the store's size.
+
+#include <gtest/gtest.h>
+
+#include "driver/driver.h"
+#include "driver/tour/tour_helpers.h"
+#include "ecs/generated/components.h"
+#include "engine/ecs/members.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "game/base/armoury/armoury_view.h"
+#include "game/base/bot_spawn/building_rules.h"
+#include "root/driver_test_support.h"
+
+namespace {
+
+// How much of its heat an ingot has taken on, from its colour along the smithy's gradient: 0 cold, 1 hottest.
+float Heat(const ArmouryView& smithy, const engine::SceneObject& ingot) {
+    const auto* look = ingot.GetBehaviourInChildren<engine::render::MeshRenderer>(true);
+    const engine::render::Material* material = look != nullptr ? look->drawnMaterial() : nullptr;
+    if (material == nullptr)
+        return 0.0f;
+    const float cold = smithy.gradient.keys().front().color.g, hot = smithy.gradient.keys().back().color.g;
+    return (cold - material->color().g) / (cold - hot);
+}
+
+TEST(HotIngot, TheIngotInTheFireSwellsAndComesBackToTheStoreAtItsSize) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    driver_test::StartOnRow(driver, {.row = 4, .heroLevel = 5, .silver = 100});
+    GameContext& game = driver.game()->contexts().game;
+    const auto armouries = Members(game, GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::Bounds}));
+    ASSERT_FALSE(armouries.empty());
+    GameEntity armoury = armouries.front();
+    ASSERT_TRUE(playtest::tour::PayInto(driver, armoury, [&] { return base_buildings::Bought(armoury); }));
+    const auto* smithy = driver.runtime()->world().FindBehaviour<ArmouryView>(true);
+    ASSERT_NE(smithy, nullptr);
+    ASSERT_FALSE(smithy->gradient.empty());
+
+    // The first ingot to glow near its hottest, and how big it is drawn then beside one still in the store.
+    engine::SceneObject* hot = nullptr;
+    float cold = 0.0f;
+    for (int frame = 0; frame < 30 * 60 && hot == nullptr; ++frame) {
+        driver.RunFrames(1);
+        for (const engine::Ref<engine::SceneObject>& ingot : smithy->silverViews)
+            if (ingot && ingot->activeInHierarchy() && Heat(*smithy, *ingot) > 0.8f)
+                hot = ingot.get();
+    }
+    ASSERT_NE(hot, nullptr) << "an ingot went through the fire";
+    for (const engine::Ref<engine::SceneObject>& ingot : smithy->silverViews)
+        if (ingot && ingot.get() != hot && ingot->activeInHierarchy())
+            cold = ingot->transform().localScale().x;
+    ASSERT_GT(cold, 0.0f) << "other ingots wait in the store";
+    EXPECT_GT(hot->transform().localScale().x, 1.5f * cold) << "the hot ingot is drawn well bigger than a cold one";
+
+    // Once forged it leaves the view and waits in its slot at the store's size, however often the smithy works.
+    for (int frame = 0; frame < 10 * 60 && hot->activeSelf(); ++frame)
+        driver.RunFrames(1);
+    ASSERT_FALSE(hot->activeSelf()) << "the forged ingot leaves the store";
+    EXPECT_FLOAT_EQ(hot->transform().localScale().x, cold);
+}
+
+}  // namespace
