@@ -782,9 +782,28 @@ void Tour::BladeFury(Driver& driver, campaign::CampaignBot& bot) {
         return (void)Miss("blade_fury", "the hero was in the warden's form, which would hide him in the whirl");
     // The hero goes back to the fight, and fires the ability there once it is charged.
     auto ready = [&] { return Tappable(driver, "AbilityButton/Face"); };
+    // Charged, its circles pulse out one after another, each fading as it grows: the picture waits for the
+    // outermost one to stand well out round the button while it is still bright, not for a moment between pulses
+    // when only the faint ends of the rings show.
+    const auto outerRingOut = [&] {
+        const engine::SceneObject* ring = Find(driver, "AbilityButton/Circles/Ring3");
+        const auto* image = ring != nullptr ? ring->GetBehaviour<engine::UiImage>() : nullptr;
+        return image != nullptr && ring->activeInHierarchy() && ring->transform().localScale().x > kRingStandsOut &&
+               image->color.a > kRingStillBright;
+    };
+    // The charged button is pictured the first time its circles stand out, on the way to the fight, rather than
+    // in the frame of the fury it is about to fire, which has a picture of its own.
+    bool chargedShot = false;
+    const auto pictureCharged = [&] {
+        const PictureSubject button{.what = "the charged ability button", .object = Find(driver, "AbilityButton/Face")};
+        if (chargedShot || !ready() || !outerRingOut() || !InSight(driver, button))
+            return;
+        chargedShot = TakeInSight(driver, "ability_button_charged", button);
+    };
     PlayUntil(
         driver, bot,
         [&] {
+            pictureCharged();
             const Sight sight = See(driver);
             if (!sight.hero || sight.enemies.empty())
                 return true;
@@ -800,21 +819,14 @@ void Tour::BladeFury(Driver& driver, campaign::CampaignBot& bot) {
             buttons += " " + path;
         return (void)Miss("blade_fury", "the ability button never became ready; tappable:" + buttons);
     }
-    // Charged, its circles pulse out one after another, each fading as it grows: the picture waits for the
-    // outermost one to stand well out round the button while it is still bright, not for a moment between pulses
-    // when only the faint ends of the rings show.
-    const auto outerRingOut = [&] {
-        const engine::SceneObject* ring = Find(driver, "AbilityButton/Circles/Ring3");
-        const auto* image = ring != nullptr ? ring->GetBehaviour<engine::UiImage>() : nullptr;
-        return image != nullptr && ring->activeInHierarchy() && ring->transform().localScale().x > kRingStandsOut &&
-               image->color.a > kRingStillBright;
-    };
-    // Settled first, as every picture is, so that the wait for the ring is the last thing before it is taken.
-    Settle(driver);
-    driver.RunFrames(20);
-    WaitUntil(driver, outerRingOut, 3);
-    TakeInSight(driver, "ability_button_charged",
-                {.what = "the charged ability button", .object = Find(driver, "AbilityButton/Face")});
+    // A button charged only at the fight, or whose circles never stood out on the way, is pictured there.
+    if (!chargedShot) {
+        Settle(driver);
+        driver.RunFrames(20);
+        WaitUntil(driver, outerRingOut, 3);
+        TakeInSight(driver, "ability_button_charged",
+                    {.what = "the charged ability button", .object = Find(driver, "AbilityButton/Face")});
+    }
     Tap(driver, "AbilityButton/Face", "blade_fury");
     if (!WaitUntil(
             driver, [&] { return InBladeFury(driver.game()->contexts().game); }, 3))
