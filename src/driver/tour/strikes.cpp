@@ -75,9 +75,26 @@ constexpr int kSparksFlownOut = 7;
 // would hide it, and still over the camp, before the camera turns to follow it.
 constexpr float kTntOffTheCatapult = 1.5f;
 
+// How many frames the thrown block is followed up over the field before its picture, at most.
+constexpr int kTntRising = 8;
+
+// The share of the view's height, from its bottom, below which the hero is at the foot of the view.
+constexpr float kFootOfView = 0.12f;
+
 // How far short of the nearest enemy the hero stops to look at the TNT's offer, in metres: near enough that the
 // enemies come at him, so the offer is pictured in a fight the TNT would end, not on bare ground.
 constexpr float kOfferStandOff = 4.5f;
+
+// Whether the hero's model stands clear of the foot of the view, as the camera turns away from him.
+bool HeroAboveFoot(Driver& driver) {
+    const engine::Camera* camera = PictureCamera(driver.game()->runtime().world());
+    const PictureSubject hero = HeroSubject(driver);
+    if (camera == nullptr || hero.object == nullptr)
+        return false;
+    // The screen counts up from its bottom edge.
+    const auto rect = ScreenRectOf(*hero.object, *camera);
+    return rect && rect->y > driver.runtime()->screenSize().y * kFootOfView;
+}
 
 // Whether the warden's model shows while its hit flicker is lit.
 bool WardenFlickerLit(Driver& driver) {
@@ -200,6 +217,10 @@ void Tour::StrikeZonesAndWarden() {
         const PictureSubject thrown{.what = "the TNT thrown from the zone",
                                     .object = block != nullptr ? &block->object() : nullptr};
         if (WaitUntil(*driver, offTheCatapult, 3)) {
+            // The camera turns to follow the block at once: a few frames on, the block has risen to the middle of
+            // the view over the field it flies at, the hero still in his zone at the foot of the view.
+            for (int i = 0; i < kTntRising && HeroAboveFoot(*driver); ++i)
+                driver->RunFrames(1);
             if (!InSight(*driver, HeroSubject(*driver)))
                 Miss("strike_zone_tnt", "the hero in the zone was out of sight as the TNT flew off");
             TakeInSight(*driver, "strike_zone_tnt", thrown);
