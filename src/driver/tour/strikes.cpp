@@ -75,9 +75,26 @@ constexpr int kSparksFlownOut = 7;
 // would hide it, and still over the camp, before the camera turns to follow it.
 constexpr float kTntOffTheCatapult = 1.5f;
 
+// How many frames the thrown block is followed up over the field before its picture, at most.
+constexpr int kTntRising = 8;
+
+// The share of the view's height, from its bottom, below which the hero is at the foot of the view.
+constexpr float kFootOfView = 0.12f;
+
 // How far short of the nearest enemy the hero stops to look at the TNT's offer, in metres: near enough that the
 // enemies come at him, so the offer is pictured in a fight the TNT would end, not on bare ground.
 constexpr float kOfferStandOff = 4.5f;
+
+// Whether the hero's model stands clear of the foot of the view, as the camera turns away from him.
+bool HeroAboveFoot(Driver& driver) {
+    const engine::Camera* camera = PictureCamera(driver.game()->runtime().world());
+    const PictureSubject hero = HeroSubject(driver);
+    if (camera == nullptr || hero.object == nullptr)
+        return false;
+    // The screen counts up from its bottom edge.
+    const auto rect = ScreenRectOf(*hero.object, *camera);
+    return rect && rect->y > driver.runtime()->screenSize().y * kFootOfView;
+}
 
 // Whether the warden's model shows while its hit flicker is lit.
 bool WardenFlickerLit(Driver& driver) {
@@ -200,6 +217,10 @@ void Tour::StrikeZonesAndWarden() {
         const PictureSubject thrown{.what = "the TNT thrown from the zone",
                                     .object = block != nullptr ? &block->object() : nullptr};
         if (WaitUntil(*driver, offTheCatapult, 3)) {
+            // The camera turns to follow the block at once: a few frames on, the block has risen to the middle of
+            // the view over the field it flies at, the hero still in his zone at the foot of the view.
+            for (int i = 0; i < kTntRising && HeroAboveFoot(*driver); ++i)
+                driver->RunFrames(1);
             if (!InSight(*driver, HeroSubject(*driver)))
                 Miss("strike_zone_tnt", "the hero in the zone was out of sight as the TNT flew off");
             TakeInSight(*driver, "strike_zone_tnt", thrown);
@@ -782,9 +803,28 @@ void Tour::BladeFury(Driver& driver, campaign::CampaignBot& bot) {
         return (void)Miss("blade_fury", "the hero was in the warden's form, which would hide him in the whirl");
     // The hero goes back to the fight, and fires the ability there once it is charged.
     auto ready = [&] { return Tappable(driver, "AbilityButton/Face"); };
+    // Charged, its circles pulse out one after another, each fading as it grows: the picture waits for the
+    // outermost one to stand well out round the button while it is still bright, not for a moment between pulses
+    // when only the faint ends of the rings show.
+    const auto outerRingOut = [&] {
+        const engine::SceneObject* ring = Find(driver, "AbilityButton/Circles/Ring3");
+        const auto* image = ring != nullptr ? ring->GetBehaviour<engine::UiImage>() : nullptr;
+        return image != nullptr && ring->activeInHierarchy() && ring->transform().localScale().x > kRingStandsOut &&
+               image->color.a > kRingStillBright;
+    };
+    // The charged button is pictured the first time its circles stand out, on the way to the fight, rather than
+    // in the frame of the fury it is about to fire, which has a picture of its own.
+    bool chargedShot = false;
+    const auto pictureCharged = [&] {
+        const PictureSubject button{.what = "the charged ability button", .object = Find(driver, "AbilityButton/Face")};
+        if (chargedShot || !ready() || !outerRingOut() || !InSight(driver, button))
+            return;
+        chargedShot = TakeInSight(driver, "ability_button_charged", button);
+    };
     PlayUntil(
         driver, bot,
         [&] {
+            pictureCharged();
             const Sight sight = See(driver);
             if (!sight.hero || sight.enemies.empty())
                 return true;
@@ -800,21 +840,14 @@ void Tour::BladeFury(Driver& driver, campaign::CampaignBot& bot) {
             buttons += " " + path;
         return (void)Miss("blade_fury", "the ability button never became ready; tappable:" + buttons);
     }
-    // Charged, its circles pulse out one after another, each fading as it grows: the picture waits for the
-    // outermost one to stand well out round the button while it is still bright, not for a moment between pulses
-    // when only the faint ends of the rings show.
-    const auto outerRingOut = [&] {
-        const engine::SceneObject* ring = Find(driver, "AbilityButton/Circles/Ring3");
-        const auto* image = ring != nullptr ? ring->GetBehaviour<engine::UiImage>() : nullptr;
-        return image != nullptr && ring->activeInHierarchy() && ring->transform().localScale().x > kRingStandsOut &&
-               image->color.a > kRingStillBright;
-    };
-    // Settled first, as every picture is, so that the wait for the ring is the last thing before it is taken.
-    Settle(driver);
-    driver.RunFrames(20);
-    WaitUntil(driver, outerRingOut, 3);
-    TakeInSight(driver, "ability_button_charged",
-                {.what = "the charged ability button", .object = Find(driver, "AbilityButton/Face")});
+    // A button charged only at the fight, or whose circles never stood out on the way, is pictured there.
+    if (!chargedShot) {
+        Settle(driver);
+        driver.RunFrames(20);
+        WaitUntil(driver, outerRingOut, 3);
+        TakeInSight(driver, "ability_button_charged",
+                    {.what = "the charged ability button", .object = Find(driver, "AbilityButton/Face")});
+    }
     Tap(driver, "AbilityButton/Face", "blade_fury");
     if (!WaitUntil(
             driver, [&] { return InBladeFury(driver.game()->contexts().game); }, 3))
