@@ -844,9 +844,11 @@ void Tour::BladeFury(Driver& driver, campaign::CampaignBot& bot) {
     if (!chargedShot) {
         Settle(driver);
         driver.RunFrames(20);
-        WaitUntil(driver, outerRingOut, 3);
-        TakeInSight(driver, "ability_button_charged",
-                    {.what = "the charged ability button", .object = Find(driver, "AbilityButton/Face")});
+        if (WaitUntil(driver, outerRingOut, 3))
+            TakeInSight(driver, "ability_button_charged",
+                        {.what = "the charged ability button", .object = Find(driver, "AbilityButton/Face")});
+        else
+            Miss("ability_button_charged", "the charged button's circles never stood out while still bright");
     }
     Tap(driver, "AbilityButton/Face", "blade_fury");
     if (!WaitUntil(
