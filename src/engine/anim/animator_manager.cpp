@@ -42,9 +42,11 @@ void AnimatorManager::Update(float scaledDelta, float unscaledDelta) {
             if (!a->Advance(a->unscaledTime ? unscaledDelta : scaledDelta))
                 continue;
             // Parts no camera sees are left as they stand; their time and events went on above.
-            if (a->Seen(*this))
+            if (a->Seen(*this)) {
                 a->Pose();
-            else
+                if (a->onPosed_)
+                    a->onPosed_(false);
+            } else
                 a->posed_ = false;
         } catch (const std::exception& error) {
             if (onError_)
@@ -80,8 +82,8 @@ void AnimatorManager::PoseThoseComingIntoView() {
         if (a == nullptr || a->posed_ || !a->Seen(*this))
             continue;
         a->Pose();
-        if (a->onLatePosed_)
-            a->onLatePosed_();
+        if (a->onPosed_)
+            a->onPosed_(true);
     }
 }
 
