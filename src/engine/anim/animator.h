@@ -111,11 +111,10 @@ public:
     void SetDrawnExtent(const Bounds& local);
     // Whether the parts show the pose of the current time (false while they were left unposed off screen).
     bool posed() const { return posed_; }
-    // Called each time the manager posed the parts, while their lines are still at hand: in its step, before the
-    // late pass (`late` false), or late in a frame once they came into view (`late` true). The rig that draws them
-    // copies them then, rather than find them pushed out by the rest of the frame.
-    using PosedHandler = std::function<void(bool late)>;
-    void SetPosedHandler(PosedHandler handler) { onPosed_ = std::move(handler); }
+    // Called after the manager posed the parts late in a frame, once they came into view; the rig that draws them
+    // copies them again then.
+    using PosedHandler = std::function<void()>;
+    void SetLatePosedHandler(PosedHandler handler) { onLatePosed_ = std::move(handler); }
 
 protected:
     void Awake() override;
@@ -215,7 +214,7 @@ private:
     bool movesOwnObject_ = false;  // a rule may read the object's own pose, so it is always posed
     bool posed_ = true;
     EventHandler onEvent_;
-    PosedHandler onPosed_;
+    PosedHandler onLatePosed_;
     AnimatorManager* manager_ = nullptr;
     bool bound_ = false;
 };

@@ -42,11 +42,9 @@ void AnimatorManager::Update(float scaledDelta, float unscaledDelta) {
             if (!a->Advance(a->unscaledTime ? unscaledDelta : scaledDelta))
                 continue;
             // Parts no camera sees are left as they stand; their time and events went on above.
-            if (a->Seen(*this)) {
+            if (a->Seen(*this))
                 a->Pose();
-                if (a->onPosed_)
-                    a->onPosed_(false);
-            } else
+            else
                 a->posed_ = false;
         } catch (const std::exception& error) {
             if (onError_)
@@ -82,8 +80,8 @@ void AnimatorManager::PoseThoseComingIntoView() {
         if (a == nullptr || a->posed_ || !a->Seen(*this))
             continue;
         a->Pose();
-        if (a->onPosed_)
-            a->onPosed_(true);
+        if (a->onLatePosed_)
+            a->onLatePosed_();
     }
 }
 

@@ -9,7 +9,7 @@ namespace engine::render {
 ModelRig::~ModelRig() {
     LetGoOfMarks();
     if (Animator* animator = animator_.get())
-        animator->SetPosedHandler(nullptr);
+        animator->SetLatePosedHandler(nullptr);
 }
 
 void ModelRig::Awake() {
@@ -34,18 +34,12 @@ void ModelRig::Awake() {
     }
     renderer_->pose().assign(parts.size(), PartPose{});
     changed_.assign(parts.size(), 1);
-    // An animator that woke first bound to parts that did not exist yet. In its step the parts are copied as soon
-    // as it posed them, while their lines are at hand, when this rig's late copy is due this frame anyway; that
-    // copy then reads only the parts others moved since, which marked themselves again. The animator may also leave
-    // the parts unposed while no camera could see the model, and pose them after the late copy, once they came
-    // into view: they are copied again then.
+    // An animator that woke first bound to parts that did not exist yet. It may leave the parts unposed while
+    // no camera could see the model, and then needs to hear when it posed them late in a frame.
     if (auto* animator = object().GetBehaviour<Animator>()) {
         animator_ = animator;
         animator->SetDrawnExtent(renderer_->model()->posedBounds());
-        animator->SetPosedHandler([this](bool late) {
-            if (late || (lateCopyDue_ && isActiveAndEnabled()))
-                ApplyPose();
-        });
+        animator->SetLatePosedHandler([this] { ApplyPose(); });
         animator->Rebind();
     }
 }

@@ -1,8 +1,7 @@
 #pragma once
 // Gives a box model's parts to the scene: one child object a part, named and nested as in the model, so clips can
-// move them by path like any other transform. The rig copies the parts' local poses into the renderer's part poses
-// as soon as its animator posed them, and again late in each frame, before drawing, for those moved since; the model
-// stays one draw.
+// move them by path like any other transform. Before drawing, the rig copies the parts' local poses into the
+// renderer's part poses; the model stays one draw.
 //
 // Promise: the part objects are made once, when the rig wakes on an object with a MeshRenderer that has a model;
 // they hold no renderer themselves. Moving a part object moves that part of the drawn model and those below it.
@@ -29,15 +28,13 @@ public:
     SceneTransform* part(int index) const;
     int partCount() const { return static_cast<int>(parts_.size()); }
 
-    // Copies the parts' local poses that changed into the renderer; every rig does it when its animator posed the
-    // parts, and late in each frame, before drawing.
+    // Copies the parts' local poses into the renderer; every rig does it late in each frame, before drawing.
     void ApplyPose();
 
     ~ModelRig() override;
 
 protected:
     void Awake() override;
-    void Start() override { lateCopyDue_ = true; }
     unsigned hooks() const override { return kLateUpdate; }
     void LateUpdate() override { ApplyPose(); }
 
@@ -65,7 +62,6 @@ private:
     std::uint64_t heldShape_ = 0;
     std::uint32_t poseResets_ = 0;
     bool partsRead_ = false;
-    bool lateCopyDue_ = false;  // started, so the world runs the late copy while this rig is active and enabled
     MeshRenderer* renderer_ = nullptr;
     Ref<Animator> animator_;  // the one that moves these parts, told the drawn extent
 };

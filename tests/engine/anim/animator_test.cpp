@@ -343,7 +343,7 @@ TEST_F(AnimatorTest, UnseenAnimatorKeepsTimeAndEventsAndIsPosedOnceSeen) {
     animator->SetDrawnExtent(Bounds{Vec3(0), Vec3(1)});
     int hits = 0, latePoses = 0;
     animator->SetEventHandler([&](const ClipEvent& e) { hits += e.name == "hit"; });
-    animator->SetPosedHandler([&](bool late) { latePoses += late; });
+    animator->SetLatePosedHandler([&] { ++latePoses; });
     const glm::mat4 elsewhere = glm::ortho(100.0f, 110.0f, -5.0f, 5.0f, -5.0f, 5.0f);
     const glm::mat4 here = glm::ortho(-5.0f, 5.0f, -5.0f, 5.0f, -5.0f, 5.0f);
     manager.AddView(elsewhere, LayerMask{~0U});
