@@ -330,12 +330,13 @@ void Tour::LionCompanion() {
         *driver, [&] { return Tappable(*driver, "ShopButton"); }, 5);
     if (!TakeAnimal(*driver, "Lion", "lion_companion"))
         return Finish(*driver, "lion companion");
-    // An animal calls out every 35 to 50 seconds while it goes along. The hero then walks a few steps towards the
-    // camera, past the starter stand, and stops; the lion, which keeps behind him, comes down after him onto open
-    // ground, its face and mane turned to the camera, rather than showing its back from above.
+    // An animal calls out every 35 to 50 seconds while it goes along. The hero then walks towards the camera, past
+    // the starter stand and far enough that the camp's pads and their labels drop to the top of the view, and
+    // stops; the lion, which keeps behind him, comes down after him onto open sand at his side, its face and mane
+    // turned to the camera, rather than showing its back from above.
     driver->RunFrames(8 * kFramesPerSecond);
     if (const auto hero = driver->game()->heroPosition())
-        WalkPath(*driver, *hero + engine::Vec3{1.0f, 0, -5.0f}, 3);
+        WalkPath(*driver, *hero + engine::Vec3{1.0f, 0, -9.0f}, 4);
     driver->LiftFinger();
     driver->RunFrames(kFramesPerSecond / 2);
     // The armoury's store count stands at the bottom of the view from there: the hero shifts a step or so until
