@@ -19,6 +19,11 @@ add_library(flagstead_warnings INTERFACE)
 target_compile_options(flagstead_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Werror -Wno-missing-field-initializers)
 
+# A multiply and an add are never fused into one rounding: the game's arithmetic then gives the same bits on every
+# target, with or without fused instructions, and the rigs' turns made unit in vector lanes keep the bits of one turn
+# at a time (engine/anim/unit_turns.h).
+add_compile_options(-ffp-contract=off)
+
 if(FLAGSTEAD_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   # The sanitizers' instrumentation makes GCC 12 report uninitialised reads inside the standard library (regex,

@@ -15,6 +15,9 @@
 #include "driver/driver.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
+#include "engine/particles/particle_effect.h"
+#include "engine/scene/scene_object.h"
+#include "game/units/animals/animal_views.h"
 #include "game/units/model/unit_services.h"
 #include "root/driver_test_support.h"
 
@@ -43,7 +46,22 @@ struct AllyKind {
     bool shoots = false;
     // An animal that helps in another way (or not at all) lands no blow, by its kind's rules.
     bool fights = true;
+    // The effect under the ally's own figure that flashes as it strikes, if its kind has one.
+    const char* strikeEffect = nullptr;
 };
+
+// Whether an ally of the kind shows its strike's effect in this frame: live particles under its figure.
+bool StrikeEffectShows(playtest::Driver& driver, const AllyKind& kind) {
+    for (GameEntity unit : Members(driver.game()->contexts().game, GameMatcher::Animal)) {
+        if (!kind.is(unit) || !unit.hasAnimalView() || !unit.animalView().value)
+            continue;
+        const engine::SceneTransform* effect = unit.animalView().value->transform().Find(kind.strikeEffect);
+        const auto* particles = effect != nullptr ? effect->object().GetBehaviour<engine::ParticleEffect>() : nullptr;
+        if (particles != nullptr && effect->object().activeInHierarchy() && particles->particleCount() > 0)
+            return true;
+    }
+    return false;
+}
 
 // Hears every hit request the moment it is complete, and credits the kind with the hits on an enemy that one of
 // its own raised: a unit of the kind striking in that frame with that damage, or for a shooter a unit of the kind
@@ -185,14 +203,15 @@ float FollowTheFight(playtest::Driver& driver, const AllyKind& kind, double seco
 }
 
 // The shop's animals, by the name the pool gives each (its offer's name and index) and its number in the shop.
-AllyKind ShopAnimal(const char* name, int number, bool fights) {
+AllyKind ShopAnimal(const char* name, int number, bool fights, const char* strikeEffect = nullptr) {
     const std::string poolName = std::string(name) + std::to_string(number);
     const std::string tile = name;
     return {.name = name,
             .is = [poolName](GameEntity unit) { return IsAnimalNamed(unit, poolName); },
             .bringIn = [tile, number](playtest::Driver& driver) { ChooseAnimal(driver, tile, number); },
             .bots = false,
-            .fights = fights};
+            .fights = fights,
+            .strikeEffect = strikeEffect};
 }
 
 TEST(AlliesInBattle, EveryAllyKindTravelsIntoTheFightAndLandsABlow) {
@@ -203,7 +222,7 @@ TEST(AlliesInBattle, EveryAllyKindTravelsIntoTheFightAndLandsABlow) {
          .is = [](GameEntity unit) { return unit.isDragon(); },
          .bringIn = SummonDragon,
          .shoots = true},
-        ShopAnimal("Tiger", 5, true),
+        ShopAnimal("Tiger", 5, true, "Claws"),
         ShopAnimal("Chicken", 1, false),
         ShopAnimal("Rabbit", 2, false),
         ShopAnimal("Sheep", 3, false),
@@ -220,12 +239,16 @@ TEST(AlliesInBattle, EveryAllyKindTravelsIntoTheFightAndLandsABlow) {
         kind.bringIn(driver);
         if (HasFatalFailure())
             return;
-        const float travelled = FollowTheFight(
-            driver, kind, 40, [&](float sofar) { return sofar > 5.0f && (!kind.fights || log.landed > 0); });
+        bool struckInSight = kind.strikeEffect == nullptr;
+        const float travelled = FollowTheFight(driver, kind, 40, [&](float sofar) {
+            struckInSight = struckInSight || StrikeEffectShows(driver, kind);
+            return sofar > 5.0f && (!kind.fights || log.landed > 0) && struckInSight;
+        });
         EXPECT_GT(travelled, 5.0f) << "metres the ally travelled in the battle";
         if (kind.fights) {
             EXPECT_GT(log.landed, 0) << "blows the ally landed on an enemy";
         }
+        EXPECT_TRUE(struckInSight) << "the ally's " << (kind.strikeEffect ? kind.strikeEffect : "") << " never showed";
         EXPECT_TRUE(driver.ok()) << driver.failureText();
     }
 }

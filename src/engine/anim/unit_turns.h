@@ -3,7 +3,8 @@
 // vector lanes.
 //
 // Each lane works the same sums, square root and division that glm::normalize works for one quaternion, in the same
-// order; all of them are exactly rounded in every lane, so a turn comes out with the very bits it would alone.
+// order; all of them are exactly rounded in every lane, and the build fuses no multiply with an add, so a turn comes
+// out with the very bits it would alone.
 
 #include <cstddef>
 

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/anim/animation_assets.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_manager.h"
 #include "engine/anim/asset_reader.h"
+#include "engine/core/rotation.h"
 #include "engine/scene/world.h"
 
 using namespace engine;
@@ -368,4 +370,49 @@ TEST_F(AnimatorTest, UnseenAnimatorKeepsTimeAndEventsAndIsPosedOnceSeen) {
     manager.AddView(here, LayerMask{0});
     Run(kFrame);
     EXPECT_FALSE(animator->posed()) << "a view that leaves out the figure's layer does not see it";
+}
+
+// More parts than one block of the pose write's lanes: each part ends on its own clip's turn, not a neighbour's,
+// and a part that the playing state leaves alone goes back to how it rested, in whichever block it falls.
+TEST(AnimatorPose, EveryPartOfALargeRigTakesItsOwnTurn) {
+    constexpr int kParts = 11;
+    World world;
+    AnimatorManager manager;
+    world.SetService<AnimatorManager>(&manager);
+    AnimationLibrary library;
+    std::string tracks;
+    for (int i = 0; i < kParts; ++i)
+        tracks +=
+            fmt::format(R"({}{{"path": "Part{}", "property": "rotation", "keys": [[0, [{}, 0, 0]], [1, [{}, 0, 0]]]}})",
+                        i ? ", " : "", i, 7 * (i + 1), 7 * (i + 1));
+    library.LoadClip(R"({"name": "hold", "loop": true, "length": 1, "tracks": [)" + tracks + "]}", "hold.clip.json");
+    library.LoadClip(R"({"name": "wave", "loop": true, "length": 1,
+        "tracks": [{"path": "Spare", "property": "rotation", "keys": [[0, [0, 45, 0]], [1, [0, 45, 0]]]}]})",
+                     "wave.clip.json");
+    auto controller = library.LoadController(R"({"name": "rig",
+        "parameters": [{"name": "Wave", "type": "trigger"}],
+        "states": [{"name": "Hold", "clip": "hold", "transitions": [{"to": "Wave", "when": [["Wave"]], "duration": 0}]},
+                   {"name": "Wave", "clip": "wave"}]})",
+                                             "rig.controller.json");
+    SceneObject& figure = world.CreateObject("figure");
+    std::vector<SceneObject*> parts;
+    for (int i = 0; i < kParts; ++i)
+        parts.push_back(&world.CreateObject(fmt::format("Part{}", i), &figure.transform()));
+    SceneObject& spare = world.CreateObject("Spare", &figure.transform());
+    const Quat spareRest = QuatFromEulerDegrees({0, 0, 30});
+    spare.transform().SetLocalRotation(spareRest);
+    figure.AddBehaviour<Animator>(controller);
+
+    const auto same = [](const Quat& a, const Quat& b) { return std::abs(glm::dot(a, b)) > 1 - 1e-6f; };
+    for (int frame = 0; frame < 3; ++frame)
+        manager.Update(kFrame, kFrame);
+    for (int i = 0; i < kParts; ++i)
+        EXPECT_TRUE(same(parts[static_cast<std::size_t>(i)]->transform().localRotation(),
+                         QuatFromEulerDegrees({7.0f * static_cast<float>(i + 1), 0, 0})))
+            << "part " << i;
+    EXPECT_TRUE(same(spare.transform().localRotation(), spareRest)) << "the part no playing clip turns rests";
+    // Turned away by hand, it is put back on the next pose.
+    spare.transform().SetLocalRotation(QuatFromEulerDegrees({0, 90, 0}));
+    manager.Update(kFrame, kFrame);
+    EXPECT_TRUE(same(spare.transform().localRotation(), spareRest));
 }
