@@ -51,8 +51,12 @@ using engine::ecs::Matcher;
 namespace {
 
 // How near the coin it runs for the wolf is pictured, along the ground, in metres: close enough that the coin
-// stands beside it in the picture, so the trip reads as a run for that coin.
-constexpr float kWolfAtCoin = 1.5f;
+// stands beside it in the picture, so the trip reads as a run for that coin, and no nearer than a third of that,
+// where it is still on its way rather than standing over the coin.
+constexpr float kWolfAtCoin = 2.0f;
+
+// How squarely the wolf runs at that coin, as the cosine of the angle off its heading: within about 35 degrees.
+constexpr float kRunsAtCoin = 0.8f;
 
 // The share of the tiger's attack clip over which its pounce is pictured: round the pose at three tenths of it,
 // where it rears up furthest with its front paws raised, seen from the camera behind and above it.
@@ -265,21 +269,26 @@ void Tour::WolfCoinRun() {
         return !wolf.null() && ((wolf.hasAnimalGoldCount() && wolf.animalGoldCount().value > 0) ||
                                 (wolf.hasAnimalSilverCount() && wolf.animalSilverCount().value > 0));
     };
-    // Whether the wolf is about to reach a coin lying on the ground.
+    // Whether the wolf is about to reach a coin lying on the ground, running straight at it.
     const auto atCoin = [&] {
         GameEntity wolf = Wolf(game);
-        if (wolf.null())
+        const engine::SceneTransform* body = wolf.null() ? nullptr : TransformOf(wolf);
+        if (body == nullptr)
             return false;
         const engine::Vec3 at = ScenePosition(wolf);
         const std::optional<engine::Vec3> coin = NearestLyingCoin(game, at);
-        return coin && Flat(*coin, at) < kWolfAtCoin;
+        if (!coin || Flat(*coin, at) > kWolfAtCoin || Flat(*coin, at) < kWolfAtCoin / 3)
+            return false;
+        engine::Vec3 to = *coin - at;
+        to.y = 0;
+        return glm::dot(glm::normalize(to), body->forward()) > kRunsAtCoin;
     };
     bool fetching = false;
     // Caught as it comes up to the coin, at a moment when it shows: the desert's cacti stand in front of it now
     // and then.
     FetchCoins(*driver, bot, 4.0f, carries, [&] {
         const PictureSubject wolf = AnimalSubject(*driver, "the wolf on its way to a coin");
-        if (!fetching && OnTrip(game) && atCoin() && InSight(*driver, wolf)) {
+        if (!fetching && OnTrip(game) && atCoin() && InClearSight(*driver, wolf)) {
             fetching = true;
             Shot(*driver, "wolf_fetches_coin", wolf);
         }
@@ -330,12 +339,13 @@ void Tour::LionCompanion() {
         *driver, [&] { return Tappable(*driver, "ShopButton"); }, 5);
     if (!TakeAnimal(*driver, "Lion", "lion_companion"))
         return Finish(*driver, "lion companion");
-    // An animal calls out every 35 to 50 seconds while it goes along. The hero then walks a few steps towards the
-    // camera, past the starter stand, and stops; the lion, which keeps behind him, comes down after him onto open
-    // ground, its face and mane turned to the camera, rather than showing its back from above.
+    // An animal calls out every 35 to 50 seconds while it goes along. The hero then walks towards the camera, past
+    // the starter stand and far enough that the camp's pads and their labels drop to the top of the view, and
+    // stops; the lion, which keeps behind him, comes down after him onto open sand at his side, its face and mane
+    // turned to the camera, rather than showing its back from above.
     driver->RunFrames(8 * kFramesPerSecond);
     if (const auto hero = driver->game()->heroPosition())
-        WalkPath(*driver, *hero + engine::Vec3{1.0f, 0, -5.0f}, 3);
+        WalkPath(*driver, *hero + engine::Vec3{1.0f, 0, -9.0f}, 4);
     driver->LiftFinger();
     driver->RunFrames(kFramesPerSecond / 2);
     // The armoury's store count stands at the bottom of the view from there: the hero shifts a step or so until

@@ -84,6 +84,38 @@ render::Image Blade(int width, int height) {
     return image;
 }
 
+// A claw mark across the square from its upper left to its lower right: three scratches side by side, each bowed a
+// little and tapering to a point at both ends, the middle one the longest, bright inside with a dark rim so that
+// the mark stands out on pale ground as well as dark. A tint colours the bright part; the rim stays dark.
+render::Image ClawMark(int size) {
+    render::Image image(size, size);
+    const float n = static_cast<float>(size);
+    constexpr float kGap = 0.22f;        // between the scratches, across the mark, as a share of the square
+    constexpr float kBow = 0.22f;        // how far a scratch's ends lag behind its middle
+    constexpr float kThickest = 0.085f;  // a scratch's half width at its middle
+    const float rim = 2.5f / n;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f) / n - 0.5f, v = (static_cast<float>(y) + 0.5f) / n - 0.5f;
+            const float along = (u + v) * 0.7071f, across = (u - v) * 0.7071f;
+            Color paint{0, 0, 0, 0};
+            for (int i = -1; i <= 1; ++i) {
+                const float reach = i == 0 ? 0.47f : 0.38f;  // half the scratch's length
+                const float t = along / reach;
+                if (std::abs(t) >= 1)
+                    continue;
+                const float half = kThickest * (1 - t * t) + rim * 0.5f;
+                const float off = std::abs(across - (static_cast<float>(i) * kGap - kBow * along * along));
+                if (off > half)
+                    continue;
+                paint = off > half - rim ? Color{0.25f, 0.06f, 0.04f, 1} : Color{1, 1, 1, 1};
+                break;
+            }
+            image.Set(x, y, paint);
+        }
+    return image;
+}
+
 // The corners of a particle's quad, in camera right/up units around it, turned by its rotation. Paper is twice as
 // wide as it is tall, and its width follows the cosine of a turn of its own, so that it seems to flip over as it
 // spins; its back, seen half the time, is a shade darker. A blade is as long as the particle's size and a quarter
@@ -135,6 +167,7 @@ Presenter::Presenter(Runtime& runtime, bool offscreen, const render::ProgramSour
     particleTexture_ = std::make_unique<render::Texture>(SoftDot(32), render::TextureFilter::Linear);
     paperTexture_ = std::make_unique<render::Texture>(Paper(4), render::TextureFilter::Nearest);
     bladeTexture_ = std::make_unique<render::Texture>(Blade(64, 16), render::TextureFilter::Linear);
+    clawTexture_ = std::make_unique<render::Texture>(ClawMark(64), render::TextureFilter::Linear);
     uiPass_ = std::make_unique<render::UiPass>(runtime.sprites(), runtime.assetsFolder() / "fonts" / kInterfaceFont,
                                                programs);
     uiPass_->pictures = [this](int id) -> const render::Texture* {
@@ -173,6 +206,7 @@ void Presenter::AddParticles(render::DrawList& list, int layerMask) const {
         }
         const render::Texture& texture = sprite == ParticleSprite::Paper   ? *paperTexture_
                                          : sprite == ParticleSprite::Blade ? *bladeTexture_
+                                         : sprite == ParticleSprite::Claw  ? *clawTexture_
                                                                            : *particleTexture_;
         if (!quads.empty())
             list.AddQuads(texture, quads, true, false, Vec3(0), false, effect->object().layer());

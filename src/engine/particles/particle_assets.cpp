@@ -167,8 +167,10 @@ std::string ParticleLibrary::LoadEffect(std::string_view text, const std::string
         s.facing = root["facing"].Word<ParticleFacing>(
             {{"upright", ParticleFacing::Upright}, {"ground", ParticleFacing::Ground}});
     if (root.Has("sprite"))
-        s.sprite = root["sprite"].Word<ParticleSprite>(
-            {{"dot", ParticleSprite::Dot}, {"paper", ParticleSprite::Paper}, {"blade", ParticleSprite::Blade}});
+        s.sprite = root["sprite"].Word<ParticleSprite>({{"dot", ParticleSprite::Dot},
+                                                        {"paper", ParticleSprite::Paper},
+                                                        {"blade", ParticleSprite::Blade},
+                                                        {"claw", ParticleSprite::Claw}});
     if (root.Has("simulationSpeed"))
         s.simulationSpeed = root["simulationSpeed"].NonNegative();
     s.unscaledTime = root.Bool("unscaledTime", s.unscaledTime);
