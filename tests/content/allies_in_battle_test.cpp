@@ -239,16 +239,16 @@ TEST(AlliesInBattle, EveryAllyKindTravelsIntoTheFightAndLandsABlow) {
         kind.bringIn(driver);
         if (HasFatalFailure())
             return;
-        bool struckInSight = kind.strikeEffect == nullptr;
+        bool strikeShown = kind.strikeEffect == nullptr;
         const float travelled = FollowTheFight(driver, kind, 40, [&](float sofar) {
-            struckInSight = struckInSight || StrikeEffectShows(driver, kind);
-            return sofar > 5.0f && (!kind.fights || log.landed > 0) && struckInSight;
+            strikeShown = strikeShown || StrikeEffectShows(driver, kind);
+            return sofar > 5.0f && (!kind.fights || log.landed > 0) && strikeShown;
         });
         EXPECT_GT(travelled, 5.0f) << "metres the ally travelled in the battle";
         if (kind.fights) {
             EXPECT_GT(log.landed, 0) << "blows the ally landed on an enemy";
         }
-        EXPECT_TRUE(struckInSight) << "the ally's " << (kind.strikeEffect ? kind.strikeEffect : "") << " never showed";
+        EXPECT_TRUE(strikeShown) << "the ally's " << (kind.strikeEffect ? kind.strikeEffect : "") << " never showed";
         EXPECT_TRUE(driver.ok()) << driver.failureText();
     }
 }

@@ -221,9 +221,10 @@ void Tour::StrikeZonesAndWarden() {
             // the view over the field it flies at, the hero still in his zone at the foot of the view.
             for (int i = 0; i < kTntRising && HeroAboveFoot(*driver); ++i)
                 driver->RunFrames(1);
-            if (!InSight(*driver, HeroSubject(*driver)))
+            if (InSight(*driver, HeroSubject(*driver)))
+                TakeInSight(*driver, "strike_zone_tnt", thrown);
+            else
                 Miss("strike_zone_tnt", "the hero in the zone was out of sight as the TNT flew off");
-            TakeInSight(*driver, "strike_zone_tnt", thrown);
         } else {
             Miss("strike_zone_tnt", "the thrown TNT never left the catapult");
         }
@@ -933,7 +934,8 @@ void Tour::WardenForm(Driver& driver, bool pictures) {
         crypt.object != nullptr ? driver.game()->WorldToScreen(crypt.object->transform().position()) : std::nullopt;
     if (!middle || middle->x < 0 || middle->y < 0 || middle->x > screen.x || middle->y > screen.y)
         Miss("warden_crypt", "the crypt was not in the view under the giant");
-    TakeInSight(driver, "warden_crypt", WardenSubject(driver));
+    else
+        TakeInSight(driver, "warden_crypt", WardenSubject(driver));
     driver.RunFrames(90 - kOutOfTheCrypt);
     // The giant is shown where it belongs, among the enemies.
     for (int i = 0; i < 8 * kFramesPerSecond; ++i) {
