@@ -54,6 +54,14 @@ namespace {
 // hero at once, so a moment later the picture would be of the run home rather than of the coin just taken.
 constexpr std::int64_t kFetchFramesAtMost = kFramesPerSecond;
 
+// How far from the hero the lion's picture looks for the camp's waiting bots, in metres: the whole camp.
+constexpr float kCampReach = 30.0f;
+
+// Where the hero stops for the lion's picture: a few steps in front of the waiting bots, towards the camera, so that
+// they stand in a row above the pair; or, with no bot there, that far down the camp.
+constexpr engine::Vec3 kBeforeTheBots{0.5f, 0.0f, -4.5f};
+constexpr engine::Vec3 kDownTheCamp{1.0f, 0.0f, -9.0f};
+
 // The share of the tiger's attack clip over which its pounce is pictured: round the pose at three tenths of it,
 // where it rears up furthest with its front paws raised, seen from the camera behind and above it.
 constexpr float kPounceFrom = 0.2f;
@@ -331,13 +339,20 @@ void Tour::LionCompanion() {
         *driver, [&] { return Tappable(*driver, "ShopButton"); }, 5);
     if (!TakeAnimal(*driver, "Lion", "lion_companion"))
         return Finish(*driver, "lion companion");
-    // An animal calls out every 35 to 50 seconds while it goes along. The hero then walks towards the camera, past
-    // the starter stand and far enough that the camp's pads and their labels drop to the top of the view, and
-    // stops; the lion, which keeps behind him, comes down after him onto open sand at his side, its face and mane
-    // turned to the camera, rather than showing its back from above.
+    // An animal calls out every 35 to 50 seconds while it goes along. The hero then walks towards the camera, down
+    // past the bots waiting on their pads to a spot a few steps in front of them by the shore, and stops; the lion,
+    // which keeps behind him, comes down after him between him and the bots, its face and mane turned to the
+    // camera, rather than showing its back from above. With no bot in the camp yet he walks as far onto the sand.
     driver->RunFrames(8 * kFramesPerSecond);
-    if (const auto hero = driver->game()->heroPosition())
-        WalkPath(*driver, *hero + engine::Vec3{1.0f, 0, -9.0f}, 4);
+    if (const auto hero = driver->game()->heroPosition()) {
+        const auto bots =
+            ObjectsNear(*driver, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive, GameMatcher::Transform}),
+                        *hero, kCampReach);
+        engine::Vec3 middle{0.0f};
+        for (const engine::SceneObject* bot : bots)
+            middle += bot->transform().position() / static_cast<float>(bots.size());
+        WalkPath(*driver, bots.empty() ? *hero + kDownTheCamp : middle + kBeforeTheBots, 6);
+    }
     driver->LiftFinger();
     driver->RunFrames(kFramesPerSecond / 2);
     // The armoury's store count stands at the bottom of the view from there: the hero shifts a step or so until
