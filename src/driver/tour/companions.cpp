@@ -355,7 +355,7 @@ void Tour::LionCompanion() {
     }
     driver->LiftFinger();
     driver->RunFrames(kFramesPerSecond / 2);
-    // The armoury's store count stands at the bottom of the view from there: the hero shifts a step or so until
+    // The armoury's store count may stand at the bottom of the view from there: the hero shifts a step or so until
     // it lies off the screen or clear of the ability button, with the lion still in sight.
     if (const auto hero = driver->game()->heroPosition()) {
         const auto* armoury = driver->game()->runtime().world().FindBehaviour<ArmouryView>(true);
