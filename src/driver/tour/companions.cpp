@@ -50,13 +50,17 @@ using engine::ecs::Matcher;
 
 namespace {
 
-// How near the coin it runs for the wolf is pictured, along the ground, in metres: close enough that the coin
-// stands beside it in the picture, so the trip reads as a run for that coin, and no nearer than a third of that,
-// where it is still on its way rather than standing over the coin.
-constexpr float kWolfAtCoin = 2.0f;
+// How long after a coin lands on the wolf's back its fetch is pictured at the latest, in frames: it turns for the
+// hero at once, so a moment later the picture would be of the run home rather than of the coin just taken.
+constexpr std::int64_t kFetchFramesAtMost = kFramesPerSecond;
 
-// How squarely the wolf runs at that coin, as the cosine of the angle off its heading: within about 35 degrees.
-constexpr float kRunsAtCoin = 0.8f;
+// How far from the hero the lion's picture looks for the camp's waiting bots, in metres: the whole camp.
+constexpr float kCampReach = 30.0f;
+
+// Where the hero stops for the lion's picture: a few steps in front of the waiting bots, towards the camera, so that
+// they stand in a row above the pair; or, with no bot there, that far down the camp.
+constexpr engine::Vec3 kBeforeTheBots{0.5f, 0.0f, -4.5f};
+constexpr engine::Vec3 kDownTheCamp{1.0f, 0.0f, -9.0f};
 
 // The share of the tiger's attack clip over which its pounce is pictured: round the pose at three tenths of it,
 // where it rears up furthest with its front paws raised, seen from the camera behind and above it.
@@ -90,7 +94,10 @@ PictureSubject AnimalSubject(Driver& driver, const std::string& what) {
 constexpr float kMiddleMargin = 0.2f;
 
 // How many frames of the bar shown the hurt tiger's picture waits at most for it to stand so.
-constexpr std::int64_t kHurtFramesAtMost = 4 * kFramesPerSecond;
+constexpr std::int64_t kHurtFramesAtMost = 10 * kFramesPerSecond;
+
+// The tiger counts as nearly down with a third of its health or less left.
+constexpr int kTigerNearlyDown = 3;
 
 // Whether a model lies whole in the middle of the view, away from the screen's edges and the display along them.
 bool InMiddleOfView(Driver& driver, const engine::SceneObject* model) {
@@ -269,35 +276,28 @@ void Tour::WolfCoinRun() {
         return !wolf.null() && ((wolf.hasAnimalGoldCount() && wolf.animalGoldCount().value > 0) ||
                                 (wolf.hasAnimalSilverCount() && wolf.animalSilverCount().value > 0));
     };
-    // Whether the wolf is about to reach a coin lying on the ground, running straight at it.
-    const auto atCoin = [&] {
-        GameEntity wolf = Wolf(game);
-        const engine::SceneTransform* body = wolf.null() ? nullptr : TransformOf(wolf);
-        if (body == nullptr)
-            return false;
-        const engine::Vec3 at = ScenePosition(wolf);
-        const std::optional<engine::Vec3> coin = NearestLyingCoin(game, at);
-        if (!coin || Flat(*coin, at) > kWolfAtCoin || Flat(*coin, at) < kWolfAtCoin / 3)
-            return false;
-        engine::Vec3 to = *coin - at;
-        to.y = 0;
-        return glm::dot(glm::normalize(to), body->forward()) > kRunsAtCoin;
-    };
+    // The fetch is pictured as it shows: the coin just up on the wolf's back, the wolf still out where the coin
+    // lay rather than back at the hero's side, caught within a second of it landing at a moment when the wolf
+    // shows clear of the fight (the desert's cacti stand in front of it now and then).
     bool fetching = false;
-    // Caught as it comes up to the coin, at a moment when it shows: the desert's cacti stand in front of it now
-    // and then.
-    FetchCoins(*driver, bot, 4.0f, carries, [&] {
-        const PictureSubject wolf = AnimalSubject(*driver, "the wolf on its way to a coin");
-        if (!fetching && OnTrip(game) && atCoin() && InClearSight(*driver, wolf)) {
-            fetching = true;
-            Shot(*driver, "wolf_fetches_coin", wolf);
-        }
+    std::int64_t landedAt = -1;
+    const auto fetched = [&] {
+        return carries() && (fetching || (landedAt >= 0 && driver->frames() > landedAt + kFetchFramesAtMost));
+    };
+    FetchCoins(*driver, bot, 4.0f, fetched, [&] {
+        if (fetching || !carries())
+            return;
+        if (landedAt < 0)
+            landedAt = driver->frames();
+        const PictureSubject wolf = AnimalSubject(*driver, "the wolf with the coin it fetched");
+        if (InClearSight(*driver, wolf))
+            fetching = TakeInSight(*driver, "wolf_fetches_coin", wolf);
     });
     if (!carries())
         return (void)(Miss("wolf_coins_on_back", "the wolf brought no coin back during the battle"),
                       Finish(*driver, "wolf coin run"));
     if (!fetching)
-        Miss("wolf_fetches_coin", "the wolf was never seen on its way to a coin");
+        Miss("wolf_fetches_coin", "the wolf was never seen with the coin it had just taken");
     // The wolf trots about its coins; the picture waits for it to come round close beside the hero, where its
     // coins show in the middle of the view, or else at least into the view.
     WaitUntil(
@@ -339,16 +339,23 @@ void Tour::LionCompanion() {
         *driver, [&] { return Tappable(*driver, "ShopButton"); }, 5);
     if (!TakeAnimal(*driver, "Lion", "lion_companion"))
         return Finish(*driver, "lion companion");
-    // An animal calls out every 35 to 50 seconds while it goes along. The hero then walks towards the camera, past
-    // the starter stand and far enough that the camp's pads and their labels drop to the top of the view, and
-    // stops; the lion, which keeps behind him, comes down after him onto open sand at his side, its face and mane
-    // turned to the camera, rather than showing its back from above.
+    // An animal calls out every 35 to 50 seconds while it goes along. The hero then walks towards the camera, down
+    // past the bots waiting on their pads to a spot a few steps in front of them by the shore, and stops; the lion,
+    // which keeps behind him, comes down after him between him and the bots, its face and mane turned to the
+    // camera, rather than showing its back from above. With no bot in the camp yet he walks as far onto the sand.
     driver->RunFrames(8 * kFramesPerSecond);
-    if (const auto hero = driver->game()->heroPosition())
-        WalkPath(*driver, *hero + engine::Vec3{1.0f, 0, -9.0f}, 4);
+    if (const auto hero = driver->game()->heroPosition()) {
+        const auto bots =
+            ObjectsNear(*driver, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive, GameMatcher::Transform}),
+                        *hero, kCampReach);
+        engine::Vec3 middle{0.0f};
+        for (const engine::SceneObject* bot : bots)
+            middle += bot->transform().position() / static_cast<float>(bots.size());
+        WalkPath(*driver, bots.empty() ? *hero + kDownTheCamp : middle + kBeforeTheBots, 6);
+    }
     driver->LiftFinger();
     driver->RunFrames(kFramesPerSecond / 2);
-    // The armoury's store count stands at the bottom of the view from there: the hero shifts a step or so until
+    // The armoury's store count may stand at the bottom of the view from there: the hero shifts a step or so until
     // it lies off the screen or clear of the ability button, with the lion still in sight.
     if (const auto hero = driver->game()->heroPosition()) {
         const auto* armoury = driver->game()->runtime().world().FindBehaviour<ArmouryView>(true);
@@ -680,6 +687,15 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
                        animal.health().value < animal.maxHealth().value;
         return false;
     };
+    // Whether the tiger has so little health left that the next blow or two bring it down: the hurt tiger's picture
+    // waits no longer for a better moment then.
+    auto tigerNearlyDown = [&] {
+        for (GameEntity animal : Members(game, GameMatcher::Animal))
+            if (animal.hasAnimalEffectType() && animal.animalEffectType().value == AnimalEffectType::Warrior)
+                return animal.hasHealth() && animal.hasMaxHealth() &&
+                       animal.health().value * kTigerNearlyDown <= animal.maxHealth().value;
+        return false;
+    };
     // Between battles the bot takes the army out again.
     const std::string offer = "AnimalResurrection/Window/";
     bool struck = false;
@@ -704,12 +720,13 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
                     Settle(driver);
             }
             // The bar grows in over a fifth of a second; the picture is taken between the frames the play runs
-            // anyway, so the fight goes on exactly as without it. It waits up to four seconds of the bar shown,
-            // over however many hits, for a moment when the tiger stands whole in the open in the middle of the view,
-            // clear of the side buttons, and no other figure stands over the bar: each hit shows the bar a moment
-            // and a half only, so a wait that starts again with every hit would never end. It comes a second after
-            // the strike's picture at the soonest, which would else be the same frame twice, and between the hero's
-            // steps: the stick's ring, shown while the thumb is down, would lie over the pair.
+            // anyway, so the fight goes on exactly as without it. It waits up to ten seconds of the bar shown,
+            // over however many hits, and no longer than the tiger has health to spare, for a moment when the tiger
+            // stands whole in the open in the middle of the view, clear of the side buttons, and no other figure stands
+            // over the bar: each hit shows the bar a moment and a half only, so a wait that starts again with every hit
+            // would never end. It comes a second after the strike's picture at the soonest, which would else be the
+            // same frame twice, and between the hero's steps: the stick's ring, shown while the thumb is down, would
+            // lie over the pair.
             if (accept && !hurtShown && !TigerWhole(game))
                 hurtSince = -1;  // a bar seen before a teleport says nothing of the one after it
             else if (accept && !hurtShown && (struckAt < 0 || driver.frames() >= struckAt + kFramesPerSecond)) {
@@ -722,7 +739,7 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
                                            !Shown(driver, "Joystick/Background") &&
                                            ((TigerBarClear(driver, game) && InClearSight(driver, hurt) &&
                                              InMiddleOfView(driver, hurt.object)) ||
-                                            hurtFrames >= kHurtFramesAtMost)) {
+                                            hurtFrames >= kHurtFramesAtMost || tigerNearlyDown())) {
                     hurtShown = true;
                     TakeInSight(driver, "companion_health_bar", hurt);
                 }
