@@ -86,9 +86,9 @@ constexpr int kSwordBonusRow = 16;
 constexpr int kFuryOfferRow = 21;
 // The last stage of the swamp, whose battle the sword and the magnet are pictured in together.
 constexpr int kSwordAndMagnetRow = 12;
-// The mushroom grove's last stage, whose trader's reroll is pictured over the grove's purple ground: a later level
-// too, where every buff of his panel is open.
-const ReturningPlayer kRerollTrader{.row = 19, .heroLevel = 8, .gold = 60};
+// The jungle's last stage, whose trader's reroll is pictured over the jungle's floor: a later level too, where every
+// buff of his panel is open.
+const ReturningPlayer kRerollTrader{.row = 15, .heroLevel = 8, .gold = 60};
 
 // Whether the cloud of a flask or another burst a foe threw hangs within `reach` metres of the hero, hiding him.
 bool BurstNearHero(Driver& driver, float reach) {
