@@ -63,7 +63,8 @@ constexpr float kBladeHeldOut = 0.2f;
 constexpr float kClearOfSilver = 3.0f;
 constexpr std::size_t kFewCoins = 3;
 
-// How many frames after the pad is paid its picture is taken: see there.
+// How many frames after a pad is paid its picture is taken: the potion near the top of its leap, the pad's dust
+// thinned round the hero.
 constexpr int kPotionRisen = 50;
 
 // How far from the hero no burst's cloud hangs in the sword's picture, in metres.
@@ -430,8 +431,9 @@ void Tour::BonusOffers() {
         },
         [] { return true; });
     // The glider from the same column: the magnet's clock waits while the hero flies, and runs on once he lands.
-    // The flight itself has a picture of its own; this one is of the landing, back at the airport, the magnet's
-    // ring still round the hero and its clock hardly down for all the flight, once the camera has come round to him.
+    // The flight itself is pictured in the large battle; this picture is of the landing, back at the airport, the
+    // magnet's ring still round the hero and its clock hardly down for all the flight, once the camera has come
+    // round to him.
     const auto magnetClock = [&]() -> std::optional<float> {
         for (UiEntity button : Members(driver->game()->contexts().ui, UiMatcher::UiPlayerBonusMagnet))
             if (button.hasUIBuffTimer())
