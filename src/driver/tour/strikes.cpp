@@ -723,8 +723,9 @@ void Tour::GliderAndDragon(Driver& driver) {
     GliderStrike(driver, "strike_glider");
 }
 
-// The glider from the bonus column, its target cross steered onto the enemies until the flight is over.
-void Tour::GliderStrike(Driver& driver, const std::string& name) {
+// The glider from the bonus column, its target cross steered onto the enemies until the flight is over; pictured in
+// flight unless the picture named `name` is of another moment.
+void Tour::GliderStrike(Driver& driver, const std::string& name, bool pictured) {
     GameContext& game = driver.game()->contexts().game;
     auto flying = [&] { return Flying(game); };
     // The stick steers the target cross while the glider flies, as a player aims it: onto the nearest enemy.
@@ -775,7 +776,13 @@ void Tour::GliderStrike(Driver& driver, const std::string& name) {
         return ++waited > kFullFieldFrames ||
                (EnemiesLowInView(driver) >= 2 && (glider == nullptr || ClearOfHud(driver, {gliderSubject})));
     };
-    BonusStrike(driver, "Wings", name, flying, 4, gliderOnTarget, aimCross, 25, gliderSubject);
+    const std::string wings = "PlayerBonusCanvas/BonusColumn/Wings/Body/Face";
+    if (pictured)
+        BonusStrike(driver, "Wings", name, flying, 4, gliderOnTarget, aimCross, 25, gliderSubject);
+    else if (!WaitUntil(
+                 driver, [&] { return Tappable(driver, wings); }, 60) ||
+             !Tap(driver, wings, name) || !WaitUntil(driver, flying, 60))
+        Miss(name, "the glider bonus started no flight");
     for (int i = 0; i < 30 * kFramesPerSecond && flying(); ++i)
         aimCross();
     driver.LiftFinger();

@@ -130,7 +130,7 @@ public:
     // The bonus column's TNT thrown and pictured as `name` once it has landed.
     void GroundStrike(Driver& driver, const std::string& name = "strike_tnt");
     void GliderAndDragon(Driver& driver);
-    void GliderStrike(Driver& driver, const std::string& name);
+    void GliderStrike(Driver& driver, const std::string& name, bool pictured = true);
     void BladeFury(Driver& driver, campaign::CampaignBot& bot);
     std::optional<engine::Vec3> OntoCryptPad(Driver& driver, const std::string& shot);
     void WardenForm(Driver& driver, bool pictures = true);

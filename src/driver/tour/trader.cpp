@@ -63,6 +63,10 @@ constexpr float kBladeHeldOut = 0.2f;
 constexpr float kClearOfSilver = 3.0f;
 constexpr std::size_t kFewCoins = 3;
 
+// How many frames after a pad is paid its picture is taken: the potion near the top of its leap, the pad's dust
+// thinned round the hero.
+constexpr int kPotionRisen = 50;
+
 // How far from the hero no burst's cloud hangs in the sword's picture, in metres.
 constexpr float kClearOfBursts = 2.5f;
 
@@ -70,6 +74,9 @@ constexpr float kClearOfBursts = 2.5f;
 // field of foes round him, not one or two on an empty floor.
 constexpr std::size_t kFieldOfFoes = 3;
 constexpr float kFieldReach = 6.0f;
+
+// The least time a glider's flight takes, in seconds.
+constexpr float kShortestFlight = 3.0f;
 
 // The share of its full size at which the magnet's ring has grown round the hero.
 constexpr float kRingGrown = 0.95f;
@@ -80,6 +87,9 @@ constexpr int kSwordBonusRow = 16;
 constexpr int kFuryOfferRow = 21;
 // The last stage of the swamp, whose battle the sword and the magnet are pictured in together.
 constexpr int kSwordAndMagnetRow = 12;
+// The jungle's last stage, whose trader's reroll is pictured over the jungle's floor: a later level too, where every
+// buff of his panel is open.
+const ReturningPlayer kRerollTrader{.row = 15, .heroLevel = 8, .gold = 60};
 
 // Whether the cloud of a flask or another burst a foe threw hangs within `reach` metres of the hero, hiding him.
 bool BurstNearHero(Driver& driver, float reach) {
@@ -188,22 +198,23 @@ void Tour::TraderOffers() {
             Miss("level2_offered_silver", "the next level did not start: " + bot.why());
         Finish(*driver, "trader offers");
     }
-    {
-        // On a later level each card offers its buff for an advert as well as for gold; the first card's advert
-        // raises its buff, and that hides every card's advert button until the next cards are drawn. The reroll
-        // draws only buffs the panel has not shown yet: where every buff is open, it draws a full row of new cards.
+    // On a later level each card offers its buff for an advert as well as for gold; the first card's advert
+    // raises its buff, and that hides every card's advert button until the next cards are drawn. The reroll draws
+    // only buffs the panel has not shown yet: where every buff is open, it draws a full row of new cards. The offer
+    // and the reroll are pictured at the traders of two levels, each panel over a ground of its own.
+    const auto laterTrader = [&](const ReturningPlayer& save, bool offerPictured) {
         auto driver = NewDriver();
         campaign::CampaignBot bot(*driver, kTourBot);
-        if (OpenTraderPanel(*driver, bot, kLaterTrader)) {
+        if (OpenTraderPanel(*driver, bot, save)) {
             const std::string advert = "VendorUI/Sheet/Panel/Slot0/Card/Reward";
-            if (Tappable(*driver, advert))
+            if (!Tappable(*driver, advert))
+                Miss("window_trader_buff_for_advert", "the first card offers no advert");
+            else if (offerPictured)
                 Shot(*driver, "window_trader_buff_for_advert",
                      WindowSubject(*driver, advert, "the card's advert button"));
-            else
-                Miss("window_trader_buff_for_advert", "the first card offers no advert");
             if (Tap(*driver, advert, "window_trader_buff_for_advert") && !WatchAdvert(*driver))
                 Miss("window_trader_buff_for_advert", "the card's advert button played no advert");
-            if (Tap(*driver, "VendorUI/Sheet/Reroll", "window_trader_rerolled")) {
+            if (!offerPictured && Tap(*driver, "VendorUI/Sheet/Reroll", "window_trader_rerolled")) {
                 if (WatchAdvert(*driver))
                     Shot(*driver, "window_trader_rerolled",
                          WindowSubject(*driver, "VendorUI/Sheet/Panel", "the trader's new buffs"));
@@ -212,7 +223,9 @@ void Tour::TraderOffers() {
             }
         }
         Finish(*driver, "trader offers on a later level");
-    }
+    };
+    laterTrader(kLaterTrader, true);
+    laterTrader(kRerollTrader, false);
     auto driver = NewDriver("accept", "none");
     campaign::CampaignBot bot(*driver, kTourBot);
     if (OpenTraderPanel(*driver, bot))
@@ -418,10 +431,29 @@ void Tour::BonusOffers() {
         },
         [] { return true; });
     // The glider from the same column: the magnet's clock waits while the hero flies, and runs on once he lands.
-    GliderStrike(*driver, "strike_glider_magnet_held");
+    // The flight itself is pictured in the large battle; this picture is of the landing, back at the airport, the
+    // magnet's ring still round the hero and its clock hardly down for all the flight, once the camera has come
+    // round to him.
+    const auto magnetClock = [&]() -> std::optional<float> {
+        for (UiEntity button : Members(driver->game()->contexts().ui, UiMatcher::UiPlayerBonusMagnet))
+            if (button.hasUIBuffTimer())
+                return button.uIBuffTimer().value;
+        return std::nullopt;
+    };
+    const auto beforeFlight = magnetClock();
+    const std::int64_t asked = driver->frames();
+    const auto flying = [&] { return Flying(driver->game()->contexts().game); };
+    GliderStrike(*driver, "strike_glider_magnet_held", false);
     if (!WaitUntil(
-            *driver, [&] { return !Flying(driver->game()->contexts().game); }, 60))
+            *driver, [&] { return !flying(); }, 60))
         Miss("strike_glider_magnet_held", "the glider never landed");
+    driver->RunFrames(kFramesPerSecond);
+    // Most of the time since the glider was asked for went in the flight, through which the clock stood still.
+    const auto afterFlight = magnetClock();
+    const float since = static_cast<float>(driver->frames() - asked) / static_cast<float>(kFramesPerSecond);
+    if (!beforeFlight || !afterFlight || *beforeFlight - *afterFlight > since - kShortestFlight)
+        Miss("strike_glider_magnet_held", "the magnet's clock ran on through the flight");
+    Shot(*driver, "strike_glider_magnet_held", magnet);
     Finish(*driver, "bonus offers");
     // The sword on its own in the mushroom grove, a battle and a ground of its own rather than the swamp's, the
     // hero again unarmed.
@@ -617,10 +649,10 @@ void Tour::TraderPads() {
     Walk(*driver, pad.bounds().value.center, 0.3f, 20);
     if (WaitUntil(
             *driver, [&] { return pad.buffPurchased().value; }, 20)) {
-        // The potion arcs six metres up and comes down onto the hero over 1.7 s. Early in that leap the pad's puff
-        // still hangs where the pad stood with its gold sparks risen out of the dust, which tells that it was paid,
-        // and the thanks show above.
-        driver->RunFrames(20);
+        // The potion arcs six metres up and comes down onto the hero over 1.7 s. Near the top of that leap the
+        // pad's gold sparks still rise where it stood, which tells that it was paid, and the thanks show above; the
+        // puff of dust has thinned by then, so that the hero shows through it.
+        driver->RunFrames(kPotionRisen);
         Shot(*driver, "trader_pad_paid", potion);
         const bool rose = hero.playerSpeedLevelUpgrade().value > speedBefore ||
                           hero.playerAuraLevelUpgrade().value > auraBefore ||
