@@ -675,7 +675,7 @@ void Tour::SettingsRestart() {
     campaign::CampaignBot bot(*driver, walkOnly);
     // Further along than the menu's return goes, so that the two windows stand over different fights.
     const bool left = start && PlayUntil(
-                                   *driver, bot, [&] { return FightingAwayFrom(*driver, *start, 20.0f); }, 90);
+                                   *driver, bot, [&] { return FightingAwayFrom(*driver, *start, 30.0f); }, 90);
     if (!left)
         Miss("screen_main_menu_after_restart", "the hero never reached the level's first fight before the restart");
     GameContext& game = driver->game()->contexts().game;
