@@ -92,10 +92,11 @@ bool EnemyNear(Driver& driver, float reach) {
     return hero && !ObjectsNear(driver, units::LivingEnemies().AllOf({GameMatcher::Transform}), *hero, reach).empty();
 }
 
-// Whether the hero, far enough from `start` that its camp drops out of the menu's view, fights beside an enemy.
-bool FightingAwayFrom(Driver& driver, const engine::Vec3& start) {
+// Whether the hero, at least `least` from `start` (far enough that its camp drops out of the menu's view),
+// fights beside an enemy.
+bool FightingAwayFrom(Driver& driver, const engine::Vec3& start, float least = 10.0f) {
     const Sight sight = See(driver);
-    return sight.hero && Flat(start, *sight.hero) >= 10.0f && sight.inBattle && EnemyNear(driver, 4);
+    return sight.hero && Flat(start, *sight.hero) >= least && sight.inBattle && EnemyNear(driver, 4);
 }
 
 // How long a battle picture waits, the fight going on, for its squad to stand clear of the display.
@@ -304,10 +305,14 @@ bool Tour::FallInCave(Driver& driver, bool exitWindow) {
     if (!EnterBonusLevel(driver, 3, "window_revival"))
         return false;
     Walk(driver, {0, 0, 8}, 1.5f, 15);
-    if (exitWindow &&
-        WaitUntil(
-            driver, [&] { return Tappable(driver, "BonusLevelExitButton"); }, 10) &&
-        Tap(driver, "BonusLevelExitButton", "window_bonus_exit")) {
+    // The window that asks whether to leave is opened as the hero closes on the squad, the fight about to start
+    // standing still behind it.
+    bool asked = !exitWindow;
+    const auto askToLeave = [&] {
+        asked = true;
+        driver.LiftFinger();
+        if (!Tap(driver, "BonusLevelExitButton", "window_bonus_exit"))
+            return;
         if (WaitUntil(
                 driver, [&] { return Tappable(driver, "BonusLevelExitConfirmationWindow/Panel/No"); }, 5)) {
             driver.RunFrames(30);
@@ -318,13 +323,16 @@ bool Tour::FallInCave(Driver& driver, bool exitWindow) {
             Miss("window_bonus_exit", "the exit button opened no window");
         }
         driver.RunFrames(30);
-    }
+    };
     const bool fell = WaitUntil(
         driver,
         [&] {
             const Sight sight = See(driver);
             const std::optional<engine::Vec3> target =
                 sight.hero ? InLargestSquad(sight.enemies, *sight.hero) : std::nullopt;
+            if (!asked && sight.hero && sight.heroAlive && EnemyNear(driver, 11) &&
+                Tappable(driver, "BonusLevelExitButton"))
+                askToLeave();
             if (sight.hero && sight.heroAlive && target) {
                 // Round walls and water by the walkable area's way, as a player would.
                 std::vector<engine::Vec3> way = driver.runtime()->navigation().world().FindPath(*sight.hero, *target);
@@ -336,6 +344,8 @@ bool Tour::FallInCave(Driver& driver, bool exitWindow) {
         },
         120);
     driver.LiftFinger();
+    if (!asked)
+        Miss("window_bonus_exit", "the hero met no squad to stop before");
     if (!fell) {
         const Sight sight = See(driver);
         return Miss("window_revival", fmt::format("the hero did not fall; it stands at ({:.1f}, {:.1f}), {} enemies",
@@ -663,8 +673,9 @@ void Tour::SettingsRestart() {
     campaign::CampaignOptions walkOnly = kTourBot;
     walkOnly.buying = false;
     campaign::CampaignBot bot(*driver, walkOnly);
+    // Further along than the menu's return goes, so that the two windows stand over different fights.
     const bool left = start && PlayUntil(
-                                   *driver, bot, [&] { return FightingAwayFrom(*driver, *start); }, 60);
+                                   *driver, bot, [&] { return FightingAwayFrom(*driver, *start, 30.0f); }, 90);
     if (!left)
         Miss("screen_main_menu_after_restart", "the hero never reached the level's first fight before the restart");
     GameContext& game = driver->game()->contexts().game;
@@ -681,17 +692,21 @@ void Tour::SettingsRestart() {
 
 // The player rates the game from the settings window: the rate-us window's fourth star lights it and the ones
 // before it, and the rating opens the game's store page. Rated, the settings' rate-us button is switched off,
-// and it stays off once the game starts again.
+// and it stays off once the game starts again. The rating is given in the thick of the fungal grove's first
+// fight, and the switched-off button is shown further along the grove, at a later fight.
 void Tour::RateUsRated() {
     auto driver = NewDriver();
     const std::string scene = "rate us rated";
-    if (!driver->Boot() || !WaitUntil(
-                               *driver, [&] { return Tappable(*driver, "PlayButton"); }, 15)) {
-        Miss("window_rate_us_stars", "the menu's play button did not show");
+    if (!StartFrom(*driver, {.row = kMainLevels[7].row, .heroLevel = 9})) {
+        Miss("window_rate_us_stars", "the save did not start");
         return Finish(*driver, scene);
     }
-    Tap(*driver, "PlayButton", "window_rate_us_stars");
-    driver->Do("wait 1.5s");
+    campaign::CampaignBot bot(*driver, kTourBot);
+    if (IntoBattle(*driver, bot, 300))
+        FightUntilClear(*driver, bot, 15, kClearMomentSeconds, {.fewestInView = 3});
+    else
+        Miss("window_rate_us_stars", "no battle started before the rating: " + bot.why());
+    driver->LiftFinger();
     const std::string rateUs = "SettingsScreen/Window/RateUs";
     if (!Tap(*driver, "SettingsButton/Button", "window_rate_us_stars"))
         return Finish(*driver, scene);
@@ -715,8 +730,20 @@ void Tour::RateUsRated() {
         Miss("window_settings_rated", "four stars opened no store page");
     if (Shown(*driver, "RateUsWindow/Window") || !Shown(*driver, "SettingsScreen/Window"))
         Miss("window_settings_rated", "the rating did not lead back to the settings window");
+    Tap(*driver, "SettingsScreen/Window/Close", "window_settings_rated");
+    driver->RunFrames(30);
+    // The play goes on to the next fight along the grove, where the settings window opens again.
+    const float ratedAt = Along(*driver);
+    if (!PlayUntil(
+            *driver, bot, [&] { return Along(*driver) >= ratedAt + 12 && EnemyNear(*driver, 6); }, 90))
+        Miss("window_settings_rated", "the hero met no later fight after the rating: " + bot.why());
+    FightUntilClear(*driver, bot, 15, kClearMomentSeconds, {.fewestInView = 3});
+    driver->LiftFinger();
+    if (!Tap(*driver, "SettingsButton/Button", "window_settings_rated"))
+        return Finish(*driver, scene);
+    driver->RunFrames(30);
     Shot(*driver, "window_settings_rated",
-         WindowSubject(*driver, "SettingsScreen/Window/RateUs", "the settings' rate-us button, switched off"));
+         WindowSubject(*driver, rateUs, "the settings' rate-us button, switched off"));
     if (Tappable(*driver, rateUs))
         Miss("window_settings_rated", "the settings' rate-us button still took a tap after the rating");
     // Rated is for good: the button stays off in the next run.
