@@ -85,9 +85,10 @@ constexpr int kTntRising = 8;
 // The share of the view's height, from its bottom, below which the hero is at the foot of the view.
 constexpr float kFootOfView = 0.12f;
 
-// How far short of the nearest enemy the hero stops to look at the TNT's offer, in metres: near enough that the
-// enemies come at him, so the offer is pictured in a fight the TNT would end, not on bare ground.
-constexpr float kOfferStandOff = 4.5f;
+// How far short of the nearest enemy the hero stops to look at the column's free TNT, and to wait for its offer
+// after, in metres: near enough that the enemies come at him, so the free TNT is pictured in a fight it would end,
+// not on bare ground.
+constexpr float kSquadStandOff = 4.5f;
 
 // Whether the hero's model stands clear of the foot of the view, as the camera turns away from him.
 bool HeroAboveFoot(Driver& driver) {
@@ -461,7 +462,7 @@ void Tour::StrikeRecharge() {
     // is kept for its reload time.
     const std::string freeBadge = "PlayerBonusCanvas/BonusColumn/Explosives/Body/FreeBadge";
     WaitUntil(
-        *driver, [&] { return upTo(kOfferStandOff); }, 30);
+        *driver, [&] { return upTo(kSquadStandOff); }, 30);
     driver->LiftFinger();
     driver->RunFrames(kFramesPerSecond / 2);
     if (!WaitUntil(
@@ -481,7 +482,7 @@ void Tour::StrikeRecharge() {
     if (!WaitUntil(
             *driver,
             [&] {
-                upTo(kOfferStandOff);
+                upTo(kSquadStandOff);
                 return group.isShowTNTRewardOffer() && Tappable(*driver, tnt);
             },
             60)) {
