@@ -68,6 +68,10 @@ constexpr int kSmokeSpread = 6;
 constexpr float kRingStandsOut = 0.8f;
 constexpr float kRingStillBright = 0.5f;
 
+// How near the hero, in metres, a foe stands in view when the charged ability button is pictured on the way to
+// the fight.
+constexpr float kFoeAhead = 7.0f;
+
 // How long after a blow on the warden its sparks have flown out round it, in frames.
 constexpr int kSparksFlownOut = 7;
 
@@ -81,9 +85,10 @@ constexpr int kTntRising = 8;
 // The share of the view's height, from its bottom, below which the hero is at the foot of the view.
 constexpr float kFootOfView = 0.12f;
 
-// How far short of the nearest enemy the hero stops to look at the TNT's offer, in metres: near enough that the
-// enemies come at him, so the offer is pictured in a fight the TNT would end, not on bare ground.
-constexpr float kOfferStandOff = 4.5f;
+// How far short of the nearest enemy the hero stops to look at the column's free TNT, and to wait for its offer
+// after, in metres: near enough that the enemies come at him, so the free TNT is pictured in a fight it would end,
+// not on bare ground.
+constexpr float kSquadStandOff = 4.5f;
 
 // Whether the hero's model stands clear of the foot of the view, as the camera turns away from him.
 bool HeroAboveFoot(Driver& driver) {
@@ -123,16 +128,21 @@ engine::Vec3 CameraStep(Driver& driver, float back, float right) {
     return glm::normalize(towards) * back + glm::normalize(side) * right;
 }
 
-// A spot on the ground just off the launcher's near corner, on the camera's right (`side` 1) or left (-1): there
-// the launcher and what it shows over it stand beside the hero in the middle of the view. Nothing when the camp
-// has no launcher.
-std::optional<engine::Vec3> BesideLauncher(Driver& driver, float side) {
+// Where the hero stands for the picture of the launcher's reload time: this many metres past its zone towards the
+// camera, and to the camera's right this share of the way to just past the zone's side; out of the zone, which
+// would throw, and clear of the launcher, which he would hide.
+constexpr float kLauncherStandBack = 3.0f;
+constexpr float kLauncherStandRight = 0.8f;
+
+// A spot on the ground off the launcher's near corner on the camera's right, from where the launcher and what it
+// shows over it stand above the hero in the view. Nothing when the camp has no launcher.
+std::optional<engine::Vec3> InFrontOfLauncher(Driver& driver) {
     GameEntity launcher = FirstMember(driver.game()->contexts().game, GameMatcher::Launcher);
     if (launcher.null() || !launcher.hasBounds())
         return std::nullopt;
     const engine::Bounds zone = launcher.bounds().value;
     const float reach = std::max(zone.extents.x, zone.extents.z);
-    return zone.center + CameraStep(driver, reach + 0.4f, side * (reach + 0.6f));
+    return zone.center + CameraStep(driver, reach + kLauncherStandBack, kLauncherStandRight * (reach + 0.6f));
 }
 
 // How many frames of the glider over its mark its picture waits for the enemies it strikes to fill the lower part
@@ -169,6 +179,10 @@ const engine::SceneObject* Glider(Driver& driver) {
     const auto* glider = driver.game()->runtime().world().FindBehaviour<ElytraPlayerView>(true);
     return glider != nullptr ? &glider->object() : nullptr;
 }
+
+// The share of its flight, along the ground, still ahead of the thrown block when it is pictured coming down: over
+// the squad it strikes, low enough that they stand round it in the view, not yet landed.
+constexpr float kTntWayLeft = 0.3f;
 
 }  // namespace
 
@@ -443,11 +457,12 @@ void Tour::StrikeRecharge() {
         return true;
     };
     // With the launcher ready the column's TNT is free, and its button says so: that is shown only before the
-    // throw, so the picture is of the free button beside the launcher it comes from, loaded and ready, the hero
-    // on its left, and the tap then throws the TNT with no advert.
+    // throw, so the picture is of the free button over the fight it would end, the hero gone up to the squads and
+    // stopped short of them, and the tap then throws the TNT with no advert. The launcher's own frame in the camp
+    // is kept for its reload time.
     const std::string freeBadge = "PlayerBonusCanvas/BonusColumn/Explosives/Body/FreeBadge";
-    if (const auto beside = BesideLauncher(*driver, -1.0f))
-        Walk(*driver, *beside, 0.6f, 20);
+    WaitUntil(
+        *driver, [&] { return upTo(kSquadStandOff); }, 30);
     driver->LiftFinger();
     driver->RunFrames(kFramesPerSecond / 2);
     if (!WaitUntil(
@@ -467,7 +482,7 @@ void Tour::StrikeRecharge() {
     if (!WaitUntil(
             *driver,
             [&] {
-                upTo(kOfferStandOff);
+                upTo(kSquadStandOff);
                 return group.isShowTNTRewardOffer() && Tappable(*driver, tnt);
             },
             60)) {
@@ -475,13 +490,14 @@ void Tour::StrikeRecharge() {
         return Finish(*driver, scene);
     }
     driver->LiftFinger();
-    Shot(*driver, "strike_tnt_offered", {.what = "the TNT's offer", .object = Find(*driver, tnt)});
     if (!Tap(*driver, tnt, "strike_tnt_offered") || !WatchAdvert(*driver)) {
-        Miss("strike_recharge", "the TNT's offer played no advert");
+        Miss("strike_tnt_offered", "the TNT's offer played no advert");
         return Finish(*driver, scene);
     }
     if (MemberCount(game, GameMatcher::LauncherActive) == 0)
-        Miss("strike_recharge", "the advert's TNT was not thrown");
+        Miss("strike_tnt_offered", "the advert's TNT was not thrown");
+    else
+        PictureTntComingDown(*driver, "strike_tnt_offered", "the TNT the offer paid for");
     if (!group.hasRechargeRewardTimer()) {
         Miss("strike_recharge", "the column took no recharge with the glider's turn to come");
         return Finish(*driver, scene);
@@ -501,11 +517,11 @@ void Tour::StrikeRecharge() {
         const auto* view = at != nullptr ? at->object().GetBehaviour<LauncherView>() : nullptr;
         // The walk stops where the recharge ends, as the glider's turn is looked at then.
         const auto start = driver->game()->heroPosition();
-        if (const auto spot = BesideLauncher(*driver, 1.0f); view != nullptr && spot) {
-            // Off its near corner on the camera's right: the launcher and its large timer then stand beside
-            // him in the middle of the view, the field with the squads the TNT would strike above them, rather
-            // than low in a view whose upper half is bare field. The airport's zone, far nearer the camera,
-            // stays clear of his way there and back.
+        if (const auto spot = InFrontOfLauncher(*driver); view != nullptr && spot) {
+            // Off its near corner on the camera's right and well towards the camera: the launcher and its large
+            // timer then stand above him in the view, among the camp's trees and plots, with only a band of the
+            // field beyond them, rather than beside him under a view whose upper third is bare field. The
+            // airport's zone, far nearer the camera, stays clear of his way there and back.
             const engine::Vec3 beside = *spot;
             SteerUntil(
                 *driver, beside,
@@ -691,6 +707,26 @@ void Tour::GroundStrike(Driver& driver, const std::string& name) {
         driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
 }
 
+void Tour::PictureTntComingDown(Driver& driver, const std::string& name, const std::string& what) {
+    GameContext& game = driver.game()->contexts().game;
+    GameEntity launcher = FirstMember(game, GameMatcher::Launcher);
+    const auto* view = driver.game()->runtime().world().FindBehaviour<LauncherView>(true);
+    const engine::SceneTransform* block = view != nullptr ? view->meshRendererTNT.get() : nullptr;
+    if (launcher.null() || block == nullptr || !launcher.hasEndPoisitionLauncher())
+        return (void)Miss(name, "the launcher threw no block at a landing point");
+    const engine::Vec3 landing = launcher.endPoisitionLauncher().value;
+    const float way = std::max(Flat(block->position(), landing), 1.0f);
+    const PictureSubject thrown{.what = what, .object = &block->object()};
+    const auto comingDown = [&] {
+        return MemberCount(game, GameMatcher::LauncherActive) > 0 && block->object().activeInHierarchy() &&
+               Flat(block->position(), landing) < way * kTntWayLeft && InSight(driver, thrown);
+    };
+    if (WaitUntil(driver, comingDown, 4))
+        TakeInSight(driver, name, thrown);
+    else
+        Miss(name, "the thrown block came down out of sight");
+}
+
 void Tour::GliderAndDragon(Driver& driver) {
     GameContext& game = driver.game()->contexts().game;
     // The dragon is offered only while a battle runs, a few seconds into it; in this stage the battle can end
@@ -820,12 +856,14 @@ void Tour::BladeFury(Driver& driver, campaign::CampaignBot& bot) {
         return image != nullptr && ring->activeInHierarchy() && ring->transform().localScale().x > kRingStandsOut &&
                image->color.a > kRingStillBright;
     };
-    // The charged button is pictured the first time its circles stand out, on the way to the fight, rather than
-    // in the frame of the fury it is about to fire, which has a picture of its own.
+    // The charged button is pictured the first time its circles stand out on the way to the fight with a foe
+    // already standing in view, whom it is about to be fired at, rather than in the frame of the fury, which has a
+    // picture of its own.
     bool chargedShot = false;
     const auto pictureCharged = [&] {
         const PictureSubject button{.what = "the charged ability button", .object = Find(driver, "AbilityButton/Face")};
-        if (chargedShot || !ready() || !outerRingOut() || !InSight(driver, button))
+        if (chargedShot || !ready() || !outerRingOut() || !InSight(driver, button) ||
+            !InClearSight(driver, NearestEnemySubject(driver, kFoeAhead, "a foe ahead of the charged button")))
             return;
         chargedShot = TakeInSight(driver, "ability_button_charged", button);
     };

@@ -129,6 +129,9 @@ public:
                      const PictureSubject& subject = {});
     // The bonus column's TNT thrown and pictured as `name` once it has landed.
     void GroundStrike(Driver& driver, const std::string& name = "strike_tnt");
+    // The block the launcher has thrown, pictured as `name` while it comes down on the squad it was thrown at, the
+    // camera having followed it there from the camp.
+    void PictureTntComingDown(Driver& driver, const std::string& name, const std::string& what);
     void GliderAndDragon(Driver& driver);
     void GliderStrike(Driver& driver, const std::string& name, bool pictured = true);
     void BladeFury(Driver& driver, campaign::CampaignBot& bot);
