@@ -88,34 +88,51 @@ void Tour::VillagerRescue() {
     campaign::CampaignBot bot(*driver, kTourBot);
     // Once the camp has fallen a pointer on the screen leads the way to the villager, until the hero is near. The
     // picture is of the pointer beside the villager's cage, both in the view, so that the player sees what it leads
-    // to: it waits for the hero's health to be out of the low-health glow, and for the hero to have come up within a
-    // few steps of where the pointer shrinks away, so that the cage stands well inside the view.
-    constexpr float kShortOfTheShrink = 8.0f;
-    const engine::SceneObject* pointer = nullptr;
-    const bool pointed = PlayUntil(
+    // to. The cage stands in a corner of the wood, so coming at it from the camp leaves it at the view's edge behind
+    // the trees: once the pointer shows, out of the low-health glow, the hero takes over from the bot and walks to a
+    // spot below the cage and a little to its left, short of where the pointer shrinks away, so that the cage and its
+    // pointer stand high in the middle of the view with the hero and his bots below them.
+    const auto fullPointer = [&](GameEntity villager) -> const engine::SceneObject* {
+        if (villager.isFreeVillager() || !villager.hasVillagerMarkerVisibility() ||
+            !villager.villagerMarkerVisibility().Value || !villager.hasLockedVillagerView())
+            return nullptr;
+        const LockedVillagerView* view = villager.lockedVillagerView().value.get();
+        if (view == nullptr || !view->villagerUIPoint || view->villagerUIPoint->localScale().x < 0.99f)
+            return nullptr;
+        return &view->villagerUIPoint->object();
+    };
+    GameEntity pointed;
+    PlayUntil(
         *driver, bot,
         [&] {
             if (Shown(*driver, "GameScreen/LowHealth"))
                 return false;
             for (GameEntity villager : Members(game, GameMatcher::AllEnemyAroundIsDown))
-                if (!villager.isFreeVillager() && villager.hasVillagerMarkerVisibility() &&
-                    villager.villagerMarkerVisibility().Value && villager.hasLockedVillagerView()) {
-                    const LockedVillagerView* view = villager.lockedVillagerView().value.get();
-                    if (view == nullptr || !view->villagerUIPoint || view->villagerUIPoint->localScale().x < 0.99f)
-                        continue;
-                    const auto hero = driver->game()->heroPosition();
-                    if (!hero || Flat(*hero, ScenePosition(villager)) > kShortOfTheShrink)
-                        continue;
-                    if (!InSight(*driver, EntitySubject(villager, "the villager's cage")) ||
-                        !InSight(*driver, {.what = "the pointer", .object = &view->villagerUIPoint->object()}))
-                        continue;
-                    pointer = &view->villagerUIPoint->object();
+                if (fullPointer(villager) != nullptr) {
+                    pointed = villager;
                     return true;
                 }
             return false;
         },
         300);
-    if (pointed)
+    const engine::SceneObject* pointer = nullptr;
+    bool marked = false;
+    if (!pointed.null()) {
+        const engine::Vec3 below = ScenePosition(pointed) + engine::Vec3{-1.0f, 0, -7.0f};
+        SteerUntil(
+            *driver, below,
+            [&] {
+                const auto hero = driver->game()->heroPosition();
+                return hero && Flat(*hero, below) < 0.5f;
+            },
+            20);
+        // Time for the camera to catch up with the hero.
+        driver->RunFrames(30);
+        pointer = fullPointer(pointed);
+        marked = pointer != nullptr && InSight(*driver, EntitySubject(pointed, "the villager's cage")) &&
+                 InSight(*driver, {.what = "the pointer", .object = pointer});
+    }
+    if (marked)
         Shot(*driver, "villager_marker", {.what = "the pointer to the villager", .object = pointer});
     else
         Miss("villager_marker", "no pointer led to a villager whose guards were down: " + bot.why());
