@@ -261,21 +261,6 @@ void Tour::Village() {
                 Tap(*driver, close, name);
         driver->RunFrames(30);
     }
-    // A wide screen: the reward track's window fits it whole, with its close button in reach.
-    Resize(*driver, 960, 540);
-    driver->RunFrames(10);
-    if (Tap(*driver, "RewardsButton", "village_window_reward_track_wide")) {
-        driver->RunFrames(45);
-        // The close button in sight is the proof: it was off a screen this shape once, and the game stood still.
-        Shot(*driver, "village_window_reward_track_wide",
-             {.what = "the reward track's close button",
-              .object = Find(*driver, "RewardTrackWindow/Panel/RewardsClose"),
-              .windows = {"RewardTrackWindow"}});
-        Tap(*driver, "RewardsClose", "village_window_reward_track_wide");
-        driver->RunFrames(30);
-    }
-    Resize(*driver, settings_.width, settings_.height);
-    driver->RunFrames(10);
     // Back to the camp.
     if (Tap(*driver, "ExitButton", "village"))
         driver->RunFrames(5 * kFramesPerSecond);
@@ -297,6 +282,23 @@ void Tour::LivedInVillage() {
             // visitor with an offer comes, about four seconds in: he has a picture of his own.
             driver->RunFrames(3 * kFramesPerSecond);
             Shot(*driver, "village", {.what = "the bank's label", .object = Find(*driver, "BankLabel")});
+            // A wide screen: the reward track's window fits it whole, with its close button in reach, and the rows
+            // that the settled villagers have reached wait with their claim buttons.
+            Resize(*driver, 960, 540);
+            driver->RunFrames(10);
+            if (Tap(*driver, "RewardsButton", "village_window_reward_track_wide")) {
+                driver->RunFrames(45);
+                // The close button in sight is the proof: it was off a screen this shape once, and the game stood
+                // still.
+                Shot(*driver, "village_window_reward_track_wide",
+                     {.what = "the reward track's close button",
+                      .object = Find(*driver, "RewardTrackWindow/Panel/RewardsClose"),
+                      .windows = {"RewardTrackWindow"}});
+                Tap(*driver, "RewardsClose", "village_window_reward_track_wide");
+                driver->RunFrames(30);
+            }
+            Resize(*driver, settings_.width, settings_.height);
+            driver->RunFrames(10);
         } else {
             Miss("village", "the lived-in village did not open");
         }
