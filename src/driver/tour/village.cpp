@@ -88,34 +88,51 @@ void Tour::VillagerRescue() {
     campaign::CampaignBot bot(*driver, kTourBot);
     // Once the camp has fallen a pointer on the screen leads the way to the villager, until the hero is near. The
     // picture is of the pointer beside the villager's cage, both in the view, so that the player sees what it leads
-    // to: it waits for the hero's health to be out of the low-health glow, and for the hero to have come up within a
-    // few steps of where the pointer shrinks away, so that the cage stands well inside the view.
-    constexpr float kShortOfTheShrink = 8.0f;
-    const engine::SceneObject* pointer = nullptr;
-    const bool pointed = PlayUntil(
+    // to. The cage stands in a corner of the wood, so coming at it from the camp leaves it at the view's edge behind
+    // the trees: once the pointer shows, out of the low-health glow, the hero takes over from the bot and walks to a
+    // spot below the cage and a little to its left, short of where the pointer shrinks away, so that the cage and its
+    // pointer stand high in the middle of the view with the hero and his bots below them.
+    const auto fullPointer = [&](GameEntity villager) -> const engine::SceneObject* {
+        if (villager.isFreeVillager() || !villager.hasVillagerMarkerVisibility() ||
+            !villager.villagerMarkerVisibility().Value || !villager.hasLockedVillagerView())
+            return nullptr;
+        const LockedVillagerView* view = villager.lockedVillagerView().value.get();
+        if (view == nullptr || !view->villagerUIPoint || view->villagerUIPoint->localScale().x < 0.99f)
+            return nullptr;
+        return &view->villagerUIPoint->object();
+    };
+    GameEntity pointed;
+    PlayUntil(
         *driver, bot,
         [&] {
             if (Shown(*driver, "GameScreen/LowHealth"))
                 return false;
             for (GameEntity villager : Members(game, GameMatcher::AllEnemyAroundIsDown))
-                if (!villager.isFreeVillager() && villager.hasVillagerMarkerVisibility() &&
-                    villager.villagerMarkerVisibility().Value && villager.hasLockedVillagerView()) {
-                    const LockedVillagerView* view = villager.lockedVillagerView().value.get();
-                    if (view == nullptr || !view->villagerUIPoint || view->villagerUIPoint->localScale().x < 0.99f)
-                        continue;
-                    const auto hero = driver->game()->heroPosition();
-                    if (!hero || Flat(*hero, ScenePosition(villager)) > kShortOfTheShrink)
-                        continue;
-                    if (!InSight(*driver, EntitySubject(villager, "the villager's cage")) ||
-                        !InSight(*driver, {.what = "the pointer", .object = &view->villagerUIPoint->object()}))
-                        continue;
-                    pointer = &view->villagerUIPoint->object();
+                if (fullPointer(villager) != nullptr) {
+                    pointed = villager;
                     return true;
                 }
             return false;
         },
         300);
-    if (pointed)
+    const engine::SceneObject* pointer = nullptr;
+    bool marked = false;
+    if (!pointed.null()) {
+        const engine::Vec3 below = ScenePosition(pointed) + engine::Vec3{-1.0f, 0, -7.0f};
+        SteerUntil(
+            *driver, below,
+            [&] {
+                const auto hero = driver->game()->heroPosition();
+                return hero && Flat(*hero, below) < 0.5f;
+            },
+            20);
+        // Time for the camera to catch up with the hero.
+        driver->RunFrames(30);
+        pointer = fullPointer(pointed);
+        marked = pointer != nullptr && InSight(*driver, EntitySubject(pointed, "the villager's cage")) &&
+                 InSight(*driver, {.what = "the pointer", .object = pointer});
+    }
+    if (marked)
         Shot(*driver, "villager_marker", {.what = "the pointer to the villager", .object = pointer});
     else
         Miss("villager_marker", "no pointer led to a villager whose guards were down: " + bot.why());
@@ -244,21 +261,6 @@ void Tour::Village() {
                 Tap(*driver, close, name);
         driver->RunFrames(30);
     }
-    // A wide screen: the reward track's window fits it whole, with its close button in reach.
-    Resize(*driver, 960, 540);
-    driver->RunFrames(10);
-    if (Tap(*driver, "RewardsButton", "village_window_reward_track_wide")) {
-        driver->RunFrames(45);
-        // The close button in sight is the proof: it was off a screen this shape once, and the game stood still.
-        Shot(*driver, "village_window_reward_track_wide",
-             {.what = "the reward track's close button",
-              .object = Find(*driver, "RewardTrackWindow/Panel/RewardsClose"),
-              .windows = {"RewardTrackWindow"}});
-        Tap(*driver, "RewardsClose", "village_window_reward_track_wide");
-        driver->RunFrames(30);
-    }
-    Resize(*driver, settings_.width, settings_.height);
-    driver->RunFrames(10);
     // Back to the camp.
     if (Tap(*driver, "ExitButton", "village"))
         driver->RunFrames(5 * kFramesPerSecond);
@@ -280,6 +282,23 @@ void Tour::LivedInVillage() {
             // visitor with an offer comes, about four seconds in: he has a picture of his own.
             driver->RunFrames(3 * kFramesPerSecond);
             Shot(*driver, "village", {.what = "the bank's label", .object = Find(*driver, "BankLabel")});
+            // A wide screen: the reward track's window fits it whole, with its close button in reach, and the rows
+            // that the settled villagers have reached wait with their claim buttons.
+            Resize(*driver, 960, 540);
+            driver->RunFrames(10);
+            if (Tap(*driver, "RewardsButton", "village_window_reward_track_wide")) {
+                driver->RunFrames(45);
+                // The close button in sight is the proof: it was off a screen this shape once, and the game stood
+                // still.
+                Shot(*driver, "village_window_reward_track_wide",
+                     {.what = "the reward track's close button",
+                      .object = Find(*driver, "RewardTrackWindow/Panel/RewardsClose"),
+                      .windows = {"RewardTrackWindow"}});
+                Tap(*driver, "RewardsClose", "village_window_reward_track_wide");
+                driver->RunFrames(30);
+            }
+            Resize(*driver, settings_.width, settings_.height);
+            driver->RunFrames(10);
         } else {
             Miss("village", "the lived-in village did not open");
         }
