@@ -26,4 +26,15 @@ inline const nlohmann::json* FindNamedObject(const nlohmann::json& object, const
     return nullptr;
 }
 
+// Depth first, the object with that id under `object`, itself included; null when there is none.
+inline const nlohmann::json* FindById(const nlohmann::json& object, const std::string& id) {
+    if (object.value("id", "") == id)
+        return &object;
+    if (object.contains("children"))
+        for (const nlohmann::json& child : object.at("children"))
+            if (const nlohmann::json* found = FindById(child, id))
+                return found;
+    return nullptr;
+}
+
 }  // namespace content_test
