@@ -65,16 +65,6 @@ Hues HuesOf(const std::string& name) {
     return hues;
 }
 
-const nlohmann::json* FindById(const nlohmann::json& object, const std::string& id) {
-    if (object.value("id", "") == id)
-        return &object;
-    if (object.contains("children"))
-        for (const nlohmann::json& child : object.at("children"))
-            if (const nlohmann::json* found = FindById(child, id))
-                return found;
-    return nullptr;
-}
-
 TEST(BonusBladeColours, EachBandOfWeaponLevelsHasABladeOfItsOwnColours) {
     const auto assets = engine::FindAssetsFolder();
     ASSERT_TRUE(assets);
@@ -86,7 +76,7 @@ TEST(BonusBladeColours, EachBandOfWeaponLevelsHasABladeOfItsOwnColours) {
             for (const nlohmann::json& behaviour : object.at("behaviours"))
                 if (behaviour.contains("buffBlades"))
                     for (const nlohmann::json& ref : behaviour.at("buffBlades")) {
-                        const nlohmann::json* blade = FindById(*root, ref.get<std::string>().substr(1));
+                        const nlohmann::json* blade = content_test::FindById(*root, ref.get<std::string>().substr(1));
                         ASSERT_NE(blade, nullptr) << ref;
                         blades.push_back(blade->at("behaviours").at(0).at("model").get<std::string>());
                     }

@@ -642,19 +642,40 @@ void Tour::MainMenuReturn() {
     if (!start || !PlayUntil(
                       *driver, bot, [&] { return FightingAwayFrom(*driver, *start); }, 60))
         Miss("screen_main_menu_from_play", "the hero never reached the level's first fight before the menu");
-    GameEntity profile = driver->game()->contexts().game.userDataEntity();
+    GameContext& game = driver->game()->contexts().game;
+    GameEntity profile = game.userDataEntity();
     const int gold = profile.userDataGold().value;
+    // The enemies the hero stands among as he leaves: back in play, the picture is of one of these very foes
+    // still at him, so it shows the fight he left rather than any fight of the level.
+    constexpr float kLeftFightReach = 6.0f;
+    const Matcher living = units::LivingEnemies().AllOf({GameMatcher::Transform});
+    std::vector<GameEntity> leftFight;
+    if (const auto hero = driver->game()->heroPosition())
+        for (GameEntity enemy : Members(game, living))
+            if (Flat(ScenePosition(enemy), *hero) <= kLeftFightReach)
+                leftFight.push_back(enemy);
     if (!ThroughSettingsToMenu(*driver, "MainMenu", "window_settings_main_menu", "screen_main_menu_from_play",
                                "screen_game_back_from_menu", false))
         return Finish(*driver, "main menu return");
     if (profile.userDataGameLevel().value != 1 || profile.userDataGold().value != gold)
         Miss("screen_game_back_from_menu", "the level or the wallet changed on the way through the menu");
-    // The bot takes over again: the level goes on from where it was left, the same fight still on, and the
-    // picture waits for the hero to step out from behind his bots.
-    bot.PlayFrames(2 * kFramesPerSecond);
-    PlayUntil(
-        *driver, bot, [&] { return InClearSight(*driver, HeroSubject(*driver)); }, 6);
-    Shot(*driver, "screen_game_back_from_menu", HeroSubject(*driver));
+    // The same fight goes on round the hero, who stands where he was left; the picture waits for a foe of that
+    // fight, still standing, and the hero both to show clear of the bots and the counters.
+    const auto foeLeft = [&] {
+        for (GameEntity enemy : Members(game, living))
+            if (std::ranges::find(leftFight, enemy) != leftFight.end())
+                if (PictureSubject foe = EntitySubject(enemy, "a foe of the fight the hero left");
+                    InClearSight(*driver, foe) && ClearOfHud(*driver, {foe}))
+                    return foe;
+        return PictureSubject{};
+    };
+    // Where the fight has ended by then, the hero himself, back in play, is the subject.
+    WaitUntil(
+        *driver, [&] { return foeLeft().object != nullptr && InClearSight(*driver, HeroSubject(*driver)); }, 3);
+    ShotOnceInSight(*driver, "screen_game_back_from_menu", [&] {
+        const PictureSubject foe = foeLeft();
+        return foe.object != nullptr ? foe : HeroSubject(*driver);
+    });
     Finish(*driver, "main menu return");
 }
 
