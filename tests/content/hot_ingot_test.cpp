@@ -1,12 +1,18 @@
 // The ingot the smithy forges swells as it heats, so that the hot metal reads from the camp's camera, and goes
-// back to its slot in the store at the store's size.
+// back to its slot in the store at the store's size. It is shaped as a bar, which its heat's one colour leaves
+// readable.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "driver/driver.h"
 #include "driver/tour/tour_helpers.h"
 #include "ecs/generated/components.h"
 #include "engine/ecs/members.h"
+#include "engine/platform/assets.h"
+#include "engine/render/box_model.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
@@ -60,6 +66,37 @@ TEST(HotIngot, TheIngotInTheFireSwellsAndComesBackToTheStoreAtItsSize) {
         driver.RunFrames(1);
     ASSERT_FALSE(hot->activeSelf()) << "the forged ingot leaves the store";
     EXPECT_FLOAT_EQ(hot->transform().localScale().x, cold);
+}
+
+// How light a face is drawn on average, before any tint.
+float Lightness(const engine::render::PixelPattern& face) {
+    float sum = 0.0f;
+    for (const engine::Color& c : face.texels)
+        sum += c.r + c.g + c.b;
+    return face.texels.empty() ? 0.0f : sum / (3.0f * static_cast<float>(face.texels.size()));
+}
+
+// Glowing, the ingot is tinted one orange all over: it reads as a bar rather than a block of fire only by its shape
+// and its shading. From the camera above, a narrower top stands on a wider foot, and the top's face is lighter than
+// the rim of the foot round it.
+TEST(HotIngot, TheIngotIsABarWithANarrowerLighterTopOnAWiderFoot) {
+    const auto assets = engine::FindAssetsFolder();
+    ASSERT_TRUE(assets);
+    const engine::render::BoxModel ingot = engine::render::LoadBoxModel(*assets / "models" / "bld_ingot.model");
+    std::vector<engine::render::ModelBox> boxes;
+    for (const auto& part : ingot.parts)
+        boxes.insert(boxes.end(), part.boxes.begin(), part.boxes.end());
+    ASSERT_GE(boxes.size(), 2u) << "a foot and a top";
+    std::ranges::sort(boxes, {}, [](const engine::render::ModelBox& b) { return b.offset.y; });
+    const engine::render::ModelBox& foot = boxes.front();
+    const engine::render::ModelBox& top = boxes.back();
+    EXPECT_GE(top.offset.y - 0.5f * top.size.y, foot.offset.y + 0.5f * foot.size.y - 1e-4f)
+        << "the top sits on the foot";
+    EXPECT_LT(top.size.x, foot.size.x) << "the top is narrower than the foot";
+    EXPECT_LT(top.size.z, foot.size.z) << "and shallower, so the foot's rim shows all round it";
+    const auto topFace = static_cast<std::size_t>(engine::render::BoxFace::Top);
+    EXPECT_GT(Lightness(top.faces[topFace]), Lightness(foot.faces[topFace]) + 0.1f)
+        << "the top's face is clearly lighter than the foot's rim";
 }
 
 }  // namespace

@@ -81,6 +81,14 @@ const engine::SceneObject* HotIngot(Driver& driver) {
     return nullptr;
 }
 
+// The zone where a camp building's upgrades are paid, or none.
+GameEntity UpgradeZoneOf(GameContext& game, GameEntity building) {
+    for (GameEntity z : Members(game, GameMatcher::AllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Bounds})))
+        if (!building.null() && z.hashCodeBuildingToUpgrade().value == building.hashCode().value)
+            return z;
+    return {};
+}
+
 // A picture of a camp building stands it whole near the middle, clear of the counters, the side panels and the
 // ability button: the hero, whom the camera follows, tries the spots round the standpoint asked for, nearest first.
 // Where none frames it so, he goes back to the spot that left the least of the subjects under the HUD. Whether one
@@ -240,6 +248,7 @@ void Tour::CampBuildings() {
         }
         Finish(*driver, "camp lock boards");
     }
+    ArmouryUpgradeZone();
     auto driver = NewDriver();
     if (!StartFrom(*driver, {.row = 4, .heroLevel = 5, .silver = 100})) {
         Miss("camp_golem", "the save did not start");
@@ -255,10 +264,7 @@ void Tour::CampBuildings() {
     if (!PayInto(*driver, works, [&] { return base_buildings::Bought(works); }))
         Miss("camp_golem", "the golem works were not bought");
     // The works' own upgrade, paid before their golem comes out, so that it comes in the heavier armour.
-    GameEntity worksZone;
-    for (GameEntity z : Members(game, GameMatcher::AllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Bounds})))
-        if (!works.null() && z.hashCodeBuildingToUpgrade().value == works.hashCode().value)
-            worksZone = z;
+    GameEntity worksZone = UpgradeZoneOf(game, works);
     WaitUntil(
         *driver, [&] { return !worksZone.null() && worksZone.availableUpgrade().value; }, 5);
     if (PayInto(*driver, worksZone, [&] { return works.buildUpgradeLevel().value == 1; })) {
@@ -277,23 +283,17 @@ void Tour::CampBuildings() {
     }
     if (!PayInto(*driver, armoury, [&] { return base_buildings::Bought(armoury); }))
         Miss("camp_armoury_upgrade", "the armoury was not bought");
-    GameEntity zone;
-    for (GameEntity z : Members(game, GameMatcher::AllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Bounds})))
-        if (!armoury.null() && z.hashCodeBuildingToUpgrade().value == armoury.hashCode().value)
-            zone = z;
+    GameEntity zone = UpgradeZoneOf(game, armoury);
     WaitUntil(
         *driver, [&] { return !zone.null() && zone.availableUpgrade().value; }, 5);
-    // The open zone beside the smithy, caught while the silver goes in.
+    // He steps on at the zone's front corner nearer the smithy and stands there a moment while the side buttons
+    // settle, before going on to its middle: the path and the time that the camp's later pictures are taken after,
+    // the golem's battle above all, whose frame hangs on every step before it.
     if (!zone.null() && zone.availableUpgrade().value) {
-        // He pays from the zone's front corner nearer the smithy, so that the smithy and the launcher beyond it
-        // come in from the screen's left edge and from under the side buttons, and the smithy's count stands
-        // above him rather than across him.
         const engine::Bounds within = zone.bounds().value;
         Walk(*driver, within.center - engine::Vec3{0.8f * within.extents.x, 0, 0.8f * within.extents.z}, 0.3f, 20);
         driver->RunFrames(40);
-        Shot(*driver, "camp_armoury_upgrade_zone", EntitySubject(zone, "the armoury's upgrade zone"));
-    } else {
-        Miss("camp_armoury_upgrade_zone", "the armoury's upgrade zone did not open");
+        Settle(*driver);
     }
     if (PayInto(*driver, zone, [&] { return armoury.buildUpgradeLevel().value == 1; })) {
         // The smithy puffs and its boxes turn to the next metal; the picture waits for a box or two.
@@ -415,6 +415,38 @@ void Tour::CampBuildings() {
         Miss("battle_golem", "the golem did not go into battle: " + bot.why());
     }
     Finish(*driver, "camp buildings");
+}
+
+// The armoury's upgrade zone, open beside the smithy with its price, in a camp of its own: from anywhere on the
+// zone the smithy lies cut at the screen's left edge under the side buttons, so the hero waits off the zone's front
+// corner on the smithy's side, where both stand whole; in the camp the later pictures are taken in, that wait would
+// move every one of them to another moment.
+void Tour::ArmouryUpgradeZone() {
+    auto driver = NewDriver();
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5, .silver = 100})) {
+        Miss("camp_armoury_upgrade_zone", "the save did not start");
+        return Finish(*driver, "camp armoury upgrade zone");
+    }
+    GameContext& game = driver->game()->contexts().game;
+    const GameEntity armoury = FirstMember(game, GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::Bounds}));
+    const GameEntity zone = UpgradeZoneOf(game, armoury);
+    const bool open = PayInto(*driver, armoury, [&] { return base_buildings::Bought(armoury); }) &&
+                      WaitUntil(
+                          *driver, [&] { return !zone.null() && zone.availableUpgrade().value; }, 5);
+    if (open) {
+        const PictureSubject pad = EntitySubject(zone, "the armoury's upgrade zone");
+        const PictureSubject smithy{.what = "the armoury", .object = Find(*driver, "Base/Armoury/Smithy")};
+        const engine::Bounds within = zone.bounds().value;
+        const engine::Vec3 corner = within.center - engine::Vec3{within.extents.x, 0, 0.5f * within.extents.z};
+        StandClear(
+            *driver, {pad, smithy},
+            {corner - engine::Vec3{1.6f, 0, 1.2f}, corner - engine::Vec3{1.0f, 0, 0}, corner - engine::Vec3{2.0f, 0, 0},
+             corner - engine::Vec3{1.5f, 0, 1.0f}, corner - engine::Vec3{3.0f, 0, 0}});
+        Shot(*driver, "camp_armoury_upgrade_zone", pad);
+    } else {
+        Miss("camp_armoury_upgrade_zone", "the armoury's upgrade zone did not open");
+    }
+    Finish(*driver, "camp armoury upgrade zone");
 }
 
 // A bot that takes its swords from the armoury after its upgrade carries the better metal: the hero waits before

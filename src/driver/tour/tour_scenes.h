@@ -81,6 +81,7 @@ public:
     // The camp's buildings and what they make (camp.cpp).
     void SkinChest();
     void CampBuildings();
+    void ArmouryUpgradeZone();
     void UpgradedSwordBearer(Driver& driver);
     void FlagMarker(Driver& driver, campaign::CampaignBot& bot);
     bool IntoBattle(Driver& driver, campaign::CampaignBot& bot, double seconds);
