@@ -285,8 +285,13 @@ void Tour::WolfCoinRun() {
         return carries() && (fetching || (landedAt >= 0 && driver->frames() > landedAt + kFetchFramesAtMost));
     };
     FetchCoins(*driver, bot, 4.0f, fetched, [&] {
-        if (fetching || !carries())
+        if (fetching)
             return;
+        // A wolf that hands its coins over and goes for the next starts that coin's second afresh.
+        if (!carries()) {
+            landedAt = -1;
+            return;
+        }
         if (landedAt < 0)
             landedAt = driver->frames();
         const PictureSubject wolf = AnimalSubject(*driver, "the wolf with the coin it fetched");

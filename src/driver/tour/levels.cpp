@@ -669,9 +669,20 @@ void Tour::MainMenuReturn() {
                     return foe;
         return PictureSubject{};
     };
-    // Where the fight has ended by then, the hero himself, back in play, is the subject.
-    WaitUntil(
+    const auto fightGoesOn = [&] {
+        return std::ranges::any_of(Members(game, living), [&](GameEntity enemy) {
+            return std::ranges::find(leftFight, enemy) != leftFight.end();
+        });
+    };
+    const bool foeShown = WaitUntil(
         *driver, [&] { return foeLeft().object != nullptr && InClearSight(*driver, HeroSubject(*driver)); }, 3);
+    if (leftFight.empty())
+        return (void)(Miss("screen_game_back_from_menu", "the hero stood among no foes as he left for the menu"),
+                      Finish(*driver, "main menu return"));
+    if (!foeShown && fightGoesOn())
+        return (void)(Miss("screen_game_back_from_menu", "no foe of the fight the hero left showed clear back in play"),
+                      Finish(*driver, "main menu return"));
+    // Where the fight has ended by then, the hero himself, back in play, is the subject.
     ShotOnceInSight(*driver, "screen_game_back_from_menu", [&] {
         const PictureSubject foe = foeLeft();
         return foe.object != nullptr ? foe : HeroSubject(*driver);
@@ -687,7 +698,7 @@ void Tour::SettingsRestart() {
         Miss("window_settings_restart", "the save did not start");
         return Finish(*driver, "settings restart");
     }
-    // The hero first fights his way out of the camp and into the first fight, where the window opens over the
+    // The hero first fights his way out of the camp and into a fight 30 m along, where the window opens over the
     // battle, so the picture after the restart shows him back where the level starts, not where the menu left
     // him. He buys nothing on the way, so the pads round his start show the prices they showed at the start.
     const std::optional<engine::Vec3> start = See(*driver).hero;
@@ -698,7 +709,8 @@ void Tour::SettingsRestart() {
     const bool left = start && PlayUntil(
                                    *driver, bot, [&] { return FightingAwayFrom(*driver, *start, 30.0f); }, 90);
     if (!left)
-        Miss("screen_main_menu_after_restart", "the hero never reached the level's first fight before the restart");
+        Miss("screen_main_menu_after_restart",
+             "the hero never reached a fight 30 m along the level before the restart");
     GameContext& game = driver->game()->contexts().game;
     if (ThroughSettingsToMenu(*driver, "Restart", "window_settings_restart", "screen_main_menu_after_restart",
                               "screen_main_menu_after_restart", true)) {
