@@ -263,7 +263,8 @@ void Tour::CampBuildings() {
     GameEntity armoury = first(GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::Bounds}));
     if (!PayInto(*driver, works, [&] { return base_buildings::Bought(works); }))
         Miss("camp_golem", "the golem works were not bought");
-    // The works' own upgrade, paid before their golem comes out, so that it comes in the heavier armour.
+    // The works' own upgrade. Their golem came out the moment they were bought, in the plain armour, so the upgrade
+    // arms the next one they send out; their bar stays empty meanwhile, as no golem is due while that one lives.
     GameEntity worksZone = UpgradeZoneOf(game, works);
     WaitUntil(
         *driver, [&] { return !worksZone.null() && worksZone.availableUpgrade().value; }, 5);
