@@ -321,7 +321,7 @@ void Tour::CampBuildings() {
         else
             Miss("camp_armoury_hot_ingot", "no ingot glowed in the furnace");
         // The hero waits there for a bot to take the better swords, as the camp's later pictures are taken after.
-        UpgradedSwordBearer(*driver, {0, 0, -2.6f});
+        UpgradedSwordBearer(*driver, {0, 0, -2.6f}, 60);
     } else {
         Miss("camp_armoury_upgrade", "the armoury's upgrade was not paid");
     }
@@ -478,7 +478,11 @@ void Tour::ArmouryUpgraded() {
     Shot(*driver, "camp_armoury_upgrade", smithy);
     // From a step left of where the bots take their swords and behind it, the next bot armed there walks off
     // towards its post right below the hero, near the middle of the view and larger than from before the smithy.
-    const GameEntity bearer = UpgradedSwordBearer(*driver, {-1.5f, 0, 1.5f});
+    // On a screen where it walks under the buttons there, the hero waits before the boxes instead, while bots
+    // that have still to take their swords are left.
+    GameEntity bearer = UpgradedSwordBearer(*driver, {-1.5f, 0, 1.5f}, 15);
+    if (bearer.null())
+        bearer = UpgradedSwordBearer(*driver, {0, 0, -2.6f}, 60);
     if (bearer.null())
         Miss("camp_bot_upgraded_sword", "no bot took a sword in sight after the armoury's upgrade");
     else
@@ -488,8 +492,8 @@ void Tour::ArmouryUpgraded() {
 
 // A bot that takes its swords from the armoury after its upgrade carries the better metal: the hero waits at
 // `besidePickup` from the row of boxes where the bots take them, and the next bot armed there in clear sight is
-// caught as the sparkle of its new blades bursts round it; none when no bot was so armed.
-GameEntity Tour::UpgradedSwordBearer(Driver& driver, engine::Vec3 besidePickup) {
+// caught as the sparkle of its new blades bursts round it; none when no bot was so armed within `seconds`.
+GameEntity Tour::UpgradedSwordBearer(Driver& driver, engine::Vec3 besidePickup, double seconds) {
     GameContext& game = driver.game()->contexts().game;
     const engine::SceneObject* pickup = Find(driver, "Base/Armoury/Pickup");
     if (pickup == nullptr)
@@ -523,7 +527,7 @@ GameEntity Tour::UpgradedSwordBearer(Driver& driver, engine::Vec3 besidePickup) 
             }
             return false;
         },
-        60);
+        seconds);
     return bearer;
 }
 

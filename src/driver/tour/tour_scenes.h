@@ -83,7 +83,7 @@ public:
     void CampBuildings();
     void ArmouryUpgradeZone();
     void ArmouryUpgraded();
-    GameEntity UpgradedSwordBearer(Driver& driver, engine::Vec3 besidePickup);
+    GameEntity UpgradedSwordBearer(Driver& driver, engine::Vec3 besidePickup, double seconds);
     void FlagMarker(Driver& driver, campaign::CampaignBot& bot);
     bool IntoBattle(Driver& driver, campaign::CampaignBot& bot, double seconds);
     void TakeTutorialAnimal(Driver& driver, const std::string& shot);
