@@ -89,6 +89,13 @@ GameEntity UpgradeZoneOf(GameContext& game, GameEntity building) {
     return {};
 }
 
+// Buys the armoury and waits for its upgrade zone to open; whether it opened.
+bool BuyArmouryTillZoneOpens(Driver& driver, GameEntity armoury, GameEntity zone) {
+    return PayInto(driver, armoury, [&] { return base_buildings::Bought(armoury); }) &&
+           WaitUntil(
+               driver, [&] { return !zone.null() && zone.availableUpgrade().value; }, 5);
+}
+
 // A picture of a camp building stands it whole near the middle, clear of the counters, the side panels and the
 // ability button: the hero, whom the camera follows, tries the spots round the standpoint asked for, nearest first.
 // Where none frames it so, he goes back to the spot that left the least of the subjects under the HUD. Whether one
@@ -432,9 +439,7 @@ void Tour::ArmouryUpgradeZone() {
     GameContext& game = driver->game()->contexts().game;
     const GameEntity armoury = FirstMember(game, GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::Bounds}));
     const GameEntity zone = UpgradeZoneOf(game, armoury);
-    const bool open = PayInto(*driver, armoury, [&] { return base_buildings::Bought(armoury); }) &&
-                      WaitUntil(
-                          *driver, [&] { return !zone.null() && zone.availableUpgrade().value; }, 5);
+    const bool open = BuyArmouryTillZoneOpens(*driver, armoury, zone);
     if (open) {
         const PictureSubject pad = EntitySubject(zone, "the armoury's upgrade zone");
         const PictureSubject smithy{.what = "the armoury", .object = Find(*driver, "Base/Armoury/Smithy")};
@@ -463,9 +468,7 @@ void Tour::ArmouryUpgraded() {
     GameContext& game = driver->game()->contexts().game;
     const GameEntity armoury = FirstMember(game, GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::Bounds}));
     const GameEntity zone = UpgradeZoneOf(game, armoury);
-    const bool open = PayInto(*driver, armoury, [&] { return base_buildings::Bought(armoury); }) &&
-                      WaitUntil(
-                          *driver, [&] { return !zone.null() && zone.availableUpgrade().value; }, 5);
+    const bool open = BuyArmouryTillZoneOpens(*driver, armoury, zone);
     if (!open || !PayInto(*driver, zone, [&] { return armoury.buildUpgradeLevel().value == 1; })) {
         Miss("camp_armoury_upgrade", "the armoury's upgrade was not paid");
         return Finish(*driver, "camp armoury upgraded");
