@@ -89,6 +89,13 @@ GameEntity UpgradeZoneOf(GameContext& game, GameEntity building) {
     return {};
 }
 
+// Buys the armoury and waits for its upgrade zone to open; whether it opened.
+bool BuyArmouryTillZoneOpens(Driver& driver, GameEntity armoury, GameEntity zone) {
+    return PayInto(driver, armoury, [&] { return base_buildings::Bought(armoury); }) &&
+           WaitUntil(
+               driver, [&] { return !zone.null() && zone.availableUpgrade().value; }, 5);
+}
+
 // A picture of a camp building stands it whole near the middle, clear of the counters, the side panels and the
 // ability button: the hero, whom the camera follows, tries the spots round the standpoint asked for, nearest first.
 // Where none frames it so, he goes back to the spot that left the least of the subjects under the HUD. Whether one
@@ -249,6 +256,7 @@ void Tour::CampBuildings() {
         Finish(*driver, "camp lock boards");
     }
     ArmouryUpgradeZone();
+    ArmouryUpgraded();
     auto driver = NewDriver();
     if (!StartFrom(*driver, {.row = 4, .heroLevel = 5, .silver = 100})) {
         Miss("camp_golem", "the save did not start");
@@ -311,7 +319,7 @@ void Tour::CampBuildings() {
         // leaves the smithy for the next thing to do instead of lying over its crates.
         WaitUntil(
             *driver, [&] { return armoury.hasArmouryFullResource() && armoury.armouryFullResource().value; }, 8);
-        Shot(*driver, "camp_armoury_upgrade", smithy);
+        Settle(*driver);
         // An ingot caught on its way past the furnace's mouth, half-way through its glow: the hero steps nearer, on
         // the furnace's side, so that the mouth and the troughs fill the middle of the view.
         FrameInCamp(*driver, {smithy}, forge + engine::Vec3{-0.5f, 0, -4.8f}, 1);
@@ -320,7 +328,8 @@ void Tour::CampBuildings() {
             TakeInSight(*driver, "camp_armoury_hot_ingot", {.what = "the glowing ingot", .object = HotIngot(*driver)});
         else
             Miss("camp_armoury_hot_ingot", "no ingot glowed in the furnace");
-        UpgradedSwordBearer(*driver);
+        // The hero waits there for a bot to take the better swords, as the camp's later pictures are taken after.
+        UpgradedSwordBearer(*driver, {0, 0, -2.6f}, 60);
     } else {
         Miss("camp_armoury_upgrade", "the armoury's upgrade was not paid");
     }
@@ -431,9 +440,7 @@ void Tour::ArmouryUpgradeZone() {
     GameContext& game = driver->game()->contexts().game;
     const GameEntity armoury = FirstMember(game, GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::Bounds}));
     const GameEntity zone = UpgradeZoneOf(game, armoury);
-    const bool open = PayInto(*driver, armoury, [&] { return base_buildings::Bought(armoury); }) &&
-                      WaitUntil(
-                          *driver, [&] { return !zone.null() && zone.availableUpgrade().value; }, 5);
+    const bool open = BuyArmouryTillZoneOpens(*driver, armoury, zone);
     if (open) {
         const PictureSubject pad = EntitySubject(zone, "the armoury's upgrade zone");
         const PictureSubject smithy{.what = "the armoury", .object = Find(*driver, "Base/Armoury/Smithy")};
@@ -450,15 +457,52 @@ void Tour::ArmouryUpgradeZone() {
     Finish(*driver, "camp armoury upgrade zone");
 }
 
-// A bot that takes its swords from the armoury after its upgrade carries the better metal: the hero waits before
-// the smithy beside the row of boxes where the bots take them, and the next bot armed there is caught as the
-// sparkle of its new blades bursts round it, the iron boxes and the smithy behind it.
-void Tour::UpgradedSwordBearer(Driver& driver) {
+// The armoury's first upgrade and the bot that takes the better swords it makes, in a camp of their own: the
+// golem works stay unbought, so the smithy, its crates in the new metal and the bots' walk from it are pictured
+// from standpoints of their own, while the camp the later pictures are taken in keeps every step they hang on.
+void Tour::ArmouryUpgraded() {
+    auto driver = NewDriver();
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5, .silver = 100})) {
+        Miss("camp_armoury_upgrade", "the save did not start");
+        return Finish(*driver, "camp armoury upgraded");
+    }
+    GameContext& game = driver->game()->contexts().game;
+    const GameEntity armoury = FirstMember(game, GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::Bounds}));
+    const GameEntity zone = UpgradeZoneOf(game, armoury);
+    const bool open = BuyArmouryTillZoneOpens(*driver, armoury, zone);
+    if (!open || !PayInto(*driver, zone, [&] { return armoury.buildUpgradeLevel().value == 1; })) {
+        Miss("camp_armoury_upgrade", "the armoury's upgrade was not paid");
+        return Finish(*driver, "camp armoury upgraded");
+    }
+    WaitUntil(
+        *driver, [&] { return armoury.armouryCurentQuantityWeapon().value >= 2; }, 20);
+    const PictureSubject smithy{.what = "the armoury", .object = Find(*driver, "Base/Armoury/Smithy")};
+    const engine::Vec3 forge = ScenePosition(armoury);
+    FrameInCamp(*driver, {smithy}, forge + engine::Vec3{-2.0f, 0, -1.0f}, 1);
+    Shot(*driver, "camp_armoury_upgrade", smithy);
+    // From a step left of where the bots take their swords and behind it, the next bot armed there walks off
+    // towards its post right below the hero, near the middle of the view and larger than from before the smithy.
+    // On a screen where it walks under the buttons there, the hero waits before the boxes instead, while bots
+    // that have still to take their swords are left.
+    GameEntity bearer = UpgradedSwordBearer(*driver, {-1.5f, 0, 1.5f}, 15);
+    if (bearer.null())
+        bearer = UpgradedSwordBearer(*driver, {0, 0, -2.6f}, 60);
+    if (bearer.null())
+        Miss("camp_bot_upgraded_sword", "no bot took a sword in sight after the armoury's upgrade");
+    else
+        TakeInSight(*driver, "camp_bot_upgraded_sword", EntitySubject(bearer, "the bot with the upgraded sword"));
+    Finish(*driver, "camp armoury upgraded");
+}
+
+// A bot that takes its swords from the armoury after its upgrade carries the better metal: the hero waits at
+// `besidePickup` from the row of boxes where the bots take them, and the next bot armed there in clear sight is
+// caught as the sparkle of its new blades bursts round it; none when no bot was so armed within `seconds`.
+GameEntity Tour::UpgradedSwordBearer(Driver& driver, engine::Vec3 besidePickup, double seconds) {
     GameContext& game = driver.game()->contexts().game;
     const engine::SceneObject* pickup = Find(driver, "Base/Armoury/Pickup");
     if (pickup == nullptr)
-        return (void)Miss("camp_bot_upgraded_sword", "the armoury has no point where the bots take their swords");
-    WalkPath(driver, pickup->transform().position() + engine::Vec3{0, 0, -2.6f}, 6);
+        return {};
+    WalkPath(driver, pickup->transform().position() + besidePickup, 6);
     driver.RunFrames(30);
     const auto upgraded = [](GameEntity bot) {
         return bot.isAlive() && bot.isBotWithTwoSwords() && bot.hasWeaponLevel() && bot.weaponLevel().value >= 1;
@@ -471,7 +515,7 @@ void Tour::UpgradedSwordBearer(Driver& driver) {
     // The sparkle takes a few frames to spread out of the bot.
     constexpr int kSparkleFrames = 12;
     GameEntity bearer;
-    const bool caught = WaitUntil(
+    WaitUntil(
         driver,
         [&] {
             for (GameEntity bot : Members(game, warriors)) {
@@ -487,10 +531,8 @@ void Tour::UpgradedSwordBearer(Driver& driver) {
             }
             return false;
         },
-        60);
-    if (!caught)
-        return (void)Miss("camp_bot_upgraded_sword", "no bot took a sword in sight after the armoury's upgrade");
-    TakeInSight(driver, "camp_bot_upgraded_sword", EntitySubject(bearer, "the bot with the upgraded sword"));
+        seconds);
+    return bearer;
 }
 
 // Once the stage is cleared the marker on the screen leads to the winner flag.

@@ -82,7 +82,8 @@ public:
     void SkinChest();
     void CampBuildings();
     void ArmouryUpgradeZone();
-    void UpgradedSwordBearer(Driver& driver);
+    void ArmouryUpgraded();
+    GameEntity UpgradedSwordBearer(Driver& driver, engine::Vec3 besidePickup, double seconds);
     void FlagMarker(Driver& driver, campaign::CampaignBot& bot);
     bool IntoBattle(Driver& driver, campaign::CampaignBot& bot, double seconds);
     void TakeTutorialAnimal(Driver& driver, const std::string& shot);
