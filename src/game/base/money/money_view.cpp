@@ -112,10 +112,11 @@ void MoneyView::OnPlayerMoneyDrop(GameEntity) {
     StopTrail();
 }
 
-// The sparks already left fade where they are; the coin leaves no more.
+// The streak goes with the coin: a landed coin rides on the hero's back, and sparks left behind at the corner of the
+// screen would belong to him from then on.
 void MoneyView::StopTrail() {
     if (flightTrail)
-        flightTrail->Stop();
+        flightTrail->StopAndClear();
 }
 
 namespace {

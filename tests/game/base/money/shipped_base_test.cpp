@@ -47,8 +47,8 @@ TEST(ShippedBase, TheGameSceneBuildsTheCampAndMakesCoinsFromItsTemplates) {
 }
 
 // A coin the hero takes flies to the wallet trailing sparks: while it flies, the sparks lie strung out behind it
-// along the way it came, and once it has landed it leaves no more and the last of them fade. Gold and silver alike.
-TEST(ShippedBase, AFlyingCoinLeavesAStreakOfSparksThatFadesOnceItLands) {
+// along the way it came, and as it lands on the hero's back the streak goes with it. Gold and silver alike.
+TEST(ShippedBase, AFlyingCoinLeavesAStreakOfSparksThatGoesWhenItLands) {
     auto app = app_test::HeadlessApp(app_test::FreshFolder("shipped-trail"), {}, "Main");
     app->Boot();
     for (int i = 0; i < 3; ++i)
@@ -88,11 +88,11 @@ TEST(ShippedBase, AFlyingCoinLeavesAStreakOfSparksThatFadesOnceItLands) {
         }
         EXPECT_GT(farthestBack, 1.0f) << "the sparks are strung out behind the coin, not a glow round it";
 
-        for (int frame = 0; frame < 60 + 30; ++frame)
+        for (int frame = 0; frame < 60 && !coin.isStackedMoney(); ++frame)
             app->RunFrame();
-        EXPECT_TRUE(coin.isStackedMoney()) << "the coin has landed";
+        ASSERT_TRUE(coin.isStackedMoney()) << "the coin has landed";
         EXPECT_FALSE(view->flightTrail->isEmitting());
-        EXPECT_EQ(view->flightTrail->particleCount(), 0) << "the streak has faded";
+        EXPECT_EQ(view->flightTrail->particleCount(), 0) << "the streak is gone with the coin, none left at the corner";
     }
 }
 
