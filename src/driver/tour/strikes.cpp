@@ -19,6 +19,7 @@
 #include "core/common/warden_form.h"
 #include "driver/campaign/campaign_bot.h"
 #include "driver/campaign/sight.h"
+#include "driver/tour/coin_flight.h"
 #include "ecs/contexts.h"
 #include "engine/anim/animator.h"
 #include "engine/app/runtime.h"
@@ -600,37 +601,14 @@ void Tour::AirStrikes() {
         }
         return best;
     };
-    // A taken coin flies off to the corner of the screen, shrinking, and is gone from the view in a moment: the
-    // picture counts only coins seen lying on the ground at one look and taken up within the last few frames,
-    // still over the field below the level's bar and above the buttons at the foot.
-    constexpr int kCoinsInFlight = 4;
-    constexpr std::int64_t kJustTaken = 12;
-    constexpr float kFieldMargin = 0.12f;
-    std::vector<GameEntity> lying;
-    std::vector<std::pair<GameEntity, std::int64_t>> taken;
+    // The pull shows as a stream of coins from the ground to the corner, not one clump taken all at once.
+    constexpr int kCoinsInFlight = 8;
+    constexpr std::int64_t kStreamSpan = 20;
+    constexpr std::int64_t kStillFlying = 50;
+    CoinFlightWatch flights(*driver);
     const auto coinsFlying = [&] {
-        for (GameEntity coin : lying)
-            if (coin.isMoney() && !coin.isUnStackedMoney() && !coin.isStackedMoney())
-                taken.emplace_back(coin, driver->frames());
-        std::erase_if(taken, [&](const auto& coin) {
-            return !coin.first.isMoney() || coin.first.isStackedMoney() || driver->frames() - coin.second > kJustTaken;
-        });
-        lying.clear();
-        for (GameEntity coin : Members(game, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::UnStackedMoney})))
-            lying.push_back(coin);
-        const engine::Camera* camera = PictureCamera(driver->runtime()->world());
-        if (camera == nullptr)
-            return false;
-        const engine::Vec2 size = driver->runtime()->screenSize();
-        int flying = 0;
-        for (const auto& [coin, since] : taken) {
-            const engine::SceneTransform* t = TransformOf(coin);
-            const engine::Vec3 at = t != nullptr ? camera->WorldToScreenPoint(t->position()) : engine::Vec3{-1};
-            if (at.z > 0 && at.x > 0 && at.x < size.x && at.y > size.y * kFieldMargin &&
-                at.y < size.y * (1 - kFieldMargin))
-                ++flying;
-        }
-        return flying >= kCoinsInFlight;
+        flights.Look();
+        return flights.Streaming(kCoinsInFlight, kStreamSpan, kStillFlying);
     };
     BonusStrike(
         *driver, "Magnet", "hero_magnet",

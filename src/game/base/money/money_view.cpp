@@ -6,6 +6,7 @@
 #include "core/views/instance_heap.h"
 #include "core/views/look_fade.h"
 #include "core/views/scene_parts.h"
+#include "engine/particles/particle_effect.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
@@ -19,6 +20,7 @@ void MoneyView::Bind(engine::FieldBinder& binder) {
     binder.Field("glaringModel", glaringModel);
     binder.Field("shadow", shadow);
     binder.Field("moneySpriteGO", moneySpriteGO);
+    binder.Field("flightTrail", flightTrail);
     binder.Field("size", size);
     binder.Field("moneySize", moneySize);
     binder.Field("jumpPower", jumpPower);
@@ -79,14 +81,18 @@ void MoneyView::OnStackedMoney(GameEntity) {
 void MoneyView::OnRelocatingTweenAnimationToPosition(GameEntity entity, const engine::Vec3& value) {
     auto& tweens = world().service<engine::TweenManager>();
     engine::Ref<engine::SceneObject> shadowRef = shadow;
+    engine::Ref<engine::ParticleEffect> trailRef = flightTrail;
     flight_ = tw::Move(tweens, object().transform(), value, 1.0f, engine::Ease::OutQuad);
     flight_
-        .OnStart([entity, shadowRef] {
+        .OnStart([entity, shadowRef, trailRef] {
             if (!entity.isPlayerMoneyDrop())
                 entity.isTweenAnimationPlaying(false);
             scene_parts::Show(shadowRef, false);
+            if (trailRef)
+                trailRef->Play();
         })
         .OnComplete([this, entity, value] {
+            StopTrail();
             if (!entity.isPlayerMoneyDrop() && entity.isMoney()) {
                 entity.isStackedMoney(true);
                 entity.ReplacePosition(value);
@@ -103,6 +109,14 @@ void MoneyView::OnRelocatingTweenAnimationToPosition(GameEntity entity, const en
 void MoneyView::OnPlayerMoneyDrop(GameEntity) {
     if (flight_.IsActive())
         flight_.Kill();
+    StopTrail();
+}
+
+// The streak goes with the coin: a landed coin rides on the hero's back, and sparks left behind at the corner of the
+// screen would belong to him from then on.
+void MoneyView::StopTrail() {
+    if (flightTrail)
+        flightTrail->StopAndClear();
 }
 
 namespace {

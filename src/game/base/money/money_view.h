@@ -1,13 +1,15 @@
 #pragma once
 // A coin in the world. The coin's entity is the truth; the view only mirrors it: where the coin stands, its hover
 // over the ground with a shadow that pulses and fades, and its flight towards the corner of the screen when the hero
-// takes it. The flight's end is book-keeping: on arrival the coin becomes carried, unless the hero died on the way.
+// takes it, trailing a short streak of sparks so that a still frame shows which way it goes. The flight's end is
+// book-keeping: on arrival the coin becomes carried, unless the hero died on the way.
 
 #include "core/views/mono_beh_adv.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
 
 namespace engine {
+class ParticleEffect;
 class SceneTemplate;
 class World;
 }  // namespace engine
@@ -30,6 +32,7 @@ public:
     engine::Ref<engine::SceneObject> glaringModel;
     engine::Ref<engine::SceneObject> shadow;
     engine::Ref<engine::SceneObject> moneySpriteGO;
+    engine::Ref<engine::ParticleEffect> flightTrail;  // sparks left behind in the flight to the wallet; none in tests
     engine::Vec3 size{0.5f, 0.1f, 0.5f};
     float moneySize = 0.1f;
     float jumpPower = 1.0f;
@@ -68,6 +71,7 @@ public:
 
 private:
     void HideGlowAndShadow();
+    void StopTrail();
 
     engine::Tween flight_;
     engine::Tween hover_;  // the bob, when it does not share the shadow's clock

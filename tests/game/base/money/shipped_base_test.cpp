@@ -2,6 +2,7 @@
 // shipped templates.
 #include "core/common/level_profile.h"
 #include "engine/ecs/members.h"
+#include "engine/particles/particle_effect.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "game/base/money/money_stacks.h"
@@ -43,6 +44,56 @@ TEST(ShippedBase, TheGameSceneBuildsTheCampAndMakesCoinsFromItsTemplates) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->object().transform().parent()->object().name(), "-money");
     EXPECT_NE(view->object().GetBehaviourInChildren<engine::render::MeshRenderer>(), nullptr) << "a box coin";
+}
+
+// A coin the hero takes flies to the wallet trailing sparks: while it flies, the sparks lie strung out behind it
+// along the way it came, and as it lands on the hero's back the streak goes with it. Gold and silver alike.
+TEST(ShippedBase, AFlyingCoinLeavesAStreakOfSparksThatGoesWhenItLands) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("shipped-trail"), {}, "Main");
+    app->Boot();
+    for (int i = 0; i < 3; ++i)
+        app->RunFrame();
+    GameContext& game = app->contexts().game;
+    for (const bool gold : {true, false}) {
+        SCOPED_TRACE(gold ? "gold" : "silver");
+        GameEntity request = game.CreateEntity();
+        request.isRequestMoney(true);
+        gold ? request.isGold(true) : request.isSilver(true);
+        const engine::Vec3 from{1, 0.2f, -8};
+        request.AddPosition(from);
+        app->RunFrame();
+        GameEntity coin;
+        for (GameEntity each : Members(game, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::UnStackedMoney})))
+            if (each.hasPosition() && glm::length(each.position().value - from) < 1e-3f)
+                coin = each;
+        ASSERT_FALSE(coin.null());
+        MoneyView* view = coin.moneyView().value.get();
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->flightTrail.get(), nullptr) << "the shipped coin has a trail";
+        EXPECT_FALSE(view->flightTrail->isPlaying()) << "a coin lying on the ground leaves no sparks";
+
+        const engine::Vec3 to = from + engine::Vec3{8, 6, 0};
+        coin.isUnStackedMoney(false);
+        coin.ReplaceRelocatingTweenAnimationToPosition(to);
+        for (int frame = 0; frame < 15; ++frame)
+            app->RunFrame();
+        const engine::Vec3 at = view->object().transform().position();
+        ASSERT_GT(glm::length(at - from), 2.0f) << "the coin is on its way";
+        const auto& sparks = view->flightTrail->vertices();
+        ASSERT_GE(sparks.size(), 5u);
+        float farthestBack = 0;
+        for (const engine::ParticleVertex& spark : sparks) {
+            EXPECT_LT(glm::length(spark.position - from), glm::length(at - from) + 0.5f) << "no spark ahead of it";
+            farthestBack = std::max(farthestBack, glm::length(spark.position - at));
+        }
+        EXPECT_GT(farthestBack, 1.0f) << "the sparks are strung out behind the coin, not a glow round it";
+
+        for (int frame = 0; frame < 60 && !coin.isStackedMoney(); ++frame)
+            app->RunFrame();
+        ASSERT_TRUE(coin.isStackedMoney()) << "the coin has landed";
+        EXPECT_FALSE(view->flightTrail->isEmitting());
+        EXPECT_EQ(view->flightTrail->particleCount(), 0) << "the streak is gone with the coin, none left at the corner";
+    }
 }
 
 // The lowest and highest alpha a shadow's look shows over about one and a half of its pulses. Its scale pulses on
