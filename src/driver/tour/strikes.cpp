@@ -623,7 +623,7 @@ void Tour::AirStrikes() {
             else
                 bot.PlayFrames(1);
         },
-        40);
+        40, {}, true);
     Finish(*driver, "strikes from the air");
 }
 
@@ -632,7 +632,8 @@ void Tour::AirStrikes() {
 // frame, for at most `sightSeconds`), or after the start when there is none. `steer` runs each of those frames.
 void Tour::BonusStrike(Driver& driver, const std::string& button, const std::string& name,
                        const std::function<bool()>& underWay, int framesIn, const std::function<bool()>& inSight,
-                       const std::function<void()>& steer, int sightSeconds, const PictureSubject& subject) {
+                       const std::function<void()>& steer, int sightSeconds, const PictureSubject& subject,
+                       bool sightRequired) {
     const std::string path = "PlayerBonusCanvas/BonusColumn/" + button + "/Body/Face";
     if (!WaitUntil(
             driver, [&] { return Tappable(driver, path); }, 60))
@@ -657,8 +658,17 @@ void Tour::BonusStrike(Driver& driver, const std::string& button, const std::str
         else
             driver.RunFrames(1);
     };
-    for (int i = 0; inSight && i < sightSeconds * kFramesPerSecond && !inSight(); ++i)
-        frame();
+    bool seen = !inSight;
+    for (int i = 0; !seen && i < sightSeconds * kFramesPerSecond; ++i) {
+        seen = inSight();
+        if (!seen)
+            frame();
+    }
+    // Where the moment is the picture's whole point, never seeing it is a miss, not a picture of whatever stands
+    // there then; elsewhere the wait only picks the best moment of the strike.
+    if (!seen && sightRequired)
+        return (void)Miss(name,
+                          "the " + button + " strike's moment never showed in " + std::to_string(sightSeconds) + " s");
     for (int i = 0; i < framesIn; ++i)
         frame();
     // Without a subject of its own the picture is of the hero, whom the buffs change. A moving subject may have

@@ -127,8 +127,8 @@ public:
     void AirStrikes();
     void BonusStrike(Driver& driver, const std::string& button, const std::string& name,
                      const std::function<bool()>& underWay, int framesIn, const std::function<bool()>& inSight = {},
-                     const std::function<void()>& steer = {}, int sightSeconds = 10,
-                     const PictureSubject& subject = {});
+                     const std::function<void()>& steer = {}, int sightSeconds = 10, const PictureSubject& subject = {},
+                     bool sightRequired = false);
     // The bonus column's TNT thrown and pictured as `name` once it has landed.
     void GroundStrike(Driver& driver, const std::string& name = "strike_tnt");
     // The block the launcher has thrown, pictured as `name` while it comes down on the squad it was thrown at, the
