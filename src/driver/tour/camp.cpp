@@ -291,7 +291,7 @@ void Tour::CampBuildings() {
         Miss("camp_golem_works_upgrade", "the golem works' upgrade was not paid");
     }
     if (!PayInto(*driver, armoury, [&] { return base_buildings::Bought(armoury); }))
-        Miss("camp_armoury_upgrade", "the armoury was not bought");
+        Miss("camp_armoury_hot_ingot", "the armoury was not bought");
     GameEntity zone = UpgradeZoneOf(game, armoury);
     WaitUntil(
         *driver, [&] { return !zone.null() && zone.availableUpgrade().value; }, 5);
@@ -331,7 +331,7 @@ void Tour::CampBuildings() {
         // The hero waits there for a bot to take the better swords, as the camp's later pictures are taken after.
         UpgradedSwordBearer(*driver, {0, 0, -2.6f}, 60);
     } else {
-        Miss("camp_armoury_upgrade", "the armoury's upgrade was not paid");
+        Miss("camp_armoury_hot_ingot", "the armoury's upgrade was not paid");
     }
     // The launcher at the camp's front with its red firing button, and the airport at the back, whose board
     // shows the bombs a strike drops under its glider with the rider on it.
