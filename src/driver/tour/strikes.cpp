@@ -881,8 +881,8 @@ void Tour::BladeFury(Driver& driver, campaign::CampaignBot& bot) {
             buttons += " " + path;
         return (void)Miss("blade_fury", "the ability button never became ready; tappable:" + buttons);
     }
-    // Up to the foes, the hero stops for a moment before firing, so the bots close in round him and the whirl
-    // catches the foes they hold rather than his back as he walks on.
+    // Up to the foes, the hero stands still a moment before firing, as a player does, so the bots come up round
+    // him and the foes close in for the whirl to catch.
     Settle(driver);
     driver.RunFrames(kBeforeFiring);
     Tap(driver, "AbilityButton/Face", "blade_fury");
@@ -912,7 +912,7 @@ void Tour::BladeFury(Driver& driver, campaign::CampaignBot& bot) {
         TakeInSight(driver, "ability_button_charged",
                     {.what = "the charged ability button", .object = Find(driver, "AbilityButton/Face")});
     else
-        Miss("ability_button_charged", "the button was not charged again with a foe in view away from the fury");
+        Miss("ability_button_charged", "the button was not charged again with foes in view away from the fury");
 }
 
 // The warden's crypt rises in the camp once its offer is ready; the hero stands on its pad, watches the advert
