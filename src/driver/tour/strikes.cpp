@@ -69,9 +69,24 @@ constexpr int kSmokeSpread = 6;
 constexpr float kRingStandsOut = 0.8f;
 constexpr float kRingStillBright = 0.5f;
 
-// How near the hero, in metres, a foe stands in view when the charged ability button is pictured on the way to
-// the fight.
+// How near the hero, in metres, a foe stands in view when the charged ability button is pictured.
 constexpr float kFoeAhead = 7.0f;
+
+// How long the hero stands by the foes before he fires Blade Fury, in frames.
+constexpr int kBeforeFiring = 21;
+
+// How many foes stand plainly in view round the hero where the button, charged again, is pictured: a fight,
+// not one straggler.
+constexpr int kFoesAtTheFight = 2;
+
+// How far from where the fury was fired, in metres, the hero has gone on to the fight where the button, charged
+// again, is pictured: far enough that the two frames show different ground.
+constexpr float kAwayFromFury = 8.0f;
+
+// How long the bot plays on after the fury for the button to charge again at a fight of its own, in seconds: the
+// fury's five and the reload's ten end only as the stage's next squad falls, so the picture comes at the battle
+// of the stage after, with time to win this one and walk out to that.
+constexpr double kChargedAgainSeconds = 180.0;
 
 // How long after a blow on the warden its sparks have flown out round it, in frames.
 constexpr int kSparksFlownOut = 7;
@@ -172,6 +187,20 @@ int EnemiesLowInView(Driver& driver) {
             middle < size.y * kLowerPart)
             ++count;
     }
+    return count;
+}
+
+// How many living enemies within `reach` of the hero on the ground stand in clear sight: the foes a fight round
+// him plainly shows.
+int FoesInClearSight(Driver& driver, float reach) {
+    const auto hero = driver.game()->heroPosition();
+    if (!hero)
+        return 0;
+    int count = 0;
+    for (GameEntity enemy : Members(driver.game()->contexts().game, units::LivingEnemies()))
+        if (enemy.hasPosition() && Flat(enemy.position().value, *hero) < reach &&
+            InClearSight(driver, EntitySubject(enemy, "an enemy")))
+            ++count;
     return count;
 }
 
@@ -844,21 +873,9 @@ void Tour::BladeFury(Driver& driver, campaign::CampaignBot& bot) {
         return image != nullptr && ring->activeInHierarchy() && ring->transform().localScale().x > kRingStandsOut &&
                image->color.a > kRingStillBright;
     };
-    // The charged button is pictured the first time its circles stand out on the way to the fight with a foe
-    // already standing in view, whom it is about to be fired at, rather than in the frame of the fury, which has a
-    // picture of its own.
-    bool chargedShot = false;
-    const auto pictureCharged = [&] {
-        const PictureSubject button{.what = "the charged ability button", .object = Find(driver, "AbilityButton/Face")};
-        if (chargedShot || !ready() || !outerRingOut() || !InSight(driver, button) ||
-            !InClearSight(driver, NearestEnemySubject(driver, kFoeAhead, "a foe ahead of the charged button")))
-            return;
-        chargedShot = TakeInSight(driver, "ability_button_charged", button);
-    };
     PlayUntil(
         driver, bot,
         [&] {
-            pictureCharged();
             const Sight sight = See(driver);
             if (!sight.hero || sight.enemies.empty())
                 return true;
@@ -874,16 +891,10 @@ void Tour::BladeFury(Driver& driver, campaign::CampaignBot& bot) {
             buttons += " " + path;
         return (void)Miss("blade_fury", "the ability button never became ready; tappable:" + buttons);
     }
-    // A button charged only at the fight, or whose circles never stood out on the way, is pictured there.
-    if (!chargedShot) {
-        Settle(driver);
-        driver.RunFrames(20);
-        if (WaitUntil(driver, outerRingOut, 3))
-            TakeInSight(driver, "ability_button_charged",
-                        {.what = "the charged ability button", .object = Find(driver, "AbilityButton/Face")});
-        else
-            Miss("ability_button_charged", "the charged button's circles never stood out while still bright");
-    }
+    // Up to the foes, the hero stands still a moment before firing, as a player does, so the bots come up round
+    // him and the foes close in for the whirl to catch.
+    Settle(driver);
+    driver.RunFrames(kBeforeFiring);
     Tap(driver, "AbilityButton/Face", "blade_fury");
     if (!WaitUntil(
             driver, [&] { return InBladeFury(driver.game()->contexts().game); }, 3))
@@ -895,6 +906,23 @@ void Tour::BladeFury(Driver& driver, campaign::CampaignBot& bot) {
     for (int i = 0; i < 3 * kFramesPerSecond && InBladeFury(game) && !InClearSight(driver, HeroSubject(driver)); ++i)
         bot.PlayFrames(1);
     Shot(driver, "blade_fury", FurySubject(driver));
+    // The fury's fight has its own picture, so the charged button is pictured at a later one: the fury used a
+    // charge, the bot plays on while the button reloads, and the picture waits until it is ready again, its
+    // circles standing out while still bright, with the hero gone on from where he fired it, and he and a foe
+    // both plain to see rather than lost in a heap or the smoke of a fallen one.
+    const auto furySpot = driver.game()->heroPosition();
+    const auto chargedElsewhere = [&] {
+        const auto hero = driver.game()->heroPosition();
+        const PictureSubject button{.what = "the charged ability button", .object = Find(driver, "AbilityButton/Face")};
+        return hero && furySpot && Flat(*hero, *furySpot) > kAwayFromFury && ready() && outerRingOut() &&
+               InSight(driver, button) && InClearSight(driver, HeroSubject(driver)) &&
+               FoesInClearSight(driver, kFoeAhead) >= kFoesAtTheFight;
+    };
+    if (PlayUntil(driver, bot, chargedElsewhere, kChargedAgainSeconds))
+        TakeInSight(driver, "ability_button_charged",
+                    {.what = "the charged ability button", .object = Find(driver, "AbilityButton/Face")});
+    else
+        Miss("ability_button_charged", "the button was not charged again with foes in view away from the fury");
 }
 
 // The warden's crypt rises in the camp once its offer is ready; the hero stands on its pad, watches the advert
