@@ -1,5 +1,6 @@
 // The shipped unit templates load in the real game, draw their box model, animate, and become units.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/app/app_run.h"
@@ -52,6 +53,23 @@ void RequestUnit(GameContext& game, Unit& view, int level) {
     request.AddSquadIndex(0);
     request.AddBotWaitPointIndex(0);
     request.isRequestCreateGameElement(true);
+}
+
+// How far a colour stands from grey, 0 for grey or white and 1 for a pure hue.
+float Saturation(engine::Color c) {
+    const float high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b});
+    return high > 0 ? (high - low) / high : 0;
+}
+
+// A colour's place round the colour wheel, in degrees from red.
+float Hue(engine::Color c) {
+    const float high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b});
+    if (high - low <= 0)
+        return 0;
+    const float sixths = high == c.r   ? std::fmod((c.g - c.b) / (high - low) + 6.0f, 6.0f)
+                         : high == c.g ? (c.b - c.r) / (high - low) + 2.0f
+                                       : (c.r - c.g) / (high - low) + 4.0f;
+    return sixths * 60.0f;
 }
 
 TEST(UnitTemplatesTest, EveryKindLoadsWithItsModelAndClipsAndBecomesAUnit) {
@@ -196,7 +214,8 @@ TEST(UnitTemplatesTest, InTheGameAnEnemyStrikesAnAllyDownAndTheBattleEnds) {
 }
 
 // A bot's swords tell its weapon level from the camp's camera: each level draws them longer than the one before,
-// the first better metal by far, each in a metal of its own.
+// the first better metal by far, each in a metal of its own. Past wood every metal is a strong colour, not a pale
+// grey that the light washes out to plain steel, and no two of them share a hue.
 TEST(UnitTemplatesTest, EachWeaponLevelDrawsABotsSwordsBiggerInAMetalOfTheirOwn) {
     auto app = BootPastTheFirstLoad("unit-sword-levels");
     ASSERT_TRUE(app);
@@ -225,6 +244,14 @@ TEST(UnitTemplatesTest, EachWeaponLevelDrawsABotsSwordsBiggerInAMetalOfTheirOwn)
             const engine::Color metal = weapon->meshRenderer->material()->tint();
             EXPECT_EQ(std::ranges::find(metals, metal), metals.end()) << "level " << level << " has its own metal";
             metals.push_back(metal);
+        }
+        for (std::size_t level = 1; level < metals.size(); ++level) {
+            EXPECT_GT(Saturation(metals[level]), 0.6f) << "level " << level << " is a strong colour, not grey";
+            for (std::size_t other = 1; other < level; ++other) {
+                const float apart = std::abs(Hue(metals[level]) - Hue(metals[other]));
+                EXPECT_GT(std::min(apart, 360.0f - apart), 30.0f)
+                    << "levels " << other << " and " << level << " differ in hue";
+            }
         }
         EXPECT_GT(lengths[1], 1.3f * lengths[0]) << "the first metal past wood is a third longer, or more";
         for (std::size_t level = 1; level < lengths.size(); ++level)
