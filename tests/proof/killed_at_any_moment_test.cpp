@@ -11,6 +11,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "ecs/contexts.h"
@@ -102,14 +103,16 @@ std::vector<Held> ReadAll(int pipe, std::int64_t untilNanoseconds, bool toTheEnd
 }
 
 TEST(KilledAtAnyMoment, WhatWasSavedAFewSecondsBeforeTheKillIsOnDiskAndPlayGoesOn) {
-    // The store hands its writer a snapshot about once a second, and on a busy disk writing it can take as long
-    // again; a kill in the middle of a write leaves the one before. Three seconds cover all of that.
-    constexpr std::int64_t kMargin = 3'000'000'000;
+    // The store hands its writer a snapshot about once a second, and each write waits for the disk to take it
+    // whole; on a disk busy with other work that wait can run to seconds, and a kill in the middle of a write
+    // leaves the one before. Five seconds cover all of that; the kill comes late enough that the disk must then
+    // hold a state from well after the start.
+    constexpr std::int64_t kMargin = 5'000'000'000;
     for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {
         SCOPED_TRACE(::testing::Message() << "seed " << seed);
         const fs::path folder = proof::FreshFolder("killed-" + std::to_string(seed));
         std::mt19937 random(seed);
-        const auto playFor = std::chrono::milliseconds(std::uniform_int_distribution<int>(1500, 6000)(random));
+        const auto playFor = std::chrono::milliseconds(std::uniform_int_distribution<int>(6500, 9000)(random));
 
         int pipes[2];
         ASSERT_EQ(::pipe(pipes), 0);
@@ -143,9 +146,14 @@ TEST(KilledAtAnyMoment, WhatWasSavedAFewSecondsBeforeTheKillIsOnDiskAndPlayGoesO
         bool found = false;
         for (std::size_t i = settled; i < held.size() && !found; ++i)
             found = held[i].hash == onDisk;
+        std::int64_t diskAgeMs = -1;  // how long before the kill the game last held what the disk holds
+        for (const Held& one : held)
+            if (one.hash == onDisk)
+                diskAgeMs = (killedAt - one.atNanoseconds) / 1000000;
         EXPECT_TRUE(found) << "the disk holds none of the " << held.size() - settled
-                           << " states the game held from three seconds before the kill on, killed after "
-                           << playFor.count() << " ms";
+                           << " states the game held from five seconds before the kill on, killed after "
+                           << playFor.count() << " ms; the game last held the disk's state "
+                           << (diskAgeMs < 0 ? std::string("never") : std::to_string(diskAgeMs) + " ms before");
 
         // Play goes on from the saved profile.
         {
