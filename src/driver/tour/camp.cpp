@@ -431,17 +431,26 @@ void Tour::CampBuildings() {
 // zone the smithy lies cut at the screen's left edge under the side buttons, so the hero waits off the zone's front
 // corner on the smithy's side, where both stand whole; in the camp the later pictures are taken in, that wait would
 // move every one of them to another moment.
+std::optional<Tour::ArmouryCamp> Tour::StartArmouryCamp(Driver& driver, const std::string& shot) {
+    if (!StartFrom(driver, {.row = 4, .heroLevel = 5, .silver = 100})) {
+        Miss(shot, "the save did not start");
+        return std::nullopt;
+    }
+    GameContext& game = driver.game()->contexts().game;
+    ArmouryCamp camp;
+    camp.armoury = FirstMember(game, GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::Bounds}));
+    camp.zone = UpgradeZoneOf(game, camp.armoury);
+    camp.zoneOpen = BuyArmouryTillZoneOpens(driver, camp.armoury, camp.zone);
+    return camp;
+}
+
 void Tour::ArmouryUpgradeZone() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5, .silver = 100})) {
-        Miss("camp_armoury_upgrade_zone", "the save did not start");
+    const std::optional<ArmouryCamp> camp = StartArmouryCamp(*driver, "camp_armoury_upgrade_zone");
+    if (!camp)
         return Finish(*driver, "camp armoury upgrade zone");
-    }
-    GameContext& game = driver->game()->contexts().game;
-    const GameEntity armoury = FirstMember(game, GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::Bounds}));
-    const GameEntity zone = UpgradeZoneOf(game, armoury);
-    const bool open = BuyArmouryTillZoneOpens(*driver, armoury, zone);
-    if (open) {
+    const GameEntity zone = camp->zone;
+    if (camp->zoneOpen) {
         const PictureSubject pad = EntitySubject(zone, "the armoury's upgrade zone");
         const PictureSubject smithy{.what = "the armoury", .object = Find(*driver, "Base/Armoury/Smithy")};
         const engine::Bounds within = zone.bounds().value;
@@ -462,15 +471,12 @@ void Tour::ArmouryUpgradeZone() {
 // from standpoints of their own, while the camp the later pictures are taken in keeps every step they hang on.
 void Tour::ArmouryUpgraded() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5, .silver = 100})) {
-        Miss("camp_armoury_upgrade", "the save did not start");
+    const std::optional<ArmouryCamp> camp = StartArmouryCamp(*driver, "camp_armoury_upgrade");
+    if (!camp)
         return Finish(*driver, "camp armoury upgraded");
-    }
-    GameContext& game = driver->game()->contexts().game;
-    const GameEntity armoury = FirstMember(game, GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::Bounds}));
-    const GameEntity zone = UpgradeZoneOf(game, armoury);
-    const bool open = BuyArmouryTillZoneOpens(*driver, armoury, zone);
-    if (!open || !PayInto(*driver, zone, [&] { return armoury.buildUpgradeLevel().value == 1; })) {
+    const GameEntity armoury = camp->armoury;
+    const GameEntity zone = camp->zone;
+    if (!camp->zoneOpen || !PayInto(*driver, zone, [&] { return armoury.buildUpgradeLevel().value == 1; })) {
         Miss("camp_armoury_upgrade", "the armoury's upgrade was not paid");
         return Finish(*driver, "camp armoury upgraded");
     }
