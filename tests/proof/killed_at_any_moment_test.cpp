@@ -81,10 +81,11 @@ private:
     ::_exit(2);  // the monkey stopped on a fault of its own before the kill
 }
 
-std::vector<Held> ReadAll(int pipe, std::int64_t untilNanoseconds, bool toTheEnd) {
+std::vector<Held> ReadAll(int pipe, std::int64_t untilNanoseconds, bool toTheEnd,
+                          std::size_t atMost = static_cast<std::size_t>(-1)) {
     std::vector<Held> held;
     Held one{};
-    while (true) {
+    while (held.size() < atMost) {
         const std::int64_t left = (untilNanoseconds - Now()) / 1000000;
         if (!toTheEnd && left <= 0)
             break;
@@ -123,7 +124,13 @@ TEST(KilledAtAnyMoment, WhatWasSavedAFewSecondsBeforeTheKillIsOnDiskAndPlayGoesO
             PlayUntilKilled(folder, seed, pipes[1]);
         }
         ::close(pipes[1]);
-        std::vector<Held> held = ReadAll(pipes[0], Now() + playFor.count() * 1000000, false);
+        // The play is timed from the game's first report, once it has booted, so a slow start takes none of it
+        // and the disk has had the whole margin and more to take what the game held.
+        constexpr std::int64_t kBootAtMost = 60'000'000'000;
+        std::vector<Held> held = ReadAll(pipes[0], Now() + kBootAtMost, false, 1);
+        if (!held.empty())
+            for (const Held& more : ReadAll(pipes[0], held.front().atNanoseconds + playFor.count() * 1000000, false))
+                held.push_back(more);
         const std::int64_t killedAt = Now();
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;

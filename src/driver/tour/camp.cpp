@@ -427,10 +427,6 @@ void Tour::CampBuildings() {
     Finish(*driver, "camp buildings");
 }
 
-// The armoury's upgrade zone, open beside the smithy with its price, in a camp of its own: from anywhere on the
-// zone the smithy lies cut at the screen's left edge under the side buttons, so the hero waits off the zone's front
-// corner on the smithy's side, where both stand whole; in the camp the later pictures are taken in, that wait would
-// move every one of them to another moment.
 std::optional<Tour::ArmouryCamp> Tour::StartArmouryCamp(Driver& driver, const std::string& shot) {
     if (!StartFrom(driver, {.row = 4, .heroLevel = 5, .silver = 100})) {
         Miss(shot, "the save did not start");
@@ -444,6 +440,10 @@ std::optional<Tour::ArmouryCamp> Tour::StartArmouryCamp(Driver& driver, const st
     return camp;
 }
 
+// The armoury's upgrade zone, open beside the smithy with its price, in a camp of its own: from anywhere on the
+// zone the smithy lies cut at the screen's left edge under the side buttons, so the hero waits off the zone's front
+// corner on the smithy's side, where both stand whole; in the camp the later pictures are taken in, that wait would
+// move every one of them to another moment.
 void Tour::ArmouryUpgradeZone() {
     auto driver = NewDriver();
     const std::optional<ArmouryCamp> camp = StartArmouryCamp(*driver, "camp_armoury_upgrade_zone");
