@@ -63,9 +63,9 @@ constexpr float kBladeHeldOut = 0.2f;
 constexpr float kClearOfSilver = 3.0f;
 constexpr std::size_t kFewCoins = 3;
 
-// How many frames after a pad is paid its picture is taken: the potion near the top of its leap, the pad's dust
-// thinned round the hero.
-constexpr int kPotionRisen = 50;
+// How high over the hero's feet the paid pad's potion is pictured on its way down onto him, in metres: just over
+// his head, where it shows clear of him and plainly bound for him.
+constexpr float kPotionOverHead = 2.2f;
 
 // How far from the hero no burst's cloud hangs in the sword's picture, in metres.
 constexpr float kClearOfBursts = 2.5f;
@@ -638,9 +638,9 @@ void Tour::TraderPads() {
         Shot(*driver, "trader_pads", EntitySubject(pads[pads.size() / 2], "the trader's middle pad"));
     else
         Miss("trader_pads", "no standpoint showed every pad whole and clear of the display");
-    // The hero pays into the pad farthest from the flag, away from the bots that crowd in front of it, so that the
-    // potion popping out of the paid pad shows clear beside him.
-    GameEntity pad = pads.front();
+    // The hero pays into the middle pad: once it has gone, the gap it leaves between the other two shows where it
+    // stood, the hero in it, and the bots crowding in front of the flag stay out of the view.
+    GameEntity pad = pads[pads.size() / 2];
     GameEntity hero = Members(game, GameMatcher::Player).front();
     const int speedBefore = hero.playerSpeedLevelUpgrade().value;
     const int auraBefore = hero.playerAuraLevelUpgrade().value;
@@ -649,10 +649,23 @@ void Tour::TraderPads() {
     Walk(*driver, pad.bounds().value.center, 0.3f, 20);
     if (WaitUntil(
             *driver, [&] { return pad.buffPurchased().value; }, 20)) {
-        // The potion arcs six metres up and comes down onto the hero over 1.7 s. Near the top of that leap the
-        // pad's gold sparks still rise where it stood, which tells that it was paid, and the thanks show above; the
-        // puff of dust has thinned by then, so that the hero shows through it.
-        driver->RunFrames(kPotionRisen);
+        // The potion arcs six metres up and comes down onto the hero over 1.7 s: it is pictured on the way down,
+        // just over his head, the trader's thanks still above it and the hero standing in the gap the paid pad left.
+        const auto height = [&]() -> std::optional<float> {
+            const auto feet = driver->game()->heroPosition();
+            if (potion.object == nullptr || !potion.object->activeInHierarchy() || !feet)
+                return std::nullopt;
+            return potion.object->transform().position().y - feet->y;
+        };
+        // Frame by frame: near its end the leap drops the potion a long way in a few frames.
+        std::optional<float> last;
+        for (int frame = 0; frame < 2 * kFramesPerSecond; ++frame) {
+            const auto now = height();
+            if (!now || (last && *now < *last && *now < kPotionOverHead))
+                break;
+            last = now;
+            driver->RunFrames(1);
+        }
         Shot(*driver, "trader_pad_paid", potion);
         const bool rose = hero.playerSpeedLevelUpgrade().value > speedBefore ||
                           hero.playerAuraLevelUpgrade().value > auraBefore ||
