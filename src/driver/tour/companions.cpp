@@ -474,7 +474,7 @@ void Tour::BuffedWarrior(Driver& driver, campaign::CampaignBot& bot) {
 // What holds the wolf up is another unit standing on the spot it was sent to beside the hero (the hero himself is
 // no obstacle to it), so whether a battle brings that about is its chance. As for the tiger, the game's seeds are
 // tried in turn until one brings it about. That play then wins the stage, and the next level's camp is pictured:
-// the wolf, left behind at the flag, teleports to the hero's side as the level loads and grows back beside him
+// the wolf, left behind at the stage's end, teleports to the hero's side as the level loads and grows back beside him
 // there, clear of the fight's crowd.
 void Tour::WolfTeleported() {
     constexpr int kSeedsToTry = 40;
@@ -495,12 +495,7 @@ Tour::WolfPlay Tour::WolfTeleports(std::uint32_t seed) {
         return WolfPlay::NotStarted;
     }
     GameContext& game = driver->game()->contexts().game;
-    // The wolf's own size, as it stands whole in the battle.
-    const auto wolfModel = [&]() -> const engine::SceneObject* {
-        GameEntity wolf = Wolf(game);
-        return wolf.null() || !wolf.hasAnimalView() || !wolf.animalView().value ? nullptr
-                                                                                : &wolf.animalView().value->object();
-    };
+    // The wolf's own size, as it stands whole in the battle, for the picture to tell it growing back.
     std::optional<float> wholeSize;
     bool tripInTeleport = false, endedOnTrip = false;
     FetchCoins(
@@ -509,7 +504,7 @@ Tour::WolfPlay Tour::WolfTeleports(std::uint32_t seed) {
             if (!Teleporting(game)) {
                 endedOnTrip = endedOnTrip || (tripInTeleport && OnTrip(game));
                 tripInTeleport = false;
-                if (const engine::SceneObject* model = wolfModel(); model != nullptr && !wholeSize)
+                if (const engine::SceneObject* model = AnimalSubject(*driver, "the wolf").object; model && !wholeSize)
                     wholeSize = model->transform().localScale().x;
                 return;
             }
@@ -535,9 +530,9 @@ void Tour::WolfAtLevelStart(Driver& driver, float wholeSize) {
     if (!PlayUntil(
             driver, winner, [&] { return Teleporting(game); }, 60))
         return (void)Miss("wolf_teleported", "the wolf did not teleport to the hero as the next level loaded");
-    if (!WaitUntil(
-            driver, [&] { return Tappable(driver, "PlayButton"); }, 5) ||
-        !Tap(driver, "PlayButton", "wolf_teleported"))
+    WaitUntil(
+        driver, [&] { return Tappable(driver, "PlayButton"); }, 5);
+    if (!Tap(driver, "PlayButton", "wolf_teleported"))
         return;
     constexpr float kMostlyGrown = 0.8f;
     const auto wolf = [&] { return AnimalSubject(driver, "the wolf coming back by the hero"); };
