@@ -472,28 +472,22 @@ void Tour::BuffedWarrior(Driver& driver, campaign::CampaignBot& bot) {
 // once, while it still grows back, so the teleport ends during the trip and the wolf goes on to its coin.
 //
 // What holds the wolf up is another unit standing on the spot it was sent to beside the hero (the hero himself is
-// no obstacle to it), so whether a battle brings that about is its chance, and any change of what the screen shows
-// the driver changes which battles do. As for the tiger, the game's seeds are tried in turn, without pictures,
-// until one brings it about; that seed then plays again for the picture.
+// no obstacle to it), so whether a battle brings that about is its chance. As for the tiger, the game's seeds are
+// tried in turn until one brings it about. That play then wins the stage, and the next level's camp is pictured:
+// the wolf, left behind at the stage's end, teleports to the hero's side as the level loads and grows back beside him
+// there, clear of the fight's crowd.
 void Tour::WolfTeleported() {
     constexpr int kSeedsToTry = 40;
-    for (int tried = 0; tried < kSeedsToTry; ++tried) {
-        const std::uint32_t seed = settings_.seed + static_cast<std::uint32_t>(tried);
-        const WolfPlay play = WolfTeleports(seed, false);
-        if (play == WolfPlay::NotStarted)
+    for (int tried = 0; tried < kSeedsToTry; ++tried)
+        if (WolfTeleports(settings_.seed + static_cast<std::uint32_t>(tried)) != WolfPlay::NotThisTime)
             return;
-        if (play == WolfPlay::TeleportedOnTrip) {
-            WolfTeleports(seed, true);
-            return;
-        }
-    }
     Miss("wolf_teleported",
          fmt::format("in none of {} battles did a teleport of the wolf end while it was out for a coin", kSeedsToTry));
 }
 
-// One play of that scene from a seed: whether a teleport of the wolf ended during one of its trips after it had
-// grown back most of the way, when `picture` asks for the picture.
-Tour::WolfPlay Tour::WolfTeleports(std::uint32_t seed, bool picture) {
+// One play of that scene from a seed: whether a teleport of the wolf ended during one of its trips. When one did,
+// the same play goes on to the picture.
+Tour::WolfPlay Tour::WolfTeleports(std::uint32_t seed) {
     auto driver = NewDriver("accept", "", seed);
     campaign::CampaignBot bot(*driver, kTourBot);
     if (!WolfIntoBattle(*driver, bot, {.row = 15, .heroLevel = 5, .hardCurrency = 40}, "wolf_teleported")) {
@@ -501,38 +495,59 @@ Tour::WolfPlay Tour::WolfTeleports(std::uint32_t seed, bool picture) {
         return WolfPlay::NotStarted;
     }
     GameContext& game = driver->game()->contexts().game;
-    // Most of the way through growing back, 2.25 of the teleport's 2.5 s, the wolf stands at three quarters of
-    // its size on the spot it was sent to: small enough to tell it has just come, big enough to read as the wolf.
-    constexpr std::int64_t kMostlyGrown = 9 * kFramesPerSecond / 4;
-    std::optional<std::int64_t> teleportStart;
-    bool tripInTeleport = false, seen = false, endedOnTrip = false;
+    // The wolf's own size, as it stands whole in the battle, for the picture to tell it growing back.
+    std::optional<float> wholeSize;
+    bool tripInTeleport = false, endedOnTrip = false;
     FetchCoins(
         *driver, bot, 3.5f, [&] { return endedOnTrip; },
         [&] {
             if (!Teleporting(game)) {
-                endedOnTrip = endedOnTrip || (seen && tripInTeleport && OnTrip(game));
-                teleportStart.reset();
+                endedOnTrip = endedOnTrip || (tripInTeleport && OnTrip(game));
                 tripInTeleport = false;
+                if (const engine::SceneObject* model = AnimalSubject(*driver, "the wolf").object; model && !wholeSize)
+                    wholeSize = model->transform().localScale().x;
                 return;
             }
-            if (!teleportStart)
-                teleportStart = driver->frames();
             tripInTeleport = tripInTeleport || OnTrip(game);
-            // From then on until it has grown back whole, the first frame at which nothing covers it; the
-            // replay without pictures asks the same, so both plays choose the same moment.
-            if (tripInTeleport && !seen && driver->frames() - *teleportStart >= kMostlyGrown) {
-                const PictureSubject wolf = AnimalSubject(*driver, "the wolf as it teleports");
-                seen = InSight(*driver, wolf);
-                if (seen && picture)
-                    Shot(*driver, "wolf_teleported", wolf);
-            }
         });
-    if (picture && !endedOnTrip)
-        Miss("wolf_teleported",
-             "the replayed battle brought no teleport of the wolf that ended while it was out "
-             "for a coin");
+    if (!endedOnTrip) {
+        Finish(*driver, "wolf teleported");
+        return WolfPlay::NotThisTime;
+    }
+    WolfAtLevelStart(*driver, wholeSize.value_or(1.0f));
     Finish(*driver, "wolf teleported");
-    return endedOnTrip ? WolfPlay::TeleportedOnTrip : WolfPlay::NotThisTime;
+    return WolfPlay::TeleportedOnTrip;
+}
+
+// The stage won, the next level loads under the menu, and the wolf teleports from the flag to the hero's side in
+// the camp. Play is started again at once, as a player eager to go on taps it, so that the wolf is seen growing
+// back by the hero: at four fifths of its size it has plainly just come, and is big enough to read as the wolf.
+void Tour::WolfAtLevelStart(Driver& driver, float wholeSize) {
+    GameContext& game = driver.game()->contexts().game;
+    campaign::CampaignBot winner(driver, {.stages = 1, .stagePictures = false});
+    if (!winner.Play())
+        return (void)Miss("wolf_teleported", "the stage after the teleports was not won: " + winner.why());
+    if (!PlayUntil(
+            driver, winner, [&] { return Teleporting(game); }, 60))
+        return (void)Miss("wolf_teleported", "the wolf did not teleport to the hero as the next level loaded");
+    WaitUntil(
+        driver, [&] { return Tappable(driver, "PlayButton"); }, 5);
+    if (!Tap(driver, "PlayButton", "wolf_teleported"))
+        return;
+    constexpr float kMostlyGrown = 0.8f;
+    const auto wolf = [&] { return AnimalSubject(driver, "the wolf coming back by the hero"); };
+    const bool growing = WaitUntil(
+        driver,
+        [&] {
+            const PictureSubject subject = wolf();
+            return Teleporting(game) && subject.object != nullptr &&
+                   subject.object->transform().localScale().x >= kMostlyGrown * wholeSize &&
+                   InClearSight(driver, subject);
+        },
+        3);
+    if (!growing)
+        return (void)Miss("wolf_teleported", "the wolf was not seen growing back beside the hero");
+    TakeInSight(driver, "wolf_teleported", wolf());
 }
 
 // A stage of the jungle from a hero of level 5 with gems for the tiger: the shop's first-visit chick

@@ -119,7 +119,8 @@ public:
     void BuffedWarrior(Driver& driver, campaign::CampaignBot& bot);
     void WolfTeleported();
     enum class WolfPlay { NotStarted, NotThisTime, TeleportedOnTrip };
-    WolfPlay WolfTeleports(std::uint32_t seed, bool picture);
+    WolfPlay WolfTeleports(std::uint32_t seed);
+    void WolfAtLevelStart(Driver& driver, float wholeSize);
     void CompanionInBattle();
     // What a play of that scene does at the revival offer: nothing (a try, which records no picture and no miss of
     // chance), take it with the pictures, or turn it down.
