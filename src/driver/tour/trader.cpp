@@ -83,8 +83,8 @@ constexpr float kShortestFlight = 3.0f;
 constexpr int kCoinWalkSeconds = 40;
 constexpr float kCoinHeapReach = 2.5f;
 constexpr int kCoinsDrawn = 3;
-constexpr std::int64_t kCoinStreamSpan = 10;
-constexpr std::int64_t kCoinsStillFlying = 50;
+constexpr std::int64_t kCoinStreamSpan = 6;
+constexpr std::int64_t kCoinsStillFlying = 20;
 
 // The share of its full size at which the magnet's ring has grown round the hero.
 constexpr float kRingGrown = 0.95f;
