@@ -79,7 +79,8 @@ constexpr float kFieldReach = 6.0f;
 // The least time a glider's flight takes, in seconds.
 constexpr float kShortestFlight = 3.0f;
 // After the flight the hero walks back to the battlefield's coins for at most this long; the picture waits for a
-// few of them on their way to the wallet, taken some frames apart, not one clump taken at once.
+// few of them on their way to the wallet, taken some frames apart rather than as one clump, and lately enough that
+// their trails still run from near him rather than only at the counter.
 constexpr int kCoinWalkSeconds = 40;
 constexpr float kCoinHeapReach = 2.5f;
 constexpr int kCoinsDrawn = 3;
