@@ -343,9 +343,9 @@ void Tour::CampBuildings() {
         Miss("camp_launcher", "the hero did not reach the launcher");
     }
     // The hero calls at the airport, down by the shore, and stands a moment well before its front left corner
-    // where its field shows whole above him, as a player looks over what the camp holds; its glider on its stand
-    // dances for him as he comes near. The golem's pictures below are taken after that walk. The airport's own
-    // picture is of a glider coming down onto it, which a camp with no strike flown does not show.
+    // where its field shows whole above him, as a player looks over what the camp holds. The golem's pictures
+    // below are taken after that walk. The airport's own picture is of a glider coming down onto it, which a camp
+    // with no strike flown does not show.
     GameEntity airport = first(GameMatcher::AllOf({GameMatcher::ElytraAirport, GameMatcher::Transform}));
     const engine::Vec3 besideAirport =
         airport.null() ? engine::Vec3{6, 0, -32.5f} : ScenePosition(airport) + engine::Vec3{-2.5f, 0, -7.0f};
