@@ -333,8 +333,7 @@ void Tour::CampBuildings() {
     } else {
         Miss("camp_armoury_hot_ingot", "the armoury's upgrade was not paid");
     }
-    // The launcher at the camp's front with its red firing button, and the airport at the back, whose board
-    // shows the bombs a strike drops under its glider with the rider on it.
+    // The launcher at the camp's front with its red firing button.
     if (Walk(*driver, {9, 0, -9.5f}, 0.6f, 15)) {
         const PictureSubject launcher = NearestSubject(
             *driver, GameMatcher::AllOf({GameMatcher::Launcher, GameMatcher::Transform}), 1e9f, "the launcher");
@@ -343,19 +342,18 @@ void Tour::CampBuildings() {
     } else {
         Miss("camp_launcher", "the hero did not reach the launcher");
     }
-    // The hero halts well before the airport's front left corner, wherever the camp has it, down by the shore, so
-    // that the field shows whole above him near the middle, its labels over it and clear of him.
+    // The hero calls at the airport, down by the shore, and stands a moment well before its front left corner
+    // where its field shows whole above him, as a player looks over what the camp holds. The golem's pictures
+    // below are taken after that walk. The airport's own picture is of a glider coming down onto it, which a camp
+    // with no strike flown does not show.
     GameEntity airport = first(GameMatcher::AllOf({GameMatcher::ElytraAirport, GameMatcher::Transform}));
     const engine::Vec3 besideAirport =
         airport.null() ? engine::Vec3{6, 0, -32.5f} : ScenePosition(airport) + engine::Vec3{-2.5f, 0, -7.0f};
     if (Walk(*driver, besideAirport, 0.6f, 20)) {
         const PictureSubject field = EntitySubject(airport, "the airport");
-        // The smithy beyond it shows whole too, between the counters rather than under one.
         const PictureSubject smithy{.what = "the armoury", .object = Find(*driver, "Base/Armoury/Smithy")};
         FrameInCamp(*driver, {field, smithy}, besideAirport);
-        Shot(*driver, "camp_airport", field);
-    } else {
-        Miss("camp_airport", "the hero did not reach the airport");
+        Settle(*driver);
     }
     GameEntity golem;
     const bool waiting = WaitUntil(

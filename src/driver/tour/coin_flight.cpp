@@ -4,6 +4,7 @@
 
 #include "core/common/entity_position.h"
 #include "driver/tour/picture_subject.h"
+#include "driver/tour/tour_helpers.h"
 #include "engine/app/runtime.h"
 #include "engine/camera/camera.h"
 #include "engine/ecs/members.h"
@@ -53,6 +54,26 @@ bool CoinFlightWatch::Streaming(int coins, std::int64_t spanFrames, std::int64_t
         }
     }
     return flying >= coins && last - first >= spanFrames;
+}
+
+std::optional<engine::Vec3> ThickestCoinHeap(Driver& driver, float reach) {
+    std::vector<engine::Vec3> coins;
+    for (GameEntity coin :
+         Members(driver.game()->contexts().game, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::UnStackedMoney})))
+        if (ActiveInHierarchy(coin))
+            coins.push_back(ScenePosition(coin));
+    const auto hero = driver.game()->heroPosition();
+    std::optional<engine::Vec3> best;
+    std::size_t most = 0;
+    for (const engine::Vec3& coin : coins) {
+        const auto heap = static_cast<std::size_t>(
+            std::count_if(coins.begin(), coins.end(), [&](engine::Vec3 other) { return Flat(coin, other) < reach; }));
+        if (heap > most || (heap == most && best && hero && Flat(coin, *hero) < Flat(*best, *hero))) {
+            most = heap;
+            best = coin;
+        }
+    }
+    return best;
 }
 
 }  // namespace playtest::tour

@@ -5,11 +5,13 @@
 // read as a stream.
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "driver/driver.h"
 #include "ecs/contexts.h"
+#include "engine/core/geometry.h"
 
 namespace playtest::tour {
 
@@ -29,5 +31,9 @@ private:
     Driver& driver_;
     std::vector<std::pair<GameEntity, std::int64_t>> taken_;
 };
+
+// The coin lying on the ground with the most others within `reach` of it, the nearer to the hero of two as thick;
+// none while no coin lies there.
+std::optional<engine::Vec3> ThickestCoinHeap(Driver& driver, float reach);
 
 }  // namespace playtest::tour

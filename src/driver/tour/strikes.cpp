@@ -204,6 +204,11 @@ int FoesInClearSight(Driver& driver, float reach) {
     return count;
 }
 
+// How high over its field, and how near its middle, the glider coming home is caught: low over the runway, still
+// clear of the spot it settles on.
+constexpr float kLandingHeight = 3.5f;
+constexpr float kOverItsField = 1.5f;
+
 // The glider the hero flies.
 const engine::SceneObject* Glider(Driver& driver) {
     const auto* glider = driver.game()->runtime().world().FindBehaviour<ElytraPlayerView>(true);
@@ -612,24 +617,6 @@ void Tour::AirStrikes() {
     // heap and a handful of its coins lift off the ground together on their way to the wallet.
     GameContext& game = driver->game()->contexts().game;
     constexpr float kHeapReach = 2.5f;
-    const auto thickestHeap = [&]() -> std::optional<engine::Vec3> {
-        std::vector<engine::Vec3> coins;
-        for (GameEntity coin : Members(game, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::UnStackedMoney})))
-            if (ActiveInHierarchy(coin))
-                coins.push_back(ScenePosition(coin));
-        const auto hero = driver->game()->heroPosition();
-        std::optional<engine::Vec3> best;
-        std::size_t most = 0;
-        for (const engine::Vec3& coin : coins) {
-            const auto heap = static_cast<std::size_t>(std::count_if(
-                coins.begin(), coins.end(), [&](engine::Vec3 other) { return Flat(coin, other) < kHeapReach; }));
-            if (heap > most || (heap == most && best && hero && Flat(coin, *hero) < Flat(*best, *hero))) {
-                most = heap;
-                best = coin;
-            }
-        }
-        return best;
-    };
     // The pull shows as a stream of coins from the ground to the corner, not one clump taken all at once.
     constexpr int kCoinsInFlight = 8;
     constexpr std::int64_t kStreamSpan = 20;
@@ -647,7 +634,7 @@ void Tour::AirStrikes() {
         },
         0, coinsFlying,
         [&] {
-            if (const auto coin = thickestHeap())
+            if (const auto coin = ThickestCoinHeap(*driver, kHeapReach))
                 driver->HoldStickTowards(*coin);
             else
                 bot.PlayFrames(1);
@@ -778,7 +765,7 @@ void Tour::GliderAndDragon(Driver& driver) {
 
 // The glider from the bonus column, its target cross steered onto the enemies until the flight is over; pictured in
 // flight unless the picture named `name` is of another moment.
-void Tour::GliderStrike(Driver& driver, const std::string& name, bool pictured) {
+void Tour::GliderStrike(Driver& driver, const std::string& name, bool pictured, const std::string& landingShot) {
     GameContext& game = driver.game()->contexts().game;
     auto flying = [&] { return Flying(game); };
     // The stick steers the target cross while the glider flies, as a player aims it: onto the nearest enemy.
@@ -836,8 +823,35 @@ void Tour::GliderStrike(Driver& driver, const std::string& name, bool pictured) 
                  driver, [&] { return Tappable(driver, wings); }, 60) ||
              !Tap(driver, wings, name) || !WaitUntil(driver, flying, 60))
         Miss(name, "the glider bonus started no flight");
-    for (int i = 0; i < 30 * kFramesPerSecond && flying(); ++i)
-        aimCross();
+    // At the end the camera rides the glider home: coming down over its runway in front of the hangar, it is what
+    // shows the field as an airport. The cross is home by then, so the player's thumb is off the stick and no
+    // joystick stands over the field.
+    const engine::SceneObject* field = Find(driver, "Base/Airport/Pad");
+    const PictureSubject airport{.what = "the airport", .object = field};
+    const auto homing = [&] {
+        return std::ranges::any_of(Members(game, GameMatcher::ElytraTargetCross),
+                                   [](GameEntity cross) { return !ElytraStrikeActive(cross); });
+    };
+    const auto comingDown = [&] {
+        if (glider == nullptr || field == nullptr)
+            return false;
+        const engine::Vec3 at = glider->transform().position(), pad = field->transform().position();
+        return at.y - pad.y < kLandingHeight && Flat(at, pad) < kOverItsField && InSight(driver, gliderSubject) &&
+               InSight(driver, airport) && ClearOfHud(driver, {airport});
+    };
+    bool landingPictured = landingShot.empty();
+    for (int i = 0; i < 30 * kFramesPerSecond && flying(); ++i) {
+        if (landingPictured || !homing()) {
+            aimCross();
+            continue;
+        }
+        driver.LiftFinger();
+        driver.RunFrames(1);
+        if (comingDown())
+            landingPictured = TakeInSight(driver, landingShot, airport);
+    }
+    if (!landingPictured)
+        Miss(landingShot, "the glider was never seen coming down onto its field");
     driver.LiftFinger();
 }
 

@@ -144,7 +144,9 @@ public:
     // camera having followed it there from the camp.
     void PictureTntComingDown(Driver& driver, const std::string& name, const std::string& what);
     void GliderAndDragon(Driver& driver);
-    void GliderStrike(Driver& driver, const std::string& name, bool pictured = true);
+    // `landingShot`, when given, names the picture of the airport taken as the glider comes down onto it.
+    void GliderStrike(Driver& driver, const std::string& name, bool pictured = true,
+                      const std::string& landingShot = {});
     void BladeFury(Driver& driver, campaign::CampaignBot& bot);
     std::optional<engine::Vec3> OntoCryptPad(Driver& driver, const std::string& shot);
     void WardenForm(Driver& driver, bool pictures = true);

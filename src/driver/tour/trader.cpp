@@ -19,6 +19,7 @@
 #include "core/common/warden_form.h"
 #include "driver/campaign/campaign_bot.h"
 #include "driver/campaign/sight.h"
+#include "driver/tour/coin_flight.h"
 #include "driver/tour/picture_subject.h"
 #include "ecs/contexts.h"
 #include "engine/anim/animator.h"
@@ -77,6 +78,14 @@ constexpr float kFieldReach = 6.0f;
 
 // The least time a glider's flight takes, in seconds.
 constexpr float kShortestFlight = 3.0f;
+// After the flight the hero walks back to the battlefield's coins for at most this long; the picture waits for a
+// few of them on their way to the wallet, taken some frames apart rather than as one clump, and lately enough that
+// their trails still run from near him rather than only at the counter.
+constexpr int kCoinWalkSeconds = 40;
+constexpr float kCoinHeapReach = 2.5f;
+constexpr int kCoinsDrawn = 3;
+constexpr std::int64_t kCoinStreamSpan = 6;
+constexpr std::int64_t kCoinsStillFlying = 20;
 
 // The share of its full size at which the magnet's ring has grown round the hero.
 constexpr float kRingGrown = 0.95f;
@@ -431,9 +440,10 @@ void Tour::BonusOffers() {
         },
         [] { return true; });
     // The glider from the same column: the magnet's clock waits while the hero flies, and runs on once he lands.
-    // The flight itself is pictured in the large battle; this picture is of the landing, back at the airport, the
-    // magnet's ring still round the hero and its clock hardly down for all the flight, once the camera has come
-    // round to him.
+    // The flight itself is pictured in the large battle; here the camera rides the glider home onto its field,
+    // which is the airport's picture. Landed, the hero goes back to the battlefield for the coins lying there,
+    // the magnet's ring round him still and its clock hardly down for all the flight, and the glider's button
+    // reloading in the column: the picture is taken as the ring draws the coins in.
     const auto magnetClock = [&]() -> std::optional<float> {
         for (UiEntity button : Members(driver->game()->contexts().ui, UiMatcher::UiPlayerBonusMagnet))
             if (button.hasUIBuffTimer())
@@ -443,7 +453,7 @@ void Tour::BonusOffers() {
     const auto beforeFlight = magnetClock();
     const std::int64_t asked = driver->frames();
     const auto flying = [&] { return Flying(driver->game()->contexts().game); };
-    GliderStrike(*driver, "strike_glider_magnet_held", false);
+    GliderStrike(*driver, "strike_glider_magnet_held", false, "camp_airport");
     if (!WaitUntil(
             *driver, [&] { return !flying(); }, 60))
         Miss("strike_glider_magnet_held", "the glider never landed");
@@ -453,7 +463,23 @@ void Tour::BonusOffers() {
     const float since = static_cast<float>(driver->frames() - asked) / static_cast<float>(kFramesPerSecond);
     if (!beforeFlight || !afterFlight || *beforeFlight - *afterFlight > since - kShortestFlight)
         Miss("strike_glider_magnet_held", "the magnet's clock ran on through the flight");
-    Shot(*driver, "strike_glider_magnet_held", magnet);
+    CoinFlightWatch flights(*driver);
+    bool drawing = false;
+    for (int i = 0; i < kCoinWalkSeconds * kFramesPerSecond; ++i) {
+        flights.Look();
+        drawing = flights.Streaming(kCoinsDrawn, kCoinStreamSpan, kCoinsStillFlying) && InSight(*driver, magnet);
+        if (drawing)
+            break;
+        if (const auto coin = ThickestCoinHeap(*driver, kCoinHeapReach))
+            driver->HoldStickTowards(*coin);
+        else
+            bot.PlayFrames(1);
+    }
+    driver->LiftFinger();
+    if (drawing)
+        TakeInSight(*driver, "strike_glider_magnet_held", magnet);
+    else
+        Miss("strike_glider_magnet_held", "the magnet drew in no coins after the flight");
     Finish(*driver, "bonus offers");
     // The sword on its own in the mushroom grove, a battle and a ground of its own rather than the swamp's, the
     // hero again unarmed.
