@@ -106,6 +106,13 @@ constexpr float kFootOfView = 0.12f;
 // not on bare ground.
 constexpr float kSquadStandOff = 4.5f;
 
+// Where the hero waits off the crypt's pad, from its middle, while the squad nearest the camp falls: clear of the
+// pad, so its count-down stops, and of the crypt's door.
+const engine::Vec3 kBesideTheCryptPad{3.0f, 0.0f, -1.0f};
+
+// How long the hero waits off the crypt's pad for the squad nearest the camp to fall, in seconds.
+constexpr double kSquadFallsSeconds = 45.0;
+
 // Whether the hero's model stands clear of the foot of the view, as the camera turns away from him.
 bool HeroAboveFoot(Driver& driver) {
     const engine::Camera* camera = PictureCamera(driver.game()->runtime().world());
@@ -417,9 +424,10 @@ void Tour::StrikeZonesAndWarden() {
     Finish(*driver, "strike zones and warden");
 }
 
-// The last stage of the last level: in the battle the warden's crypt rises, the hero steps onto its pad, and
-// while the pad counts down the hero throws the bonus column's TNT instead, which stops the count-down; once
-// the TNT has landed the pad counts down again.
+// The last stage of the last level: in the battle the warden's crypt rises and the hero steps onto its pad, with
+// the bonus column's TNT offered beside it. He keeps the TNT until the squad nearest the camp has fallen; then,
+// while the pad counts down, he throws it instead, which stops the count-down; once the TNT has landed the pad
+// counts down again.
 void Tour::CryptAndTnt() {
     auto driver = NewDriver();
     campaign::CampaignBot bot(*driver, kTourBot);
@@ -432,7 +440,8 @@ void Tour::CryptAndTnt() {
                 return true;
         return false;
     };
-    if (!OntoCryptPad(*driver, "warden_crypt_tnt") || !WaitUntil(*driver, onPad, 3)) {
+    const std::optional<engine::Vec3> pad = OntoCryptPad(*driver, "warden_crypt_tnt");
+    if (!pad || !WaitUntil(*driver, onPad, 3)) {
         Miss("warden_crypt_tnt", "the hero did not stand on the crypt's pad");
         return Finish(*driver, "crypt and tnt");
     }
@@ -452,12 +461,38 @@ void Tour::CryptAndTnt() {
         *driver,
         [&] { return crypt != nullptr && crypt->circleTimerImage && crypt->circleTimerImage->fillAmount() >= 0.4f; },
         5);
+    // The picture is of both: without the TNT's offer in it, it would be only the crypt.
     const PictureSubject offer{.what = "the TNT's offer", .object = Find(*driver, tnt)};
-    Shot(*driver, "warden_crypt_tnt",
-         NearestSubject(*driver, GameMatcher::AllOf({GameMatcher::WardenDungeonButton, GameMatcher::Transform}), 1e9f,
-                        "the warden's crypt"));
+    Settle(*driver);
     if (!InSight(*driver, offer))
         Miss("warden_crypt_tnt", "the TNT's offer was not in the picture beside the crypt");
+    else
+        ShotWithFingerDown(
+            *driver, "warden_crypt_tnt",
+            NearestSubject(*driver, GameMatcher::AllOf({GameMatcher::WardenDungeonButton, GameMatcher::Transform}),
+                           1e9f, "the warden's crypt"));
+    // The player keeps the TNT for the next squad: he steps off the pad before it has counted down, lets the bots
+    // beat the squad nearest the camp, and as it falls steps back on to throw the TNT. The block comes down on the
+    // next squad, among foes the bots have not reached yet, rather than into the bots' crowd at the front or on the
+    // squad further out that the TNT strikes after the warden's fight.
+    const auto squadsLeft = [&] {
+        return MemberCount(game, GameMatcher::AllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadAlive}));
+    };
+    const auto squads = squadsLeft();
+    Walk(*driver, *pad + kBesideTheCryptPad, 0.4f, 10);
+    WaitUntil(
+        *driver, [&] { return squadsLeft() < squads; }, kSquadFallsSeconds);
+    Walk(*driver, *pad, 0.4f, 10);
+    if (!WaitUntil(
+            *driver,
+            [&] {
+                return onPad() && crypt != nullptr && crypt->circleTimerImage &&
+                       crypt->circleTimerImage->fillAmount() > 0.0f && Tappable(*driver, tnt);
+            },
+            10)) {
+        Miss("warden_crypt_tnt_blast", "the crypt's pad did not count down again with the TNT offered");
+        return Finish(*driver, "crypt and tnt");
+    }
     GroundStrike(*driver, "warden_crypt_tnt_blast");
     Finish(*driver, "crypt and tnt");
 }
