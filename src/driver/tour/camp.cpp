@@ -96,6 +96,17 @@ bool BuyArmouryTillZoneOpens(Driver& driver, GameEntity armoury, GameEntity zone
                driver, [&] { return !zone.null() && zone.availableUpgrade().value; }, 5);
 }
 
+// Whether the picture's camera has moved less than `still` since it was last seen from `lastSeenFrom`, which this
+// moves on to where it is now.
+bool CameraAtRest(Driver& driver, std::optional<engine::Vec3>& lastSeenFrom, float still) {
+    const engine::Camera* camera = PictureCamera(driver.runtime()->world());
+    const std::optional<engine::Vec3> from =
+        camera != nullptr ? std::optional{camera->transform().position()} : std::nullopt;
+    const bool resting = from && lastSeenFrom && glm::distance(*from, *lastSeenFrom) < still;
+    lastSeenFrom = from;
+    return resting;
+}
+
 // The sparks a building's upgrade sends up round it, still in the air, or none: its effect named in the template.
 const engine::ParticleEffect* UpgradeSparks(GameEntity building, const char* effect) {
     const engine::SceneTransform* at = building.null() ? nullptr : building.transform().value->Find(effect);
@@ -114,16 +125,7 @@ bool PayAndStepAside(Driver& driver, GameEntity building, GameEntity zone, const
     Walk(driver, standpoint, 0.3f, 2);
     std::optional<engine::Vec3> lastSeenFrom;
     WaitUntil(
-        driver,
-        [&] {
-            const engine::Camera* camera = PictureCamera(driver.runtime()->world());
-            const std::optional<engine::Vec3> from =
-                camera != nullptr ? std::optional{camera->transform().position()} : std::nullopt;
-            const bool resting = from && lastSeenFrom && glm::distance(*from, *lastSeenFrom) < 0.05f;
-            lastSeenFrom = from;
-            return resting;
-        },
-        1);
+        driver, [&] { return CameraAtRest(driver, lastSeenFrom, 0.05f); }, 1);
     return UpgradeSparks(building, effect) != nullptr;
 }
 
@@ -269,12 +271,7 @@ void Tour::CampBuildings() {
                         GameEntity profile = game.userDataEntity();
                         if (profile.null() || !profile.isShowingBaseElementNow())
                             return true;
-                        const engine::Camera* camera = PictureCamera(driver->runtime()->world());
-                        const std::optional<engine::Vec3> from =
-                            camera != nullptr ? std::optional{camera->transform().position()} : std::nullopt;
-                        const bool resting = from && lastSeenFrom && glm::distance(*from, *lastSeenFrom) < 0.02f;
-                        lastSeenFrom = from;
-                        return resting && ClearOfHud(*driver, {works});
+                        return CameraAtRest(*driver, lastSeenFrom, 0.02f) && ClearOfHud(*driver, {works});
                     },
                     5);
                 Shot(*driver, "camp_golem_works_reveal", works);
