@@ -551,7 +551,7 @@ void Tour::UpgradesSparking() {
                         WaitUntil(
                             *driver, [&] { return !worksZone.null() && worksZone.availableUpgrade().value; }, 5);
     if (bought &&
-        PayAndStepAside(*driver, works, worksZone, "BuildPuff", ScenePosition(works) + engine::Vec3{-0.5f, 0, -2.5f}))
+        PayAndStepAside(*driver, works, worksZone, "BuildPuff", ScenePosition(works) + engine::Vec3{-1.3f, 0, -2.5f}))
         Shot(*driver, "camp_golem_works_upgrade", EntitySubject(works, "the golem works' upgrade"));
     else
         Miss("camp_golem_works_upgrade", "the golem works' upgrade was not paid, or its sparks were gone");
