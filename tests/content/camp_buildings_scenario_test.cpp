@@ -8,14 +8,20 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "driver/driver.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
+#include "engine/particles/particle_effect.h"
+#include "engine/render/box_model.h"
+#include "engine/render/model_asset.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_text.h"
+#include "game/base/bot_spawn/building_model.h"
 #include "game/base/bot_spawn/spawn_building_view.h"
+#include "root/app_test_support.h"
 #include "root/driver_test_support.h"
 
 namespace {
@@ -75,6 +81,44 @@ engine::SceneObject* Board(playtest::Driver& driver, const char* name) {
 std::string BoardText(const engine::SceneObject* board) {
     const engine::UiText* text = board->GetBehaviourInChildren<engine::UiText>(true);
     return text != nullptr ? text->text : std::string();
+}
+
+// The world box of the model on `walls`, read from its shipped file: a run that draws nothing builds no mesh.
+engine::Bounds WallsBox(const engine::SceneTransform& walls) {
+    const BuildingModel* model = walls.object().GetBehaviour<BuildingModel>();
+    if (model == nullptr)
+        return {};
+    const engine::render::ModelAsset asset(
+        engine::render::LoadBoxModel(app_test::ShippedAssets() / "models" / (model->model + ".model")));
+    return {walls.TransformPoint(asset.bounds().center), asset.bounds().extents};
+}
+
+// How many of the sparks a building's step sends up stand clear of its model, where the camera can see them, and
+// how many are in the air at all. `effect` and `model` are children of the building's object.
+std::pair<int, int> SparksClearOfWalls(GameEntity building, const char* effect, const char* model) {
+    const engine::SceneTransform* root = building.transform().value.get();
+    const engine::SceneTransform* at = root->Find(effect);
+    const engine::SceneTransform* walls = root->Find(model);
+    const auto* sparks = at != nullptr ? at->object().GetBehaviour<engine::ParticleEffect>() : nullptr;
+    if (sparks == nullptr || walls == nullptr)
+        return {0, 0};
+    const engine::Bounds box = WallsBox(*walls);
+    int clear = 0;
+    for (const engine::ParticleVertex& spark : sparks->vertices()) {
+        const engine::Vec3 off = glm::abs(spark.position - box.center);
+        clear += off.x > box.extents.x || off.y > box.extents.y || off.z > box.extents.z ? 1 : 0;
+    }
+    return {clear, static_cast<int>(sparks->vertices().size())};
+}
+
+// A building's step shows: a third of a second after it is paid, most of its sparks have risen clear of its walls.
+::testing::AssertionResult SparksShow(playtest::Driver& driver, GameEntity building, const char* effect,
+                                      const char* model) {
+    driver.RunFrames(kFramesPerSecond / 3);
+    const auto [clear, all] = SparksClearOfWalls(building, effect, model);
+    if (all > 0 && 2 * clear > all)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << clear << " of " << all << " sparks stand clear of the walls";
 }
 
 playtest::RunSettings WithoutAdverts() {
@@ -170,6 +214,7 @@ TEST_F(CampBuildingsScenario, TheArmouryIsUpgradedAndALaterBotTakesTheBetterSwor
         driver, [&] { return zone.availableUpgrade().value; }, 3))
         << "the upgrade zone opens beside the bought armoury at hero level 4";
     ASSERT_TRUE(StandIn(driver, zone, [&] { return armoury.buildUpgradeLevel().value == 1; })) << driver.failureText();
+    EXPECT_TRUE(SparksShow(driver, armoury, "UpgradePuff", "Smithy")) << "the step shows round the smithy";
     EXPECT_EQ(zone.upgradePrice().value, 25) << "the next step asks more";
     EXPECT_FALSE(zone.availableUpgrade().value) << "and waits for hero level 6";
 
@@ -248,6 +293,7 @@ TEST_F(CampBuildingsScenario, TheGolemWorksUpgradeHasItsOwnBoardAndRaisesTheWork
     ASSERT_TRUE(WaitFor(
         driver, [&] { return zone.availableUpgrade().value; }, 5));
     ASSERT_TRUE(StandIn(driver, zone, [&] { return works.buildUpgradeLevel().value == 1; })) << driver.failureText();
+    EXPECT_TRUE(SparksShow(driver, works, "BuildPuff", "House")) << "the step shows round the works";
     EXPECT_EQ(zone.dataKey().value, "GolemUpgrade_0");
     driver.RunFrames(kFramesPerSecond);
     const engine::SceneTransform* tower = works.transform().value->Find("Level1");

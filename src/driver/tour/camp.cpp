@@ -96,6 +96,39 @@ bool BuyArmouryTillZoneOpens(Driver& driver, GameEntity armoury, GameEntity zone
                driver, [&] { return !zone.null() && zone.availableUpgrade().value; }, 5);
 }
 
+// Whether the picture's camera has moved less than `still` since it was last seen from `lastSeenFrom`, which this
+// moves on to where it is now.
+bool CameraAtRest(Driver& driver, std::optional<engine::Vec3>& lastSeenFrom, float still) {
+    const engine::Camera* camera = PictureCamera(driver.runtime()->world());
+    const std::optional<engine::Vec3> from =
+        camera != nullptr ? std::optional{camera->transform().position()} : std::nullopt;
+    const bool resting = from && lastSeenFrom && glm::distance(*from, *lastSeenFrom) < still;
+    lastSeenFrom = from;
+    return resting;
+}
+
+// The sparks a building's upgrade sends up round it, still in the air, or none: its effect named in the template.
+const engine::ParticleEffect* UpgradeSparks(GameEntity building, const char* effect) {
+    const engine::SceneTransform* at = building.null() ? nullptr : building.transform().value->Find(effect);
+    const auto* sparks = at != nullptr ? at->object().GetBehaviour<engine::ParticleEffect>() : nullptr;
+    return sparks != nullptr && sparks->particleCount() > 0 ? sparks : nullptr;
+}
+
+// Pays a building's upgrade zone and, as the sparks of the step go up, steps to `standpoint`, from where the camera
+// that follows the hero takes in the whole building rather than the zone at its side, and waits for the camera to
+// come to rest there; whether the sparks are still in the air then.
+bool PayAndStepAside(Driver& driver, GameEntity building, GameEntity zone, const char* effect,
+                     engine::Vec3 standpoint) {
+    const int before = building.buildUpgradeLevel().value;
+    if (!PayInto(driver, zone, [&] { return building.buildUpgradeLevel().value > before; }))
+        return false;
+    Walk(driver, standpoint, 0.3f, 2);
+    std::optional<engine::Vec3> lastSeenFrom;
+    WaitUntil(
+        driver, [&] { return CameraAtRest(driver, lastSeenFrom, 0.05f); }, 1);
+    return UpgradeSparks(building, effect) != nullptr;
+}
+
 // A picture of a camp building stands it whole near the middle, clear of the counters, the side panels and the
 // ability button: the hero, whom the camera follows, tries the spots round the standpoint asked for, nearest first.
 // Where none frames it so, he goes back to the spot that left the least of the subjects under the HUD. Whether one
@@ -238,12 +271,7 @@ void Tour::CampBuildings() {
                         GameEntity profile = game.userDataEntity();
                         if (profile.null() || !profile.isShowingBaseElementNow())
                             return true;
-                        const engine::Camera* camera = PictureCamera(driver->runtime()->world());
-                        const std::optional<engine::Vec3> from =
-                            camera != nullptr ? std::optional{camera->transform().position()} : std::nullopt;
-                        const bool resting = from && lastSeenFrom && glm::distance(*from, *lastSeenFrom) < 0.02f;
-                        lastSeenFrom = from;
-                        return resting && ClearOfHud(*driver, {works});
+                        return CameraAtRest(*driver, lastSeenFrom, 0.02f) && ClearOfHud(*driver, {works});
                     },
                     5);
                 Shot(*driver, "camp_golem_works_reveal", works);
@@ -257,6 +285,7 @@ void Tour::CampBuildings() {
     }
     ArmouryUpgradeZone();
     ArmouryUpgraded();
+    UpgradesSparking();
     auto driver = NewDriver();
     if (!StartFrom(*driver, {.row = 4, .heroLevel = 5, .silver = 100})) {
         Miss("camp_golem", "the save did not start");
@@ -277,18 +306,17 @@ void Tour::CampBuildings() {
     WaitUntil(
         *driver, [&] { return !worksZone.null() && worksZone.availableUpgrade().value; }, 5);
     if (PayInto(*driver, worksZone, [&] { return works.buildUpgradeLevel().value == 1; })) {
+        // The upgrade is pictured in a camp of its own, as its sparks go up; here the hero still takes the steps
+        // and the moment the later pictures hang on: before the works and a little to their left, and a settle.
         const PictureSubject subject = EntitySubject(works, "the golem works");
-        // Before the works and a little to their left, so that they stand whole in the middle with their new keep,
-        // the bot house to their right clear of the side buttons, and the bots on their posts below whole or out
-        // of the view rather than cut at its edge.
         const engine::Vec3 at = ScenePosition(works);
         StandClear(*driver, {subject},
                    {at + engine::Vec3{-1.5f, 0, -2.0f}, at + engine::Vec3{-0.5f, 0, -2.0f},
                     at + engine::Vec3{-1.0f, 0, -0.5f}, at + engine::Vec3{1, 0, -3.5f}},
                    ObjectsNear(*driver, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive}), at, 12.0f), true);
-        Shot(*driver, "camp_golem_works_upgrade", subject);
+        Settle(*driver);
     } else {
-        Miss("camp_golem_works_upgrade", "the golem works' upgrade was not paid");
+        Miss("camp_golem", "the golem works' upgrade was not paid");
     }
     if (!PayInto(*driver, armoury, [&] { return base_buildings::Bought(armoury); }))
         Miss("camp_armoury_hot_ingot", "the armoury was not bought");
@@ -469,21 +497,23 @@ void Tour::ArmouryUpgradeZone() {
 // from standpoints of their own, while the camp the later pictures are taken in keeps every step they hang on.
 void Tour::ArmouryUpgraded() {
     auto driver = NewDriver();
-    const std::optional<ArmouryCamp> camp = StartArmouryCamp(*driver, "camp_armoury_upgrade");
+    const std::optional<ArmouryCamp> camp = StartArmouryCamp(*driver, "camp_bot_upgraded_sword");
     if (!camp)
         return Finish(*driver, "camp armoury upgraded");
     const GameEntity armoury = camp->armoury;
     const GameEntity zone = camp->zone;
     if (!camp->zoneOpen || !PayInto(*driver, zone, [&] { return armoury.buildUpgradeLevel().value == 1; })) {
-        Miss("camp_armoury_upgrade", "the armoury's upgrade was not paid");
+        Miss("camp_bot_upgraded_sword", "the armoury's upgrade was not paid");
         return Finish(*driver, "camp armoury upgraded");
     }
+    // The upgrade itself is pictured in a camp of its own, as its sparks go up; the bot here is taken after the
+    // steps and the wait it always was.
     WaitUntil(
         *driver, [&] { return armoury.armouryCurentQuantityWeapon().value >= 2; }, 20);
     const PictureSubject smithy{.what = "the armoury", .object = Find(*driver, "Base/Armoury/Smithy")};
     const engine::Vec3 forge = ScenePosition(armoury);
     FrameInCamp(*driver, {smithy}, forge + engine::Vec3{-2.0f, 0, -1.0f}, 1);
-    Shot(*driver, "camp_armoury_upgrade", smithy);
+    Settle(*driver);
     // From a step left of where the bots take their swords and behind it, the next bot armed there walks off
     // towards its post right below the hero, near the middle of the view and larger than from before the smithy.
     // On a screen where it walks under the buttons there, the hero waits before the boxes instead, while bots
@@ -496,6 +526,34 @@ void Tour::ArmouryUpgraded() {
     else
         TakeInSight(*driver, "camp_bot_upgraded_sword", EntitySubject(bearer, "the bot with the upgraded sword"));
     Finish(*driver, "camp armoury upgraded");
+}
+
+// The armoury's and the golem works' upgrades, in a camp of their own, each pictured as the gold sparks of its
+// step go up round the building: the hero pays at the zone beside it, then steps before it, so that it stands whole
+// in the middle with him clear of its walls.
+void Tour::UpgradesSparking() {
+    auto driver = NewDriver();
+    const std::optional<ArmouryCamp> camp = StartArmouryCamp(*driver, "camp_armoury_upgrade");
+    if (!camp)
+        return Finish(*driver, "camp upgrades");
+    GameContext& game = driver->game()->contexts().game;
+    const PictureSubject smithy{.what = "the armoury's upgrade", .object = Find(*driver, "Base/Armoury/Smithy")};
+    if (camp->zoneOpen && PayAndStepAside(*driver, camp->armoury, camp->zone, "UpgradePuff",
+                                          ScenePosition(camp->armoury) + engine::Vec3{0.7f, 0, -4.4f}))
+        Shot(*driver, "camp_armoury_upgrade", smithy);
+    else
+        Miss("camp_armoury_upgrade", "the armoury's upgrade was not paid, or its sparks were gone");
+    GameEntity works = FirstMember(game, GameMatcher::AllOf({GameMatcher::GolemSpawnBuilding, GameMatcher::Bounds}));
+    GameEntity worksZone = UpgradeZoneOf(game, works);
+    const bool bought = PayInto(*driver, works, [&] { return base_buildings::Bought(works); }) &&
+                        WaitUntil(
+                            *driver, [&] { return !worksZone.null() && worksZone.availableUpgrade().value; }, 5);
+    if (bought &&
+        PayAndStepAside(*driver, works, worksZone, "BuildPuff", ScenePosition(works) + engine::Vec3{-1.3f, 0, -2.5f}))
+        Shot(*driver, "camp_golem_works_upgrade", EntitySubject(works, "the golem works' upgrade"));
+    else
+        Miss("camp_golem_works_upgrade", "the golem works' upgrade was not paid, or its sparks were gone");
+    Finish(*driver, "camp upgrades");
 }
 
 // A bot that takes its swords from the armoury after its upgrade carries the better metal: the hero waits at

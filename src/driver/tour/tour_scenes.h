@@ -83,6 +83,7 @@ public:
     void CampBuildings();
     void ArmouryUpgradeZone();
     void ArmouryUpgraded();
+    void UpgradesSparking();
     // The armoury's own camps start alike: a camp with silver enough for the armoury and its first upgrade, the
     // armoury bought there. Empty, with a miss for `shot`, where the save did not start.
     struct ArmouryCamp {
