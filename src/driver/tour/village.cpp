@@ -325,6 +325,9 @@ void Tour::IncomeAfterAway() {
             Miss("village_window_income", "the income's advert button never opened");
         Shot(*driver, "village_window_income",
              WindowSubject(*driver, "IncomeWindow/Panel/Store", "the income's store"));
+        // Then the store is collected at once, and its count runs down with the collection's sound.
+        if (Tap(*driver, "IncomeWindow/Panel/CollectButton", "village_window_income"))
+            driver->RunFrames(2 * kFramesPerSecond);
     }
     Finish(*driver, "village income");
 }
