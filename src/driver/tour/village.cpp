@@ -307,10 +307,10 @@ void Tour::LivedInVillage() {
     IncomeAfterAway();
 }
 
-// The same village after an evening away: its store has gathered a good share of what it holds, so the window's bar
-// stands well along and its count says how much waits to be collected.
+// The same village after a long day away: its store is full, so the window's bar runs to its end, the count says how
+// much waits to be collected and the open button carries the mark of a full store.
 void Tour::IncomeAfterAway() {
-    constexpr int kAwaySeconds = 100 * 60;
+    constexpr int kAwaySeconds = 5 * 60 * 60;
     auto driver = NewDriver();
     if (!StartFrom(*driver,
                    {.row = 10, .heroLevel = 9, .village = VillageAtStart::LivedIn, .awaySeconds = kAwaySeconds}) ||
@@ -325,6 +325,9 @@ void Tour::IncomeAfterAway() {
             Miss("village_window_income", "the income's advert button never opened");
         Shot(*driver, "village_window_income",
              WindowSubject(*driver, "IncomeWindow/Panel/Store", "the income's store"));
+        // Then the store is collected at once, and its count runs down with the collection's sound.
+        if (Tap(*driver, "IncomeWindow/Panel/CollectButton", "village_window_income"))
+            driver->RunFrames(2 * kFramesPerSecond);
     }
     Finish(*driver, "village income");
 }
@@ -393,21 +396,22 @@ void Tour::VillageOffers() {
 // The income's advert fails to show and pays nothing. While the next one loads, the window locks its advert
 // button behind a grey plug at its next tick of income: that lock is what the player sees of the failure. The
 // next advert is ready half a second later and the plug lifts at the tick after, so the picture is taken in the
-// moment between; a failure that falls wholly between two ticks shows nothing, and the player tries again.
+// moment between; a failure that falls wholly between two ticks shows nothing, and the player tries again. The
+// village comes back from an evening away, so the store that the failed advert left untouched stands well along.
 void Tour::IncomeAdvertFailed() {
+    constexpr int kAwaySeconds = 100 * 60;
     auto driver = NewDriver("accept", "fail");
-    if (!StartFrom(*driver, {.row = 10, .heroLevel = 9, .village = VillageAtStart::LivedIn}) ||
+    if (!StartFrom(*driver,
+                   {.row = 10, .heroLevel = 9, .village = VillageAtStart::LivedIn, .awaySeconds = kAwaySeconds}) ||
         !EnterVillage(*driver, "village_income_advert_failed"))
         return Finish(*driver, "village income advert failed");
-    // The store is full, counted before any advert had loaded: the player collects it, and the advert button
-    // comes with the next coin that the store gathers.
+    // The store was counted before any advert had loaded, so the advert button comes with its next tick.
     const std::string button = "IncomeWindow/Panel/CollectAdButton";
     const std::string plug = "IncomeWindow/Panel/Plug";
     if (Tap(*driver, "VillageInterface/IncomeButton/Button", "village_income_advert_failed")) {
         driver->RunFrames(45);
-        Tap(*driver, "IncomeWindow/Panel/CollectButton", "village_income_advert_failed");
         if (!WaitUntil(
-                *driver, [&] { return Tappable(*driver, button); }, 120)) {
+                *driver, [&] { return Tappable(*driver, button); }, 10)) {
             Miss("village_income_advert_failed", "the income's advert button could not be pressed");
             return Finish(*driver, "village income advert failed");
         }

@@ -1,0 +1,62 @@
+// While no advert is ready the income window covers its advert button with a grey plug. The plug still says what it
+// covers, the advert mark and the multiplier the button offers, under a padlock: a bare padlock told the player
+// nothing of what was locked or why.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "driver/driver.h"
+#include "driver/tour/tour_helpers.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "returning_player.h"
+#include "root/driver_test_support.h"
+
+namespace {
+
+const engine::SceneObject* ShownChild(const engine::SceneObject& parent, const std::string& name) {
+    for (int i = 0; i < parent.transform().childCount(); ++i) {
+        const engine::SceneObject& child = parent.transform().child(i).object();
+        if (child.name() == name && child.activeInHierarchy())
+            return &child;
+    }
+    return nullptr;
+}
+
+std::string SpriteOf(const engine::SceneObject* object) {
+    const auto* image = object != nullptr ? object->GetBehaviour<engine::UiImage>() : nullptr;
+    return image != nullptr && image->sprite != nullptr ? image->sprite->name() : "";
+}
+
+std::string TextOf(const engine::SceneObject* object) {
+    const auto* text = object != nullptr ? object->GetBehaviour<engine::UiText>() : nullptr;
+    return text != nullptr ? text->text : "";
+}
+
+TEST(IncomeAdvertPlug, ThePlugShowsTheLockedAdvertAndItsMultiplierUnderItsPadlock) {
+    playtest::RunSettings settings;
+    settings.adverts = "none";  // no advert ever loads, so the plug stays
+    playtest::Driver driver(settings, driver_test::BootShippedGame);
+    returning_player::IntoTheVillage(driver, BuildingType::Sight, 36000);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(driver.Do("tap IncomeButton")) << driver.failureText();
+    driver.Do("wait 90");
+    const std::string panel = "IncomeWindow/Panel";
+    const engine::SceneObject* plug = playtest::tour::Find(driver, panel + "/Plug");
+    ASSERT_NE(plug, nullptr);
+    ASSERT_TRUE(plug->activeInHierarchy()) << "no plug covers the advert button while no advert is ready";
+    const engine::SceneObject* button = playtest::tour::Find(driver, panel + "/CollectAdButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(SpriteOf(ShownChild(*plug, "Lock")), "icon_lock");
+    EXPECT_EQ(SpriteOf(ShownChild(*plug, "Icon")), SpriteOf(ShownChild(*button, "Icon")))
+        << "the plug shows the advert mark of the button it covers";
+    const std::string offered = TextOf(ShownChild(*button, "Caption"));
+    ASSERT_FALSE(offered.empty()) << "the advert button names no multiplier";
+    EXPECT_EQ(TextOf(ShownChild(*plug, "Caption")), offered) << "the plug shows the multiplier it locks";
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+}  // namespace
