@@ -395,12 +395,10 @@ void Tour::BonusLevelsAndShop() {
 
 // The sunken ship: the hero runs with its speed chest's boost until the boost is spent and opens the cabin's door,
 // then the game is closed on board; the next start brings the player back onto the ship, and its exit button then
-// leaves it for the camp. The player brings coins of the camp along, which the ship's own purse leaves alone: back
-// in the camp the counters and the stack on the hero's back show them kept.
+// leaves it for the camp.
 void Tour::BonusLevelLeft() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5, .silver = 30, .gold = 20}) ||
-        !EnterBonusLevel(*driver, 2, "bonus_level_resumed"))
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5}) || !EnterBonusLevel(*driver, 2, "bonus_level_resumed"))
         return Finish(*driver, "bonus level left");
     GameContext& game = driver->game()->contexts().game;
     const auto boosted = [&] { return MemberCount(game, GameMatcher::SpeedEffectTimer) > 0; };
@@ -449,27 +447,81 @@ void Tour::BonusLevelLeft() {
     }
     driver->Do("restart 60");
     if (!WaitUntil(
-            *driver, [&] { return Tappable(*driver, "PlayButton"); }, 10))
-        return Finish(*driver, "bonus level left");
-    // The first the player sees of the reopened game past its loading screen is the title and its play button, and
-    // behind them the ship's deck rather than the camp: the game came back into the bonus level it was closed on.
-    if (See(*driver).onBonusLevel)
-        Shot(*driver, "bonus_level_resumed",
-             {.what = "the play button over the bonus level",
-              .object = Find(*driver, "PlayButton"),
-              .windows = {"MainMenuScreen"}});
-    else
-        Miss("bonus_level_resumed", "the next start did not come back into the bonus level");
-    if (!Tap(*driver, "PlayButton", "bonus_level_resumed"))
+            *driver, [&] { return Tappable(*driver, "PlayButton"); }, 10) ||
+        !Tap(*driver, "PlayButton", "bonus_level_resumed"))
         return Finish(*driver, "bonus level left");
     driver->Do("wait 3s");
-    if (!See(*driver).onBonusLevel)
+    if (!See(*driver).onBonusLevel) {
+        Miss("bonus_level_resumed", "the next start did not come back into the cave");
         return Finish(*driver, "bonus level left");
-    // What the save kept of the ship: the cabin's door opened before the game was closed stays unlocked; a door
-    // that came back shut is a lost save.
-    const auto doors = Members(driver->game()->contexts().game, GameMatcher::Door);
-    if (doors.empty() || !doors.front().hasUnlockedDoor() || !doors.front().unlockedDoor().value)
+    }
+    // Back where the game was closed: the cabin's door that the hero opened before stands open still, so he walks
+    // in and stands before the captain's strongbox, pictured.
+    GameContext& resumed = driver->game()->contexts().game;
+    PictureSubject subject;
+    engine::Vec3 before;
+    const auto doors = Members(resumed, GameMatcher::Door);
+    GameEntity door = doors.empty() ? GameEntity{} : doors.front();
+    // The save keeps the door unlocked, not the lock's opening on the way there.
+    if (!door.null() && door.hasUnlockedDoor() && door.unlockedDoor().value) {
+        const engine::Vec3 doorway = ScenePosition(door);
+        GameEntity inside;
+        for (GameEntity strongbox : Members(resumed, GameMatcher::ChestKey))
+            if (!strongbox.null() && ScenePosition(strongbox).z > doorway.z &&
+                (inside.null() || Flat(ScenePosition(strongbox), doorway) < Flat(ScenePosition(inside), doorway)))
+                inside = strongbox;
+        if (!inside.null()) {
+            subject =
+                EntitySubject(inside, "the captain's strongbox, behind the door opened before the game was closed");
+            before = doorway + engine::Vec3{0.5f, 0, 3.0f};
+        }
+    }
+    if (subject.object == nullptr) {
+        // What the picture shows is what the save kept: a door that came back shut is a lost save, not a picture.
         Miss("bonus_level_resumed", "the cabin's door opened before the game was closed came back shut");
+        return Finish(*driver, "bonus level left");
+    }
+    WalkPath(*driver, before, 20);
+    StandClear(
+        *driver, {subject}, SpotsAround(before, 1.0f, 3),
+        ObjectsNear(*driver, GameMatcher::AnyOf({GameMatcher::Key, GameMatcher::ChestView, GameMatcher::ChestKey}),
+                    before, 12));
+    // The ship's crews come at the hero there; he strikes back where he stands until none is on him, so the
+    // picture shows him in the open rather than under a crewman.
+    const bool heroClear = WaitUntil(
+        *driver,
+        [&] {
+            const auto hero = driver->game()->heroPosition();
+            if (!hero)
+                return true;
+            for (GameEntity enemy :
+                 Members(driver->game()->contexts().game, units::LivingEnemies().AllOf({GameMatcher::Transform})))
+                if (Flat(ScenePosition(enemy), *hero) < 3.0f)
+                    return false;
+            return true;
+        },
+        15);
+    // The crewmen he felled sink away through the deck before the picture, rather than lying about him.
+    const auto fallenNear = [&] {
+        const auto hero = driver->game()->heroPosition();
+        for (GameEntity fallen :
+             Members(driver->game()->contexts().game,
+                     GameMatcher::AllOf({GameMatcher::Enemy, GameMatcher::Unit, GameMatcher::Transform})
+                         .NoneOf({GameMatcher::Alive}))) {
+            const engine::SceneTransform* at = TransformOf(fallen);
+            if (hero && at != nullptr && at->object().activeInHierarchy() && Flat(ScenePosition(fallen), *hero) < 10.0f)
+                return true;
+        }
+        return false;
+    };
+    if (heroClear) {
+        WaitUntil(
+            *driver, [&] { return !fallenNear(); }, 12);
+        driver->RunFrames(20);
+        Shot(*driver, "bonus_level_resumed", subject);
+    } else {
+        Miss("bonus_level_resumed", "the ship's crews were still on the hero");
+    }
     if (WaitUntil(
             *driver, [&] { return Tappable(*driver, "BonusLevelExitButton"); }, 10) &&
         Tap(*driver, "BonusLevelExitButton", "bonus_level_left") &&
