@@ -76,6 +76,25 @@ constexpr float kClearOfBursts = 2.5f;
 constexpr std::size_t kFieldOfFoes = 3;
 constexpr float kFieldReach = 6.0f;
 
+// How far beyond the skin trader's zone the hero stops to see the stall, in metres: outside it, so that the shop
+// stays shut for the picture.
+constexpr float kShortOfTheZone = 1.0f;
+
+// How many of his bots stand how near the hero, in metres, as he leads them out in his new outfit, and how far off
+// any enemy, living or falling, still is. Hardly any of the hero may be hidden, so that his outfit reads.
+constexpr std::size_t kLedBots = 2;
+constexpr float kLeadReach = 5.0f;
+constexpr float kEnemiesFarOff = 6.0f;
+constexpr float kOutfitInView = 0.1f;
+
+// Whether the hero wears an outfit other than the one every hero starts in.
+bool HeroInNewLook(GameContext& game) {
+    for (GameEntity hero : Members(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::PlayerSkinNumber})))
+        if (hero.playerSkinNumber().value != 0)
+            return true;
+    return false;
+}
+
 // The least time a glider's flight takes, in seconds.
 constexpr float kShortestFlight = 3.0f;
 // After the flight the hero walks back to the battlefield's coins for at most this long; the picture waits for a
@@ -510,9 +529,10 @@ void Tour::BonusOffers() {
     Finish(*driver, "sword bonus");
 }
 
-// Level 3 with a hero of level 5: the hero walks up to the camp's skin trader, who opens his window, pictured, as
-// the hero stands there; the finger turns the hero's preview round, and once the tutorial's animal is taken the
-// outfit of one advert is unlocked and put on.
+// Level 3 with a hero of level 5: the hero comes up to the camp's skin trader, whose stall is pictured, and stands
+// in its zone, which opens the shop; the finger turns the hero's preview round, and once the tutorial's animal is
+// taken the outfit of one advert is unlocked and put on, and the hero is pictured wearing it as he leads his bots
+// out to the battle.
 void Tour::SkinTrader() {
     auto driver = NewDriver();
     if (!StartFrom(*driver, {.row = 4, .heroLevel = 5})) {
@@ -534,15 +554,30 @@ void Tour::SkinTrader() {
         Miss("window_skin_trader", "the skin trader's stall did not open");
         return Finish(*driver, "skin trader");
     }
-    // The hero walks up to the stall, whose trader opens his window as the hero stands there.
-    Walk(*driver, stall.bounds().value.center, 0.4f, 20);
+    // First the stall as the player meets it in the camp: the hero comes up beside it and stops short of its zone,
+    // the stall whole beside him with the dressed dummy under its awning that says looks are sold here.
+    const engine::Vec3 zone = stall.bounds().value.center;
+    const engine::Vec3 zoneReach = stall.bounds().value.extents;
+    const engine::SceneTransform* stallAt = TransformOf(stall);
+    const engine::SceneObject* stallModel =
+        stallAt != nullptr ? engine::FindChildByName(stallAt->object(), "Stall") : nullptr;
+    const PictureSubject stallSubject{.what = "the skin trader's stall", .object = stallModel};
+    // He stands before the stall on the camera's side, clear of the zone beside it, the stall just up the view.
+    const float clear = -zoneReach.z - kShortOfTheZone;
+    const engine::Vec3 front = stallAt != nullptr ? stallAt->position() : zone;
+    StandClear(*driver, {stallSubject, HeroSubject(*driver)},
+               {engine::Vec3{front.x, 0, zone.z + clear}, engine::Vec3{front.x + 0.8f, 0, zone.z + clear},
+                zone + engine::Vec3{-1.0f, 0, clear}});
+    Shot(*driver, "window_skin_trader", stallSubject);
+    // The hero walks on into the zone, and the trader opens his window as the hero stands there.
+    Walk(*driver, zone, 0.4f, 20);
     if (!WaitUntil(
             *driver, [&] { return Tappable(*driver, "SkinAnimalVendor/Tabs/TabSkins"); }, 10)) {
         Miss("window_skin_trader", "standing at the stall opened no shop");
         return Finish(*driver, "skin trader");
     }
     driver->RunFrames(40);
-    // A short stroke of the finger across the preview turns the hero a little, his face still in view.
+    // A short stroke of the finger across the preview turns the hero round a little, as a player tries it.
     if (const engine::SceneObject* preview = Find(*driver, "SkinAnimalVendor/Stage/Preview")) {
         if (const auto at = driver->ScreenCentre(*preview)) {
             driver->Do(fmt::format("press {} {}", at->x - 30, at->y));
@@ -551,11 +586,6 @@ void Tour::SkinTrader() {
         }
     }
     driver->RunFrames(10);
-    // The trader's window with an outfit of his tried on in the preview, its advert button under it.
-    if (Tap(*driver, "SkinPanels/OfferScout", "window_skin_trader")) {
-        driver->RunFrames(30);
-        Shot(*driver, "window_skin_trader", WindowSubject(*driver, "SkinAnimalVendor", "the skin trader's window"));
-    }
     // The first visit lets the player out once the tutorial's animal is taken; until then the close button is
     // hidden and a pointer shows the animals' tab. The outfit is unlocked after that, in the window as the player
     // sees it from then on. The pointer at the taken animal's button stays while that animal is the one chosen,
@@ -579,14 +609,31 @@ void Tour::SkinTrader() {
                     Miss("window_shop_skin_unlocked", "the outfit's advert button played no advert");
                 else if (!Tappable(*driver, "SkinAnimalVendor/Exit"))
                     Miss("window_shop_skin_unlocked", "the window still holds the player in the tutorial");
-                else
-                    Shot(*driver, "window_shop_skin_unlocked",
-                         WindowSubject(*driver, "SkinAnimalVendor/Stage/Preview", "the outfit's preview"));
+                else if (!HeroInNewLook(game))
+                    Miss("window_shop_skin_unlocked", "the unlocked outfit was not put on the hero");
             }
         }
     }
     Tap(*driver, "SkinAnimalVendor/Exit", "window_shop_skin_unlocked");
     driver->RunFrames(60);
+    // The outfit just unlocked is the one the hero wears: he is pictured in it as he leads his bots out, a few of
+    // them round him and the fight not yet on him.
+    campaign::CampaignBot bot(*driver, kTourBot);
+    const auto leading = [&] {
+        const auto hero = driver->game()->heroPosition();
+        if (!hero || !StandsOut(*driver, HeroSubject(*driver), kLeadReach, kOutfitInView))
+            return false;
+        return ObjectsNear(*driver, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive, GameMatcher::Transform}),
+                           *hero, kLeadReach)
+                       .size() >= kLedBots &&
+               ObjectsNear(*driver, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Transform}),
+                           *hero, kEnemiesFarOff)
+                   .empty();
+    };
+    if (!PlayUntil(*driver, bot, leading, 120))
+        Miss("window_shop_skin_unlocked", "the hero led no bots out: " + bot.why());
+    else
+        Shot(*driver, "window_shop_skin_unlocked", HeroSubject(*driver));
     Finish(*driver, "skin trader");
 }
 
