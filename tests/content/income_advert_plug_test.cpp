@@ -1,8 +1,11 @@
 // While no advert is ready the income window covers its advert button with a grey plug. The plug still says what it
 // covers, the advert mark and the multiplier the button offers, under a padlock: a bare padlock told the player
 // nothing of what was locked or why.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "driver/driver.h"
@@ -12,6 +15,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "returning_player.h"
+#include "root/app_test_support.h"
 #include "root/driver_test_support.h"
 
 namespace {
@@ -35,6 +39,14 @@ std::string TextOf(const engine::SceneObject* object) {
     return text != nullptr ? text->text : "";
 }
 
+// The caption of the multiplier the shipped village pays for an advert: both captions are written in the window's
+// template, so they are held against the number the income is really multiplied by.
+std::string ShippedMultiplierCaption() {
+    std::ifstream in(app_test::ShippedAssets() / "Configs/Game/MetaConfig.json");
+    const nlohmann::json config = nlohmann::json::parse(in, nullptr, true, true);
+    return fmt::format("x{:g}", config.at("IncomeCollectionAdMultiplier").get<double>());
+}
+
 TEST(IncomeAdvertPlug, ThePlugShowsTheLockedAdvertAndItsMultiplierUnderItsPadlock) {
     playtest::RunSettings settings;
     settings.adverts = "none";  // no advert ever loads, so the plug stays
@@ -54,7 +66,7 @@ TEST(IncomeAdvertPlug, ThePlugShowsTheLockedAdvertAndItsMultiplierUnderItsPadloc
     EXPECT_EQ(SpriteOf(ShownChild(*plug, "Icon")), SpriteOf(ShownChild(*button, "Icon")))
         << "the plug shows the advert mark of the button it covers";
     const std::string offered = TextOf(ShownChild(*button, "Caption"));
-    ASSERT_FALSE(offered.empty()) << "the advert button names no multiplier";
+    ASSERT_EQ(offered, ShippedMultiplierCaption()) << "the advert button names the multiplier the village pays";
     EXPECT_EQ(TextOf(ShownChild(*plug, "Caption")), offered) << "the plug shows the multiplier it locks";
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }

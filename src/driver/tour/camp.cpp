@@ -534,8 +534,10 @@ void Tour::ArmouryUpgraded() {
 void Tour::UpgradesSparking() {
     auto driver = NewDriver();
     const std::optional<ArmouryCamp> camp = StartArmouryCamp(*driver, "camp_armoury_upgrade");
-    if (!camp)
+    if (!camp) {
+        Miss("camp_golem_works_upgrade", "the camp of the upgrades did not start");
         return Finish(*driver, "camp upgrades");
+    }
     GameContext& game = driver->game()->contexts().game;
     const PictureSubject smithy{.what = "the armoury's upgrade", .object = Find(*driver, "Base/Armoury/Smithy")};
     if (camp->zoneOpen && PayAndStepAside(*driver, camp->armoury, camp->zone, "UpgradePuff",

@@ -535,13 +535,23 @@ void Tour::WolfAtLevelStart(Driver& driver, float wholeSize) {
     if (!Tap(driver, "PlayButton", "wolf_teleported"))
         return;
     constexpr float kMostlyGrown = 0.8f;
+    constexpr float kBesideTheHero = 3.0f;
     const auto wolf = [&] { return AnimalSubject(driver, "the wolf coming back by the hero"); };
+    // The shrink at the flag passes through the same sizes: only a wolf that grew since the frame before, beside
+    // the hero, is coming back.
+    float sizeBefore = -1.0f;
     const bool growing = WaitUntil(
         driver,
         [&] {
             const PictureSubject subject = wolf();
-            return Teleporting(game) && subject.object != nullptr &&
-                   subject.object->transform().localScale().x >= kMostlyGrown * wholeSize &&
+            const auto hero = driver.game()->heroPosition();
+            if (!Teleporting(game) || subject.object == nullptr || !hero)
+                return false;
+            const float size = subject.object->transform().localScale().x;
+            const bool grew = sizeBefore >= 0.0f && size > sizeBefore;
+            sizeBefore = size;
+            return grew && size >= kMostlyGrown * wholeSize &&
+                   glm::distance(subject.object->transform().position(), *hero) <= kBesideTheHero &&
                    InClearSight(driver, subject);
         },
         3);

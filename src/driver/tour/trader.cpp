@@ -600,6 +600,8 @@ void Tour::SkinTrader() {
                     driver->RunFrames(30);
                 }
     }
+    // Set only once the outfit is on the hero: every other way out has already said why it was missed.
+    bool unlocked = false;
     if (Tap(*driver, "SkinAnimalVendor/Tabs/TabSkins", "window_shop_skin_unlocked")) {
         driver->RunFrames(40);
         if (Tap(*driver, "SkinPanels/OfferScout", "window_shop_skin_unlocked")) {
@@ -611,11 +613,15 @@ void Tour::SkinTrader() {
                     Miss("window_shop_skin_unlocked", "the window still holds the player in the tutorial");
                 else if (!HeroInNewLook(game))
                     Miss("window_shop_skin_unlocked", "the unlocked outfit was not put on the hero");
+                else
+                    unlocked = true;
             }
         }
     }
     Tap(*driver, "SkinAnimalVendor/Exit", "window_shop_skin_unlocked");
     driver->RunFrames(60);
+    if (!unlocked)
+        return Finish(*driver, "skin trader");
     // The outfit just unlocked is the one the hero wears: he is pictured in it as he leads his bots out, a few of
     // them round him and the fight not yet on him.
     campaign::CampaignBot bot(*driver, kTourBot);
