@@ -80,13 +80,6 @@ constexpr float kFieldReach = 6.0f;
 // stays shut for the picture.
 constexpr float kShortOfTheZone = 1.0f;
 
-// How many of his bots stand how near the hero, in metres, as he leads them out in his new outfit, and how far off
-// any enemy, living or falling, still is. Hardly any of the hero may be hidden, so that his outfit reads.
-constexpr std::size_t kLedBots = 2;
-constexpr float kLeadReach = 5.0f;
-constexpr float kEnemiesFarOff = 6.0f;
-constexpr float kOutfitInView = 0.1f;
-
 // Whether the hero wears an outfit other than the one every hero starts in.
 bool HeroInNewLook(GameContext& game) {
     for (GameEntity hero : Members(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::PlayerSkinNumber})))
@@ -531,8 +524,7 @@ void Tour::BonusOffers() {
 
 // Level 3 with a hero of level 5: the hero comes up to the camp's skin trader, whose stall is pictured, and stands
 // in its zone, which opens the shop; the finger turns the hero's preview round, and once the tutorial's animal is
-// taken the outfit of one advert is unlocked and put on, and the hero is pictured wearing it as he leads his bots
-// out to the battle.
+// taken the outfit of one advert is unlocked and put on the hero, and the shop's preview is pictured wearing it.
 void Tour::SkinTrader() {
     auto driver = NewDriver();
     if (!StartFrom(*driver, {.row = 4, .heroLevel = 5})) {
@@ -600,8 +592,6 @@ void Tour::SkinTrader() {
                     driver->RunFrames(30);
                 }
     }
-    // Set only once the outfit is on the hero: every other way out has already said why it was missed.
-    bool unlocked = false;
     if (Tap(*driver, "SkinAnimalVendor/Tabs/TabSkins", "window_shop_skin_unlocked")) {
         driver->RunFrames(40);
         if (Tap(*driver, "SkinPanels/OfferScout", "window_shop_skin_unlocked")) {
@@ -614,32 +604,13 @@ void Tour::SkinTrader() {
                 else if (!HeroInNewLook(game))
                     Miss("window_shop_skin_unlocked", "the unlocked outfit was not put on the hero");
                 else
-                    unlocked = true;
+                    Shot(*driver, "window_shop_skin_unlocked",
+                         WindowSubject(*driver, "SkinAnimalVendor/Stage/Preview", "the outfit's preview"));
             }
         }
     }
     Tap(*driver, "SkinAnimalVendor/Exit", "window_shop_skin_unlocked");
     driver->RunFrames(60);
-    if (!unlocked)
-        return Finish(*driver, "skin trader");
-    // The outfit just unlocked is the one the hero wears: he is pictured in it as he leads his bots out, a few of
-    // them round him and the fight not yet on him.
-    campaign::CampaignBot bot(*driver, kTourBot);
-    const auto leading = [&] {
-        const auto hero = driver->game()->heroPosition();
-        if (!hero || !StandsOut(*driver, HeroSubject(*driver), kLeadReach, kOutfitInView))
-            return false;
-        return ObjectsNear(*driver, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive, GameMatcher::Transform}),
-                           *hero, kLeadReach)
-                       .size() >= kLedBots &&
-               ObjectsNear(*driver, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Transform}),
-                           *hero, kEnemiesFarOff)
-                   .empty();
-    };
-    if (!PlayUntil(*driver, bot, leading, 120))
-        Miss("window_shop_skin_unlocked", "the hero led no bots out: " + bot.why());
-    else
-        Shot(*driver, "window_shop_skin_unlocked", HeroSubject(*driver));
     Finish(*driver, "skin trader");
 }
 
