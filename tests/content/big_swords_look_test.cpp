@@ -1,6 +1,7 @@
 // The big swords that rise round the hero when his weapon gets better read as swords, and as more than one: each
 // effect the hero's level-up lists draws a ring of a few large blades, points up, standing clear of the hero's body,
-// not a puff of sparkles that only the word names.
+// not a puff of sparkles that only the word names. And they read as big: broad swords, far larger than the thin
+// blades that whirl round him in his blade fury, so that the two are never taken for each other.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -32,19 +33,31 @@ std::set<std::string> BigSwordEffects(const nlohmann::json& hero) {
     return effects;
 }
 
+// The effect of the hero's blade fury, the whirl of small blades.
+std::string BladeFuryEffect(const nlohmann::json& hero) {
+    const nlohmann::json* view = content_test::FindById(hero, "heroBladeFury");
+    return view == nullptr ? "" : view->at("behaviours").at(0).at("effect").get<std::string>();
+}
+
 TEST(BigSwordsLook, EachBurstIsARingOfAFewLargeUprightBlades) {
     const auto assets = engine::FindAssetsFolder();
     ASSERT_TRUE(assets);
-    const std::set<std::string> names =
-        BigSwordEffects(content_test::ReadTemplate(*assets / "templates" / "player" / "hero.json"));
+    const nlohmann::json hero = content_test::ReadTemplate(*assets / "templates" / "player" / "hero.json");
+    const std::set<std::string> names = BigSwordEffects(hero);
     ASSERT_FALSE(names.empty());
     engine::ParticleLibrary effects;
     effects.LoadFolder(*assets / "effects");
+    const engine::ParticleEffectSettings* fury = effects.Find(BladeFuryEffect(hero));
+    ASSERT_NE(fury, nullptr);
+    EXPECT_EQ(fury->sprite, engine::ParticleSprite::Blade);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         const engine::ParticleEffectSettings* swords = effects.Find(name);
         ASSERT_NE(swords, nullptr);
-        EXPECT_EQ(swords->sprite, engine::ParticleSprite::Blade);
+        // Broad blades, not the fury's thin ones, and more than two and a half times their length, so that they
+        // read as big from the play camera on a phone.
+        EXPECT_EQ(swords->sprite, engine::ParticleSprite::Broadsword);
+        EXPECT_GE(swords->startSize.min, 2.5f * fury->startSize.max);
         // Points up, and they stay so as they rise.
         EXPECT_FLOAT_EQ(swords->startRotation.min, 90);
         EXPECT_FLOAT_EQ(swords->startRotation.max, 90);

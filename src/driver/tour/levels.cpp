@@ -492,10 +492,11 @@ void Tour::HeroSwordEffects() {
         // The swords rise for most of a second; the picture catches them half way up, the hero turned side on to
         // the camera by a quick step off the zone towards the shore, so that his new blade shows its flat, fuller
         // and guard rather than its edge like a post, and the zone's pad and the armoury's count are out of the
-        // view, apart from the upgrade zone's own picture.
+        // view, apart from the upgrade zone's own picture. The step leans towards the camera, so that the ring
+        // stands round him with a gap in front rather than a sword between him and the camera.
         const auto start = driver->game()->heroPosition();
         if (start)
-            Walk(*driver, *start + engine::Vec3{2.0f, 0, 0.6f}, 0.4f, 0.45);
+            Walk(*driver, *start + engine::Vec3{2.0f, 0, -0.6f}, 0.4f, 0.45);
         driver->LiftFinger();
         driver->RunFrames(10);
         Shot(*driver, "hero_big_swords", HeroSubject(*driver));

@@ -51,19 +51,33 @@ render::Image Paper(int size) {
     return image;
 }
 
-// A small sword lying along the picture's width, point to the right: a dark grip and a guard at the left, then a
-// blade whose upper half catches the light and whose lower half is in shade, narrowing to its point, with a dark rim
-// so that it stands out against bright ground. A tint colours only the steel; grip and rim stay dark.
-render::Image Blade(int width, int height) {
+// How a sword picture is cut, along its length as shares of the picture's width and across it as shares of its
+// height.
+struct SwordCut {
+    float grip, guard, pointFrom;  // where the grip ends, the guard ends and the blade starts to narrow
+    float gripHalf, bladeHalf;     // half widths
+    float fuller;                  // half width of the dark groove down the blade's middle; 0 for none
+};
+
+// A small sword for whirls of many: a thin blade, long against its width.
+constexpr SwordCut kSmallSword{0.16f, 0.24f, 0.72f, 0.16f, 0.34f, 0};
+// A great sword that stands alone: a broad blade with a groove down its middle, so that even far off it reads as
+// a heavy weapon and not as one of the small whirling blades.
+constexpr SwordCut kBroadsword{0.14f, 0.22f, 0.8f, 0.14f, 0.3f, 0.05f};
+
+// A sword lying along the picture's width, point to the right: a dark grip and a guard at the left, then a blade
+// whose upper half catches the light and whose lower half is in shade, narrowing to its point, with a dark rim so
+// that it stands out against bright ground. A tint colours only the steel; grip, groove and rim stay dark.
+render::Image Sword(int width, int height, const SwordCut& cut) {
     render::Image image(width, height);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
-    const float grip = w * 0.16f, guard = w * 0.24f, pointFrom = w * 0.72f;
+    const float grip = w * cut.grip, guard = w * cut.guard, pointFrom = w * cut.pointFrom;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const float u = static_cast<float>(x) + 0.5f, v = (static_cast<float>(y) + 0.5f) / h - 0.5f;
-            float half = 0.34f;  // the blade's half width, as a share of the picture's height
+            float half = cut.bladeHalf;
             if (u < grip)
-                half = 0.16f;
+                half = cut.gripHalf;
             else if (u < guard)
                 half = 0.5f;
             else if (u > pointFrom)
@@ -74,7 +88,10 @@ render::Image Blade(int width, int height) {
                 continue;
             }
             const bool rim = across > half - 1.2f / h || u > w - 1.0f;
+            const bool groove = u > guard && u < pointFrom && across < cut.fuller;
             Color paint = v < 0 ? Color{1, 1, 1, 1} : Color{0.72f, 0.76f, 0.82f, 1};
+            if (groove)
+                paint = Color{0.5f, 0.54f, 0.62f, 1};
             if (u < guard)
                 paint = u < grip ? Color{0.32f, 0.2f, 0.12f, 1} : Color{0.45f, 0.45f, 0.5f, 1};
             if (rim)
@@ -119,7 +136,7 @@ render::Image ClawMark(int size) {
 // The corners of a particle's quad, in camera right/up units around it, turned by its rotation. Paper is twice as
 // wide as it is tall, and its width follows the cosine of a turn of its own, so that it seems to flip over as it
 // spins; its back, seen half the time, is a shade darker. A blade is as long as the particle's size and a quarter
-// of that wide.
+// of that wide; a broadsword twice as broad as that for its length, less its guard's share of the picture.
 void ParticleCorners(const ParticleVertex& p, ParticleSprite sprite, Vec2 (&corners)[4], float& shade) {
     float halfX = p.size * 0.5f, halfY = halfX;
     shade = 1.0f;
@@ -130,6 +147,8 @@ void ParticleCorners(const ParticleVertex& p, ParticleSprite sprite, Vec2 (&corn
         shade = turn < 0 ? 0.75f : 1.0f;
     } else if (sprite == ParticleSprite::Blade) {
         halfY *= 0.25f;
+    } else if (sprite == ParticleSprite::Broadsword) {
+        halfY *= 0.375f;
     }
     const Vec2 along{std::cos(p.rotation), std::sin(p.rotation)}, across{-along.y, along.x};
     corners[0] = -along * halfX - across * halfY;
@@ -166,7 +185,8 @@ Presenter::Presenter(Runtime& runtime, bool offscreen, const render::ProgramSour
     frameStats_ = std::make_unique<render::FrameStats>();
     particleTexture_ = std::make_unique<render::Texture>(SoftDot(32), render::TextureFilter::Linear);
     paperTexture_ = std::make_unique<render::Texture>(Paper(4), render::TextureFilter::Nearest);
-    bladeTexture_ = std::make_unique<render::Texture>(Blade(64, 16), render::TextureFilter::Linear);
+    bladeTexture_ = std::make_unique<render::Texture>(Sword(64, 16, kSmallSword), render::TextureFilter::Linear);
+    broadswordTexture_ = std::make_unique<render::Texture>(Sword(64, 24, kBroadsword), render::TextureFilter::Linear);
     clawTexture_ = std::make_unique<render::Texture>(ClawMark(64), render::TextureFilter::Linear);
     uiPass_ = std::make_unique<render::UiPass>(runtime.sprites(), runtime.assetsFolder() / "fonts" / kInterfaceFont,
                                                programs);
@@ -204,10 +224,11 @@ void Presenter::AddParticles(render::DrawList& list, int layerMask) const {
                 quads.push_back(v);
             }
         }
-        const render::Texture& texture = sprite == ParticleSprite::Paper   ? *paperTexture_
-                                         : sprite == ParticleSprite::Blade ? *bladeTexture_
-                                         : sprite == ParticleSprite::Claw  ? *clawTexture_
-                                                                           : *particleTexture_;
+        const render::Texture& texture = sprite == ParticleSprite::Paper        ? *paperTexture_
+                                         : sprite == ParticleSprite::Blade      ? *bladeTexture_
+                                         : sprite == ParticleSprite::Broadsword ? *broadswordTexture_
+                                         : sprite == ParticleSprite::Claw       ? *clawTexture_
+                                                                                : *particleTexture_;
         if (!quads.empty())
             list.AddQuads(texture, quads, true, false, Vec3(0), false, effect->object().layer());
     }

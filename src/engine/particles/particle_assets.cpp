@@ -170,6 +170,7 @@ std::string ParticleLibrary::LoadEffect(std::string_view text, const std::string
         s.sprite = root["sprite"].Word<ParticleSprite>({{"dot", ParticleSprite::Dot},
                                                         {"paper", ParticleSprite::Paper},
                                                         {"blade", ParticleSprite::Blade},
+                                                        {"broadsword", ParticleSprite::Broadsword},
                                                         {"claw", ParticleSprite::Claw}});
     if (root.Has("simulationSpeed"))
         s.simulationSpeed = root["simulationSpeed"].NonNegative();

@@ -41,9 +41,11 @@ enum class ParticleFacing { Upright, Ground };
 
 // What a particle is drawn as: a soft round dot, a crisp scrap of paper, twice as wide as it is tall, that
 // narrows and widens as it spins, as if turning over in the air (confetti), or a small sword, four times as long as
-// it is wide, with a grip, a guard and a pointed steel edge, so that a whirl of them reads as blades and not mist; or a
-// claw mark, three bright curved scratches side by side across the square, so that a single one reads as a swipe.
-enum class ParticleSprite { Dot, Paper, Blade, Claw };
+// it is wide, with a grip, a guard and a pointed steel edge, so that a whirl of them reads as blades and not mist; a
+// broadsword, under three times as long as it is wide, with a groove down its blade, for a few great swords that
+// must not be taken for the small ones; or a claw mark, three bright curved scratches side by side across the
+// square, so that a single one reads as a swipe.
+enum class ParticleSprite { Dot, Paper, Blade, Broadsword, Claw };
 
 struct ParticleEffectSettings {
     float duration = 1;  // seconds of one cycle of emission

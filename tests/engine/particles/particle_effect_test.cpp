@@ -272,7 +272,8 @@ TEST(ParticleAssets, LoadsOverPresetsAndReportsErrors) {
              {R"({"name": "a", "colour": [1, 1, 1]})", "/colour: expected no such key"},
              {R"({"name": "a", "color": [2, 1, 1]})", "/color: expected colour channels between 0 and 1"},
              {R"({"name": "a", "facing": "sideways"})", "/facing: expected \"upright\" or \"ground\""},
-             {R"({"name": "a", "sprite": "star"})", "/sprite: expected \"dot\", \"paper\", \"blade\" or \"claw\""},
+             {R"({"name": "a", "sprite": "star"})",
+              "/sprite: expected \"dot\", \"paper\", \"blade\", \"broadsword\" or \"claw\""},
          }) {
         try {
             library.LoadEffect(c.text, "a.effect.json");
