@@ -35,15 +35,23 @@ float Heat(const ArmouryView& smithy, const engine::SceneObject& ingot) {
     return (cold - material->color().g) / (cold - hot);
 }
 
-TEST(HotIngot, TheIngotInTheFireSwellsAndComesBackToTheStoreAtItsSize) {
-    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+// The camp's smithy, bought with the hero's silver on a level where it stands, so that it starts to forge; null
+// where it could not be bought.
+const ArmouryView* BoughtSmithy(playtest::Driver& driver) {
     driver_test::StartOnRow(driver, {.row = 4, .heroLevel = 5, .silver = 100});
     GameContext& game = driver.game()->contexts().game;
     const auto armouries = Members(game, GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::Bounds}));
-    ASSERT_FALSE(armouries.empty());
+    if (armouries.empty())
+        return nullptr;
     GameEntity armoury = armouries.front();
-    ASSERT_TRUE(playtest::tour::PayInto(driver, armoury, [&] { return base_buildings::Bought(armoury); }));
-    const auto* smithy = driver.runtime()->world().FindBehaviour<ArmouryView>(true);
+    if (!playtest::tour::PayInto(driver, armoury, [&] { return base_buildings::Bought(armoury); }))
+        return nullptr;
+    return driver.runtime()->world().FindBehaviour<ArmouryView>(true);
+}
+
+TEST(HotIngot, TheIngotInTheFireSwellsAndComesBackToTheStoreAtItsSize) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    const ArmouryView* smithy = BoughtSmithy(driver);
     ASSERT_NE(smithy, nullptr);
     ASSERT_FALSE(smithy->gradient.empty());
 
@@ -74,13 +82,7 @@ TEST(HotIngot, TheIngotInTheFireSwellsAndComesBackToTheStoreAtItsSize) {
 // so that the glowing metal is seen laid on the anvil rather than lost in the furnace's own fire.
 TEST(HotIngot, TheHottestIngotLiesOnTheAnvilWhereTheSwordIsForged) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, {.row = 4, .heroLevel = 5, .silver = 100});
-    GameContext& game = driver.game()->contexts().game;
-    const auto armouries = Members(game, GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::Bounds}));
-    ASSERT_FALSE(armouries.empty());
-    GameEntity armoury = armouries.front();
-    ASSERT_TRUE(playtest::tour::PayInto(driver, armoury, [&] { return base_buildings::Bought(armoury); }));
-    const auto* smithy = driver.runtime()->world().FindBehaviour<ArmouryView>(true);
+    const ArmouryView* smithy = BoughtSmithy(driver);
     ASSERT_NE(smithy, nullptr);
     ASSERT_TRUE(smithy->swordAnimObject);
     ASSERT_FALSE(smithy->gradient.empty());
