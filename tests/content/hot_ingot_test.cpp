@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "driver/driver.h"
@@ -33,15 +35,23 @@ float Heat(const ArmouryView& smithy, const engine::SceneObject& ingot) {
     return (cold - material->color().g) / (cold - hot);
 }
 
-TEST(HotIngot, TheIngotInTheFireSwellsAndComesBackToTheStoreAtItsSize) {
-    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+// The camp's smithy, bought with the hero's silver on a level where it stands, so that it starts to forge; null
+// where it could not be bought.
+const ArmouryView* BoughtSmithy(playtest::Driver& driver) {
     driver_test::StartOnRow(driver, {.row = 4, .heroLevel = 5, .silver = 100});
     GameContext& game = driver.game()->contexts().game;
     const auto armouries = Members(game, GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::Bounds}));
-    ASSERT_FALSE(armouries.empty());
+    if (armouries.empty())
+        return nullptr;
     GameEntity armoury = armouries.front();
-    ASSERT_TRUE(playtest::tour::PayInto(driver, armoury, [&] { return base_buildings::Bought(armoury); }));
-    const auto* smithy = driver.runtime()->world().FindBehaviour<ArmouryView>(true);
+    if (!playtest::tour::PayInto(driver, armoury, [&] { return base_buildings::Bought(armoury); }))
+        return nullptr;
+    return driver.runtime()->world().FindBehaviour<ArmouryView>(true);
+}
+
+TEST(HotIngot, TheIngotInTheFireSwellsAndComesBackToTheStoreAtItsSize) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    const ArmouryView* smithy = BoughtSmithy(driver);
     ASSERT_NE(smithy, nullptr);
     ASSERT_FALSE(smithy->gradient.empty());
 
@@ -66,6 +76,32 @@ TEST(HotIngot, TheIngotInTheFireSwellsAndComesBackToTheStoreAtItsSize) {
         driver.RunFrames(1);
     ASSERT_FALSE(hot->activeSelf()) << "the forged ingot leaves the store";
     EXPECT_FLOAT_EQ(hot->transform().localScale().x, cold);
+}
+
+// The ingot comes out of the fire at its hottest onto the anvil, the spot where the sword is then beaten out of it,
+// so that the glowing metal is seen laid on the anvil rather than lost in the furnace's own fire.
+TEST(HotIngot, TheHottestIngotLiesOnTheAnvilWhereTheSwordIsForged) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    const ArmouryView* smithy = BoughtSmithy(driver);
+    ASSERT_NE(smithy, nullptr);
+    ASSERT_TRUE(smithy->swordAnimObject);
+    ASSERT_FALSE(smithy->gradient.empty());
+
+    // The sword comes to rest where it is forged: the last place it is seen before it goes into its box.
+    std::optional<engine::Vec3> hottest, forged;
+    const engine::SceneObject& sword = smithy->swordAnimObject->object();
+    for (int frame = 0; frame < 30 * 60 && !(forged && !sword.activeInHierarchy()); ++frame) {
+        driver.RunFrames(1);
+        for (const engine::Ref<engine::SceneObject>& ingot : smithy->silverViews)
+            if (!hottest && ingot && ingot->activeInHierarchy() && Heat(*smithy, *ingot) > 0.98f)
+                hottest = ingot->transform().position();
+        if (hottest && sword.activeInHierarchy())
+            forged = sword.transform().position();
+    }
+    ASSERT_TRUE(hottest) << "an ingot came out of the fire";
+    ASSERT_TRUE(forged) << "a sword was forged";
+    const engine::Vec3 apart = *hottest - *forged;
+    EXPECT_LT(std::hypot(apart.x, apart.z), 0.35f) << "the glowing ingot lies where the sword is beaten out";
 }
 
 // How light a face is drawn on average, before any tint.

@@ -56,15 +56,16 @@ namespace {
 // then stands at the top of the view between the counters, whose corners it would be under from farther aside.
 constexpr float kFlagSideShare = 0.08f;
 
-// How far before the smithy's middle its front wall stands, where the furnace's mouth opens.
-constexpr float kFurnaceFront = -1.6f;
+// How near the anvil's top, across the ground, a glowing ingot is taken as lying on it.
+constexpr float kOnAnvil = 0.15f;
 
-// An ingot of the armoury's store that glows near its hottest on its jump from the furnace's mouth to the water
-// (full red, little green left), or none.
+// An ingot of the armoury's store that glows near its hottest (full red, little green left) as it lies on the anvil
+// out of the furnace, or none.
 const engine::SceneObject* HotIngot(Driver& driver) {
     const auto* armoury = driver.game()->runtime().world().FindBehaviour<ArmouryView>(true);
-    if (armoury == nullptr || armoury->gradient.empty())
+    if (armoury == nullptr || armoury->gradient.empty() || !armoury->endIngotMovePoint)
         return nullptr;
+    const engine::SceneTransform* anvil = armoury->endIngotMovePoint.get();
     const float cold = armoury->gradient.keys().front().color.g, hot = armoury->gradient.keys().back().color.g;
     for (const engine::Ref<engine::SceneObject>& ingot : armoury->silverViews) {
         const auto* look = ingot ? ingot->GetBehaviourInChildren<engine::render::MeshRenderer>(true) : nullptr;
@@ -73,9 +74,10 @@ const engine::SceneObject* HotIngot(Driver& driver) {
             continue;
         const engine::Color c = material->color();
         const float share = (cold - c.g) / (cold - hot);
-        // Out of the mouth and over the troughs it glows against the water rather than the furnace's own fire.
-        const bool outOfFurnace = ingot->transform().localPosition().z < kFurnaceFront;
-        if (c.a == 1.0f && c.r > 0.99f && share > 0.7f && outOfFurnace)
+        // On the anvil it glows against the dark iron rather than the furnace's own fire.
+        const engine::Vec3 off = ingot->transform().position() - anvil->position();
+        const bool onAnvil = std::hypot(off.x, off.z) < kOnAnvil;
+        if (c.a == 1.0f && c.r > 0.99f && share > 0.7f && onAnvil)
             return ingot.get();
     }
     return nullptr;
