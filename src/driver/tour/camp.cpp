@@ -116,6 +116,10 @@ const engine::ParticleEffect* UpgradeSparks(GameEntity building, const char* eff
     return sparks != nullptr && sparks->particleCount() > 0 ? sparks : nullptr;
 }
 
+// How many of an upgrade's sparks must still be in the air for its picture: its first burst is 60, and a step
+// pictured in time has well over a hundred up, where the last few of a burst that is dying out would not do.
+constexpr int kSparksStillRising = 60;
+
 // Pays a building's upgrade zone and, as the sparks of the step go up, steps to `standpoint`, from where the camera
 // that follows the hero takes in the whole building rather than the zone at its side, and waits for the camera to
 // come to rest there; whether the sparks are still in the air then.
@@ -124,11 +128,14 @@ bool PayAndStepAside(Driver& driver, GameEntity building, GameEntity zone, const
     const int before = building.buildUpgradeLevel().value;
     if (!PayInto(driver, zone, [&] { return building.buildUpgradeLevel().value > before; }))
         return false;
-    Walk(driver, standpoint, 0.3f, 2);
+    if (!Walk(driver, standpoint, 0.3f, 2))
+        return false;
     std::optional<engine::Vec3> lastSeenFrom;
-    WaitUntil(
-        driver, [&] { return CameraAtRest(driver, lastSeenFrom, 0.05f); }, 1);
-    return UpgradeSparks(building, effect) != nullptr;
+    if (!WaitUntil(
+            driver, [&] { return CameraAtRest(driver, lastSeenFrom, 0.05f); }, 1))
+        return false;
+    const engine::ParticleEffect* sparks = UpgradeSparks(building, effect);
+    return sparks != nullptr && sparks->particleCount() >= kSparksStillRising;
 }
 
 // A picture of a camp building stands it whole near the middle, clear of the counters, the side panels and the
@@ -546,7 +553,9 @@ void Tour::UpgradesSparking() {
                                           ScenePosition(camp->armoury) + engine::Vec3{0.7f, 0, -4.4f}))
         Shot(*driver, "camp_armoury_upgrade", smithy);
     else
-        Miss("camp_armoury_upgrade", "the armoury's upgrade was not paid, or its sparks were gone");
+        Miss("camp_armoury_upgrade",
+             "the armoury's upgrade was not paid, the step aside or the camera did not settle, or its sparks were "
+             "dying out");
     GameEntity works = FirstMember(game, GameMatcher::AllOf({GameMatcher::GolemSpawnBuilding, GameMatcher::Bounds}));
     GameEntity worksZone = UpgradeZoneOf(game, works);
     const bool bought = PayInto(*driver, works, [&] { return base_buildings::Bought(works); }) &&
@@ -556,7 +565,9 @@ void Tour::UpgradesSparking() {
         PayAndStepAside(*driver, works, worksZone, "BuildPuff", ScenePosition(works) + engine::Vec3{-1.3f, 0, -2.5f}))
         Shot(*driver, "camp_golem_works_upgrade", EntitySubject(works, "the golem works' upgrade"));
     else
-        Miss("camp_golem_works_upgrade", "the golem works' upgrade was not paid, or its sparks were gone");
+        Miss("camp_golem_works_upgrade",
+             "the golem works' upgrade was not paid, the step aside or the camera did not settle, or its sparks were "
+             "dying out");
     Finish(*driver, "camp upgrades");
 }
 
