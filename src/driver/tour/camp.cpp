@@ -357,14 +357,14 @@ void Tour::CampBuildings() {
         WaitUntil(
             *driver, [&] { return armoury.hasArmouryFullResource() && armoury.armouryFullResource().value; }, 8);
         Settle(*driver);
-        // An ingot caught on its way past the furnace's mouth, half-way through its glow: the hero steps nearer, on
-        // the furnace's side, so that the mouth and the troughs fill the middle of the view.
+        // An ingot caught at its hottest, lying on the anvil: the hero steps nearer, on the furnace's side, so that
+        // the furnace, the troughs and the anvil fill the middle of the view.
         FrameInCamp(*driver, {smithy}, forge + engine::Vec3{-0.5f, 0, -4.8f}, 1);
         if (WaitUntil(
                 *driver, [&] { return HotIngot(*driver) != nullptr; }, 20))
             TakeInSight(*driver, "camp_armoury_hot_ingot", {.what = "the glowing ingot", .object = HotIngot(*driver)});
         else
-            Miss("camp_armoury_hot_ingot", "no ingot glowed in the furnace");
+            Miss("camp_armoury_hot_ingot", "no glowing ingot lay on the anvil");
         // The hero waits there for a bot to take the better swords, as the camp's later pictures are taken after.
         UpgradedSwordBearer(*driver, {0, 0, -2.6f}, 60);
     } else {

@@ -537,7 +537,7 @@ void Tour::WolfAtLevelStart(Driver& driver, float wholeSize) {
     constexpr float kMostlyGrown = 0.8f;
     constexpr float kBesideTheHero = 3.0f;
     const auto wolf = [&] { return AnimalSubject(driver, "the wolf coming back by the hero"); };
-    // The shrink at the flag passes through the same sizes: only a wolf that grew since the frame before, beside
+    // The shrink at the flag passes through the same sizes: only a wolf that grew since it was last looked at, beside
     // the hero, is coming back.
     float sizeBefore = -1.0f;
     const bool growing = WaitUntil(

@@ -89,8 +89,8 @@ bool InClearSight(Driver& driver, const PictureSubject& subject, float mostCover
     return rect && ModelsInFront(driver.runtime()->world(), *camera, *subject.object, *rect).share <= mostCovered;
 }
 
-bool StandsOut(Driver& driver, const PictureSubject& subject, float reach, float mostCovered) {
-    if (!InClearSight(driver, subject, mostCovered))
+bool StandsOut(Driver& driver, const PictureSubject& subject, float reach) {
+    if (!InClearSight(driver, subject))
         return false;
     const engine::ecs::Matcher fighters = units::AttackTargets().AllOf({GameMatcher::Transform});
     return ClearOfHud(driver, {subject}, ObjectsNear(driver, fighters, subject.object->transform().position(), reach),

@@ -51,7 +51,7 @@ bool InClearSight(Driver& driver, const PictureSubject& subject, float mostCover
 // Whether a figure of a fight stands out of it: in clear sight as above, and every fighter within `reach` of it
 // (either side, the hero, the companions) whole on the screen or off it, none under the heads-up display, so
 // that the fight round the figure is not a heap cut at the screen's edge.
-bool StandsOut(Driver& driver, const PictureSubject& subject, float reach, float mostCovered = kMostlyClear);
+bool StandsOut(Driver& driver, const PictureSubject& subject, float reach);
 
 // Whether a finger can reach a button of that name, or whose path ends in it.
 bool Tappable(Driver& driver, const std::string& name);

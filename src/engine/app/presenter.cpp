@@ -136,7 +136,7 @@ render::Image ClawMark(int size) {
 // The corners of a particle's quad, in camera right/up units around it, turned by its rotation. Paper is twice as
 // wide as it is tall, and its width follows the cosine of a turn of its own, so that it seems to flip over as it
 // spins; its back, seen half the time, is a shade darker. A blade is as long as the particle's size and a quarter
-// of that wide; a broadsword twice as broad as that for its length, less its guard's share of the picture.
+// of that wide; a broadsword half as broad again, three eighths of its length.
 void ParticleCorners(const ParticleVertex& p, ParticleSprite sprite, Vec2 (&corners)[4], float& shade) {
     float halfX = p.size * 0.5f, halfY = halfX;
     shade = 1.0f;
