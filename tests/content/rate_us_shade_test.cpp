@@ -1,0 +1,47 @@
+// The rate-us window opens over the settings window, whose shade already dims the play behind them: the two
+// together dim the play no more than one window does, so the fight a player paused stays as plain behind the
+// rating card as behind the settings card.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "driver/driver.h"
+#include "driver/tour/tour_helpers.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/graphic.h"
+#include "finger.h"
+#include "root/driver_test_support.h"
+
+namespace {
+
+// How much of the play the shown shades of these windows hide, laid one over the other (0 none, 1 all).
+float DimOver(playtest::Driver& driver, std::initializer_list<const char*> windows) {
+    float through = 1.0f;
+    for (const char* window : windows) {
+        const std::string shade = std::string(window) + "/Shade";
+        if (!playtest::tour::Shown(driver, shade))
+            continue;
+        const auto* graphic = playtest::tour::Find(driver, shade)->GetBehaviour<engine::Graphic>();
+        if (graphic != nullptr)
+            through *= 1.0f - graphic->alpha();
+    }
+    return 1.0f - through;
+}
+
+TEST(RateUsShade, TheRatingOverTheSettingsDimsThePlayNoMoreThanTheSettingsAlone) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    ASSERT_TRUE(driver.Boot());
+    for (const char* step : {"wait 4s", "tap PlayButton", "wait 1s", "tap SettingsButton", "wait 30"})
+        ASSERT_TRUE(driver.Do(step)) << step << ": " << driver.failureText();
+    const float settings = DimOver(driver, {"SettingsScreen", "RateUsWindow"});
+    EXPECT_GT(settings, 0.2f) << "the settings window no longer sets itself off from the play";
+    ASSERT_TRUE(finger::TapWhenShown(driver, "SettingsScreen/Window/RateUs", 2)) << "no finger reaches rate us";
+    driver.Do("wait 30");
+    ASSERT_TRUE(playtest::tour::Shown(driver, "RateUsWindow/Window")) << "the rate-us window did not open";
+    ASSERT_TRUE(playtest::tour::Shown(driver, "SettingsScreen/Window")) << "the rate-us window is no longer over it";
+    EXPECT_NEAR(DimOver(driver, {"SettingsScreen", "RateUsWindow"}), settings, 0.01f)
+        << "the rate-us window darkens the play a second time over the settings' shade";
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+}  // namespace
