@@ -101,6 +101,8 @@ bool FightingAwayFrom(Driver& driver, const engine::Vec3& start, float least = 1
 
 // How long a battle picture waits, the fight going on, for its squad to stand clear of the display.
 constexpr double kClearMomentSeconds = 8;
+// How many of the enemy's squad march down on the hero, ahead of him, when he stops to rate the game.
+constexpr long kSquadAheadOfTheRating = 6;
 // The large battle's bots come out in waves: the moment both sides stand in the view together may take longer.
 constexpr double kLargeBattleSeconds = 20;
 
@@ -726,20 +728,28 @@ void Tour::SettingsRestart() {
 
 // The player rates the game from the settings window: the rate-us window's fourth star lights it and the ones
 // before it, and the rating opens the game's store page. Rated, the settings' rate-us button is switched off,
-// and it stays off once the game starts again. The rating is given in the thick of the fungal grove's first
-// fight, and the switched-off button is shown further along the grove, at a later fight.
+// and it stays off once the game starts again. The rating is given in the last level's large battle, as a squad
+// marches down on the hero, and the switched-off button is shown further along the battle, at a later fight.
 void Tour::RateUsRated() {
     auto driver = NewDriver();
     const std::string scene = "rate us rated";
-    if (!StartFrom(*driver, {.row = kMainLevels[7].row, .heroLevel = 9})) {
-        Miss("window_rate_us_stars", "the save did not start");
-        return Finish(*driver, scene);
-    }
     campaign::CampaignBot bot(*driver, kTourBot);
-    if (IntoBattle(*driver, bot, 300))
-        FightUntilClear(*driver, bot, 15, kClearMomentSeconds, {.fewestInView = 3});
-    else
-        Miss("window_rate_us_stars", "no battle started before the rating: " + bot.why());
+    if (!IntoLargestBattle(*driver, bot, "window_rate_us_stars"))
+        return Finish(*driver, scene);
+    // The rating card stands over the middle of the screen, where the hero is: the moment is one where a squad of
+    // the enemy marches down on him from ahead, above the card, and his own bots crowd behind him, below it.
+    const auto squadAhead = [&] {
+        const Sight sight = See(*driver);
+        if (!sight.hero)
+            return false;
+        const auto ahead = std::ranges::count_if(sight.enemies, [&](engine::Vec3 enemy) {
+            const float along = enemy.z - sight.hero->z;
+            return along > 6 && along < 16 && std::abs(enemy.x - sight.hero->x) < 6;
+        });
+        return ahead >= kSquadAheadOfTheRating;
+    };
+    if (!PlayUntil(*driver, bot, squadAhead, 30))
+        Miss("window_rate_us_stars", "no squad marched down on the hero before the rating");
     driver->LiftFinger();
     const std::string rateUs = "SettingsScreen/Window/RateUs";
     if (!Tap(*driver, "SettingsButton/Button", "window_rate_us_stars"))
