@@ -101,8 +101,20 @@ bool FightingAwayFrom(Driver& driver, const engine::Vec3& start, float least = 1
 
 // How long a battle picture waits, the fight going on, for its squad to stand clear of the display.
 constexpr double kClearMomentSeconds = 8;
-// How many of the enemy's squad march down on the hero, ahead of him, when he stops to rate the game.
+// Whether at least `fewest` enemies stand ahead of the hero, up the screen, far enough on that a window over the
+// middle of the screen leaves them in view above it, and near enough in line with him to be his next fight.
+bool SquadAhead(const Sight& sight, long fewest) {
+    if (!sight.hero)
+        return false;
+    return std::ranges::count_if(sight.enemies, [&](engine::Vec3 enemy) {
+               const float along = enemy.z - sight.hero->z;
+               return along > 6 && along < 16 && std::abs(enemy.x - sight.hero->x) < 6;
+           }) >= fewest;
+}
+// How many of the enemy's squad march down on the hero when he stops to rate the game, and how many of a bonus
+// level's squad stand ahead of him when he asks to leave it.
 constexpr long kSquadAheadOfTheRating = 6;
+constexpr long kSquadAheadOfTheExit = 4;
 // The large battle's bots come out in waves: the moment both sides stand in the view together may take longer.
 constexpr double kLargeBattleSeconds = 20;
 
@@ -307,8 +319,8 @@ bool Tour::FallInCave(Driver& driver, bool exitWindow) {
     if (!EnterBonusLevel(driver, 3, "window_revival"))
         return false;
     Walk(driver, {0, 0, 8}, 1.5f, 15);
-    // The window that asks whether to leave is opened as the hero closes on the squad, the fight about to start
-    // standing still behind it.
+    // The window that asks whether to leave is opened as a squad of the vault stands ahead of the hero, in view
+    // above the window, the fight about to start standing still behind it.
     bool asked = !exitWindow;
     const auto askToLeave = [&] {
         asked = true;
@@ -332,7 +344,7 @@ bool Tour::FallInCave(Driver& driver, bool exitWindow) {
             const Sight sight = See(driver);
             const std::optional<engine::Vec3> target =
                 sight.hero ? InLargestSquad(sight.enemies, *sight.hero) : std::nullopt;
-            if (!asked && sight.hero && sight.heroAlive && EnemyNear(driver, 11) &&
+            if (!asked && sight.hero && sight.heroAlive && SquadAhead(sight, kSquadAheadOfTheExit) &&
                 Tappable(driver, "BonusLevelExitButton"))
                 askToLeave();
             if (sight.hero && sight.heroAlive && target) {
@@ -738,17 +750,8 @@ void Tour::RateUsRated() {
         return Finish(*driver, scene);
     // The rating card stands over the middle of the screen, where the hero is: the moment is one where a squad of
     // the enemy marches down on him from ahead, above the card, and his own bots crowd behind him, below it.
-    const auto squadAhead = [&] {
-        const Sight sight = See(*driver);
-        if (!sight.hero)
-            return false;
-        const auto ahead = std::ranges::count_if(sight.enemies, [&](engine::Vec3 enemy) {
-            const float along = enemy.z - sight.hero->z;
-            return along > 6 && along < 16 && std::abs(enemy.x - sight.hero->x) < 6;
-        });
-        return ahead >= kSquadAheadOfTheRating;
-    };
-    if (!PlayUntil(*driver, bot, squadAhead, 30))
+    if (!PlayUntil(
+            *driver, bot, [&] { return SquadAhead(See(*driver), kSquadAheadOfTheRating); }, 30))
         Miss("window_rate_us_stars", "no squad marched down on the hero before the rating");
     driver->LiftFinger();
     const std::string rateUs = "SettingsScreen/Window/RateUs";
