@@ -307,59 +307,71 @@ std::optional<engine::Vec3> InLargestSquad(const std::vector<engine::Vec3>& enem
     return target;
 }
 
+// One frame of charging alone into a bonus level's largest squad, round walls and water by the walkable area's way,
+// as a player would.
+void ChargeLargestSquad(Driver& driver, const Sight& sight) {
+    const std::optional<engine::Vec3> target = sight.hero ? InLargestSquad(sight.enemies, *sight.hero) : std::nullopt;
+    if (!sight.hero || !sight.heroAlive || !target)
+        return;
+    std::vector<engine::Vec3> way = driver.runtime()->navigation().world().FindPath(*sight.hero, *target);
+    while (!way.empty() && Flat(way.front(), *sight.hero) < 0.6f)
+        way.erase(way.begin());
+    driver.HoldStickTowards(way.size() > 1 ? way.front() : *target);
+}
+
 }  // namespace
 
+// A bonus level's exit button shows the window that asks whether to leave. On the shipwreck's deck, from a hero of
+// level 5, the least it lets in, the window is opened as the hero charges its squads and one of them stands ahead
+// of him, in view above the window, the fight about to start standing still behind it.
+void Tour::AskToLeaveBonusLevel(Driver& driver) {
+    if (!StartFrom(driver, {.row = 10, .heroLevel = 5}))
+        return (void)Miss("window_bonus_exit", "the save did not start");
+    if (!EnterBonusLevel(driver, 2, "window_bonus_exit"))
+        return;
+    Walk(driver, {0, 0, 8}, 1.5f, 15);
+    const bool ahead = WaitUntil(
+        driver,
+        [&] {
+            const Sight sight = See(driver);
+            if (sight.heroAlive && SquadAhead(sight, kSquadAheadOfTheExit) && Tappable(driver, "BonusLevelExitButton"))
+                return true;
+            ChargeLargestSquad(driver, sight);
+            return false;
+        },
+        60);
+    driver.LiftFinger();
+    if (!ahead)
+        return (void)Miss("window_bonus_exit", "the hero met no squad to stop before");
+    if (!Tap(driver, "BonusLevelExitButton", "window_bonus_exit"))
+        return;
+    if (!WaitUntil(
+            driver, [&] { return Tappable(driver, "BonusLevelExitConfirmationWindow/Panel/No"); }, 5))
+        return (void)Miss("window_bonus_exit", "the exit button opened no window");
+    driver.RunFrames(30);
+    Shot(driver, "window_bonus_exit",
+         WindowSubject(driver, "BonusLevelExitConfirmationWindow/Panel", "the window that asks to leave"));
+    Tap(driver, "BonusLevelExitConfirmationWindow/Panel/No", "window_bonus_exit");
+    driver.RunFrames(30);
+}
+
 // A bonus level offers a revival when the hero falls there: a hero of level 6, the least the frost vault lets in,
-// charges alone into its squads. Before that, its exit button shows the window that asks whether to leave.
-// Level 5's fourth cave from a hero of level 6: into the middle of its largest squad until the revival window
-// shows; false when the hero did not fall.
-bool Tour::FallInCave(Driver& driver, bool exitWindow) {
+// charges alone into its squads. Level 5's fourth cave from a hero of level 6: into the middle of its largest squad
+// until the revival window shows; false when the hero did not fall.
+bool Tour::FallInCave(Driver& driver) {
     if (!StartFrom(driver, {.row = 10, .heroLevel = 6}))
         return Miss("window_revival", "the save did not start");
     if (!EnterBonusLevel(driver, 3, "window_revival"))
         return false;
     Walk(driver, {0, 0, 8}, 1.5f, 15);
-    // The window that asks whether to leave is opened as a squad of the vault stands ahead of the hero, in view
-    // above the window, the fight about to start standing still behind it.
-    bool asked = !exitWindow;
-    const auto askToLeave = [&] {
-        asked = true;
-        driver.LiftFinger();
-        if (!Tap(driver, "BonusLevelExitButton", "window_bonus_exit"))
-            return;
-        if (WaitUntil(
-                driver, [&] { return Tappable(driver, "BonusLevelExitConfirmationWindow/Panel/No"); }, 5)) {
-            driver.RunFrames(30);
-            Shot(driver, "window_bonus_exit",
-                 WindowSubject(driver, "BonusLevelExitConfirmationWindow/Panel", "the window that asks to leave"));
-            Tap(driver, "BonusLevelExitConfirmationWindow/Panel/No", "window_bonus_exit");
-        } else {
-            Miss("window_bonus_exit", "the exit button opened no window");
-        }
-        driver.RunFrames(30);
-    };
     const bool fell = WaitUntil(
         driver,
         [&] {
-            const Sight sight = See(driver);
-            const std::optional<engine::Vec3> target =
-                sight.hero ? InLargestSquad(sight.enemies, *sight.hero) : std::nullopt;
-            if (!asked && sight.hero && sight.heroAlive && SquadAhead(sight, kSquadAheadOfTheExit) &&
-                Tappable(driver, "BonusLevelExitButton"))
-                askToLeave();
-            if (sight.hero && sight.heroAlive && target) {
-                // Round walls and water by the walkable area's way, as a player would.
-                std::vector<engine::Vec3> way = driver.runtime()->navigation().world().FindPath(*sight.hero, *target);
-                while (!way.empty() && Flat(way.front(), *sight.hero) < 0.6f)
-                    way.erase(way.begin());
-                driver.HoldStickTowards(way.size() > 1 ? way.front() : *target);
-            }
+            ChargeLargestSquad(driver, See(driver));
             return Shown(driver, "ResurrectionWindow");
         },
         120);
     driver.LiftFinger();
-    if (!asked)
-        Miss("window_bonus_exit", "the hero met no squad to stop before");
     if (!fell) {
         const Sight sight = See(driver);
         return Miss("window_revival", fmt::format("the hero did not fall; it stands at ({:.1f}, {:.1f}), {} enemies",
@@ -371,10 +383,16 @@ bool Tour::FallInCave(Driver& driver, bool exitWindow) {
     return true;
 }
 
-// The revival window after a fall in a cave; its advert brings the hero back where it fell.
+// The window that asks whether to leave a bonus level; then the revival window after a fall in a cave, whose
+// advert brings the hero back where it fell.
 void Tour::DefeatAndRevival() {
+    {
+        auto driver = NewDriver();
+        AskToLeaveBonusLevel(*driver);
+        Finish(*driver, "bonus level exit");
+    }
     auto driver = NewDriver();
-    if (FallInCave(*driver, true)) {
+    if (FallInCave(*driver)) {
         Shot(*driver, "window_revival", WindowSubject(*driver, "ResurrectionWindow/Panel", "the revival window"));
         if (Tap(*driver, "ResurrectionWindow/Panel/Revive", "window_revival"))
             driver->Do("wait 5s");
@@ -385,7 +403,7 @@ void Tour::DefeatAndRevival() {
 // The same fall, and the player starts the level again from the revival window.
 void Tour::DefeatAndRestart() {
     auto driver = NewDriver();
-    if (FallInCave(*driver, false) && Tap(*driver, "ResurrectionWindow/Panel/Restart", "window_revival"))
+    if (FallInCave(*driver) && Tap(*driver, "ResurrectionWindow/Panel/Restart", "window_revival"))
         driver->Do("wait 5s");
     Finish(*driver, "defeat and restart");
 }

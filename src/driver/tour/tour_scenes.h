@@ -64,7 +64,8 @@ public:
     void MainLevels();
     bool IntoLargestBattle(Driver& driver, campaign::CampaignBot& bot, const std::string& shot);
     void LargeBattleAndStrikes();
-    bool FallInCave(Driver& driver, bool exitWindow);
+    void AskToLeaveBonusLevel(Driver& driver);
+    bool FallInCave(Driver& driver);
     void DefeatAndRevival();
     void DefeatAndRestart();
     void StageResumed();
