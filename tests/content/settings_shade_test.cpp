@@ -1,6 +1,7 @@
-// The rate-us window opens over the settings window, whose shade already dims the play behind them: the two
-// together dim the play no more than one window does, so the fight a player paused stays as plain behind the
-// rating card as behind the settings card.
+// The settings window stops play where it stands, and its shade dims that paused play only lightly: enough that the
+// card stands off it, not so much that the fight the player left sinks into the dark. The rate-us window opens over
+// the settings window, whose shade already lies behind them both: the two together dim the play no more than the
+// settings window does, so the fight stays as plain behind the rating card as behind the settings card.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,13 +29,14 @@ float DimOver(playtest::Driver& driver, std::initializer_list<const char*> windo
     return 1.0f - through;
 }
 
-TEST(RateUsShade, TheRatingOverTheSettingsDimsThePlayNoMoreThanTheSettingsAlone) {
+TEST(SettingsShade, DimsThePausedPlayLightlyAndTheRatingOverItAddsNoMore) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     ASSERT_TRUE(driver.Boot());
     for (const char* step : {"wait 4s", "tap PlayButton", "wait 1s", "tap SettingsButton", "wait 30"})
         ASSERT_TRUE(driver.Do(step)) << step << ": " << driver.failureText();
     const float settings = DimOver(driver, {"SettingsScreen", "RateUsWindow"});
     EXPECT_GT(settings, 0.2f) << "the settings window no longer sets itself off from the play";
+    EXPECT_LT(settings, 0.35f) << "the settings window darkens the paused play out of sight";
     ASSERT_TRUE(finger::TapWhenShown(driver, "SettingsScreen/Window/RateUs", 2)) << "no finger reaches rate us";
     driver.Do("wait 30");
     ASSERT_TRUE(playtest::tour::Shown(driver, "RateUsWindow/Window")) << "the rate-us window did not open";
