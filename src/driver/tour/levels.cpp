@@ -499,7 +499,7 @@ void Tour::HeroSwordEffects() {
         driver->LiftFinger();
         driver->RunFrames(4);
         Shot(*driver, "hero_big_swords", HeroSubject(*driver));
-        // Then off the zone the other way, towards the camera and clear of the armoury, where the bot sets out
+        // Then across towards the shore, in front of the zone and clear of the armoury, where the bot sets out
         // for the battle of the rainbow sword's picture.
         if (start)
             Walk(*driver, *start + engine::Vec3{1.8f, 0, -0.8f}, 0.4f, 1);
