@@ -521,18 +521,17 @@ void Tour::HeroSwordEffects() {
     GameContext& game = driver->game()->contexts().game;
     // The armoury stands over its own zone and would hide the hero; its upgrade zone beside it is in the open.
     if (BuyArmouryUpgrade(*driver)) {
-        // The swords rise for most of a second; the picture catches them half way up, the hero turned side on to
-        // the camera by a quick step off the zone towards the shore, so that his new blade shows its flat, fuller
-        // and guard rather than its edge like a post, and the zone's pad and the armoury's count are out of the
-        // view, apart from the upgrade zone's own picture. The step leans towards the camera, so that the ring
-        // stands round him with a gap in front rather than a sword between him and the camera.
+        // The swords rise for most of a second; the picture catches them half way up, the hero turned to the
+        // camera by a quick step off the zone towards it and a little to the armoury's side: his new blade, held in
+        // his right hand, then stands at his side rather than between him and the camera, so that his face and
+        // shield show beside it within the ring, which stands round him with a gap in front.
         const auto start = driver->game()->heroPosition();
         if (start)
-            Walk(*driver, *start + engine::Vec3{2.0f, 0, -0.6f}, 0.4f, 0.45);
+            Walk(*driver, *start + engine::Vec3{-0.8f, 0, -3.0f}, 0.4f, 0.45);
         driver->LiftFinger();
-        driver->RunFrames(10);
+        driver->RunFrames(4);
         Shot(*driver, "hero_big_swords", HeroSubject(*driver));
-        // Then off the zone the other way, towards the camera and clear of the armoury, where the bot sets out
+        // Then across towards the shore, in front of the zone and clear of the armoury, where the bot sets out
         // for the battle of the rainbow sword's picture.
         if (start)
             Walk(*driver, *start + engine::Vec3{1.8f, 0, -0.8f}, 0.4f, 1);
