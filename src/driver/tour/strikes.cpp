@@ -75,9 +75,10 @@ constexpr float kFoeAhead = 7.0f;
 // How long the hero stands by the foes before he fires Blade Fury, in frames.
 constexpr int kBeforeFiring = 21;
 
-// How many foes stand plainly in view farther off than the near one where the button, charged again, is pictured,
-// and within how many metres of the hero: a fight that fills the view up to its far side, not a few foes heaped at
-// his feet with open ground above them.
+// How many foes stand plainly in view where the button, charged again, is pictured: either that many near the
+// hero, a fight round him, or one near him and that many more farther off up the view, within how many metres of
+// him, a fight that fills the view to its far side. Two near him alone leave open ground above them.
+constexpr int kFoesAtTheFight = 3;
 constexpr int kFoesFartherOff = 4;
 constexpr float kFightInView = 12.0f;
 
@@ -969,7 +970,8 @@ void Tour::BladeFury(Driver& driver, campaign::CampaignBot& bot) {
             !InSight(driver, button) || !InClearSight(driver, HeroSubject(driver)))
             return false;
         const int near = FoesInClearSight(driver, kFoeAhead);
-        return near >= 1 && FoesInClearSight(driver, kFightInView) - near >= kFoesFartherOff;
+        return near >= kFoesAtTheFight ||
+               (near >= 1 && FoesInClearSight(driver, kFightInView) - near >= kFoesFartherOff);
     };
     if (PlayUntil(driver, bot, chargedElsewhere, kChargedAgainSeconds))
         TakeInSight(driver, "ability_button_charged",
