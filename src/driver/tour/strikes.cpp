@@ -75,9 +75,12 @@ constexpr float kFoeAhead = 7.0f;
 // How long the hero stands by the foes before he fires Blade Fury, in frames.
 constexpr int kBeforeFiring = 21;
 
-// How many foes stand plainly in view round the hero where the button, charged again, is pictured: a fight,
-// not one straggler.
-constexpr int kFoesAtTheFight = 2;
+// How many foes stand plainly in view where the button, charged again, is pictured: either that many near the
+// hero, a fight round him, or one near him and that many more farther off up the view, within how many metres of
+// him, a fight that fills the view to its far side. Two near him alone leave open ground above them.
+constexpr int kFoesAtTheFight = 3;
+constexpr int kFoesFartherOff = 4;
+constexpr float kFightInView = 12.0f;
 
 // How far from where the fury was fired, in metres, the hero has gone on to the fight where the button, charged
 // again, is pictured: far enough that the two frames show different ground.
@@ -957,15 +960,18 @@ void Tour::BladeFury(Driver& driver, campaign::CampaignBot& bot) {
     Shot(driver, "blade_fury", FurySubject(driver));
     // The fury's fight has its own picture, so the charged button is pictured at a later one: the fury used a
     // charge, the bot plays on while the button reloads, and the picture waits until it is ready again, its
-    // circles standing out while still bright, with the hero gone on from where he fired it, and he and a foe
-    // both plain to see rather than lost in a heap or the smoke of a fallen one.
+    // circles standing out while still bright, with the hero gone on from where he fired it, and he and the foes
+    // of his fight plain to see, near and far, rather than lost in a heap or the smoke of a fallen one.
     const auto furySpot = driver.game()->heroPosition();
     const auto chargedElsewhere = [&] {
         const auto hero = driver.game()->heroPosition();
         const PictureSubject button{.what = "the charged ability button", .object = Find(driver, "AbilityButton/Face")};
-        return hero && furySpot && Flat(*hero, *furySpot) > kAwayFromFury && ready() && outerRingOut() &&
-               InSight(driver, button) && InClearSight(driver, HeroSubject(driver)) &&
-               FoesInClearSight(driver, kFoeAhead) >= kFoesAtTheFight;
+        if (!hero || !furySpot || Flat(*hero, *furySpot) <= kAwayFromFury || !ready() || !outerRingOut() ||
+            !InSight(driver, button) || !InClearSight(driver, HeroSubject(driver)))
+            return false;
+        const int near = FoesInClearSight(driver, kFoeAhead);
+        return near >= kFoesAtTheFight ||
+               (near >= 1 && FoesInClearSight(driver, kFightInView) - near >= kFoesFartherOff);
     };
     if (PlayUntil(driver, bot, chargedElsewhere, kChargedAgainSeconds))
         TakeInSight(driver, "ability_button_charged",
