@@ -29,11 +29,8 @@ TEST_P(TraderAbovePanel, TheTraderShowsOverTheOpenPanel) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     driver_test::StartOnRow(driver, GetParam().save);
     playtest::campaign::CampaignBot bot(driver, {});
-    for (int i = 0; i < 400 * 6 && !playtest::tour::Shown(driver, "VendorUI/Sheet/Panel"); ++i)
-        bot.PlayFrames(10);
-    ASSERT_TRUE(playtest::tour::Shown(driver, "VendorUI/Sheet/Panel"))
+    ASSERT_TRUE(driver_test::PlayUntilTraderPanel(driver, bot))
         << "the bot never opened the trader's panel: " << bot.why();
-    driver.RunFrames(70);
 
     engine::World& world = driver.game()->runtime().world();
     const auto* trader = world.FindBehaviour<TraderNewView>(false);
