@@ -640,13 +640,14 @@ void Tour::TraderPads() {
         Miss("trader_pads", "the trader never laid out his pads: " + bot.why());
         return Finish(*driver, "trader pads");
     }
-    // The hero stands a couple of steps in front of the middle pad, on the camera's side: the pads and their prices
-    // then lie just above him in the view with the trader behind them, and the prices stand over the pads, not over
-    // his head as they did when he stood beyond the pads. Further out, a sandstone block hides him.
+    // The hero stands a few steps in front of the middle pad, on the camera's side: the pads and their prices then
+    // lie above him in the view with the trader behind them, the prices over the pads, not over his head as they
+    // were when he stood beyond the pads, and his sword and the coins on his back short of the pads rather than
+    // over the first of them, as they were a step nearer.
     auto pads = laidOut();
     std::ranges::sort(pads, {}, [](GameEntity p) { return p.bounds().value.center.x; });
     const engine::Vec3 middle = pads[pads.size() / 2].bounds().value.center;
-    const engine::Vec3 inFront = middle + engine::Vec3(0, 0, -1.8f);
+    const engine::Vec3 inFront = middle + engine::Vec3(0, 0, -2.6f);
     WalkPath(*driver, inFront, 20);
     driver->RunFrames(2 * kFramesPerSecond);
     // Every pad whole, clear of the counters and the objective's banner, from a step or two about that spot, with
