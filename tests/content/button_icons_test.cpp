@@ -81,11 +81,8 @@ TEST(ButtonIcons, EachButtonOfTheSettingsTheTraderTheVillageAndTheBonusesHasItsO
     driver.RunFrames(30);
 
     playtest::campaign::CampaignBot bot(driver, {});
-    for (int i = 0; i < 400 * 6 && !playtest::tour::Shown(driver, "VendorUI/Sheet/Panel"); ++i)
-        bot.PlayFrames(10);
-    ASSERT_TRUE(playtest::tour::Shown(driver, "VendorUI/Sheet/Panel"))
+    ASSERT_TRUE(driver_test::PlayUntilTraderPanel(driver, bot))
         << "the bot never opened the trader's panel: " << bot.why();
-    driver.RunFrames(70);
     std::vector<VendorBuffButtonView*> offers;
     world.FindBehaviours(offers);
     int shownOffers = 0;

@@ -33,10 +33,8 @@ TEST(VendorBuffList, TheTabFoldsTheListAwayAndBack) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     driver_test::StartOnRow(driver, {.row = 1, .heroLevel = 3, .gold = 60});
     playtest::campaign::CampaignBot bot(driver, {});
-    for (int i = 0; i < 400 * 6 && !Shown(driver, "Panel"); ++i)
-        bot.PlayFrames(10);
-    ASSERT_TRUE(Shown(driver, "Panel")) << "the bot never opened the trader's panel: " << bot.why();
-    driver.RunFrames(70);
+    ASSERT_TRUE(driver_test::PlayUntilTraderPanel(driver, bot))
+        << "the bot never opened the trader's panel: " << bot.why();
     ASSERT_TRUE(Shown(driver, "BuffList"));
     EXPECT_TRUE(Shown(driver, "Fold/Up"));
     const engine::Rect open = Bounds(driver, ""), cards = Bounds(driver, "Panel"), list = Bounds(driver, "BuffList");

@@ -13,9 +13,11 @@
 #include <string>
 
 #include "driver/application_session.h"
+#include "driver/campaign/campaign_bot.h"
 #include "driver/driver.h"
 #include "driver/returning_player.h"
 #include "driver/script.h"
+#include "driver/tour/tour_helpers.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
 #include "engine/platform/assets.h"
@@ -73,6 +75,17 @@ inline void StartOnRow(playtest::Driver& driver, const playtest::ReturningPlayer
     ASSERT_TRUE(driver.Boot());
     driver.Do("wait 2s");
     RestartOnRow(driver, player, strikesBought);
+}
+
+// The bot plays the stage on until the trader's panel opens, then the panel is given the time it takes to slide
+// in; false when the bot never opens it.
+inline bool PlayUntilTraderPanel(playtest::Driver& driver, playtest::campaign::CampaignBot& bot) {
+    for (int i = 0; i < 400 * 6 && !playtest::tour::Shown(driver, "VendorUI/Sheet/Panel"); ++i)
+        bot.PlayFrames(10);
+    if (!playtest::tour::Shown(driver, "VendorUI/Sheet/Panel"))
+        return false;
+    driver.RunFrames(70);
+    return true;
 }
 
 // Plays script text; false when it does not parse or holds no step.

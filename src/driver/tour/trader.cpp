@@ -64,9 +64,11 @@ constexpr float kBladeHeldOut = 0.2f;
 constexpr float kClearOfSilver = 3.0f;
 constexpr std::size_t kFewCoins = 3;
 
-// How high over the hero's feet the paid pad's potion is pictured on its way down onto him, in metres: just over
-// his head, where it shows clear of him and plainly bound for him.
-constexpr float kPotionOverHead = 2.2f;
+// How long after a pad is paid its picture is taken, in frames: a moment into the burst of gold sparks that marks
+// the sale, while they still rise from where the pad stood, and at most how long the picture then waits for the
+// potion leaping out of them to show clear.
+constexpr int kSparksRising = 28;
+constexpr int kPotionShowsWithin = 30;
 
 // How far from the hero no burst's cloud hangs in the sword's picture, in metres.
 constexpr float kClearOfBursts = 2.5f;
@@ -638,13 +640,14 @@ void Tour::TraderPads() {
         Miss("trader_pads", "the trader never laid out his pads: " + bot.why());
         return Finish(*driver, "trader pads");
     }
-    // The hero stands a couple of steps in front of the middle pad, on the camera's side: the pads and their prices
-    // then lie just above him in the view with the trader behind them, and the prices stand over the pads, not over
-    // his head as they did when he stood beyond the pads. Further out, a sandstone block hides him.
+    // The hero stands a few steps in front of the middle pad, on the camera's side: the pads and their prices then
+    // lie above him in the view with the trader behind them, the prices over the pads, not over his head as they
+    // were when he stood beyond the pads, and his sword and the coins on his back short of the pads rather than
+    // over the first of them, as they were a step nearer.
     auto pads = laidOut();
     std::ranges::sort(pads, {}, [](GameEntity p) { return p.bounds().value.center.x; });
     const engine::Vec3 middle = pads[pads.size() / 2].bounds().value.center;
-    const engine::Vec3 inFront = middle + engine::Vec3(0, 0, -1.8f);
+    const engine::Vec3 inFront = middle + engine::Vec3(0, 0, -2.6f);
     WalkPath(*driver, inFront, 20);
     driver->RunFrames(2 * kFramesPerSecond);
     // Every pad whole, clear of the counters and the objective's banner, from a step or two about that spot, with
@@ -699,24 +702,13 @@ void Tour::TraderPads() {
     Walk(*driver, pad.bounds().value.center, 0.3f, 20);
     if (WaitUntil(
             *driver, [&] { return pad.buffPurchased().value; }, 20)) {
-        // The potion arcs six metres up and comes down onto the hero over 1.7 s: it is pictured on the way down,
-        // just over his head, the trader's thanks still above it and the hero standing in the gap the paid pad left.
-        const auto height = [&]() -> std::optional<float> {
-            const auto feet = driver->game()->heroPosition();
-            if (potion.object == nullptr || !potion.object->activeInHierarchy() || !feet)
-                return std::nullopt;
-            return potion.object->transform().position().y - feet->y;
-        };
-        // Frame by frame: near its end the leap drops the potion a long way in a few frames.
-        std::optional<float> last;
-        for (int frame = 0; frame < 2 * kFramesPerSecond; ++frame) {
-            const auto now = height();
-            if (!now || (last && *now < *last && *now < kPotionOverHead))
-                break;
-            last = now;
+        // The paid pad goes in a puff of dust and a burst of gold sparks, and its potion leaps out of them on a
+        // six-metre arc down onto the hero over 1.7 s: it is pictured in its climb, over the trader's head, the
+        // sparks still rising where the pad stood, which says at a glance that it was bought.
+        driver->RunFrames(kSparksRising);
+        for (int frame = 0; frame < kPotionShowsWithin && !InSight(*driver, potion); ++frame)
             driver->RunFrames(1);
-        }
-        Shot(*driver, "trader_pad_paid", potion);
+        TakeInSight(*driver, "trader_pad_paid", potion);
         const bool rose = hero.playerSpeedLevelUpgrade().value > speedBefore ||
                           hero.playerAuraLevelUpgrade().value > auraBefore ||
                           hero.playerAoeAttackLevelUpgrade().value > powerBefore;
