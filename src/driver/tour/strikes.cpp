@@ -17,6 +17,7 @@
 #include "core/common/set_active.h"
 #include "core/common/vendor_panel.h"
 #include "core/common/warden_form.h"
+#include "core/tools/game_tools_geometry.h"
 #include "driver/campaign/campaign_bot.h"
 #include "driver/campaign/sight.h"
 #include "driver/tour/coin_flight.h"
@@ -39,6 +40,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/base/elytra/elytra_views.h"
+#include "game/base/launcher/launcher_systems.h"
 #include "game/base/launcher/launcher_view.h"
 #include "game/levels/flag/winner_flag_view.h"
 #include "game/player/effects/pig_transport_view.h"
@@ -199,6 +201,24 @@ constexpr float kOverItsField = 1.5f;
 const engine::SceneObject* Glider(Driver& driver) {
     const auto* glider = driver.game()->runtime().world().FindBehaviour<ElytraPlayerView>(true);
     return glider != nullptr ? &glider->object() : nullptr;
+}
+
+// Where the launcher's next throw lands, by its own choice among the squads still living. Nothing when none lives
+// or the camp has no base to measure from.
+std::optional<engine::Vec3> NextLauncherTarget(GameContext& game) {
+    GameEntity base = FirstMember(game, GameMatcher::AllOf({GameMatcher::Base, GameMatcher::Transform}));
+    if (base.null())
+        return std::nullopt;
+    const engine::Vec3 camp = ScenePosition(base);
+    std::vector<LauncherTargetArea> areas;
+    for (GameEntity area : Members(game, GameMatcher::AllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadCount,
+                                                             GameMatcher::SquadAlive}))) {
+        const engine::Vec3 at = ScenePosition(area);
+        areas.push_back({at, GameTools::GetFlatSqrDistance(at, camp), area.squadCount().value});
+    }
+    if (areas.empty())
+        return std::nullopt;
+    return ChooseLauncherTarget(std::move(areas));
 }
 
 // The share of its flight, along the ground, still ahead of the thrown block when it is pictured coming down: over
@@ -520,6 +540,16 @@ void Tour::StrikeRecharge() {
         Miss("strike_tnt_offered", "the TNT was not offered again while the launcher cooled down");
         return Finish(*driver, scene);
     }
+    // With the offer up, the hero makes for the squad the throw will go for, so the block comes down in his fight;
+    // he goes only then, and for half the offer's time at most, so that he reaches them unhurt.
+    if (const auto target = NextLauncherTarget(game))
+        SteerUntil(
+            *driver, *target,
+            [&] {
+                const auto hero = driver->game()->heroPosition();
+                return !group.isShowTNTRewardOffer() || (hero && Flat(*hero, *target) < kSquadStandOff);
+            },
+            6);
     driver->LiftFinger();
     if (!Tap(*driver, tnt, "strike_tnt_offered") || !WatchAdvert(*driver)) {
         Miss("strike_tnt_offered", "the TNT's offer played no advert");
