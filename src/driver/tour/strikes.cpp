@@ -17,6 +17,7 @@
 #include "core/common/set_active.h"
 #include "core/common/vendor_panel.h"
 #include "core/common/warden_form.h"
+#include "core/tools/game_tools_geometry.h"
 #include "driver/campaign/campaign_bot.h"
 #include "driver/campaign/sight.h"
 #include "driver/tour/coin_flight.h"
@@ -39,6 +40,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/base/elytra/elytra_views.h"
+#include "game/base/launcher/launcher_systems.h"
 #include "game/base/launcher/launcher_view.h"
 #include "game/levels/flag/winner_flag_view.h"
 #include "game/player/effects/pig_transport_view.h"
@@ -94,16 +96,6 @@ constexpr double kChargedAgainSeconds = 180.0;
 // How long after a blow on the warden its sparks have flown out round it, in frames.
 constexpr int kSparksFlownOut = 7;
 
-// How far from where it lay in the catapult the thrown block is pictured, in metres: clear of the catapult, which
-// would hide it, and still over the camp, before the camera turns to follow it.
-constexpr float kTntOffTheCatapult = 1.5f;
-
-// How many frames the thrown block is followed up over the field before its picture, at most.
-constexpr int kTntRising = 8;
-
-// The share of the view's height, from its bottom, below which the hero is at the foot of the view.
-constexpr float kFootOfView = 0.12f;
-
 // How far short of the nearest enemy the hero stops to look at the column's free TNT, and to wait for its offer
 // after, in metres: near enough that the enemies come at him, so the free TNT is pictured in a fight it would end,
 // not on bare ground.
@@ -115,17 +107,6 @@ const engine::Vec3 kBesideTheCryptPad{3.0f, 0.0f, -1.0f};
 
 // How long the hero waits off the crypt's pad for the squad nearest the camp to fall, in seconds.
 constexpr double kSquadFallsSeconds = 45.0;
-
-// Whether the hero's model stands clear of the foot of the view, as the camera turns away from him.
-bool HeroAboveFoot(Driver& driver) {
-    const engine::Camera* camera = PictureCamera(driver.game()->runtime().world());
-    const PictureSubject hero = HeroSubject(driver);
-    if (camera == nullptr || hero.object == nullptr)
-        return false;
-    // The screen counts up from its bottom edge.
-    const auto rect = ScreenRectOf(*hero.object, *camera);
-    return rect && rect->y > driver.runtime()->screenSize().y * kFootOfView;
-}
 
 // Whether the warden's model shows while its hit flicker is lit.
 bool WardenFlickerLit(Driver& driver) {
@@ -225,6 +206,24 @@ const engine::SceneObject* Glider(Driver& driver) {
     return glider != nullptr ? &glider->object() : nullptr;
 }
 
+// Where the launcher's next throw lands, by its own choice among the squads still living. Nothing when none lives
+// or the camp has no base to measure from.
+std::optional<engine::Vec3> NextLauncherTarget(GameContext& game) {
+    GameEntity base = FirstMember(game, GameMatcher::AllOf({GameMatcher::Base, GameMatcher::Transform}));
+    if (base.null())
+        return std::nullopt;
+    const engine::Vec3 camp = ScenePosition(base);
+    std::vector<LauncherTargetArea> areas;
+    for (GameEntity area : Members(game, GameMatcher::AllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadCount,
+                                                             GameMatcher::SquadAlive}))) {
+        const engine::Vec3 at = ScenePosition(area);
+        areas.push_back({at, GameTools::GetFlatSqrDistance(at, camp), area.squadCount().value});
+    }
+    if (areas.empty())
+        return std::nullopt;
+    return ChooseLauncherTarget(std::move(areas));
+}
+
 // The share of its flight, along the ground, still ahead of the thrown block when it is pictured coming down: over
 // the squad it strikes, low enough that they stand round it in the view, not yet landed.
 constexpr float kTntWayLeft = 0.3f;
@@ -257,36 +256,18 @@ void Tour::StrikeZonesAndWarden() {
     // player of the last level has, so the bot's pay before the battle reaches that band; left to the bot alone,
     // the coins go first to the bot house beside the start.
     BuyArmouryUpgrade(*driver);
-    // In the launcher's zone the hero steps to its front corner on the camera's left, beside the catapult that
-    // stands in its middle, rather than into the catapult's frame.
+    // In the launcher's zone the hero steps to its front corner on the camera's left, clear of the catapult that
+    // stands in its middle.
     const engine::Vec3 front = CameraStep(*driver, 0.8f, -1.0f);
     if (standIn(GameMatcher::Launcher, "strike_zone_tnt", front)) {
-        // Standing in the zone throws the block: the picture is of the block just off the catapult, flying out
-        // towards the field over the hero in the striped zone, before the camera leaves the camp to follow it.
-        if (!WaitUntil(
+        // Standing in the zone throws the block at the squad nearest the camp, which still waits on its ground
+        // before the battle: the picture follows the block out and is of it coming down onto that squad, so what
+        // it will strike stands round it rather than bare field.
+        if (WaitUntil(
                 *driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) > 0; }, 5))
+            PictureTntComingDown(*driver, "strike_zone_tnt", "the TNT thrown from the zone");
+        else
             Miss("strike_zone_tnt", "standing in the zone threw no TNT");
-        const auto* view = driver->game()->runtime().world().FindBehaviour<LauncherView>(true);
-        const engine::SceneTransform* block = view != nullptr ? view->meshRendererTNT.get() : nullptr;
-        const engine::Vec3 loaded = block != nullptr ? block->position() : engine::Vec3{0};
-        const auto offTheCatapult = [&] {
-            return block != nullptr && block->object().activeInHierarchy() &&
-                   glm::length(block->position() - loaded) > kTntOffTheCatapult;
-        };
-        const PictureSubject thrown{.what = "the TNT thrown from the zone",
-                                    .object = block != nullptr ? &block->object() : nullptr};
-        if (WaitUntil(*driver, offTheCatapult, 3)) {
-            // The camera turns to follow the block at once: a few frames on, the block has risen to the middle of
-            // the view over the field it flies at, the hero still in his zone at the foot of the view.
-            for (int i = 0; i < kTntRising && HeroAboveFoot(*driver); ++i)
-                driver->RunFrames(1);
-            if (InSight(*driver, HeroSubject(*driver)))
-                TakeInSight(*driver, "strike_zone_tnt", thrown);
-            else
-                Miss("strike_zone_tnt", "the hero in the zone was out of sight as the TNT flew off");
-        } else {
-            Miss("strike_zone_tnt", "the thrown TNT never left the catapult");
-        }
     }
     WaitUntil(
         *driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
@@ -562,6 +543,16 @@ void Tour::StrikeRecharge() {
         Miss("strike_tnt_offered", "the TNT was not offered again while the launcher cooled down");
         return Finish(*driver, scene);
     }
+    // With the offer up, the hero makes for the squad the throw will go for, so the block comes down in his fight;
+    // he goes only then, and for half the offer's time at most, so that he reaches them unhurt.
+    if (const auto target = NextLauncherTarget(game))
+        SteerUntil(
+            *driver, *target,
+            [&] {
+                const auto hero = driver->game()->heroPosition();
+                return !group.isShowTNTRewardOffer() || (hero && Flat(*hero, *target) < kSquadStandOff);
+            },
+            6);
     driver->LiftFinger();
     if (!Tap(*driver, tnt, "strike_tnt_offered") || !WatchAdvert(*driver)) {
         Miss("strike_tnt_offered", "the TNT's offer played no advert");
