@@ -766,7 +766,7 @@ void Tour::RateUsRated() {
     if (!IntoLargestBattle(*driver, bot, "window_rate_us_stars"))
         return Finish(*driver, scene);
     // The rating card stands over the middle of the screen, where the hero is: the moment is one where a squad of
-    // the enemy marches down on him from ahead, above the card, and his own bots crowd behind him, below it.
+    // the enemy marches down on him from ahead, above the card, so that the fight shows round it.
     if (!PlayUntil(
             *driver, bot, [&] { return SquadAhead(See(*driver), kSquadAheadOfTheRating); }, 30))
         Miss("window_rate_us_stars", "no squad marched down on the hero before the rating");
@@ -796,7 +796,7 @@ void Tour::RateUsRated() {
         Miss("window_settings_rated", "the rating did not lead back to the settings window");
     Tap(*driver, "SettingsScreen/Window/Close", "window_settings_rated");
     driver->RunFrames(30);
-    // The play goes on to the next fight along the grove, where the settings window opens again.
+    // The play goes on to the next fight along the battle, where the settings window opens again.
     const float ratedAt = Along(*driver);
     if (!PlayUntil(
             *driver, bot, [&] { return Along(*driver) >= ratedAt + 12 && EnemyNear(*driver, 6); }, 90))

@@ -78,8 +78,8 @@ constexpr float kFoeAhead = 7.0f;
 constexpr int kBeforeFiring = 21;
 
 // How many foes stand plainly in view where the button, charged again, is pictured: either that many near the
-// hero, a fight round him, or one near him and that many more farther off up the view, within how many metres of
-// him, a fight that fills the view to its far side. Two near him alone leave open ground above them.
+// hero, a fight round him, or one near him and that many more farther off, within how many metres of him, a fight
+// that fills the view round him. Two near him alone leave open ground about them.
 constexpr int kFoesAtTheFight = 3;
 constexpr int kFoesFartherOff = 4;
 constexpr float kFightInView = 12.0f;
@@ -212,16 +212,7 @@ std::optional<engine::Vec3> NextLauncherTarget(GameContext& game) {
     GameEntity base = FirstMember(game, GameMatcher::AllOf({GameMatcher::Base, GameMatcher::Transform}));
     if (base.null())
         return std::nullopt;
-    const engine::Vec3 camp = ScenePosition(base);
-    std::vector<LauncherTargetArea> areas;
-    for (GameEntity area : Members(game, GameMatcher::AllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadCount,
-                                                             GameMatcher::SquadAlive}))) {
-        const engine::Vec3 at = ScenePosition(area);
-        areas.push_back({at, GameTools::GetFlatSqrDistance(at, camp), area.squadCount().value});
-    }
-    if (areas.empty())
-        return std::nullopt;
-    return ChooseLauncherTarget(std::move(areas));
+    return LauncherTargetNow(game, ScenePosition(base));
 }
 
 // The share of its flight, along the ground, still ahead of the thrown block when it is pictured coming down: over
@@ -952,7 +943,7 @@ void Tour::BladeFury(Driver& driver, campaign::CampaignBot& bot) {
     // The fury's fight has its own picture, so the charged button is pictured at a later one: the fury used a
     // charge, the bot plays on while the button reloads, and the picture waits until it is ready again, its
     // circles standing out while still bright, with the hero gone on from where he fired it, and he and the foes
-    // of his fight plain to see, near and far, rather than lost in a heap or the smoke of a fallen one.
+    // of his fight plain to see, near him and farther off, rather than lost in a heap or the smoke of a fallen one.
     const auto furySpot = driver.game()->heroPosition();
     const auto chargedElsewhere = [&] {
         const auto hero = driver.game()->heroPosition();

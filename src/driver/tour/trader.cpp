@@ -703,8 +703,8 @@ void Tour::TraderPads() {
     if (WaitUntil(
             *driver, [&] { return pad.buffPurchased().value; }, 20)) {
         // The paid pad goes in a puff of dust and a burst of gold sparks, and its potion leaps out of them on a
-        // six-metre arc down onto the hero over 1.7 s: it is pictured in its climb, over the trader's head, the
-        // sparks still rising where the pad stood, which says at a glance that it was bought.
+        // six-metre arc down onto the hero over 1.7 s: it is pictured about half a second on, high over the
+        // trader's head, the sparks still rising where the pad stood, which says at a glance that it was bought.
         driver->RunFrames(kSparksRising);
         for (int frame = 0; frame < kPotionShowsWithin && !InSight(*driver, potion); ++frame)
             driver->RunFrames(1);

@@ -135,8 +135,6 @@ public:
           game_(game),
           reloadSeconds_(reloadSeconds),
           bases_(game, GameMatcher::AllOf({GameMatcher::Base, GameMatcher::Transform})),
-          areas_(game,
-                 GameMatcher::AllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadCount, GameMatcher::SquadAlive})),
           joysticks_(game, GameMatcher::Joystick) {}
 
 private:
@@ -145,14 +143,10 @@ private:
         for (GameEntity base : Members(bases_))
             basePosition_ = ScenePosition(base);
         for (GameEntity launcher : launchers) {
-            std::vector<LauncherTargetArea> candidates;
-            for (GameEntity area : Members(areas_)) {
-                const engine::Vec3 p = ScenePosition(area);
-                candidates.push_back({p, GameTools::GetFlatSqrDistance(p, basePosition_), area.squadCount().value});
-            }
-            if (candidates.empty())
+            const std::optional<engine::Vec3> target = LauncherTargetNow(game_, basePosition_);
+            if (!target)
                 continue;
-            launcher.ReplaceEndPoisitionLauncher(ChooseLauncherTarget(std::move(candidates)));
+            launcher.ReplaceEndPoisitionLauncher(*target);
             launcher.isLauncherStartAnimation(true);
             GameEntity rewards = game_.tNTAndElitraRewardGroupEntity();
             if (!rewards.null())
@@ -170,7 +164,6 @@ private:
     int reloadSeconds_;
     engine::Vec3 basePosition_{0.0f};
     GameGroup bases_;
-    GameGroup areas_;
     GameGroup joysticks_;
 };
 
@@ -256,6 +249,18 @@ private:
 };
 
 }  // namespace
+
+std::optional<engine::Vec3> LauncherTargetNow(GameContext& game, const engine::Vec3& base) {
+    std::vector<LauncherTargetArea> areas;
+    for (GameEntity area : Members(game, GameMatcher::AllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadCount,
+                                                             GameMatcher::SquadAlive}))) {
+        const engine::Vec3 at = ScenePosition(area);
+        areas.push_back({at, GameTools::GetFlatSqrDistance(at, base), area.squadCount().value});
+    }
+    if (areas.empty())
+        return std::nullopt;
+    return ChooseLauncherTarget(std::move(areas));
+}
 
 engine::Vec3 ChooseLauncherTarget(std::vector<LauncherTargetArea> areas) {
     std::stable_sort(areas.begin(), areas.end(),

@@ -3,6 +3,7 @@
 // when its reload timer is at zero, it throws a TNT block at the enemy area nearest the base (or a fuller one not
 // much farther) and everything alive close to the landing point dies. The camera follows the block meanwhile.
 
+#include <optional>
 #include <vector>
 
 #include "ecs/contexts.h"
@@ -30,6 +31,9 @@ struct LauncherTargetArea {
 // The nearest area, unless one of the next three nearest holds more units and lies less than 350 further in
 // squared distance; the last such wins. The list is sorted here.
 engine::Vec3 ChooseLauncherTarget(std::vector<LauncherTargetArea> areas);
+// Where a throw made now would land, measured from a base standing at `base`: the choice above among the areas of
+// the squads still living; nothing when none lives.
+std::optional<engine::Vec3> LauncherTargetNow(GameContext& game, const engine::Vec3& base);
 
 // The block's flight along a curve, which the throw sequence does instead. No list of the game builds it.
 class LauncherCurveFlightSystems final : public engine::ecs::Feature {
