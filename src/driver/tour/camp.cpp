@@ -343,9 +343,11 @@ void Tour::CampBuildings() {
         // An ingot caught at its hottest, lying on the anvil: the hero steps nearer, on the furnace's side, so that
         // the furnace, the troughs and the anvil fill the middle of the view.
         FrameInCamp(*driver, {smithy}, forge + engine::Vec3{-0.5f, 0, -4.8f}, 1);
-        // The hero watches every frame, so that even the shortest rest is not missed.
+        // The hero watches every frame, so that even the shortest rest is not missed, and goes on once the wait
+        // fills whole steps of five frames, the steps every later picture of this camp is timed by.
         const engine::SceneObject* hot = HotIngot(*driver);
-        for (int frame = 0; frame < 20 * kFramesPerSecond && hot == nullptr; ++frame) {
+        int waited = 0;
+        for (; waited < 20 * kFramesPerSecond && hot == nullptr; ++waited) {
             driver->RunFrames(1);
             hot = HotIngot(*driver);
         }
@@ -353,6 +355,7 @@ void Tour::CampBuildings() {
             TakeInSight(*driver, "camp_armoury_hot_ingot", {.what = "the glowing ingot", .object = hot});
         else
             Miss("camp_armoury_hot_ingot", "no glowing ingot lay on the anvil");
+        driver->RunFrames((5 - waited % 5) % 5);
         // The hero waits there for a bot to take the better swords, as the camp's later pictures are taken after.
         UpgradedSwordBearer(*driver, {0, 0, -2.6f}, 60);
     } else {
