@@ -30,8 +30,6 @@
 #include "engine/particles/particle_effect.h"
 #include "engine/platform/app_events.h"
 #include "engine/platform/platform.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
@@ -463,9 +461,8 @@ std::optional<Tour::ArmouryCamp> Tour::StartArmouryCamp(Driver& driver, const st
     ArmouryCamp camp;
     camp.armoury = BuyCampArmoury(driver);
     camp.zone = UpgradeZoneOf(game, camp.armoury);
-    camp.zoneOpen =
-        !camp.armoury.null() && WaitUntil(
-                                    driver, [&] { return !camp.zone.null() && camp.zone.availableUpgrade().value; }, 5);
+    const auto zoneOpen = [&] { return !camp.zone.null() && camp.zone.availableUpgrade().value; };
+    camp.zoneOpen = !camp.armoury.null() && WaitUntil(driver, zoneOpen, 5);
     return camp;
 }
 
