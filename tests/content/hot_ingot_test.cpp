@@ -5,46 +5,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <vector>
 
 #include "driver/driver.h"
 #include "driver/tour/tour_helpers.h"
-#include "ecs/generated/components.h"
-#include "engine/ecs/members.h"
 #include "engine/platform/assets.h"
 #include "engine/render/box_model.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "game/base/armoury/armoury_view.h"
-#include "game/base/bot_spawn/building_rules.h"
 #include "root/driver_test_support.h"
 
 namespace {
 
-// How much of its heat an ingot has taken on, from its colour along the smithy's gradient: 0 cold, 1 hottest.
-float Heat(const ArmouryView& smithy, const engine::SceneObject& ingot) {
-    const auto* look = ingot.GetBehaviourInChildren<engine::render::MeshRenderer>(true);
-    const engine::render::Material* material = look != nullptr ? look->drawnMaterial() : nullptr;
-    if (material == nullptr)
-        return 0.0f;
-    const float cold = smithy.gradient.keys().front().color.g, hot = smithy.gradient.keys().back().color.g;
-    return (cold - material->color().g) / (cold - hot);
-}
-
-// The camp's smithy, bought with the hero's silver on a level where it stands, so that it starts to forge; null
-// where it could not be bought.
+// The camp's smithy, bought with the hero's silver in the camp the armoury's pictures start in, so that it starts to
+// forge; null where it could not be bought.
 const ArmouryView* BoughtSmithy(playtest::Driver& driver) {
-    driver_test::StartOnRow(driver, {.row = 4, .heroLevel = 5, .silver = 100});
-    GameContext& game = driver.game()->contexts().game;
-    const auto armouries = Members(game, GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::Bounds}));
-    if (armouries.empty())
-        return nullptr;
-    GameEntity armoury = armouries.front();
-    if (!playtest::tour::PayInto(driver, armoury, [&] { return base_buildings::Bought(armoury); }))
+    driver_test::StartOnRow(driver, playtest::tour::kArmouryCamp);
+    if (testing::Test::HasFatalFailure() || playtest::tour::BuyCampArmoury(driver).null())
         return nullptr;
     return driver.runtime()->world().FindBehaviour<ArmouryView>(true);
 }
@@ -61,7 +40,7 @@ TEST(HotIngot, TheIngotInTheFireSwellsAndComesBackToTheStoreAtItsSize) {
     for (int frame = 0; frame < 30 * 60 && hot == nullptr; ++frame) {
         driver.RunFrames(1);
         for (const engine::Ref<engine::SceneObject>& ingot : smithy->silverViews)
-            if (ingot && ingot->activeInHierarchy() && Heat(*smithy, *ingot) > 0.8f)
+            if (ingot && ingot->activeInHierarchy() && smithy->IngotHeat(*ingot) > 0.8f)
                 hot = ingot.get();
     }
     ASSERT_NE(hot, nullptr) << "an ingot went through the fire";
@@ -78,8 +57,9 @@ TEST(HotIngot, TheIngotInTheFireSwellsAndComesBackToTheStoreAtItsSize) {
     EXPECT_FLOAT_EQ(hot->transform().localScale().x, cold);
 }
 
-// The ingot comes out of the fire at its hottest onto the anvil, the spot where the sword is then beaten out of it,
-// so that the glowing metal is seen laid on the anvil rather than lost in the furnace's own fire.
+// The ingot comes out of the fire at its hottest onto the anvil's top, the spot where the sword is then beaten out of
+// it, so that the glowing metal is seen laid on the anvil rather than lost in the furnace's own fire, and the sword
+// rests on the anvil rather than sunk into it.
 TEST(HotIngot, TheHottestIngotLiesOnTheAnvilWhereTheSwordIsForged) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     const ArmouryView* smithy = BoughtSmithy(driver);
@@ -87,21 +67,22 @@ TEST(HotIngot, TheHottestIngotLiesOnTheAnvilWhereTheSwordIsForged) {
     ASSERT_TRUE(smithy->swordAnimObject);
     ASSERT_FALSE(smithy->gradient.empty());
 
-    // The sword comes to rest where it is forged: the last place it is seen before it goes into its box.
+    // The ingot at its hottest has come to the end of its way out of the furnace; the sword comes to rest where it
+    // is forged, the last place it is seen before it goes into its box.
     std::optional<engine::Vec3> hottest, forged;
     const engine::SceneObject& sword = smithy->swordAnimObject->object();
     for (int frame = 0; frame < 30 * 60 && !(forged && !sword.activeInHierarchy()); ++frame) {
         driver.RunFrames(1);
         for (const engine::Ref<engine::SceneObject>& ingot : smithy->silverViews)
-            if (!hottest && ingot && ingot->activeInHierarchy() && Heat(*smithy, *ingot) > 0.98f)
+            if (!hottest && ingot && ingot->activeInHierarchy() && smithy->IngotHeat(*ingot) > 0.999f)
                 hottest = ingot->transform().position();
         if (hottest && sword.activeInHierarchy())
             forged = sword.transform().position();
     }
     ASSERT_TRUE(hottest) << "an ingot came out of the fire";
     ASSERT_TRUE(forged) << "a sword was forged";
-    const engine::Vec3 apart = *hottest - *forged;
-    EXPECT_LT(std::hypot(apart.x, apart.z), 0.35f) << "the glowing ingot lies where the sword is beaten out";
+    EXPECT_LT(glm::distance(*hottest, *forged), 0.01f)
+        << "the sword rests on the anvil's top, where the glowing ingot lay";
 }
 
 // How light a face is drawn on average, before any tint.

@@ -4,18 +4,19 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 
+#include "core/app/app_run.h"
+#include "core/configs/meta_config.h"
 #include "driver/driver.h"
 #include "driver/tour/tour_helpers.h"
+#include "engine/app/runtime.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "returning_player.h"
-#include "root/app_test_support.h"
 #include "root/driver_test_support.h"
 
 namespace {
@@ -39,12 +40,12 @@ std::string TextOf(const engine::SceneObject* object) {
     return text != nullptr ? text->text : "";
 }
 
-// The caption of the multiplier the shipped village pays for an advert: both captions are written in the window's
-// template, so they are held against the number the income is really multiplied by.
-std::string ShippedMultiplierCaption() {
-    std::ifstream in(app_test::ShippedAssets() / "Configs/Game/MetaConfig.json");
-    const nlohmann::json config = nlohmann::json::parse(in, nullptr, true, true);
-    return fmt::format("x{:g}", config.at("IncomeCollectionAdMultiplier").get<double>());
+// The caption of the multiplier the booted village pays for an advert, from the config the game loaded: both
+// captions are written in the window's template, so they are held against the number the income is really
+// multiplied by.
+std::string LoadedMultiplierCaption(playtest::Driver& driver) {
+    const AppRun& run = driver.runtime()->world().service<AppRun>();
+    return fmt::format("x{:g}", run.configs.GetConfig<MetaConfig>().IncomeCollectionAdMultiplier);
 }
 
 TEST(IncomeAdvertPlug, ThePlugShowsTheLockedAdvertAndItsMultiplierUnderItsPadlock) {
@@ -66,7 +67,7 @@ TEST(IncomeAdvertPlug, ThePlugShowsTheLockedAdvertAndItsMultiplierUnderItsPadloc
     EXPECT_EQ(SpriteOf(ShownChild(*plug, "Icon")), SpriteOf(ShownChild(*button, "Icon")))
         << "the plug shows the advert mark of the button it covers";
     const std::string offered = TextOf(ShownChild(*button, "Caption"));
-    ASSERT_EQ(offered, ShippedMultiplierCaption()) << "the advert button names the multiplier the village pays";
+    ASSERT_EQ(offered, LoadedMultiplierCaption(driver)) << "the advert button names the multiplier the village pays";
     EXPECT_EQ(TextOf(ShownChild(*plug, "Caption")), offered) << "the plug shows the multiplier it locks";
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }

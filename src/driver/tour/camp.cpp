@@ -30,8 +30,6 @@
 #include "engine/particles/particle_effect.h"
 #include "engine/platform/app_events.h"
 #include "engine/platform/platform.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
@@ -56,30 +54,20 @@ namespace {
 // then stands at the top of the view between the counters, whose corners it would be under from farther aside.
 constexpr float kFlagSideShare = 0.08f;
 
-// How near the anvil's top, across the ground, a glowing ingot is taken as lying on it.
-constexpr float kOnAnvil = 0.15f;
+// How near the anvil's top a glowing ingot is taken as lying on it: at rest there, where the furnace leaves it.
+constexpr float kOnAnvil = 0.01f;
 
-// An ingot of the armoury's store that glows near its hottest (full red, little green left) as it lies on the anvil
-// out of the furnace, or none.
+// An ingot of the armoury's store lying on the anvil at its hottest, out of the furnace, or none. It rests there for
+// only a few frames, and for fewer on a faster forge.
 const engine::SceneObject* HotIngot(Driver& driver) {
     const auto* armoury = driver.game()->runtime().world().FindBehaviour<ArmouryView>(true);
-    if (armoury == nullptr || armoury->gradient.empty() || !armoury->endIngotMovePoint)
+    if (armoury == nullptr || !armoury->endIngotMovePoint)
         return nullptr;
-    const engine::SceneTransform* anvil = armoury->endIngotMovePoint.get();
-    const float cold = armoury->gradient.keys().front().color.g, hot = armoury->gradient.keys().back().color.g;
-    for (const engine::Ref<engine::SceneObject>& ingot : armoury->silverViews) {
-        const auto* look = ingot ? ingot->GetBehaviourInChildren<engine::render::MeshRenderer>(true) : nullptr;
-        const engine::render::Material* material = look != nullptr ? look->drawnMaterial() : nullptr;
-        if (material == nullptr || !ingot->activeInHierarchy())
-            continue;
-        const engine::Color c = material->color();
-        const float share = (cold - c.g) / (cold - hot);
-        // On the anvil it glows against the dark iron rather than the furnace's own fire.
-        const engine::Vec3 off = ingot->transform().position() - anvil->position();
-        const bool onAnvil = std::hypot(off.x, off.z) < kOnAnvil;
-        if (c.a == 1.0f && c.r > 0.99f && share > 0.7f && onAnvil)
+    const engine::Vec3 anvil = armoury->endIngotMovePoint->position();
+    for (const engine::Ref<engine::SceneObject>& ingot : armoury->silverViews)
+        if (ingot && ingot->activeInHierarchy() && armoury->IngotHeat(*ingot) > 0.99f &&
+            glm::distance(ingot->transform().position(), anvil) < kOnAnvil)
             return ingot.get();
-    }
     return nullptr;
 }
 
@@ -89,13 +77,6 @@ GameEntity UpgradeZoneOf(GameContext& game, GameEntity building) {
         if (!building.null() && z.hashCodeBuildingToUpgrade().value == building.hashCode().value)
             return z;
     return {};
-}
-
-// Buys the armoury and waits for its upgrade zone to open; whether it opened.
-bool BuyArmouryTillZoneOpens(Driver& driver, GameEntity armoury, GameEntity zone) {
-    return PayInto(driver, armoury, [&] { return base_buildings::Bought(armoury); }) &&
-           WaitUntil(
-               driver, [&] { return !zone.null() && zone.availableUpgrade().value; }, 5);
 }
 
 // Whether the picture's camera has moved less than `still` since it was last seen from `lastSeenFrom`, which this
@@ -296,7 +277,7 @@ void Tour::CampBuildings() {
     ArmouryUpgraded();
     UpgradesSparking();
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5, .silver = 100})) {
+    if (!StartFrom(*driver, kArmouryCamp)) {
         Miss("camp_golem", "the save did not start");
         return Finish(*driver, "camp buildings");
     }
@@ -327,7 +308,7 @@ void Tour::CampBuildings() {
     } else {
         Miss("camp_golem", "the golem works' upgrade was not paid");
     }
-    if (!PayInto(*driver, armoury, [&] { return base_buildings::Bought(armoury); }))
+    if (BuyCampArmoury(*driver).null())
         Miss("camp_armoury_hot_ingot", "the armoury was not bought");
     GameEntity zone = UpgradeZoneOf(game, armoury);
     WaitUntil(
@@ -360,11 +341,19 @@ void Tour::CampBuildings() {
         // An ingot caught at its hottest, lying on the anvil: the hero steps nearer, on the furnace's side, so that
         // the furnace, the troughs and the anvil fill the middle of the view.
         FrameInCamp(*driver, {smithy}, forge + engine::Vec3{-0.5f, 0, -4.8f}, 1);
-        if (WaitUntil(
-                *driver, [&] { return HotIngot(*driver) != nullptr; }, 20))
-            TakeInSight(*driver, "camp_armoury_hot_ingot", {.what = "the glowing ingot", .object = HotIngot(*driver)});
+        // The hero watches every frame, so that even the shortest rest is not missed, and goes on once the wait
+        // fills whole steps of five frames, the steps every later picture of this camp is timed by.
+        const engine::SceneObject* hot = HotIngot(*driver);
+        int waited = 0;
+        for (; waited < 20 * kFramesPerSecond && hot == nullptr; ++waited) {
+            driver->RunFrames(1);
+            hot = HotIngot(*driver);
+        }
+        if (hot != nullptr)
+            TakeInSight(*driver, "camp_armoury_hot_ingot", {.what = "the glowing ingot", .object = hot});
         else
             Miss("camp_armoury_hot_ingot", "no glowing ingot lay on the anvil");
+        driver->RunFrames((5 - waited % 5) % 5);
         // The hero waits there for a bot to take the better swords, as the camp's later pictures are taken after.
         UpgradedSwordBearer(*driver, {0, 0, -2.6f}, 60);
     } else {
@@ -462,16 +451,18 @@ void Tour::CampBuildings() {
     Finish(*driver, "camp buildings");
 }
 
-std::optional<Tour::ArmouryCamp> Tour::StartArmouryCamp(Driver& driver, const std::string& shot) {
-    if (!StartFrom(driver, {.row = 4, .heroLevel = 5, .silver = 100})) {
-        Miss(shot, "the save did not start");
+std::optional<Tour::ArmouryCamp> Tour::StartArmouryCamp(Driver& driver, const std::vector<std::string>& shots) {
+    if (!StartFrom(driver, kArmouryCamp)) {
+        for (const std::string& shot : shots)
+            Miss(shot, "the save did not start");
         return std::nullopt;
     }
     GameContext& game = driver.game()->contexts().game;
     ArmouryCamp camp;
-    camp.armoury = FirstMember(game, GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::Bounds}));
+    camp.armoury = BuyCampArmoury(driver);
     camp.zone = UpgradeZoneOf(game, camp.armoury);
-    camp.zoneOpen = BuyArmouryTillZoneOpens(driver, camp.armoury, camp.zone);
+    const auto zoneOpen = [&] { return !camp.zone.null() && camp.zone.availableUpgrade().value; };
+    camp.zoneOpen = !camp.armoury.null() && WaitUntil(driver, zoneOpen, 5);
     return camp;
 }
 
@@ -481,7 +472,7 @@ std::optional<Tour::ArmouryCamp> Tour::StartArmouryCamp(Driver& driver, const st
 // move every one of them to another moment.
 void Tour::ArmouryUpgradeZone() {
     auto driver = NewDriver();
-    const std::optional<ArmouryCamp> camp = StartArmouryCamp(*driver, "camp_armoury_upgrade_zone");
+    const std::optional<ArmouryCamp> camp = StartArmouryCamp(*driver, {"camp_armoury_upgrade_zone"});
     if (!camp)
         return Finish(*driver, "camp armoury upgrade zone");
     const GameEntity zone = camp->zone;
@@ -506,7 +497,7 @@ void Tour::ArmouryUpgradeZone() {
 // from standpoints of their own, while the camp the later pictures are taken in keeps every step they hang on.
 void Tour::ArmouryUpgraded() {
     auto driver = NewDriver();
-    const std::optional<ArmouryCamp> camp = StartArmouryCamp(*driver, "camp_bot_upgraded_sword");
+    const std::optional<ArmouryCamp> camp = StartArmouryCamp(*driver, {"camp_bot_upgraded_sword"});
     if (!camp)
         return Finish(*driver, "camp armoury upgraded");
     const GameEntity armoury = camp->armoury;
@@ -542,11 +533,10 @@ void Tour::ArmouryUpgraded() {
 // in the middle with him clear of its walls.
 void Tour::UpgradesSparking() {
     auto driver = NewDriver();
-    const std::optional<ArmouryCamp> camp = StartArmouryCamp(*driver, "camp_armoury_upgrade");
-    if (!camp) {
-        Miss("camp_golem_works_upgrade", "the camp of the upgrades did not start");
+    const std::optional<ArmouryCamp> camp =
+        StartArmouryCamp(*driver, {"camp_armoury_upgrade", "camp_golem_works_upgrade"});
+    if (!camp)
         return Finish(*driver, "camp upgrades");
-    }
     GameContext& game = driver->game()->contexts().game;
     const PictureSubject smithy{.what = "the armoury's upgrade", .object = Find(*driver, "Base/Armoury/Smithy")};
     if (camp->zoneOpen && PayAndStepAside(*driver, camp->armoury, camp->zone, "UpgradePuff",

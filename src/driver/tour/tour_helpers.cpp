@@ -269,6 +269,12 @@ bool PayInto(Driver& driver, GameEntity zone, const std::function<bool()>& done)
     return WaitUntil(driver, done, 15);
 }
 
+GameEntity BuyCampArmoury(Driver& driver) {
+    GameContext& game = driver.game()->contexts().game;
+    const GameEntity armoury = FirstMember(game, GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::Bounds}));
+    return PayInto(driver, armoury, [&] { return base_buildings::Bought(armoury); }) ? armoury : GameEntity{};
+}
+
 namespace {
 
 // The hero's weapon level, which the armoury gives; 0 before the hero has one.

@@ -12,6 +12,7 @@
 #include "driver/campaign/campaign_bot.h"
 #include "driver/campaign/sight.h"
 #include "driver/driver.h"
+#include "driver/returning_player.h"
 #include "driver/tour/picture_subject.h"
 #include "ecs/contexts.h"
 #include "engine/core/geometry.h"
@@ -101,6 +102,13 @@ void Cover(Driver& driver, bool& turned);
 
 // Stands the hero in a zone until `done` holds: a player waiting for the coins to go in.
 bool PayInto(Driver& driver, GameEntity zone, const std::function<bool()>& done);
+
+// A camp with silver enough for its armoury and the armoury's first upgrade, on a stage where the armoury stands.
+inline const ReturningPlayer kArmouryCamp{.row = 4, .heroLevel = 5, .silver = 100};
+
+// The camp's armoury bought in its zone, as a player pays for it: the armoury, or null where there is none or it
+// was not bought.
+GameEntity BuyCampArmoury(Driver& driver);
 
 // The hero buys the camp's armoury, then its first upgrade in the zone beside it, standing in each as a player
 // pays: true once the hero holds the upgraded blade (weapon level 2 or more).

@@ -86,13 +86,13 @@ public:
     void ArmouryUpgraded();
     void UpgradesSparking();
     // The armoury's own camps start alike: a camp with silver enough for the armoury and its first upgrade, the
-    // armoury bought there. Empty, with a miss for `shot`, where the save did not start.
+    // armoury bought there. Empty, with a miss for each of the camp's `shots`, where the save did not start.
     struct ArmouryCamp {
         GameEntity armoury;
         GameEntity zone;
         bool zoneOpen = false;
     };
-    std::optional<ArmouryCamp> StartArmouryCamp(Driver& driver, const std::string& shot);
+    std::optional<ArmouryCamp> StartArmouryCamp(Driver& driver, const std::vector<std::string>& shots);
     GameEntity UpgradedSwordBearer(Driver& driver, engine::Vec3 besidePickup, double seconds);
     void FlagMarker(Driver& driver, campaign::CampaignBot& bot);
     bool IntoBattle(Driver& driver, campaign::CampaignBot& bot, double seconds);

@@ -82,10 +82,18 @@ constexpr float kFieldReach = 6.0f;
 // stays shut for the picture.
 constexpr float kShortOfTheZone = 1.0f;
 
-// Whether the hero wears an outfit other than the one every hero starts in.
-bool HeroInNewLook(GameContext& game) {
+// Whether the hero wears the outfit the shop's preview shows, and it is not the one every hero starts in: the outfit
+// just unlocked there, rather than any other he might have on.
+bool HeroInPreviewedLook(GameContext& game) {
+    int shown = 0;
+    for (GameEntity preview :
+         Members(game, GameMatcher::AllOf({GameMatcher::SkinZerirUI, GameMatcher::PlayerSkinNumber})))
+        if (!preview.isZerirUISkinSpecialOffer())
+            shown = preview.playerSkinNumber().value;
+    if (shown == 0)
+        return false;
     for (GameEntity hero : Members(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::PlayerSkinNumber})))
-        if (hero.playerSkinNumber().value != 0)
+        if (hero.playerSkinNumber().value == shown)
             return true;
     return false;
 }
@@ -603,8 +611,8 @@ void Tour::SkinTrader() {
                     Miss("window_shop_skin_unlocked", "the outfit's advert button played no advert");
                 else if (!Tappable(*driver, "SkinAnimalVendor/Exit"))
                     Miss("window_shop_skin_unlocked", "the window still holds the player in the tutorial");
-                else if (!HeroInNewLook(game))
-                    Miss("window_shop_skin_unlocked", "the unlocked outfit was not put on the hero");
+                else if (!HeroInPreviewedLook(game))
+                    Miss("window_shop_skin_unlocked", "the hero does not wear the outfit the preview shows");
                 else
                     Shot(*driver, "window_shop_skin_unlocked",
                          WindowSubject(*driver, "SkinAnimalVendor/Stage/Preview", "the outfit's preview"));

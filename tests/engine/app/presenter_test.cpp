@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/anim/animation_assets.h"
@@ -8,6 +9,7 @@
 #include "engine/app/runtime.h"
 #include "engine/camera/camera.h"
 #include "engine/engine_test_support.h"
+#include "engine/particles/particle_effect.h"
 #include "engine/platform/assets.h"
 #include "engine/render/box_model.h"
 #include "engine/render/image.h"
@@ -97,4 +99,55 @@ TEST(Presenter, PaintsTheModelPortraitsAskedForBeforeItsNextFrame) {
     EXPECT_EQ(alphaAt(*knight, 0.02f, 0.02f), 0);
     EXPECT_EQ(alphaAt(*missing, 0.5f, 0.5f), 0);
     EXPECT_TRUE(portraits.TakeUnpainted().empty()) << "each portrait is painted once";
+}
+
+// A lone broadsword is drawn on a quad of its own proportions, three eighths as broad as it is long, with its own
+// picture, whose blade has a dark groove down its middle: were it to fall back on another sprite's quad or picture,
+// it would be drawn square, thin or as a soft dot.
+TEST(Presenter, DrawsABroadswordOnItsOwnQuadWithItsGroovedBlade) {
+    auto runtime = engine::testing::HeadlessRuntime(engine::testing::FreshFolder("broadsword"));
+    World& world = runtime->world();
+    SceneObject& cameraObject = world.CreateObject("Camera");
+    Camera& camera = cameraObject.AddBehaviour<Camera>();
+    camera.lens.fieldOfView = 40;
+    camera.backgroundColor = {0, 0, 0, 1};
+    cameraObject.transform().SetPosition({0, 0, -5});
+    cameraObject.transform().LookAt({0, 0, 0});
+
+    ParticleEffectSettings settings;
+    settings.startLifetime = {10, 10};
+    settings.startSpeed = {0, 0};
+    settings.startSize = {1.5f, 1.5f};
+    settings.startColor = settings.startColorAlt = {1, 1, 1, 1};
+    settings.bursts = {{0, 1, 1, 0.1f}};
+    settings.shape = {EmitterShapeType::Sphere, 0, 0, {0, 0, 0}, false};
+    settings.sprite = ParticleSprite::Broadsword;
+    ParticleEffect& sword = world.CreateObject("Sword").AddBehaviour<ParticleEffect>(settings);
+    sword.Play();
+
+    Presenter presenter(*runtime, true);
+    runtime->RunFrame();
+    const render::Image picture = presenter.Capture(runtime->screenSize(), 0.0f);
+    const auto light = [&](int x, int y) {
+        const std::size_t at = (static_cast<std::size_t>(y) * picture.width + x) * 4;
+        return picture.rgba[at] + picture.rgba[at + 1] + picture.rgba[at + 2];
+    };
+    int left = picture.width, right = -1, top = picture.height, bottom = -1;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (light(x, y) > 60) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GT(right, left) << "the sword is drawn";
+    const float length = static_cast<float>(right - left + 1), breadth = static_cast<float>(bottom - top + 1);
+    EXPECT_NEAR(breadth / length, 0.375f, 0.04f) << "its guard spans a quad three eighths as broad as it is long";
+
+    // Half-way down the blade the groove runs darker than the lit steel above it.
+    const int middleX = (left + right) / 2, middleY = (top + bottom) / 2, aside = static_cast<int>(0.15f * breadth);
+    EXPECT_LT(light(middleX, middleY),
+              0.6f * std::max(light(middleX, middleY - aside), light(middleX, middleY + aside)))
+        << "the broadsword's own picture, with its groove";
 }

@@ -8,6 +8,7 @@
 #include "core/configs/game_config.h"
 #include "core/views/scene_parts.h"
 #include "engine/particles/particle_effect.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/scene_object.h"
@@ -187,6 +188,15 @@ void ArmouryView::GlowOf(engine::SceneObject* object, float glow) const {
     if (auto* renderer = object->GetBehaviour<engine::render::MeshRenderer>())
         if (auto* material = renderer->material())
             material->SetFloat(GameConfig::BuffColorIntensity, glow);
+}
+
+float ArmouryView::IngotHeat(const engine::SceneObject& ingot) const {
+    const auto* look = ingot.GetBehaviourInChildren<engine::render::MeshRenderer>(true);
+    const engine::render::Material* material = look != nullptr ? look->drawnMaterial() : nullptr;
+    if (material == nullptr || gradient.empty())
+        return 0.0f;
+    const float cold = gradient.keys().front().color.g, hot = gradient.keys().back().color.g;
+    return (cold - material->color().g) / (cold - hot);
 }
 
 engine::Color ArmouryView::LevelColour() const {
@@ -377,7 +387,7 @@ void ArmouryView::BuildSequence() {
         ColourOf(&ingot_->object(), {1, 1, 1, 1});
         GlowOf(&ingot_->object(), 0.0f);
     });
-    // 6: the forged sword jumps into the last bath.
+    // 6: the forged sword jumps onto the anvil, where the ingot lay.
     sequence_.AppendCallback([this] {
         engine::SceneTransform* sword = swordAnimObject.get();
         if (sword == nullptr)

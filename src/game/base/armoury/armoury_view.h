@@ -91,6 +91,10 @@ public:
     void Init(GameEntity entity) override;
     void Bind(engine::FieldBinder& binder) override;
 
+    // How hot an ingot is drawn, from where its colour stands along the gradient: 0 cold (or undrawn), 1 at its
+    // hottest. The gradient's green falls all the way along it, so the green alone places the colour.
+    float IngotHeat(const engine::SceneObject& ingot) const;
+
     void OnBuildPurchased(GameEntity entity, bool value) override;
     void OnCurrentCurrency(GameEntity entity, int value) override;
     void OnSetActive(GameEntity entity, bool value) override;
