@@ -59,7 +59,7 @@ TEST(HotIngot, TheIngotInTheFireSwellsAndComesBackToTheStoreAtItsSize) {
 
 // The ingot comes out of the fire at its hottest onto the anvil's top, the spot where the sword is then beaten out of
 // it, so that the glowing metal is seen laid on the anvil rather than lost in the furnace's own fire, and the sword
-// rests on the anvil rather than sunk into it.
+// stands where the ingot lay, not lower down inside the block.
 TEST(HotIngot, TheHottestIngotLiesOnTheAnvilWhereTheSwordIsForged) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     const ArmouryView* smithy = BoughtSmithy(driver);

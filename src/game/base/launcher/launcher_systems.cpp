@@ -135,6 +135,7 @@ public:
           game_(game),
           reloadSeconds_(reloadSeconds),
           bases_(game, GameMatcher::AllOf({GameMatcher::Base, GameMatcher::Transform})),
+          targetAreas_(game, LauncherTargetAreas()),
           joysticks_(game, GameMatcher::Joystick) {}
 
 private:
@@ -164,6 +165,7 @@ private:
     int reloadSeconds_;
     engine::Vec3 basePosition_{0.0f};
     GameGroup bases_;
+    GameGroup targetAreas_;  // made here so that it holds the areas in the order they joined
     GameGroup joysticks_;
 };
 
@@ -250,10 +252,13 @@ private:
 
 }  // namespace
 
+engine::ecs::Matcher LauncherTargetAreas() {
+    return GameMatcher::AllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadCount, GameMatcher::SquadAlive});
+}
+
 std::optional<engine::Vec3> LauncherTargetNow(GameContext& game, const engine::Vec3& base) {
     std::vector<LauncherTargetArea> areas;
-    for (GameEntity area : Members(game, GameMatcher::AllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadCount,
-                                                             GameMatcher::SquadAlive}))) {
+    for (GameEntity area : Members(game, LauncherTargetAreas())) {
         const engine::Vec3 at = ScenePosition(area);
         areas.push_back({at, GameTools::GetFlatSqrDistance(at, base), area.squadCount().value});
     }

@@ -31,8 +31,11 @@ struct LauncherTargetArea {
 // The nearest area, unless one of the next three nearest holds more units and lies less than 350 further in
 // squared distance; the last such wins. The list is sorted here.
 engine::Vec3 ChooseLauncherTarget(std::vector<LauncherTargetArea> areas);
-// Where a throw made now would land, measured from a base standing at `base`: the choice above among the areas of
-// the squads still living; nothing when none lives.
+// The areas a throw chooses among: those of the squads still living. The launcher's rules hold this group from
+// start-up, so it keeps its members in the order they joined, which settles a tie in distance.
+engine::ecs::Matcher LauncherTargetAreas();
+// Where a throw made now would land, measured from a base standing at `base`: the choice above among the target
+// areas; nothing when none lives.
 std::optional<engine::Vec3> LauncherTargetNow(GameContext& game, const engine::Vec3& base);
 
 // The block's flight along a curve, which the throw sequence does instead. No list of the game builds it.

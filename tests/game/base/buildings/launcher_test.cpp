@@ -105,6 +105,25 @@ TEST_F(LauncherTest, WithoutALivingAreaTheThrowIsDroppedAndTheReloadStays) {
     EXPECT_EQ(launcher.timerReady().value, 30);
 }
 
+// Two squads as near the base and as full: the throw goes to the one that came alive first, whatever order the
+// areas were made in, as the living areas have stood in that order since the game began.
+TEST_F(LauncherTest, OfTwoAreasAsNearAndAsFullTheOneAliveFirstIsStruck) {
+    area.isSquadAlive(false);
+    Step();
+    GameEntity mirror = contexts.game.CreateEntity();
+    mirror.isEnemyUnitArea(true);
+    mirror.AddSquadCount(3);
+    mirror.AddPosition({0, 0, -20});
+    mirror.isSquadAlive(true);
+    Step();
+    area.isSquadAlive(true);
+    MakeEnemy({0, 0, -20});
+    launcher.isPlayerInsideDetectionArea(true);
+    Step();
+    ASSERT_TRUE(launcher.isLauncherActive());
+    EXPECT_EQ(launcher.endPoisitionLauncher().value.z, -20.0f);
+}
+
 TEST_F(LauncherTest, TheBlastKillsByTrueDistanceBelowTheLimit) {
     GameEntity inside = MakeEnemy({0, 0, 24.9f});
     GameEntity atEdge = MakeEnemy({0, 0, 25});
