@@ -514,7 +514,7 @@ void Tour::StageResumed() {
 // in a burst of colour.
 void Tour::HeroSwordEffects() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5, .silver = 100})) {
+    if (!StartFrom(*driver, kArmouryCamp)) {
         Miss("hero_big_swords", "the save did not start");
         return Finish(*driver, "hero sword effects");
     }
