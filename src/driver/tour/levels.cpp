@@ -796,7 +796,7 @@ void Tour::RateUsRated() {
         Miss("window_settings_rated", "the rating did not lead back to the settings window");
     Tap(*driver, "SettingsScreen/Window/Close", "window_settings_rated");
     driver->RunFrames(30);
-    // The play goes on to the next fight along the battle, where the settings window opens again.
+    // The play goes on to the next fight further along the level, where the settings window opens again.
     const float ratedAt = Along(*driver);
     if (!PlayUntil(
             *driver, bot, [&] { return Along(*driver) >= ratedAt + 12 && EnemyNear(*driver, 6); }, 90))

@@ -17,7 +17,6 @@
 #include "core/common/set_active.h"
 #include "core/common/vendor_panel.h"
 #include "core/common/warden_form.h"
-#include "core/tools/game_tools_geometry.h"
 #include "driver/campaign/campaign_bot.h"
 #include "driver/campaign/sight.h"
 #include "driver/tour/coin_flight.h"
