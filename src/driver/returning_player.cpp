@@ -12,6 +12,7 @@
 #include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 #include "game/levels/table/level_tables.h"
+#include "game/levels/tutorial/tutorial_steps.h"
 
 namespace playtest {
 
@@ -92,6 +93,15 @@ bool RestartAsReturningPlayer(Driver& driver, const ReturningPlayer& player) {
         std::any_of(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(at),
                     [villageLevel](const LevelInfo& r) { return r.LevelNumber >= villageLevel; });
     WriteVillage(profile, player.village, pastVillageOpening);
+    // The tutorial ends with the first flag taken on a level where the airport has opened, so a player who has won
+    // such a level no longer has its arrows pointing the way.
+    const bool pastTutorial =
+        std::any_of(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(at),
+                    [](const LevelInfo& r) { return r.LevelNumber >= kAirportOpeningLevelNumber; });
+    if (pastTutorial) {
+        profile.ReplaceTutorialCurrentStep(static_cast<int>(TutorialStepNames::tutorialEnded));
+        profile.ReplaceTutorialEnded(true);
+    }
     if (player.villageSight)
         profile.EditMetaBuildingDataSet([](auto& buildings) {
             buildings[BuildingType::Sight] = BuildingProgressData{.Level = 1, .HasVillager = false};

@@ -1,8 +1,9 @@
 #pragma once
 // A returning player's save, made the one way the driver makes one: on a running new install the profile is given
-// the stage row, the level number the level table has beside it, the hero's level, the money and the village's
-// state, the game writes it, and the game starts again on it a while later (a minute unless said), at its menu. The
-// tour, the monkey and the scenario tests all start a returning player so, and enter a bonus level the one way below.
+// the stage row, the level number the level table has beside it, the hero's level, the money, the village's
+// state and, past the airport's level, the tutorial's end, the game writes it, and the game starts again on it a while
+// later (a minute unless said), at its menu. The tour, the monkey and the scenario tests all start a returning player
+// so, and enter a bonus level the one way below.
 //
 //   RestartAsReturningPlayer(driver, {.row = 4, .heroLevel = 5, .gold = 60});
 //   driver.Do("tap PlayButton");
@@ -15,6 +16,10 @@
 #include "driver/driver.h"
 
 namespace playtest {
+
+// The level number from which the shipped airport opens (its template's `unlockLevelNumber`); the content tests hold
+// the two together.
+inline constexpr int kAirportOpeningLevelNumber = 2;
 
 // What such a player's village holds.
 enum class VillageAtStart {
