@@ -46,41 +46,52 @@ namespace playtest::tour {
 using campaign::Sight;
 using engine::ecs::Matcher;
 
-// The forest's caged villager: its lock sign while the camp beside it stands, the pointer to it once the camp
-// has fallen, and, once the bot has freed it, its chest opened with the coins floating around it; then the
-// jungle's skin chest.
+// The caged villager of Palm Point's left lane: its lock sign while the witches and their lantern beast guard it, the
+// pointer to it once they have fallen, and, once the bot has freed it, its chest opened with the coins floating
+// around it; then the jungle's skin chest. The lane runs along the open sand, clear of close trees.
 void Tour::VillagerRescue() {
+    constexpr int kPalmPointRow = 3;
+    const engine::Vec3 cage{-12, 0, 43};
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 1, .heroLevel = 1})) {
+    if (!StartFrom(*driver, {.row = kPalmPointRow, .heroLevel = 3})) {
         Miss("villager_locked", "the save did not start");
         return Finish(*driver, "villager rescue");
     }
-    // The camera shows little beyond the hero, so the hero walks through the gap in the ridge that crosses
-    // the meadow and up to the cage, into the camp's reach.
-    const engine::Vec3 cage{11, 0, 45};
-    Walk(*driver, {0, 0, 22}, 1.5f, 20);
-    Walk(*driver, {0, 0, 34}, 1.5f, 15);
-    bool framed = false;
-    for (int frame = 0; frame < 40 * kFramesPerSecond && !framed; ++frame) {
-        const auto hero = driver->game()->heroPosition();
-        framed = hero && Flat(*hero, cage) < 4.5f;
-        if (!framed)
-            driver->HoldStickTowards(cage);
+    GameContext& lockedGame = driver->game()->contexts().game;
+    const auto cagedHere = [&]() -> GameEntity {
+        for (GameEntity villager :
+             Members(lockedGame, GameMatcher::AllOf({GameMatcher::Villager, GameMatcher::Transform})))
+            if (!villager.isFreeVillager() && Flat(ScenePosition(villager), cage) < 2)
+                return villager;
+        return {};
+    };
+    // Still locked: its guards stand.
+    const auto guarded = [&] {
+        const GameEntity villager = cagedHere();
+        return !villager.null() && !villager.isAllEnemyAroundIsDown();
+    };
+    // The bot beats the landing party on the sand; then, while the lane's guards still stand, the hero walks up
+    // the lane to a spot below the cage and a little to its right. The guards come at him there, so the fight
+    // fills the lower half of the view and the locked cage stands above it.
+    const auto landingBeaten = [&] {
+        for (GameEntity enemy : Members(lockedGame, units::LivingEnemies().AllOf({GameMatcher::Transform})))
+            if (PlacedPosition(enemy).z < 28)
+                return false;
+        return true;
+    };
+    campaign::CampaignBot lockedBot(*driver, kTourBot);
+    if (PlayUntil(*driver, lockedBot, landingBeaten, 240) && guarded()) {
+        WalkPath(*driver, cage + engine::Vec3{1.5f, 0, -6.5f}, 6);
+        // Time for the camera to catch up with the hero.
+        driver->RunFrames(30);
     }
-    if (framed) {
-        // Then a step to the cage's left, towards the camp: the cage stands beside the hero, not behind him, and
-        // the camp's guards show whole or not at all.
-        const PictureSubject caged = NearestSubject(
-            *driver, GameMatcher::AllOf({GameMatcher::Villager, GameMatcher::Transform}), 12, "the caged villager");
-        StandClear(*driver, {caged}, SpotsAround(cage + engine::Vec3{-4.5f, 0, -1.5f}, 1.0f, 2),
-                   ObjectsNear(*driver, units::LivingEnemies().AllOf({GameMatcher::Transform}), cage, 10), true);
-        Shot(*driver, "villager_locked", caged);
-    } else {
-        Miss("villager_locked", "the forest's cage never came into the picture");
-    }
+    if (guarded())
+        Shot(*driver, "villager_locked", EntitySubject(cagedHere(), "the caged villager"));
+    else
+        Miss("villager_locked", "the lane's guards fell before the hero reached the cage: " + lockedBot.why());
     Finish(*driver, "villager rescue");
     driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 1, .heroLevel = 1})) {
+    if (!StartFrom(*driver, {.row = kPalmPointRow, .heroLevel = 3})) {
         Miss("villager_chest", "the save did not start");
         return Finish(*driver, "villager rescue");
     }
@@ -157,7 +168,7 @@ void Tour::VillagerRescue() {
         },
         300);
     if (landed && chest.alive())
-        SteerUntil(*driver, PlacedPosition(chest) + engine::Vec3{-1.2f, 0, 0.3f}, spilledCoin, 10);
+        SteerUntil(*driver, PlacedPosition(chest) + engine::Vec3{1.4f, 0, -0.6f}, spilledCoin, 10);
     const bool spilled = spilledCoin() || PlayUntil(*driver, bot, spilledCoin, 300);
     if (spilled)
         Shot(*driver, "villager_chest",
