@@ -799,6 +799,10 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer, std::int64_
     }
     const bool fell = Tappable(driver, offer + "Accept");
     driver.LiftFinger();
+    if (answer == TigerAnswer::PictureHurt) {
+        Miss("companion_health_bar", "playing the same way again never came to the moment noted under the thumb");
+        return TigerPlay::NotThisTime;
+    }
     if (trying)
         return struck && fell ? TigerPlay::StruckAndFell : TigerPlay::NotThisTime;
     if (accept && !struck)
