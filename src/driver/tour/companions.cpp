@@ -573,7 +573,8 @@ void Tour::CompanionInBattle() {
     std::uint32_t seed = settings_.seed;
     for (int tried = 0; tried < kSeedsToTry; ++tried) {
         auto driver = NewDriver("accept", "", settings_.seed + tried);
-        const TigerPlay play = TigerFalls(*driver, TigerAnswer::None);
+        std::int64_t unused = -1;
+        const TigerPlay play = TigerFalls(*driver, TigerAnswer::None, unused);
         Finish(*driver, "companion in battle");
         if (play == TigerPlay::NotStarted)
             return;
@@ -582,9 +583,15 @@ void Tour::CompanionInBattle() {
             break;
         }
     }
+    std::int64_t hurtUnderThumb = -1;
     for (const TigerAnswer answer : {TigerAnswer::Accept, TigerAnswer::Reject}) {
         auto driver = NewDriver("accept", "", seed);
-        TigerFalls(*driver, answer);
+        TigerFalls(*driver, answer, hurtUnderThumb);
+        Finish(*driver, "companion in battle");
+    }
+    if (hurtUnderThumb >= 0) {
+        auto driver = NewDriver("accept", "", seed);
+        TigerFalls(*driver, TigerAnswer::PictureHurt, hurtUnderThumb);
         Finish(*driver, "companion in battle");
     }
 }
@@ -661,7 +668,7 @@ bool TigerBarClear(Driver& driver, GameContext& game) {
 }  // namespace
 
 // One play of that scene, up to the tiger's fall and the answer to its revival offer.
-Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
+Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer, std::int64_t& hurtUnderThumb) {
     const bool accept = answer == TigerAnswer::Accept;
     const bool trying = answer == TigerAnswer::None;
     if (!StartFrom(driver, {.row = kTigerRow, .heroLevel = 5, .silver = 400, .hardCurrency = 120})) {
@@ -755,8 +762,11 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
             // stands whole in the open in the middle of the view, clear of the side buttons, and no other figure stands
             // over the bar: each hit shows the bar a moment and a half only, so a wait that starts again with every hit
             // would never end. It comes a second after the strike's picture at the soonest, which would else be the
-            // same frame twice, and between the hero's steps: the stick's ring, shown while the thumb is down, would
-            // lie over the pair.
+            // same frame twice. The stick's ring, shown while the thumb is down, would lie over the pair, and the hero
+            // is mostly on the move as he covers the tiger: the first such moment under the thumb is noted instead,
+            // and a play of its own goes the same way up to it, lifts the thumb there and takes the picture, so that
+            // this play goes on to the tiger's fall as the others do.
+            const std::string stick = "Joystick/Background";
             if (accept && !hurtShown && !TigerWhole(game))
                 hurtSince = -1;  // a bar seen before a teleport says nothing of the one after it
             else if (accept && !hurtShown && (struckAt < 0 || driver.frames() >= struckAt + kFramesPerSecond)) {
@@ -765,20 +775,34 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
                 else if (hurtSince < 0)
                     hurtSince = driver.frames();
                 else if (const PictureSubject hurt{.what = "the hurt tiger", .object = TigerObject(game)};
-                         ++hurtFrames, driver.frames() >= hurtSince + 15 && InSight(driver, hurt) &&
-                                           !Shown(driver, "Joystick/Background") &&
-                                           ((TigerBarClear(driver, game) && InClearSight(driver, hurt) &&
-                                             InMiddleOfView(driver, hurt.object)) ||
-                                            hurtFrames >= kHurtFramesAtMost || tigerNearlyDown())) {
-                    hurtShown = true;
-                    TakeInSight(driver, "companion_health_bar", hurt);
+                         ++hurtFrames, driver.frames() >= hurtSince + 15 && InSight(driver, hurt)) {
+                    const bool clear = TigerBarClear(driver, game) && InClearSight(driver, hurt) &&
+                                       InMiddleOfView(driver, hurt.object);
+                    if (clear && Shown(driver, stick)) {
+                        hurtShown = true;
+                        hurtUnderThumb = driver.frames();
+                    } else if (!Shown(driver, stick) &&
+                               (clear || hurtFrames >= kHurtFramesAtMost || tigerNearlyDown())) {
+                        hurtShown = true;
+                        TakeInSight(driver, "companion_health_bar", hurt);
+                    }
                 }
+            }
+            if (answer == TigerAnswer::PictureHurt && driver.frames() == hurtUnderThumb) {
+                driver.LiftFinger();
+                driver.RunFrames(1);
+                TakeInSight(driver, "companion_health_bar", {.what = "the hurt tiger", .object = TigerObject(game)});
+                return TigerPlay::NotThisTime;
             }
             Cover(driver, turned);
         }
     }
     const bool fell = Tappable(driver, offer + "Accept");
     driver.LiftFinger();
+    if (answer == TigerAnswer::PictureHurt) {
+        Miss("companion_health_bar", "playing the same way again never came to the moment noted under the thumb");
+        return TigerPlay::NotThisTime;
+    }
     if (trying)
         return struck && fell ? TigerPlay::StruckAndFell : TigerPlay::NotThisTime;
     if (accept && !struck)

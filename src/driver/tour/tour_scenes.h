@@ -125,10 +125,11 @@ public:
     void WolfAtLevelStart(Driver& driver, float wholeSize);
     void CompanionInBattle();
     // What a play of that scene does at the revival offer: nothing (a try, which records no picture and no miss of
-    // chance), take it with the pictures, or turn it down.
-    enum class TigerAnswer { None, Accept, Reject };
+    // chance), take it with the pictures, or turn it down; or it stops short of it, at the hurt tiger's moment
+    // that the play with the pictures noted under the thumb (`hurtUnderThumb`, a frame), to picture it there.
+    enum class TigerAnswer { None, Accept, Reject, PictureHurt };
     enum class TigerPlay { NotStarted, NotThisTime, StruckAndFell };
-    TigerPlay TigerFalls(Driver& driver, TigerAnswer answer);
+    TigerPlay TigerFalls(Driver& driver, TigerAnswer answer, std::int64_t& hurtUnderThumb);
 
     // The strikes: from the air, the ground, the bonus column and the warden (strikes.cpp).
     void StrikeZonesAndWarden();
