@@ -471,23 +471,43 @@ void Tour::BonusLevelLeft() {
     } else {
         Miss("bonus_level_speed_boost", "the speed chest gave no boost");
     }
-    // Before the game is closed the hero takes the stern key and opens the cabin's door with it, so that the
-    // level as it comes back shows what was done on it: the door stands open, the key is gone from the deck.
+    // Before the game is closed the hero takes the stern key and opens the cabin's door with it, then the cabin's
+    // key and the captain's strongbox inside, which leaves its gold on the floor, so that the level as it comes back
+    // shows what was done on it: the door stands open, the strongbox is gone and its gold lies where it fell.
     if (See(*driver).onBonusLevel) {
         const auto doors = Members(game, GameMatcher::Door);
         const auto keys = Members(game, GameMatcher::Key);
         if (!doors.empty() && !keys.empty()) {
-            GameEntity key = keys.front();
-            for (GameEntity k : keys)
-                if (!k.null() && Flat(ScenePosition(k), {}) < Flat(ScenePosition(key), {}))
-                    key = k;
-            WalkPath(*driver, ScenePosition(key), 30);
             GameEntity door = doors.front();
-            WalkPath(*driver, door.hasBounds() ? door.bounds().value.center : ScenePosition(door), 30);
+            const engine::Vec3 doorway = ScenePosition(door);
+            // The entity of those given nearest a spot on the deck.
+            const auto nearest = [](const auto& among, engine::Vec3 to) {
+                GameEntity best;
+                for (GameEntity each : among)
+                    if (!each.null() && (best.null() || Flat(ScenePosition(each), to) < Flat(ScenePosition(best), to)))
+                        best = each;
+                return best;
+            };
+            const auto opened = [](GameEntity lock) {
+                return lock.null() || (lock.hasLockOpened() && lock.lockOpened().value);
+            };
+            WalkPath(*driver, ScenePosition(nearest(keys, {})), 30);
+            WalkPath(*driver, door.hasBounds() ? door.bounds().value.center : doorway, 30);
             if (!WaitUntil(
-                    *driver, [&] { return door.null() || (door.hasLockOpened() && door.lockOpened().value); }, 8))
+                    *driver, [&] { return opened(door); }, 8))
                 Miss("bonus_level_resumed", "the stern key did not open the cabin's door");
             driver->RunFrames(kFramesPerSecond);
+            if (GameEntity cabinKey = nearest(Members(game, GameMatcher::Key), doorway); !cabinKey.null())
+                WalkPath(*driver, ScenePosition(cabinKey), 30);
+            if (GameEntity strongbox = nearest(Members(game, GameMatcher::ChestKey), doorway); !strongbox.null()) {
+                WalkPath(*driver, strongbox.hasBounds() ? strongbox.bounds().value.center : ScenePosition(strongbox),
+                         30);
+                if (!WaitUntil(
+                        *driver, [&] { return opened(strongbox); }, 8))
+                    Miss("bonus_level_resumed", "the cabin's key did not open the captain's strongbox");
+                // Its gold bursts out and comes down on the floor.
+                driver->RunFrames(3 * kFramesPerSecond);
+            }
         }
     }
     driver->Do("restart 60");
@@ -500,9 +520,11 @@ void Tour::BonusLevelLeft() {
         Miss("bonus_level_resumed", "the next start did not come back into the cave");
         return Finish(*driver, "bonus level left");
     }
-    // Back where the game was closed: the cabin's door that the hero opened before stands open still, so he walks
-    // in and stands before the captain's strongbox, pictured.
+    // Back where the game was closed: the cabin's door that the hero opened before stands open still, the strongbox
+    // he opened is gone and the gold it gave lies on the cabin's floor where it fell, so he walks in to it, pictured.
     GameContext& resumed = driver->game()->contexts().game;
+    constexpr float kCabinReach = 14.0f;
+    constexpr float kGoldStandoff = 3.0f;
     PictureSubject subject;
     engine::Vec3 before;
     const auto doors = Members(resumed, GameMatcher::Door);
@@ -510,20 +532,27 @@ void Tour::BonusLevelLeft() {
     // The save keeps the door unlocked, not the lock's opening on the way there.
     if (!door.null() && door.hasUnlockedDoor() && door.unlockedDoor().value) {
         const engine::Vec3 doorway = ScenePosition(door);
-        GameEntity inside;
-        for (GameEntity strongbox : Members(resumed, GameMatcher::ChestKey))
-            if (!strongbox.null() && ScenePosition(strongbox).z > doorway.z &&
-                (inside.null() || Flat(ScenePosition(strongbox), doorway) < Flat(ScenePosition(inside), doorway)))
-                inside = strongbox;
-        if (!inside.null()) {
-            subject =
-                EntitySubject(inside, "the captain's strongbox, behind the door opened before the game was closed");
-            before = doorway + engine::Vec3{0.5f, 0, 3.0f};
+        std::vector<GameEntity> gold;
+        for (GameEntity coin : Members(resumed, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::UnStackedMoney,
+                                                                    GameMatcher::Transform})))
+            if (ScenePosition(coin).z > doorway.z && Flat(ScenePosition(coin), doorway) < kCabinReach)
+                gold.push_back(coin);
+        if (!gold.empty()) {
+            engine::Vec3 middle{};
+            for (GameEntity coin : gold)
+                middle += ScenePosition(coin) / static_cast<float>(gold.size());
+            GameEntity nearest = gold.front();
+            for (GameEntity coin : gold)
+                if (Flat(ScenePosition(coin), middle) < Flat(ScenePosition(nearest), middle))
+                    nearest = coin;
+            subject = EntitySubject(nearest, "the strongbox's gold, lying where it fell before the game was closed");
+            before = middle + engine::Vec3{0, 0, -kGoldStandoff};
         }
     }
     if (subject.object == nullptr) {
-        // What the picture shows is what the save kept: a door that came back shut is a lost save, not a picture.
-        Miss("bonus_level_resumed", "the cabin's door opened before the game was closed came back shut");
+        // What the picture shows is what the save kept: a door that came back shut or gold gone from the floor is a
+        // lost save, not a picture.
+        Miss("bonus_level_resumed", "the cabin's door or the strongbox's gold did not come back");
         return Finish(*driver, "bonus level left");
     }
     WalkPath(*driver, before, 20);
