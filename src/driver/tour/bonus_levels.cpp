@@ -438,9 +438,9 @@ void Tour::BonusLevelsAndShop() {
     Finish(*driver, "bonus levels and shop");
 }
 
-// The sunken ship: the hero runs with its speed chest's boost until the boost is spent and opens the cabin's door,
-// then the game is closed on board; the next start brings the player back onto the ship, and its exit button then
-// leaves it for the camp.
+// The sunken ship: the hero runs with its speed chest's boost until the boost is spent, opens the cabin's door and
+// the captain's strongbox inside, then the game is closed on board; the next start brings the player back onto the
+// ship as it was left, and its exit button then leaves it for the camp.
 void Tour::BonusLevelLeft() {
     auto driver = NewDriver();
     if (!StartFrom(*driver, {.row = 4, .heroLevel = 5}) || !EnterBonusLevel(*driver, 2, "bonus_level_resumed"))
