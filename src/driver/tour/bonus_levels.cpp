@@ -33,6 +33,7 @@
 #include "engine/time/frame_clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_burst.h"
+#include "engine/ui/ui_event_system.h"
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/levels/flag/winner_flag_view.h"
 #include "game/player/effects/pig_transport_view.h"
@@ -53,6 +54,29 @@ std::vector<const engine::SceneObject*> ChestsNear(Driver& driver, engine::Vec3 
                        GameMatcher::AnyOf({GameMatcher::Key, GameMatcher::ChestView, GameMatcher::ChestKey,
                                            GameMatcher::ChestBonusPack, GameMatcher::ChestEventType}),
                        at, reach);
+}
+
+// Whether two rectangles of the screen share any of it.
+bool Meet(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Whether every one of these models lies clear of the ground arrow at the hero's feet and of the hint line at the
+// bottom of the screen, which would draw over a figure of the fight or under it.
+bool ClearOfGuidance(Driver& driver, const std::vector<const engine::SceneObject*>& models) {
+    const engine::Camera* camera = PictureCamera(driver.runtime()->world());
+    if (camera == nullptr)
+        return false;
+    driver.runtime()->ui().Layout(driver.runtime()->screenSize());
+    std::vector<engine::Rect> guides;
+    for (const char* guide : {"TutorialGroundArrow/Chevron", "BaseGuidanceArrow/Chevron", "HintLine"})
+        if (const engine::SceneObject* shown = Find(driver, guide); shown != nullptr && shown->activeInHierarchy())
+            if (const auto rect = ScreenRectOf(*shown, *camera))
+                guides.push_back(*rect);
+    return std::ranges::none_of(models, [&](const engine::SceneObject* model) {
+        const auto rect = model != nullptr ? ScreenRectOf(*model, *camera) : std::nullopt;
+        return rect && std::ranges::any_of(guides, [&](const engine::Rect& guide) { return Meet(*rect, guide); });
+    });
 }
 
 // Whether a spot on the ground lies within `margin` of an area, seen from above: a hero standing there may be in it.
@@ -93,7 +117,7 @@ bool Tour::EnterBonusLevel(Driver& driver, int row, const std::string& shot) {
     return true;
 }
 
-// Level 3 with a hero of level 5: the first cave, played as the bot plays a stage.
+// Level 3 with a hero of level 5: the first cave, played as the bot plays a stage, then the old mine.
 void Tour::BonusLevelPlayed() {
     auto driver = NewDriver();
     if (!StartFrom(*driver, {.row = 4, .heroLevel = 5})) {
@@ -104,6 +128,7 @@ void Tour::BonusLevelPlayed() {
         return Finish(*driver, "bonus level played");
     // The cave as the bot plays a stage, and the ability button whenever its lesson asks; the lesson comes
     // first, on the way in, then the hero gathers the cave's keys and chests, then the bot takes it to the flag.
+    // The fight picture comes later, in the mine, whose squads are larger.
     campaign::CampaignBot bot(*driver, kTourBot);
     // The ability's lesson is over once the bonus tutorial has moved past its first step.
     const auto lessonDone = [&] {
@@ -169,38 +194,46 @@ void Tour::BonusLevelPlayed() {
         int near = 0;
         for (GameEntity enemy :
              Members(driver->game()->contexts().game, units::LivingEnemies().AllOf({GameMatcher::Transform})))
-            near += hero && Flat(ScenePosition(enemy), *hero) < 5.0f;
+            near += hero && Flat(ScenePosition(enemy), *hero) < 7.0f;
         return near;
     };
-    // The picture is of the fight on the way to the flag, the first time an enemy close by shows clear of the
-    // display with the guards' squad round it (a foe or two alone read as a meeting, not a fight), caught as the hero's
-    // blow lands and the foe flashes when one comes within a moment, else as the blow falls: standing beside a foe is
-    // not yet a fight.
+    // The fight picture is taken the first time an enemy close by shows clear of the display with a squad round it
+    // (a foe or two alone read as a meeting, not a fight), none of them under the ground arrow or the hint line and
+    // no chest cut at the screen's edge. It is caught as the hero's blow lands and the foe flashes when one comes
+    // within a moment, else as the blow falls: standing beside a foe is not yet a fight.
+    constexpr int kFewestFoes = 3;
     bool pictured = false;
+    const auto clearFoe = [&] {
+        const PictureSubject subject{.what = "an enemy the hero fights", .object = foe()};
+        return subject.object != nullptr && uncut(subject) ? subject : PictureSubject{};
+    };
+    const auto pictureFight = [&] {
+        const auto hero = driver->game()->heroPosition();
+        if (pictured || !hero || clearFoe().object == nullptr || foesAround() < kFewestFoes ||
+            !ClearOfHud(*driver, {HeroSubject(*driver)}, ChestsNear(*driver, *hero), true) ||
+            !ClearOfGuidance(*driver,
+                             ObjectsNear(*driver, units::LivingEnemies().AllOf({GameMatcher::Transform}), *hero, 8.0f)))
+            return pictured;
+        Settle(*driver);
+        // The hero strikes by itself at a foe in reach once the finger is off: the picture waits for a blow to land,
+        // a second and a half at most, else for the swing itself.
+        if (WaitUntil(
+                *driver, [&] { return struckFoe().object != nullptr; }, 1.5)) {
+            pictured = TakeInSight(*driver, "bonus_level_fight", struckFoe());
+        } else {
+            WaitUntil(
+                *driver, [&] { return swinging() && clearFoe().object != nullptr; }, 0.5);
+            if (const PictureSubject subject = clearFoe(); subject.object != nullptr)
+                pictured = TakeInSight(*driver, "bonus_level_fight", subject);
+        }
+        return pictured;
+    };
     const auto fight = [&](bool toTheFlag) {
         PlayUntil(
             *driver, bot,
             [&] {
                 if (Tappable(*driver, "AbilityButton/Face"))
                     Tap(*driver, "AbilityButton/Face", "bonus_level_fight");
-                const auto clearFoe = [&] {
-                    const PictureSubject subject{.what = "an enemy the hero fights", .object = foe()};
-                    return subject.object != nullptr && uncut(subject) ? subject : PictureSubject{};
-                };
-                if (toTheFlag && !pictured && clearFoe().object != nullptr && foesAround() >= 3) {
-                    Settle(*driver);
-                    // The hero strikes by itself at a foe in reach once the finger is off: the picture waits
-                    // for a blow to land, a second and a half at most, else for the swing itself.
-                    if (WaitUntil(
-                            *driver, [&] { return struckFoe().object != nullptr; }, 1.5)) {
-                        pictured = TakeInSight(*driver, "bonus_level_fight", struckFoe());
-                    } else {
-                        WaitUntil(
-                            *driver, [&] { return swinging() && clearFoe().object != nullptr; }, 0.5);
-                        if (const PictureSubject subject = clearFoe(); subject.object != nullptr)
-                            pictured = TakeInSight(*driver, "bonus_level_fight", subject);
-                    }
-                }
                 return !See(*driver).onBonusLevel || (!toTheFlag && lessonDone());
             },
             120);
@@ -212,12 +245,10 @@ void Tour::BonusLevelPlayed() {
     OpenBonusChests(
         *driver, [](GameEntity chest) { return !chest.hasSpeedEffectFactor(); }, "bonus_level_fight");
     fight(true);
-    if (!pictured)
-        Miss("bonus_level_fight", "the hero fought no enemy on the way to the flag");
     Finish(*driver, "bonus level played");
     // The old mine next, whose vault has a door: its two keys, the door and the vault's chest; the picture shows
-    // the hero in the open vault on the chest's button, its ring all but full. Then its crews are beaten and the hero
-    // leaves by its exit portal.
+    // the hero in the open vault on the chest's button, its ring all but full. Then its crews are beaten, the fight
+    // pictured among the deep guard, and the hero leaves by its exit portal.
     driver = NewDriver();
     if (!StartFrom(*driver, {.row = 4, .heroLevel = 5}) || !EnterBonusLevel(*driver, 1, "bonus_level_fight"))
         return Finish(*driver, "bonus level played");
@@ -267,6 +298,20 @@ void Tour::BonusLevelPlayed() {
     } else {
         Miss("bonus_level_vault", "the mine has no vault door or chest");
     }
+    // The deep guard is the mine's largest squad: the hero waits for it just within its reach, a step left of its
+    // post so that none of it comes on under the exit button, and it comes at him from ahead, over the plank walk;
+    // then the bot fights on until the picture is taken.
+    if (const engine::SceneObject* guard = Find(*driver, "Squads/DeepGuard")) {
+        WalkPath(*driver, guard->transform().position() + engine::Vec3{-1.5f, 0, -6.0f}, 20);
+        driver->LiftFinger();
+        WaitUntil(*driver, pictureFight, 8);
+    }
+    campaign::CampaignBot mineBot(*driver, kTourBot);
+    PlayUntil(
+        *driver, mineBot, [&] { return pictureFight() || NoEnemyLeft(mine); }, 120);
+    driver->LiftFinger();
+    if (!pictured)
+        Miss("bonus_level_fight", "the hero fought no squad in the mine");
     OpenLocks(*driver);
     ExitByPortal(*driver);
     Finish(*driver, "bonus level played");
@@ -393,9 +438,9 @@ void Tour::BonusLevelsAndShop() {
     Finish(*driver, "bonus levels and shop");
 }
 
-// The sunken ship: the hero runs with its speed chest's boost until the boost is spent and opens the cabin's door,
-// then the game is closed on board; the next start brings the player back onto the ship, and its exit button then
-// leaves it for the camp.
+// The sunken ship: the hero runs with its speed chest's boost until the boost is spent, opens the cabin's door and
+// the captain's strongbox inside, then the game is closed on board; the next start brings the player back onto the
+// ship as it was left, and its exit button then leaves it for the camp.
 void Tour::BonusLevelLeft() {
     auto driver = NewDriver();
     if (!StartFrom(*driver, {.row = 4, .heroLevel = 5}) || !EnterBonusLevel(*driver, 2, "bonus_level_resumed"))
@@ -426,23 +471,43 @@ void Tour::BonusLevelLeft() {
     } else {
         Miss("bonus_level_speed_boost", "the speed chest gave no boost");
     }
-    // Before the game is closed the hero takes the stern key and opens the cabin's door with it, so that the
-    // level as it comes back shows what was done on it: the door stands open, the key is gone from the deck.
+    // Before the game is closed the hero takes the stern key and opens the cabin's door with it, then the cabin's
+    // key and the captain's strongbox inside, which leaves its gold on the floor, so that the level as it comes back
+    // shows what was done on it: the door stands open, the strongbox is gone and its gold lies where it fell.
     if (See(*driver).onBonusLevel) {
         const auto doors = Members(game, GameMatcher::Door);
         const auto keys = Members(game, GameMatcher::Key);
         if (!doors.empty() && !keys.empty()) {
-            GameEntity key = keys.front();
-            for (GameEntity k : keys)
-                if (!k.null() && Flat(ScenePosition(k), {}) < Flat(ScenePosition(key), {}))
-                    key = k;
-            WalkPath(*driver, ScenePosition(key), 30);
             GameEntity door = doors.front();
-            WalkPath(*driver, door.hasBounds() ? door.bounds().value.center : ScenePosition(door), 30);
+            const engine::Vec3 doorway = ScenePosition(door);
+            // The entity of those given nearest a spot on the deck.
+            const auto nearest = [](const auto& among, engine::Vec3 to) {
+                GameEntity best;
+                for (GameEntity each : among)
+                    if (!each.null() && (best.null() || Flat(ScenePosition(each), to) < Flat(ScenePosition(best), to)))
+                        best = each;
+                return best;
+            };
+            const auto opened = [](GameEntity lock) {
+                return lock.null() || (lock.hasLockOpened() && lock.lockOpened().value);
+            };
+            WalkPath(*driver, ScenePosition(nearest(keys, {})), 30);
+            WalkPath(*driver, door.hasBounds() ? door.bounds().value.center : doorway, 30);
             if (!WaitUntil(
-                    *driver, [&] { return door.null() || (door.hasLockOpened() && door.lockOpened().value); }, 8))
+                    *driver, [&] { return opened(door); }, 8))
                 Miss("bonus_level_resumed", "the stern key did not open the cabin's door");
             driver->RunFrames(kFramesPerSecond);
+            if (GameEntity cabinKey = nearest(Members(game, GameMatcher::Key), doorway); !cabinKey.null())
+                WalkPath(*driver, ScenePosition(cabinKey), 30);
+            if (GameEntity strongbox = nearest(Members(game, GameMatcher::ChestKey), doorway); !strongbox.null()) {
+                WalkPath(*driver, strongbox.hasBounds() ? strongbox.bounds().value.center : ScenePosition(strongbox),
+                         30);
+                if (!WaitUntil(
+                        *driver, [&] { return opened(strongbox); }, 8))
+                    Miss("bonus_level_resumed", "the cabin's key did not open the captain's strongbox");
+                // Its gold bursts out and comes down on the floor.
+                driver->RunFrames(3 * kFramesPerSecond);
+            }
         }
     }
     driver->Do("restart 60");
@@ -455,9 +520,11 @@ void Tour::BonusLevelLeft() {
         Miss("bonus_level_resumed", "the next start did not come back into the cave");
         return Finish(*driver, "bonus level left");
     }
-    // Back where the game was closed: the cabin's door that the hero opened before stands open still, so he walks
-    // in and stands before the captain's strongbox, pictured.
+    // Back where the game was closed: the cabin's door that the hero opened before stands open still, the strongbox
+    // he opened is gone and the gold it gave lies on the cabin's floor where it fell, so he walks in to it, pictured.
     GameContext& resumed = driver->game()->contexts().game;
+    constexpr float kCabinReach = 14.0f;
+    constexpr float kGoldStandoff = 3.0f;
     PictureSubject subject;
     engine::Vec3 before;
     const auto doors = Members(resumed, GameMatcher::Door);
@@ -465,20 +532,27 @@ void Tour::BonusLevelLeft() {
     // The save keeps the door unlocked, not the lock's opening on the way there.
     if (!door.null() && door.hasUnlockedDoor() && door.unlockedDoor().value) {
         const engine::Vec3 doorway = ScenePosition(door);
-        GameEntity inside;
-        for (GameEntity strongbox : Members(resumed, GameMatcher::ChestKey))
-            if (!strongbox.null() && ScenePosition(strongbox).z > doorway.z &&
-                (inside.null() || Flat(ScenePosition(strongbox), doorway) < Flat(ScenePosition(inside), doorway)))
-                inside = strongbox;
-        if (!inside.null()) {
-            subject =
-                EntitySubject(inside, "the captain's strongbox, behind the door opened before the game was closed");
-            before = doorway + engine::Vec3{0.5f, 0, 3.0f};
+        std::vector<GameEntity> gold;
+        for (GameEntity coin : Members(resumed, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::UnStackedMoney,
+                                                                    GameMatcher::Transform})))
+            if (ScenePosition(coin).z > doorway.z && Flat(ScenePosition(coin), doorway) < kCabinReach)
+                gold.push_back(coin);
+        if (!gold.empty()) {
+            engine::Vec3 middle{};
+            for (GameEntity coin : gold)
+                middle += ScenePosition(coin) / static_cast<float>(gold.size());
+            GameEntity nearest = gold.front();
+            for (GameEntity coin : gold)
+                if (Flat(ScenePosition(coin), middle) < Flat(ScenePosition(nearest), middle))
+                    nearest = coin;
+            subject = EntitySubject(nearest, "the strongbox's gold, lying where it fell before the game was closed");
+            before = middle + engine::Vec3{0, 0, -kGoldStandoff};
         }
     }
     if (subject.object == nullptr) {
-        // What the picture shows is what the save kept: a door that came back shut is a lost save, not a picture.
-        Miss("bonus_level_resumed", "the cabin's door opened before the game was closed came back shut");
+        // What the picture shows is what the save kept: a door that came back shut or gold gone from the floor is a
+        // lost save, not a picture.
+        Miss("bonus_level_resumed", "the cabin's door or the strongbox's gold did not come back");
         return Finish(*driver, "bonus level left");
     }
     WalkPath(*driver, before, 20);
