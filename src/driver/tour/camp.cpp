@@ -176,11 +176,22 @@ void Tour::SkinChest() {
         },
         400);
     if (landed) {
-        // The hero steps to the chest's left, off its gift, and a step towards the camera, so that the chest and
-        // the gift beside it show in the middle of the view beside him, clear of the stage's banner at the top,
-        // its hint at the bottom and the terrace's rock below the chest.
-        if (chest.alive())
-            Walk(*driver, PlacedPosition(chest) + engine::Vec3{-1.7f, 0, -0.3f}, 0.5f, 8);
+        // The hero steps to the chest's left and past it up the terrace, so that the camera comes over the chest:
+        // the chest and the wrapped outfit beside it show whole by him, clear of the stage's banner at the top, its
+        // hint at the bottom and the terrace's rock, which from nearer the camp hides the gift. Where the gift has
+        // fallen there, he keeps to the chest's left a step towards the camera instead, off the gift, which he
+        // would open by standing on it.
+        GameEntity gift;
+        for (GameEntity g : Members(game, GameMatcher::AllOf({GameMatcher::ObjectForChest, GameMatcher::Bounds})))
+            if (g.hasLinkedChestEntity())
+                gift = g;
+        constexpr float kOffTheGift = 1.5f;
+        if (chest.alive()) {
+            const engine::Vec3 overTheChest = PlacedPosition(chest) + engine::Vec3{-1.0f, 0, 1.8f};
+            const engine::Vec3 besideTheChest = PlacedPosition(chest) + engine::Vec3{-1.7f, 0, -0.3f};
+            const bool giftThere = !gift.null() && Flat(gift.bounds().value.center, overTheChest) < kOffTheGift;
+            Walk(*driver, giftThere ? besideTheChest : overTheChest, 0.5f, 8);
+        }
         driver->RunFrames(30);
         Shot(*driver, "villager_skin_chest", EntitySubject(chest, "the outfit chest"));
         // The hero stands on the gift, which opens the quick offer of the outfit it holds.
@@ -191,10 +202,6 @@ void Tour::SkinChest() {
                     return true;
             return false;
         };
-        GameEntity gift;
-        for (GameEntity g : Members(game, GameMatcher::AllOf({GameMatcher::ObjectForChest, GameMatcher::Bounds})))
-            if (g.hasLinkedChestEntity())
-                gift = g;
         // The script's steering slows the hero down as it comes, so it stops on the small gift.
         const engine::Vec3 at = gift.null() ? engine::Vec3{0.0f} : gift.bounds().value.center;
         const bool reached = !gift.null() && driver->Do(fmt::format("steer {} 0 {} 0.3", at.x, at.z));

@@ -477,33 +477,35 @@ void Tour::StageResumed() {
                taken.isPlayerInsideDetectionArea();
     };
     const auto outside = [&] { return !taken.isPlayerInsideDetectionArea(); };
-    // The hero counts as inside once it stands still there: in, a moment's stop, out towards the camp, and in
-    // again.
+    // The hero counts as inside once it stands still there: in, and a moment's stop.
     const auto stepIn = [&](double seconds) {
         return SteerUntil(*driver, at, within, seconds) && WaitUntil(*driver, capturing, 2);
     };
-    if (!stepIn(30) || !SteerUntil(*driver, at - engine::Vec3{0, 0, 12}, outside, 5)) {
-        Miss("winner_flag_stepped_back", "the hero could not step into the flag's area and out again");
+    if (!stepIn(30)) {
+        Miss("winner_flag_stepped_back", "the hero could not step into the flag's area");
         return Finish(*driver, "stage resumed");
     }
-    driver->RunFrames(kFramesPerSecond);
-    if (stepIn(10)) {
-        // Long enough into the new capture for the cloth to come down the pole in the hero's colours.
-        driver->RunFrames(90);
-        // Then, while the capture runs on, a moment at which the bots trailing him have come up round the flag and
-        // none stands under the heads-up display's hint at the screen's foot.
-        const PictureSubject cloth = EntitySubject(taken, "the flag being taken");
-        constexpr float kTrailingReach = 8.0f;
-        const auto gathered = [&] {
-            const auto allies =
-                ObjectsNear(*driver, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive}), at, kTrailingReach);
-            return !capturing() || (!allies.empty() && ClearOfHud(*driver, {cloth}, allies));
-        };
-        WaitUntil(*driver, gathered, 1.5);
-        Shot(*driver, "winner_flag_stepped_back", cloth);
-    } else {
-        Miss("winner_flag_stepped_back", "the hero did not come back into the flag's area");
+    // He holds the flag until its cloth has come down, taken his colours and risen half way back up the pole; then
+    // he steps off the area behind the pole, away from his bots gathering in front of it, and the cloth stops where
+    // it is, half raised, until he comes back. (Off to a side, the cloth runs past the edge of a narrow screen.)
+    constexpr double kCaptureShareHeld = 0.45;
+    driver->RunFrames(static_cast<int>(taken.timeForCaptureWinnerFlag().value * kCaptureShareHeld * kFramesPerSecond));
+    const float pastEdge = taken.hasBounds() ? taken.bounds().value.extents.z + 1.5f : 4.0f;
+    if (!capturing() || !SteerUntil(*driver, at + engine::Vec3{0, 0, pastEdge}, outside, 5)) {
+        Miss("winner_flag_stepped_back", "the hero could not step out of the flag's area while taking it");
+        return Finish(*driver, "stage resumed");
     }
+    const auto paused = [&] {
+        return outside() && taken.hasCapturingWinnerFlag() && taken.capturingWinnerFlag().value &&
+               !taken.isCapturedWinFlag();
+    };
+    const auto* view = driver->game()->runtime().world().FindBehaviour<WinnerFlagView>(true);
+    const engine::SceneObject* cloth = view != nullptr && view->flagView ? view->flagView.get() : nullptr;
+    Shot(*driver, "winner_flag_stepped_back", {.what = "the flag's cloth, its capture held", .object = cloth});
+    if (!paused())
+        Miss("winner_flag_stepped_back", "the capture did not wait while the hero stood off the flag");
+    if (!stepIn(10))
+        Miss("winner_flag_stepped_back", "the hero did not come back into the flag's area");
     WaitUntil(
         *driver, [&] { return Shown(*driver, "VictoryScreen/Plate") || taken.isCapturedWinFlag(); }, 20);
     Finish(*driver, "stage resumed");
