@@ -491,13 +491,21 @@ void Tour::BonusLevelLeft() {
             const auto opened = [](GameEntity lock) {
                 return lock.null() || (lock.hasLockOpened() && lock.lockOpened().value);
             };
-            WalkPath(*driver, ScenePosition(nearest(keys, {})), 30);
+            // A key the hero has taken stays in the level, hidden, so only those still lying count.
+            const auto lyingKeys = [&] {
+                std::vector<GameEntity> lying;
+                for (GameEntity key : Members(game, GameMatcher::Key))
+                    if (!(key.hasPickedUpKey() && key.pickedUpKey().value))
+                        lying.push_back(key);
+                return lying;
+            };
+            WalkPath(*driver, ScenePosition(nearest(lyingKeys(), {})), 30);
             WalkPath(*driver, door.hasBounds() ? door.bounds().value.center : doorway, 30);
             if (!WaitUntil(
                     *driver, [&] { return opened(door); }, 8))
                 Miss("bonus_level_resumed", "the stern key did not open the cabin's door");
             driver->RunFrames(kFramesPerSecond);
-            if (GameEntity cabinKey = nearest(Members(game, GameMatcher::Key), doorway); !cabinKey.null())
+            if (GameEntity cabinKey = nearest(lyingKeys(), doorway); !cabinKey.null())
                 WalkPath(*driver, ScenePosition(cabinKey), 30);
             if (GameEntity strongbox = nearest(Members(game, GameMatcher::ChestKey), doorway); !strongbox.null()) {
                 WalkPath(*driver, strongbox.hasBounds() ? strongbox.bounds().value.center : ScenePosition(strongbox),
@@ -533,11 +541,20 @@ void Tour::BonusLevelLeft() {
     if (!door.null() && door.hasUnlockedDoor() && door.unlockedDoor().value) {
         const engine::Vec3 doorway = ScenePosition(door);
         std::vector<GameEntity> gold;
-        for (GameEntity coin : Members(resumed, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::UnStackedMoney,
-                                                                    GameMatcher::Transform})))
+        for (GameEntity coin :
+             Members(resumed, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Gold, GameMatcher::UnStackedMoney,
+                                                  GameMatcher::Transform})))
             if (ScenePosition(coin).z > doorway.z && Flat(ScenePosition(coin), doorway) < kCabinReach)
                 gold.push_back(coin);
-        if (!gold.empty()) {
+        // The strongbox that gave the gold is gone from the cabin once opened.
+        bool strongboxStands = false;
+        for (GameEntity chest : Members(resumed, GameMatcher::ChestKey)) {
+            const engine::SceneObject* box = EntitySubject(chest, "").object;
+            strongboxStands =
+                strongboxStands || (box != nullptr && box->activeInHierarchy() && ScenePosition(chest).z > doorway.z &&
+                                    Flat(ScenePosition(chest), doorway) < kCabinReach);
+        }
+        if (!gold.empty() && !strongboxStands) {
             engine::Vec3 middle{};
             for (GameEntity coin : gold)
                 middle += ScenePosition(coin) / static_cast<float>(gold.size());

@@ -194,6 +194,9 @@ void Tour::SkinChest() {
         }
         driver->RunFrames(30);
         Shot(*driver, "villager_skin_chest", EntitySubject(chest, "the outfit chest"));
+        // The picture is of the chest with what it gave: the wrapped outfit in sight beside it, not behind the rock.
+        if (gift.null() || !InSight(*driver, EntitySubject(gift, "the wrapped outfit")))
+            Miss("villager_skin_chest", "the wrapped outfit was not in sight beside its chest");
         // The hero stands on the gift, which opens the quick offer of the outfit it holds.
         UiContext& ui = driver->game()->contexts().ui;
         auto offerOpen = [&] {

@@ -791,7 +791,14 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer, std::int64_
             if (answer == TigerAnswer::PictureHurt && driver.frames() == hurtUnderThumb) {
                 driver.LiftFinger();
                 driver.RunFrames(1);
-                TakeInSight(driver, "companion_health_bar", {.what = "the hurt tiger", .object = TigerObject(game)});
+                // The replay must come to the moment the first play noted: the ring gone, the tiger still whole
+                // in the open with its bar clear, else it went another way and the picture is of something else.
+                const PictureSubject hurt{.what = "the hurt tiger", .object = TigerObject(game)};
+                if (Shown(driver, stick) || !tigerHurt() || !TigerBarClear(driver, game) ||
+                    !InClearSight(driver, hurt) || !InMiddleOfView(driver, hurt.object))
+                    Miss("companion_health_bar", "playing the same way again did not come to the moment noted");
+                else
+                    TakeInSight(driver, "companion_health_bar", hurt);
                 return TigerPlay::NotThisTime;
             }
             Cover(driver, turned);

@@ -495,14 +495,16 @@ void Tour::StageResumed() {
         Miss("winner_flag_stepped_back", "the hero could not step out of the flag's area while taking it");
         return Finish(*driver, "stage resumed");
     }
-    const auto paused = [&] {
-        return outside() && taken.hasCapturingWinnerFlag() && taken.capturingWinnerFlag().value &&
-               !taken.isCapturedWinFlag();
+    // The capture's flag stays up while it waits; only its countdown shows whether it runs.
+    const auto timeLeft = [&] {
+        return taken.hasCurrentTimeWinnerFlag() ? taken.currentTimeWinnerFlag().value : -1.0f;
     };
     const auto* view = driver->game()->runtime().world().FindBehaviour<WinnerFlagView>(true);
     const engine::SceneObject* cloth = view != nullptr && view->flagView ? view->flagView.get() : nullptr;
+    const float leftAtPicture = timeLeft();
     Shot(*driver, "winner_flag_stepped_back", {.what = "the flag's cloth, its capture held", .object = cloth});
-    if (!paused())
+    driver->RunFrames(kFramesPerSecond / 2);
+    if (!outside() || taken.isCapturedWinFlag() || leftAtPicture <= 0.0f || timeLeft() != leftAtPicture)
         Miss("winner_flag_stepped_back", "the capture did not wait while the hero stood off the flag");
     if (!stepIn(10))
         Miss("winner_flag_stepped_back", "the hero did not come back into the flag's area");

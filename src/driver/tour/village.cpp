@@ -80,14 +80,16 @@ void Tour::VillagerRescue() {
         return true;
     };
     campaign::CampaignBot lockedBot(*driver, kTourBot);
-    if (PlayUntil(*driver, lockedBot, landingBeaten, 240) && guarded()) {
+    if (!PlayUntil(*driver, lockedBot, landingBeaten, 240)) {
+        Miss("villager_locked", "the landing party on the sand was never beaten: " + lockedBot.why());
+    } else if (guarded()) {
         WalkPath(*driver, cage + engine::Vec3{1.5f, 0, -6.5f}, 6);
         // Time for the camera to catch up with the hero.
         driver->RunFrames(30);
     }
-    if (guarded())
+    if (landingBeaten() && guarded())
         Shot(*driver, "villager_locked", EntitySubject(cagedHere(), "the caged villager"));
-    else
+    else if (landingBeaten())
         Miss("villager_locked", "the lane's guards fell before the hero reached the cage: " + lockedBot.why());
     Finish(*driver, "villager rescue");
     driver = NewDriver();
@@ -99,10 +101,10 @@ void Tour::VillagerRescue() {
     campaign::CampaignBot bot(*driver, kTourBot);
     // Once the camp has fallen a pointer on the screen leads the way to the villager, until the hero is near. The
     // picture is of the pointer beside the villager's cage, both in the view, so that the player sees what it leads
-    // to. The cage stands in a corner of the wood, so coming at it from the camp leaves it at the view's edge behind
-    // the trees: once the pointer shows, out of the low-health glow, the hero takes over from the bot and walks to a
-    // spot below the cage and a little to its left, short of where the pointer shrinks away, so that the cage and its
-    // pointer stand high in the middle of the view with the hero and his bots below them.
+    // to. The cage stands up the beach's left lane, so coming at it from the landing leaves it at the view's edge
+    // among the palms: once the pointer shows, out of the low-health glow, the hero takes over from the bot and walks
+    // to a spot below the cage and a little to its side, short of where the pointer shrinks away, so that the cage
+    // and its pointer stand high in the middle of the view with the hero below them.
     const auto fullPointer = [&](GameEntity villager) -> const engine::SceneObject* {
         if (villager.isFreeVillager() || !villager.hasVillagerMarkerVisibility() ||
             !villager.villagerMarkerVisibility().Value || !villager.hasLockedVillagerView())
@@ -148,8 +150,9 @@ void Tour::VillagerRescue() {
     else
         Miss("villager_marker", "no pointer led to a villager whose guards were down: " + bot.why());
     // The hero would open the freed villager's chest from below it, which leaves it low in the view beside the
-    // bonus buttons. Once it has landed he takes over from the bot and opens it from its left instead, level
-    // with it, so that the chest and its coins stand in the middle of the view beside him.
+    // bonus buttons. Once it has landed he takes over from the bot and opens it from its right instead, level
+    // with it, so that the chest and its coins stand in the middle of the view beside him (from its left, a coin
+    // lies hidden behind him).
     const auto spilledCoin = [&] {
         for (GameEntity coin :
              Members(game, GameMatcher::AllOf({GameMatcher::LinkedChestEntity, GameMatcher::LevitateMoney})))
