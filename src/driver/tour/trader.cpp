@@ -78,9 +78,11 @@ constexpr float kClearOfBursts = 2.5f;
 constexpr std::size_t kFieldOfFoes = 3;
 constexpr float kFieldReach = 6.0f;
 
-// How far beyond the skin trader's zone the hero stops to see the stall, in metres: outside it, so that the shop
-// stays shut for the picture.
-constexpr float kShortOfTheZone = 1.0f;
+// Where the hero stands to be pictured at the skin trader's stall in his new outfit, from the stall, in metres:
+// beside it on the river's side, a little towards the camera, so that he faces the view with the stall whole by him.
+constexpr engine::Vec3 kBesideTheStall{-2.5f, 0, -1.0f};
+// He comes to that spot from up the view, so that he stops facing the camera rather than turned aside.
+constexpr engine::Vec3 kUpTheViewOfTheStall{-2.5f, 0, 1.5f};
 
 // Whether the hero wears the outfit the shop's preview shows, and it is not the one every hero starts in: the outfit
 // just unlocked there, rather than any other he might have on.
@@ -532,9 +534,10 @@ void Tour::BonusOffers() {
     Finish(*driver, "sword bonus");
 }
 
-// Level 3 with a hero of level 5: the hero comes up to the camp's skin trader, whose stall is pictured, and stands
-// in its zone, which opens the shop; the finger turns the hero's preview round, and once the tutorial's animal is
-// taken the outfit of one advert is unlocked and put on the hero, and the shop's preview is pictured wearing it.
+// Level 3 with a hero of level 5: the hero comes up to the camp's skin trader and stands in its zone, which opens
+// the shop; the finger turns the hero's preview round, and once the tutorial's animal is taken the outfit of one
+// advert is unlocked and put on the hero, and the shop's preview is pictured wearing it. Then the hero steps out
+// beside the stall in that outfit, the chick at his heels, and the stall is pictured with what it sold him.
 void Tour::SkinTrader() {
     auto driver = NewDriver();
     if (!StartFrom(*driver, {.row = 4, .heroLevel = 5})) {
@@ -556,22 +559,13 @@ void Tour::SkinTrader() {
         Miss("window_skin_trader", "the skin trader's stall did not open");
         return Finish(*driver, "skin trader");
     }
-    // First the stall as the player meets it in the camp: the hero comes up beside it and stops short of its zone,
-    // the stall whole beside him with the dressed dummy under its awning that says looks are sold here.
     const engine::Vec3 zone = stall.bounds().value.center;
-    const engine::Vec3 zoneReach = stall.bounds().value.extents;
     const engine::SceneTransform* stallAt = TransformOf(stall);
     const engine::SceneObject* stallModel =
         stallAt != nullptr ? engine::FindChildByName(stallAt->object(), "Stall") : nullptr;
     const PictureSubject stallSubject{.what = "the skin trader's stall", .object = stallModel};
-    // He stands before the stall on the camera's side, clear of the zone beside it, the stall just up the view.
-    const float clear = -zoneReach.z - kShortOfTheZone;
     const engine::Vec3 front = stallAt != nullptr ? stallAt->position() : zone;
-    StandClear(*driver, {stallSubject, HeroSubject(*driver)},
-               {engine::Vec3{front.x, 0, zone.z + clear}, engine::Vec3{front.x + 0.8f, 0, zone.z + clear},
-                zone + engine::Vec3{-1.0f, 0, clear}});
-    Shot(*driver, "window_skin_trader", stallSubject);
-    // The hero walks on into the zone, and the trader opens his window as the hero stands there.
+    // The hero walks into the zone, and the trader opens his window as the hero stands there.
     Walk(*driver, zone, 0.4f, 20);
     if (!WaitUntil(
             *driver, [&] { return Tappable(*driver, "SkinAnimalVendor/Tabs/TabSkins"); }, 10)) {
@@ -621,6 +615,10 @@ void Tour::SkinTrader() {
     }
     Tap(*driver, "SkinAnimalVendor/Exit", "window_shop_skin_unlocked");
     driver->RunFrames(60);
+    // Out of the zone, so that the shop stays shut, and round to the stall's side in the new outfit.
+    WalkPath(*driver, front + kUpTheViewOfTheStall, 6);
+    StandClear(*driver, {stallSubject, HeroSubject(*driver)}, {front + kBesideTheStall});
+    Shot(*driver, "window_skin_trader", stallSubject);
     Finish(*driver, "skin trader");
 }
 
