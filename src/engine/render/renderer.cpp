@@ -107,9 +107,11 @@ Look LookOf(const DrawItem& item) {
     return look;
 }
 
-// Opaque items that share one draw, with the distance of the nearest from the eye.
+// Opaque items that share one draw, with the distance of the nearest from the eye and the place of the first in
+// the frame's list.
 struct OpaqueRun {
     float distance;
+    size_t first;
     size_t begin, end;
 };
 
@@ -492,11 +494,15 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
         float nearest = std::numeric_limits<float>::max();
         for (size_t i = begin; i < end; ++i)
             nearest = std::min(nearest, glm::distance(items[r.visible[i]].worldBounds.center, camera.position));
-        r.runs.push_back({nearest, begin, end});
+        r.runs.push_back({nearest, r.visible[begin], begin, end});
         begin = end;
     }
-    std::stable_sort(r.runs.begin(), r.runs.end(),
-                     [](const OpaqueRun& a, const OpaqueRun& b) { return a.distance < b.distance; });
+    // Runs as near as each other keep the order of the frame's list, not that of their meshes' and textures'
+    // addresses: where two such runs' faces meet at one depth the later one shows, and addresses differ from one
+    // run of the game to the next.
+    std::sort(r.runs.begin(), r.runs.end(), [](const OpaqueRun& a, const OpaqueRun& b) {
+        return std::tie(a.distance, a.first) < std::tie(b.distance, b.first);
+    });
     r.ordered.clear();
     for (const OpaqueRun& run : r.runs)
         r.ordered.insert(r.ordered.end(), r.visible.begin() + static_cast<std::ptrdiff_t>(run.begin),

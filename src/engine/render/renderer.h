@@ -2,9 +2,9 @@
 // Draws a DrawList for a camera: culls by layer mask and view volume, renders the sun's shadow map, draws opaque
 // surfaces grouped by shader, texture and look (so draw calls stay few; copies of one mesh whose materials look the
 // same share an instanced draw, each in its own pose, whether or not they share the material object), the groups
-// nearest first (so hidden pixels are not shaded), then water and other transparent surfaces back to front, world
-// sprites and text, and last screen sprites and text on top. The shadow pass draws the copies of one mesh together
-// whatever their looks.
+// nearest first (so hidden pixels are not shaded; groups as near as each other in the list's order), then water
+// and other transparent surfaces back to front, world sprites and text, and last screen sprites and text on top.
+// The shadow pass draws the copies of one mesh together whatever their looks.
 //
 // Promise: Render touches only the target it is given (the current window when none) and leaves depth writes on
 // and blending off. It needs the GL context it was made with to be current.

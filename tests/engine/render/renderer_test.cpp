@@ -100,6 +100,22 @@ TEST_F(RendererTest, MaterialsThatDifferOnlyInTintDrawApart) {
     EXPECT_EQ(renderer.stats().drawCalls, 2);
 }
 
+// Two meshes whose faces lie at one depth, as near the eye as each other: the one listed later shows, in either
+// order, so which lies higher in memory (which changes from one run of the game to the next) never decides it.
+TEST_F(RendererTest, FacesAtOneDepthShowTheMeshListedLater) {
+    Mesh twin{Cube(2.0f)};
+    Material under("under"), over("over");
+    under.SetColor({0, 0, 1, 1});
+    over.SetColor({1, 0, 0, 1});
+    for (bool twinOver : {false, true}) {
+        list.Clear();
+        list.AddMesh(twinOver ? cube : twin, under, glm::mat4(1.0f));
+        list.AddMesh(twinOver ? twin : cube, over, glm::mat4(1.0f));
+        const Color centre = Draw().At(32, 32);
+        EXPECT_GT(centre.r, centre.b) << "the twin mesh listed " << (twinOver ? "later" : "first");
+    }
+}
+
 TEST_F(RendererTest, CullsByViewVolumeAndLayerMask) {
     Material plain("plain");
     list.AddMesh(cube, plain, glm::mat4(1.0f), 0);
