@@ -475,9 +475,16 @@ void Tour::BonusLevelLeft() {
     // key and the captain's strongbox inside, which leaves its gold on the floor, so that the level as it comes back
     // shows what was done on it: the door stands open, the strongbox is gone and its gold lies where it fell.
     if (See(*driver).onBonusLevel) {
+        // A key the hero has taken stays in the level, hidden, so only those still lying count.
+        const auto lyingKeys = [&] {
+            std::vector<GameEntity> lying;
+            for (GameEntity key : Members(game, GameMatcher::Key))
+                if (!(key.hasPickedUpKey() && key.pickedUpKey().value))
+                    lying.push_back(key);
+            return lying;
+        };
         const auto doors = Members(game, GameMatcher::Door);
-        const auto keys = Members(game, GameMatcher::Key);
-        if (!doors.empty() && !keys.empty()) {
+        if (!doors.empty() && !lyingKeys().empty()) {
             GameEntity door = doors.front();
             const engine::Vec3 doorway = ScenePosition(door);
             // The entity of those given nearest a spot on the deck.
@@ -490,14 +497,6 @@ void Tour::BonusLevelLeft() {
             };
             const auto opened = [](GameEntity lock) {
                 return lock.null() || (lock.hasLockOpened() && lock.lockOpened().value);
-            };
-            // A key the hero has taken stays in the level, hidden, so only those still lying count.
-            const auto lyingKeys = [&] {
-                std::vector<GameEntity> lying;
-                for (GameEntity key : Members(game, GameMatcher::Key))
-                    if (!(key.hasPickedUpKey() && key.pickedUpKey().value))
-                        lying.push_back(key);
-                return lying;
             };
             WalkPath(*driver, ScenePosition(nearest(lyingKeys(), {})), 30);
             WalkPath(*driver, door.hasBounds() ? door.bounds().value.center : doorway, 30);
@@ -535,6 +534,7 @@ void Tour::BonusLevelLeft() {
     constexpr float kGoldStandoff = 3.0f;
     PictureSubject subject;
     engine::Vec3 before;
+    bool strongboxStands = false;
     const auto doors = Members(resumed, GameMatcher::Door);
     GameEntity door = doors.empty() ? GameEntity{} : doors.front();
     // The save keeps the door unlocked, not the lock's opening on the way there.
@@ -547,7 +547,6 @@ void Tour::BonusLevelLeft() {
             if (ScenePosition(coin).z > doorway.z && Flat(ScenePosition(coin), doorway) < kCabinReach)
                 gold.push_back(coin);
         // The strongbox that gave the gold is gone from the cabin once opened.
-        bool strongboxStands = false;
         for (GameEntity chest : Members(resumed, GameMatcher::ChestKey)) {
             const engine::SceneObject* box = EntitySubject(chest, "").object;
             strongboxStands =
@@ -567,9 +566,10 @@ void Tour::BonusLevelLeft() {
         }
     }
     if (subject.object == nullptr) {
-        // What the picture shows is what the save kept: a door that came back shut or gold gone from the floor is a
-        // lost save, not a picture.
-        Miss("bonus_level_resumed", "the cabin's door or the strongbox's gold did not come back");
+        // What the picture shows is what the save kept: a door that came back shut, an opened strongbox standing
+        // again or gold gone from the floor is a lost save, not a picture.
+        Miss("bonus_level_resumed", strongboxStands ? "the opened strongbox stood in the cabin again"
+                                                    : "the cabin's door or the strongbox's gold did not come back");
         return Finish(*driver, "bonus level left");
     }
     WalkPath(*driver, before, 20);

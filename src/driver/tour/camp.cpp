@@ -193,10 +193,12 @@ void Tour::SkinChest() {
             Walk(*driver, giftThere ? besideTheChest : overTheChest, 0.5f, 8);
         }
         driver->RunFrames(30);
-        Shot(*driver, "villager_skin_chest", EntitySubject(chest, "the outfit chest"));
         // The picture is of the chest with what it gave: the wrapped outfit in sight beside it, not behind the rock.
+        Settle(*driver);
         if (gift.null() || !InSight(*driver, EntitySubject(gift, "the wrapped outfit")))
             Miss("villager_skin_chest", "the wrapped outfit was not in sight beside its chest");
+        else
+            ShotWithFingerDown(*driver, "villager_skin_chest", EntitySubject(chest, "the outfit chest"));
         // The hero stands on the gift, which opens the quick offer of the outfit it holds.
         UiContext& ui = driver->game()->contexts().ui;
         auto offerOpen = [&] {

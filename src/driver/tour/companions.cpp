@@ -767,6 +767,11 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer, std::int64_
             // and a play of its own goes the same way up to it, lifts the thumb there and takes the picture, so that
             // this play goes on to the tiger's fall as the others do.
             const std::string stick = "Joystick/Background";
+            // The tiger whole in the open in the middle of the view, and no other figure over its bar.
+            const auto clearMoment = [&](const PictureSubject& hurt) {
+                return TigerWhole(game) && TigerBarClear(driver, game) && InClearSight(driver, hurt) &&
+                       InMiddleOfView(driver, hurt.object);
+            };
             if (accept && !hurtShown && !TigerWhole(game))
                 hurtSince = -1;  // a bar seen before a teleport says nothing of the one after it
             else if (accept && !hurtShown && (struckAt < 0 || driver.frames() >= struckAt + kFramesPerSecond)) {
@@ -776,8 +781,7 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer, std::int64_
                     hurtSince = driver.frames();
                 else if (const PictureSubject hurt{.what = "the hurt tiger", .object = TigerObject(game)};
                          ++hurtFrames, driver.frames() >= hurtSince + 15 && InSight(driver, hurt)) {
-                    const bool clear = TigerBarClear(driver, game) && InClearSight(driver, hurt) &&
-                                       InMiddleOfView(driver, hurt.object);
+                    const bool clear = clearMoment(hurt);
                     if (clear && Shown(driver, stick)) {
                         hurtShown = true;
                         hurtUnderThumb = driver.frames();
@@ -794,8 +798,7 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer, std::int64_
                 // The replay must come to the moment the first play noted: the ring gone, the tiger still whole
                 // in the open with its bar clear, else it went another way and the picture is of something else.
                 const PictureSubject hurt{.what = "the hurt tiger", .object = TigerObject(game)};
-                if (Shown(driver, stick) || !tigerHurt() || !TigerBarClear(driver, game) ||
-                    !InClearSight(driver, hurt) || !InMiddleOfView(driver, hurt.object))
+                if (Shown(driver, stick) || !tigerHurt() || !clearMoment(hurt))
                     Miss("companion_health_bar", "playing the same way again did not come to the moment noted");
                 else
                     TakeInSight(driver, "companion_health_bar", hurt);

@@ -80,16 +80,17 @@ void Tour::VillagerRescue() {
         return true;
     };
     campaign::CampaignBot lockedBot(*driver, kTourBot);
-    if (!PlayUntil(*driver, lockedBot, landingBeaten, 240)) {
-        Miss("villager_locked", "the landing party on the sand was never beaten: " + lockedBot.why());
-    } else if (guarded()) {
+    const bool beaten = PlayUntil(*driver, lockedBot, landingBeaten, 240);
+    if (beaten && guarded()) {
         WalkPath(*driver, cage + engine::Vec3{1.5f, 0, -6.5f}, 6);
         // Time for the camera to catch up with the hero.
         driver->RunFrames(30);
     }
-    if (landingBeaten() && guarded())
+    if (!beaten)
+        Miss("villager_locked", "the landing party on the sand was never beaten: " + lockedBot.why());
+    else if (guarded())
         Shot(*driver, "villager_locked", EntitySubject(cagedHere(), "the caged villager"));
-    else if (landingBeaten())
+    else
         Miss("villager_locked", "the lane's guards fell before the hero reached the cage: " + lockedBot.why());
     Finish(*driver, "villager rescue");
     driver = NewDriver();
