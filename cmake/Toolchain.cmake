@@ -30,6 +30,15 @@ if(FLAGSTEAD_SANITIZE)
   # function) that are not there; the release build keeps the warning as an error.
   add_compile_options(-Wno-error=maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
+  # This build passed 4 GB and filled a small build machine, so it is kept lean on disk: line tables for the
+  # reports, compressed; fixed addresses, which spare the binaries the loader's table of every instrumented pointer;
+  # and archives that point at their objects rather than holding a second copy.
+  add_compile_options(-gz -fno-pie)
+  add_link_options(-gz -no-pie)
+  foreach(language C CXX)
+    set(CMAKE_${language}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+    set(CMAKE_${language}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  endforeach()
   # The sanitizers cannot see a span read after its walk's buffer went back to the store for reuse; the walks'
   # own check can (engine/ecs/entity_span.h), as in a debug build.
   add_compile_definitions(FLAGSTEAD_CHECK_WALKS)
