@@ -478,10 +478,9 @@ std::optional<Tour::ArmouryCamp> Tour::StartArmouryCamp(Driver& driver, const st
     return camp;
 }
 
-// The armoury's upgrade zone, open beside the smithy with its price, in a camp of its own: from anywhere on the
-// zone the smithy lies cut at the screen's left edge under the side buttons, so the hero waits off the zone's front
-// corner on the smithy's side, where both stand whole; in the camp the later pictures are taken in, that wait would
-// move every one of them to another moment.
+// The armoury's upgrade zone in use, in a camp of its own: the hero comes up to it from the camera's side and stands
+// on its near half as a player pays, so that he shows on the pad in front of the smithy with the price going down
+// under its coin, rather than behind the smithy's roof beside an empty pad.
 void Tour::ArmouryUpgradeZone() {
     auto driver = NewDriver();
     const std::optional<ArmouryCamp> camp = StartArmouryCamp(*driver, {"camp_armoury_upgrade_zone"});
@@ -490,14 +489,21 @@ void Tour::ArmouryUpgradeZone() {
     const GameEntity zone = camp->zone;
     if (camp->zoneOpen) {
         const PictureSubject pad = EntitySubject(zone, "the armoury's upgrade zone");
-        const PictureSubject smithy{.what = "the armoury", .object = Find(*driver, "Base/Armoury/Smithy")};
         const engine::Bounds within = zone.bounds().value;
-        const engine::Vec3 corner = within.center - engine::Vec3{within.extents.x, 0, 0.5f * within.extents.z};
-        StandClear(
-            *driver, {pad, smithy},
-            {corner - engine::Vec3{1.6f, 0, 1.2f}, corner - engine::Vec3{1.0f, 0, 0}, corner - engine::Vec3{2.0f, 0, 0},
-             corner - engine::Vec3{1.5f, 0, 1.0f}, corner - engine::Vec3{3.0f, 0, 0}});
-        Shot(*driver, "camp_armoury_upgrade_zone", pad);
+        // A step in front of the pad, then onto it: walked straight in, the hero would cross it from the smithy's
+        // side and stand on its far edge, with the pad under his feet hidden by him.
+        const engine::Vec3 onNearHalf =
+            within.center - engine::Vec3{0.2f * within.extents.x, 0, 0.4f * within.extents.z};
+        Walk(*driver, onNearHalf - engine::Vec3{0, 0, within.extents.z + 2.5f}, 0.3f, 8);
+        Walk(*driver, onNearHalf, 0.2f, 8);
+        driver->LiftFinger();
+        // A coin or two gone in, so that the price over the pad has begun to fall.
+        const int before = zone.hasCurrentCurrency() ? zone.currentCurrency().value : 0;
+        if (WaitUntil(
+                *driver, [&] { return zone.hasCurrentCurrency() && zone.currentCurrency().value > before; }, 3))
+            Shot(*driver, "camp_armoury_upgrade_zone", pad);
+        else
+            Miss("camp_armoury_upgrade_zone", "the hero standing on the armoury's upgrade zone paid nothing in");
     } else {
         Miss("camp_armoury_upgrade_zone", "the armoury's upgrade zone did not open");
     }
@@ -533,10 +539,23 @@ void Tour::ArmouryUpgraded() {
     GameEntity bearer = UpgradedSwordBearer(*driver, {-1.5f, 0, 1.5f}, 15);
     if (bearer.null())
         bearer = UpgradedSwordBearer(*driver, {0, 0, -2.6f}, 60);
-    if (bearer.null())
+    if (bearer.null()) {
         Miss("camp_bot_upgraded_sword", "no bot took a sword in sight after the armoury's upgrade");
-    else
-        TakeInSight(*driver, "camp_bot_upgraded_sword", EntitySubject(bearer, "the bot with the upgraded sword"));
+        return Finish(*driver, "camp armoury upgraded");
+    }
+    // The armed bot is pictured at its post in the row, among the bots armed before it, with both its new blades
+    // raised: alone on the open sand by the smithy its blades show small, with nothing beside them. The hero stands
+    // a few steps before the row, so that the row stands in the middle of the view with him below it.
+    constexpr float kBeforeTheRow = 4.0f;
+    if (WaitUntil(
+            *driver, [&] { return !bearer.isAlive() || bearer.isMoveStateOnWaitPoint(); }, 30) &&
+        bearer.isAlive()) {
+        WalkPath(*driver, ScenePosition(bearer) - engine::Vec3{0, 0, kBeforeTheRow}, 6);
+        driver->RunFrames(30);
+        Shot(*driver, "camp_bot_upgraded_sword", EntitySubject(bearer, "the bot with the upgraded sword"));
+    } else {
+        Miss("camp_bot_upgraded_sword", "the bot with the upgraded sword never reached its post");
+    }
     Finish(*driver, "camp armoury upgraded");
 }
 
