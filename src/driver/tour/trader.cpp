@@ -57,6 +57,10 @@ constexpr float kAmongEnemies = 4.0f;
 // battle, in metres: a few strides, so that the whirl reaches the squad while it lasts.
 constexpr float kFuryStandOff = 5.0f;
 
+// How far short of that squad the hero takes the free Blade Fury's offer, in metres: near enough for the squad to
+// show above him in the view, far enough that the whirl cuts none of it and leaves it whole for the paid one.
+constexpr float kFreeFuryStandOff = 8.0f;
+
 // How long the buffed blade shows across the screen when the hero holds it out, as a share of the screen's width.
 constexpr float kBladeHeldOut = 0.2f;
 
@@ -292,15 +296,31 @@ void Tour::BonusOffers() {
             *driver, [&] { return Tappable(*driver, fury); }, 60);
     };
     // The free offer, its button marked FREE beside the charged ability button, spends that charge instead of an
-    // advert. The whirl starts at the tap and the mark goes with the charge a frame later: the picture is taken in
-    // that frame, the blades whirling round the hero under the button still marked FREE.
+    // advert. The mark goes with the charge a frame after the tap, before the blades show: the picture is taken in
+    // that frame, the button still marked FREE.
+    const auto nearestEnemy = [&]() -> std::optional<engine::Vec3> {
+        const Sight sight = See(*driver);
+        std::optional<engine::Vec3> nearest;
+        if (sight.hero)
+            for (engine::Vec3 enemy : sight.enemies)
+                if (!nearest || Flat(enemy, *sight.hero) < Flat(*nearest, *sight.hero))
+                    nearest = enemy;
+        return nearest;
+    };
+    const auto inCamp = driver->game()->heroPosition();
     if (offered()) {
         if (!Tappable(*driver, "AbilityButton/Face"))
             Miss("blade_fury_bonus_free", "the Blade Fury was offered with the ability not charged");
-        // The save starts the hero beside his upgrade pad, whose price then stands at his shoulder: a few steps
-        // towards the camera he waits on open sand, the camp's prices above him.
-        if (const auto hero = driver->game()->heroPosition())
-            WalkPath(*driver, *hero + engine::Vec3(2.0f, 0, -4.5f), 5);
+        // The offer stays up while the hero walks out of the camp towards the squad waiting beyond it, so he takes
+        // it with the foes in the view above him rather than on the camp's bare sand.
+        if (const auto squad = nearestEnemy())
+            SteerUntil(
+                *driver, *squad,
+                [&] {
+                    const auto hero = driver->game()->heroPosition();
+                    return !Tappable(*driver, fury) || (hero && Flat(*hero, *squad) < kFreeFuryStandOff);
+                },
+                15);
         const std::string badge = "PlayerBonusCanvas/BonusColumn/BladeFury/Body/FreeBadge";
         const bool markedFree = Shown(*driver, badge);
         if (!markedFree)
@@ -313,21 +333,14 @@ void Tour::BonusOffers() {
         if (!WaitUntil(
                 *driver, [&] { return InSight(*driver, FurySubject(*driver)); }, 2))
             Miss("blade_fury_bonus_free", "the free offer started no Blade Fury");
+        // Then back to the camp's open sand, from where he later goes up to the squad for the paid offer.
+        if (inCamp)
+            WalkPath(*driver, *inCamp + engine::Vec3(2.0f, 0, -4.5f), 10);
     } else {
         Miss("blade_fury_bonus_free", "the Blade Fury bonus button never showed");
     }
     // Meanwhile the hero walks up towards the nearest squad waiting beyond the camp and stops a few strides short of
     // it, so that the paid fury has enemies to cut rather than whirling on empty sand.
-    const auto nearestEnemy = [&]() -> std::optional<engine::Vec3> {
-        const Sight sight = See(*driver);
-        std::optional<engine::Vec3> nearest;
-        if (sight.hero)
-            for (engine::Vec3 enemy : sight.enemies)
-                if (!nearest || Flat(enemy, *sight.hero) < Flat(*nearest, *sight.hero))
-                    nearest = enemy;
-        return nearest;
-    };
-    const auto inCamp = driver->game()->heroPosition();
     if (const auto squad = nearestEnemy())
         SteerUntil(
             *driver, *squad,
