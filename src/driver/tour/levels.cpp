@@ -477,9 +477,22 @@ void Tour::StageResumed() {
                taken.isPlayerInsideDetectionArea();
     };
     const auto outside = [&] { return !taken.isPlayerInsideDetectionArea(); };
+    // With a rewarded advert ready the flag first offers silver for watching it; the hero turns it down, as a
+    // player in a hurry does, for the capture is what is pictured.
+    const std::string offer = "OfferedMoneyWindow/Scaled/Panel";
+    const auto declineOffer = [&] {
+        if (!Shown(*driver, offer))
+            return true;
+        return WaitUntil(
+                   *driver, [&] { return Tappable(*driver, offer + "/NoThanks"); }, 5) &&
+               Tap(*driver, offer + "/NoThanks", "winner_flag_stepped_back");
+    };
     // The hero counts as inside once it stands still there: in, and a moment's stop.
     const auto stepIn = [&](double seconds) {
-        return SteerUntil(*driver, at, within, seconds) && WaitUntil(*driver, capturing, 2);
+        return SteerUntil(*driver, at, within, seconds) &&
+               WaitUntil(
+                   *driver, [&] { return capturing() || Shown(*driver, offer); }, 2) &&
+               declineOffer() && WaitUntil(*driver, capturing, 2);
     };
     if (!stepIn(30)) {
         Miss("winner_flag_stepped_back", "the hero could not step into the flag's area");
