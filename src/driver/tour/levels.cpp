@@ -418,13 +418,19 @@ void Tour::StageResumed() {
     }
     {
         campaign::CampaignBot bot(*driver, kTourBot);
-        // Enough of them that the posts stand manned, not half empty: the picture after the restart is of them.
+        // Enough of them that the posts stand manned, not half empty: the picture after the restart is of them. The
+        // stage opens on the airport's lesson, and played on from there three is as many as wait at the posts
+        // together before the fight takes them off; waiting for a fourth runs on into the next stage.
         const auto waiting = [&] {
             GameEntity profile = driver->game()->contexts().game.userDataEntity();
-            return !profile.null() && profile.hasListOfAliveBot() && profile.listOfAliveBot().value.size() >= 4;
+            return !profile.null() && profile.hasListOfAliveBot() && profile.listOfAliveBot().value.size() >= 3;
         };
         if (!PlayUntil(*driver, bot, waiting, 300)) {
             Miss("stage_resumed", "no bots came to wait at their posts: " + bot.why());
+            return Finish(*driver, "stage resumed");
+        }
+        if (driver->game()->contexts().game.userDataEntity().userDataGameLevel().value != 2) {
+            Miss("stage_resumed", "the beach's first stage was over before its bots waited at their posts");
             return Finish(*driver, "stage resumed");
         }
     }
