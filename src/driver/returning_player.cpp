@@ -10,9 +10,11 @@
 #include "ecs/contexts.h"
 #include "engine/app/runtime.h"
 #include "engine/ecs/members.h"
+#include "engine/platform/preference_store.h"
 #include "engine/scene/world.h"
 #include "game/levels/table/level_tables.h"
 #include "game/levels/tutorial/tutorial_steps.h"
+#include "game/levels/tutorial/tutorial_systems.h"
 
 namespace playtest {
 
@@ -62,6 +64,22 @@ void WriteVillage(GameEntity profile, VillageAtStart village, bool pastVillageOp
     }
 }
 
+// Where the tutorial stands once the given stages are won, as its rules leave it with each flag taken: the first
+// level's flag leaves it waiting for the next level, the launcher's level's flag waiting for the airport, and a flag
+// taken where the airport has opened ends it. Nothing won leaves the new install's step.
+TutorialStepNames TutorialStepAfter(const LevelInfo* won, const LevelInfo* end) {
+    TutorialStepNames step = TutorialStepNames::initialization;
+    for (; won != end; ++won) {
+        if (won->LevelNumber >= kAirportOpeningLevelNumber)
+            return TutorialStepNames::tutorialEnded;
+        if (won->LevelNumber == kLauncherLessonLevel)
+            step = TutorialStepNames::ts4_secondFlagCaptured;
+        else if (won->LevelNumber == kFirstLessonsLevel)
+            step = std::max(step, TutorialStepNames::ts1_transitionToNextLevel);
+    }
+    return step;
+}
+
 }  // namespace
 
 bool RestartAsReturningPlayer(Driver& driver, const ReturningPlayer& player) {
@@ -93,15 +111,17 @@ bool RestartAsReturningPlayer(Driver& driver, const ReturningPlayer& player) {
         std::any_of(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(at),
                     [villageLevel](const LevelInfo& r) { return r.LevelNumber >= villageLevel; });
     WriteVillage(profile, player.village, pastVillageOpening);
-    // The tutorial ends with the first flag taken on a level where the airport has opened, so a player who has won
-    // such a level no longer has its arrows pointing the way.
-    const bool pastTutorial =
-        std::any_of(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(at),
-                    [](const LevelInfo& r) { return r.LevelNumber >= kAirportOpeningLevelNumber; });
-    if (pastTutorial) {
-        profile.ReplaceTutorialCurrentStep(static_cast<int>(TutorialStepNames::tutorialEnded));
-        profile.ReplaceTutorialEnded(true);
+    // The tutorial goes on from the step the stages won before left it at, so its pointers show what that player is
+    // shown next rather than the first level's lessons. The last step reported goes with it, as the game reported
+    // each step on reaching it.
+    const TutorialStepNames tutorialStep = TutorialStepAfter(rows.data(), rows.data() + at);
+    if (tutorialStep != TutorialStepNames::initialization) {
+        profile.ReplaceTutorialCurrentStep(static_cast<int>(tutorialStep));
+        driver.runtime()->world().service<engine::PreferenceStore>().SetInt(kTutorialStepPreference,
+                                                                            static_cast<int>(tutorialStep));
     }
+    if (tutorialStep == TutorialStepNames::tutorialEnded)
+        profile.ReplaceTutorialEnded(true);
     if (player.villageSight)
         profile.EditMetaBuildingDataSet([](auto& buildings) {
             buildings[BuildingType::Sight] = BuildingProgressData{.Level = 1, .HasVillager = false};

@@ -1,9 +1,9 @@
 #pragma once
 // A returning player's save, made the one way the driver makes one: on a running new install the profile is given
 // the stage row, the level number the level table has beside it, the hero's level, the money, the village's
-// state and, past the airport's level, the tutorial's end, the game writes it, and the game starts again on it a while
-// later (a minute unless said), at its menu. The tour, the monkey and the scenario tests all start a returning player
-// so, and enter a bonus level the one way below.
+// state and the tutorial's step the stages won before leave, the game writes it, and the game starts again on it a
+// while later (a minute unless said), at its menu. The tour, the monkey and the scenario tests all start a returning
+// player so, and enter a bonus level the one way below.
 //
 //   RestartAsReturningPlayer(driver, {.row = 4, .heroLevel = 5, .gold = 60});
 //   driver.Do("tap PlayButton");

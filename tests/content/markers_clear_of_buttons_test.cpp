@@ -44,9 +44,12 @@ engine::Rect DrawnWhenAsked(engine::UiRect& marker, engine::Vec2 wanted, engine:
     return OnScreen(*marker.canvas(), engine::DrawnCanvasBounds(marker));
 }
 
-// The flag's view of the first level, in a game started there.
+// The flag's view of the first level, in a game started there, once the launcher's reveal it opens on has given the
+// screen back with all its buttons.
 WinnerFlagView* FlagViewOnTheFirstLevel(playtest::Driver& driver) {
     driver_test::StartOnRow(driver, {.row = 1});
+    if (!driver_test::WaitOutReveal(driver))
+        return nullptr;
     return driver.game()->runtime().world().FindBehaviour<WinnerFlagView>(true);
 }
 

@@ -1,7 +1,8 @@
-// A returning player past the level where the airport opens has finished the tutorial, as the game itself ends it
-// with the first flag taken there; one on that level's first stage has not. Left running past it, the tutorial kept
-// its green ground arrow at the hero's feet through every later level's fights, which no player who got that far
-// ever sees.
+// A returning player's tutorial goes on from where the stages won before left it: the forest plays the launcher's
+// lesson that follows the first level's flag, the beach the airport's that follows the forest's, and a flag taken
+// where the airport opens has ended it. Left at the new install's step, the first level's pointer showed the flag on
+// the forest and the beach, which no player who got there sees; left running past its end, the green ground arrow
+// stayed at the hero's feet through every later level's fights.
 #include <gtest/gtest.h>
 
 #include "driver/campaign/campaign_bot.h"
@@ -11,6 +12,7 @@
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
 #include "game/base/elytra/elytra_views.h"
+#include "game/levels/tutorial/tutorial_steps.h"
 #include "root/driver_test_support.h"
 
 namespace {
@@ -18,27 +20,40 @@ namespace {
 struct RowTutorial {
     const char* name;
     int row;
+    // The step the lesson shown on arriving has reached, and what its pointer shows; none past the tutorial's end.
+    TutorialStepNames step;
+    bool (GameEntity::*pointedAt)() const;
     bool ended;
 };
 
 class ReturningPlayerTutorial : public testing::TestWithParam<RowTutorial> {};
 
-TEST_P(ReturningPlayerTutorial, HasEndedOnlyPastTheAirportsLevelAndItsArrowThenNeverShows) {
+TEST_P(ReturningPlayerTutorial, GoesOnWithTheLessonAfterTheStagesWonAndPastItsEndItsArrowNeverShows) {
+    const RowTutorial& expected = GetParam();
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, {.row = GetParam().row, .heroLevel = 5});
+    driver_test::StartOnRow(driver, {.row = expected.row, .heroLevel = 5});
     ASSERT_TRUE(driver.ok()) << driver.failureText();
 
     GameContext& game = driver.game()->contexts().game;
     const GameEntity profile = game.userDataEntity();
     ASSERT_FALSE(profile.null());
-    EXPECT_EQ(profile.hasTutorialEnded() && profile.tutorialEnded().value, GetParam().ended);
+    ASSERT_TRUE(profile.hasTutorialCurrentStep());
+    EXPECT_EQ(TutorialStepName(profile.tutorialCurrentStep().value), TutorialStepName(static_cast<int>(expected.step)));
+    EXPECT_EQ(profile.hasTutorialEnded() && profile.tutorialEnded().value, expected.ended);
+    const auto targets = Members(game, GameMatcher::TargetPoint);
+    if (expected.pointedAt != nullptr) {
+        ASSERT_EQ(targets.size(), 1u) << "the lesson's pointer shows one thing";
+        EXPECT_TRUE((targets.front().*expected.pointedAt)()) << "the pointer shows what the lesson is about";
+    } else {
+        EXPECT_TRUE(targets.empty()) << "a pointer showed past the tutorial's end";
+    }
+    if (!expected.ended)
+        return;
 
     // The save's rule stands on the shipped airport opening where it says.
     const auto* airport = driver.game()->runtime().world().FindBehaviour<ElytraAirportView>(false);
     ASSERT_NE(airport, nullptr);
     EXPECT_EQ(airport->unlockLevelNumber, playtest::kAirportOpeningLevelNumber);
-    if (!GetParam().ended)
-        return;
 
     playtest::campaign::CampaignBot bot(driver, {});
     int framesWithArrow = 0;
@@ -50,11 +65,17 @@ TEST_P(ReturningPlayerTutorial, HasEndedOnlyPastTheAirportsLevelAndItsArrowThenN
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 
-// Row 2 is the beach's first stage, on the level where the airport opens; row 3 the beach's second; row 6 the
-// desert's third.
-INSTANTIATE_TEST_SUITE_P(Shipped, ReturningPlayerTutorial,
-                         testing::Values(RowTutorial{"OnTheAirportsLevel", 2, false},
-                                         RowTutorial{"OneStagePastIt", 3, true}, RowTutorial{"WellPastIt", 6, true}),
-                         [](const testing::TestParamInfo<RowTutorial>& row) { return row.param.name; });
+// Row 0 is the first level, whose lesson starts at its money; row 1 the forest, where the launcher's lesson follows
+// the first level's flag; row 2 the beach's first stage, where the airport's lesson follows the forest's flag; row 3
+// the beach's second stage; row 6 the desert's third.
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, ReturningPlayerTutorial,
+    testing::Values(
+        RowTutorial{"NothingWon", 0, TutorialStepNames::initialization, &GameEntity::isStarterMoney, false},
+        RowTutorial{"TheFirstLevelWon", 1, TutorialStepNames::launcherAvaliable, &GameEntity::isLauncher, false},
+        RowTutorial{"TheLaunchersLevelWon", 2, TutorialStepNames::elytraAvaliable, &GameEntity::isElytraAirport, false},
+        RowTutorial{"OneStagePastTheAirportsLevel", 3, TutorialStepNames::tutorialEnded, nullptr, true},
+        RowTutorial{"WellPastIt", 6, TutorialStepNames::tutorialEnded, nullptr, true}),
+    [](const testing::TestParamInfo<RowTutorial>& row) { return row.param.name; });
 
 }  // namespace

@@ -30,18 +30,16 @@ TEST(StrikeRevealsScenario, TheRevealAtTheStartOfPlayKeepsAHeldStickStillUntilTh
     struct Case {
         const char* what;
         int row;
-        // Where the tutorial stands on arriving: waiting for the launcher, or for the airport after level 1's flag.
-        int tutorialStep;
         engine::ecs::Matcher building;
     };
-    for (const Case& c : {Case{"the launcher on level 1", 1, 7, GameMatcher::Launcher},
-                          Case{"the airport on level 2", 2, 14, GameMatcher::ElytraAirport}}) {
+    for (const Case& c : {Case{"the launcher on level 1", 1, GameMatcher::Launcher},
+                          Case{"the airport on level 2", 2, GameMatcher::ElytraAirport}}) {
         SCOPED_TRACE(c.what);
         playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
         ASSERT_TRUE(driver.Boot());
         driver.Do("wait 2s");
-        driver.game()->contexts().game.userDataEntity().ReplaceTutorialCurrentStep(c.tutorialStep);
-        // The camp's first buildings bought, which brings out its launcher and airport.
+        // The returning player's tutorial waits for the launcher, or after level 1's flag for the airport; the camp's
+        // first buildings bought bring them out.
         driver_test::RestartOnRowAtTheMenu(driver, {.row = c.row}, true);
         if (HasFatalFailure())
             return;

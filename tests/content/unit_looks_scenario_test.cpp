@@ -164,16 +164,35 @@ TEST(UnitLooks, AWarriorFightingInTheHerosAuraGlowsAndTheOthersDoNot) {
         }
         return found;
     };
-    for (int i = 0; i < 600 && warriors(true).empty(); ++i)
+    // The glow comes and goes over a quarter of a second, so it is looked at once it has settled: on warriors in the
+    // aura, or out of it, all through the third of a second that follows. One that crossed its edge meanwhile is
+    // still fading.
+    const auto stayed = [](const std::vector<Unit*>& before, const std::vector<Unit*>& now) {
+        std::vector<Unit*> both;
+        for (Unit* warrior : now)
+            if (std::ranges::find(before, warrior) != before.end())
+                both.push_back(warrior);
+        return both;
+    };
+    std::vector<Unit*> stayedIn;
+    std::vector<Unit*> stayedOut;
+    for (int i = 0; i < 600 && stayedIn.empty(); ++i) {
         bot.PlayFrames(10);
-    ASSERT_FALSE(warriors(true).empty()) << "no warrior fought beside the hero: " << bot.why();
-    driver.RunFrames(20);
-    for (Unit* warrior : warriors(true)) {
+        if (warriors(true).empty())
+            continue;
+        const std::vector<Unit*> inBefore = warriors(true);
+        const std::vector<Unit*> outBefore = warriors(false);
+        driver.RunFrames(20);
+        stayedIn = stayed(inBefore, warriors(true));
+        stayedOut = stayed(outBefore, warriors(false));
+    }
+    ASSERT_FALSE(stayedIn.empty()) << "no warrior fought beside the hero: " << bot.why();
+    for (Unit* warrior : stayedIn) {
         EXPECT_GT(BuffGlowOf(warrior->meshRenderer.get()), 0.3f) << "a buffed warrior's body glows";
         ASSERT_FALSE(warrior->weapons.empty());
         EXPECT_GT(BuffGlowOf(warrior->weapons.front()->meshRenderer.get()), 0.3f) << "and its blade";
     }
-    for (Unit* warrior : warriors(false))
+    for (Unit* warrior : stayedOut)
         EXPECT_EQ(BuffGlowOf(warrior->meshRenderer.get()), 0.0f) << "a warrior outside the aura stays plain";
 }
 

@@ -77,6 +77,23 @@ inline void StartOnRow(playtest::Driver& driver, const playtest::ReturningPlayer
     RestartOnRow(driver, player, strikesBought);
 }
 
+// Runs on until the camera reveal of a building that play started with is over and the stick is the player's again,
+// as a player waits it out before moving; false when that takes more than `seconds`.
+inline bool WaitOutReveal(playtest::Driver& driver, double seconds = 6) {
+    GameContext& game = driver.game()->contexts().game;
+    const auto over = [&] {
+        if (MemberCount(game, GameMatcher::ShowNewUnlockedPlaceTimer) > 0)
+            return false;
+        for (GameEntity stick : Members(game, GameMatcher::Joystick))
+            if (!stick.hasJoystickActive() || !stick.joystickActive().value)
+                return false;
+        return true;
+    };
+    for (int frame = 0; frame < seconds * 60 && !over(); ++frame)
+        driver.RunFrames(1);
+    return over();
+}
+
 // The bot plays the stage on until the trader's panel opens, then the panel is given the time it takes to slide
 // in; false when the bot never opens it.
 inline bool PlayUntilTraderPanel(playtest::Driver& driver, playtest::campaign::CampaignBot& bot) {

@@ -49,7 +49,12 @@ void MoveOnto(const playtest::tour::PictureSubject& hero, const engine::Camera& 
 
 class PictureSubjectTest : public ::testing::Test {
 protected:
-    void SetUp() override { driver_test::StartOnRow(driver, {.row = 1}); }
+    // The forest opens on the launcher's lesson, whose camera flies to the launcher and back; the hero is looked at
+    // once the player has him again.
+    void SetUp() override {
+        driver_test::StartOnRow(driver, {.row = 1});
+        ASSERT_TRUE(driver_test::WaitOutReveal(driver)) << "the launcher's reveal did not end";
+    }
 
     engine::World& world() { return driver.runtime()->world(); }
 

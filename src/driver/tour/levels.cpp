@@ -418,13 +418,19 @@ void Tour::StageResumed() {
     }
     {
         campaign::CampaignBot bot(*driver, kTourBot);
-        // Enough of them that the posts stand manned, not half empty: the picture after the restart is of them.
+        // Enough of them that the posts stand manned, not half empty: the picture after the restart is of them. The
+        // stage opens on the airport's lesson, and played on from there three is as many as wait at the posts
+        // together before the fight takes them off; waiting for a fourth runs on into the next stage.
         const auto waiting = [&] {
             GameEntity profile = driver->game()->contexts().game.userDataEntity();
-            return !profile.null() && profile.hasListOfAliveBot() && profile.listOfAliveBot().value.size() >= 4;
+            return !profile.null() && profile.hasListOfAliveBot() && profile.listOfAliveBot().value.size() >= 3;
         };
         if (!PlayUntil(*driver, bot, waiting, 300)) {
             Miss("stage_resumed", "no bots came to wait at their posts: " + bot.why());
+            return Finish(*driver, "stage resumed");
+        }
+        if (driver->game()->contexts().game.userDataEntity().userDataGameLevel().value != 2) {
+            Miss("stage_resumed", "the beach's first stage was over before its bots waited at their posts");
             return Finish(*driver, "stage resumed");
         }
     }
@@ -477,9 +483,22 @@ void Tour::StageResumed() {
                taken.isPlayerInsideDetectionArea();
     };
     const auto outside = [&] { return !taken.isPlayerInsideDetectionArea(); };
+    // With a rewarded advert ready the flag first offers silver for watching it; the hero turns it down, as a
+    // player in a hurry does, for the capture is what is pictured.
+    const std::string offer = "OfferedMoneyWindow/Scaled/Panel";
+    const auto declineOffer = [&] {
+        if (!Shown(*driver, offer))
+            return true;
+        return WaitUntil(
+                   *driver, [&] { return Tappable(*driver, offer + "/NoThanks"); }, 5) &&
+               Tap(*driver, offer + "/NoThanks", "winner_flag_stepped_back");
+    };
     // The hero counts as inside once it stands still there: in, and a moment's stop.
     const auto stepIn = [&](double seconds) {
-        return SteerUntil(*driver, at, within, seconds) && WaitUntil(*driver, capturing, 2);
+        return SteerUntil(*driver, at, within, seconds) &&
+               WaitUntil(
+                   *driver, [&] { return capturing() || Shown(*driver, offer); }, 2) &&
+               declineOffer() && WaitUntil(*driver, capturing, 2);
     };
     if (!stepIn(30)) {
         Miss("winner_flag_stepped_back", "the hero could not step into the flag's area");

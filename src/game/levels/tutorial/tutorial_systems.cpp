@@ -218,7 +218,7 @@ private:
     }
     void Execute(GameEntities piles) override {
         GameEntity profile = game_.userDataEntity();
-        if (!RunningOn(game_, 0) || MainStep(profile) != 0)
+        if (!RunningOn(game_, kFirstLessonsLevel) || MainStep(profile) != 0)
             return;
         for (std::size_t i = 0; i < piles.size(); ++i)
             // The profile's stage row, beside the level number asked above: the first stage itself.
@@ -237,7 +237,7 @@ private:
     bool Filter(GameEntity e) const override { return e.isFirstBuild() && base_buildings::Bought(e); }
     void Execute(GameEntities buildings) override {
         GameEntity profile = game_.userDataEntity();
-        if (!RunningOn(game_, 0) || !GameStarted(game_) || MainStep(profile) != 1)
+        if (!RunningOn(game_, kFirstLessonsLevel) || !GameStarted(game_) || MainStep(profile) != 1)
             return;
         for (GameEntity building : buildings) {
             building.isTargetPoint(false);
@@ -257,7 +257,7 @@ private:
     bool Filter(GameEntity e) const override { return e.availableWinnerFlag().value; }
     void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
-        if (!RunningOn(game_, 0))
+        if (!RunningOn(game_, kFirstLessonsLevel))
             return;
         if (MainStep(profile) == 2)
             profile.ReplaceTutorialCurrentStep(4);
@@ -276,7 +276,7 @@ private:
     bool Filter(GameEntity) const override { return !game_.userDataEntity().null() && !OnBonusLevel(game_); }
     void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
-        if (!RunningOn(game_, 0))
+        if (!RunningOn(game_, kFirstLessonsLevel))
             return;
         ClearTargets(game_);
         if (MainStep(profile) < 5)
@@ -297,7 +297,7 @@ private:
     bool Filter(GameEntity e) const override { return e.isLauncher() && !e.buildHide().value; }
     void Execute(GameEntities launchers) override {
         GameEntity profile = game_.userDataEntity();
-        if (!RunningOn(game_, 1) || MainStep(profile) != 7)
+        if (!RunningOn(game_, kLauncherLessonLevel) || MainStep(profile) != 7)
             return;
         for (GameEntity launcher : launchers)
             launcher.isMarkStepAsComplete(true);
@@ -315,7 +315,7 @@ private:
     bool Filter(GameEntity) const override { return !game_.userDataEntity().null() && !OnBonusLevel(game_); }
     void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
-        if (!RunningOn(game_, 1) || MainStep(profile) > 13)
+        if (!RunningOn(game_, kLauncherLessonLevel) || MainStep(profile) > 13)
             return;
         profile.ReplaceTutorialCurrentStep(13);
         profile.isMarkStepAsComplete(true);
@@ -333,7 +333,7 @@ private:
     bool Filter(GameEntity e) const override { return e.isLauncher() && e.hasBuildHide() && !e.buildHide().value; }
     void Execute(GameEntities launchers) override {
         GameEntity profile = game_.userDataEntity();
-        if (!RunningOn(game_, 1) || MainStep(profile) != 8)
+        if (!RunningOn(game_, kLauncherLessonLevel) || MainStep(profile) != 8)
             return;
         launchers.front().isMarkStepAsComplete(true);
     }
@@ -350,7 +350,7 @@ private:
     void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
         const int step = MainStep(profile);
-        if (!RunningOn(game_, 1) || step <= 8 || step > 11)
+        if (!RunningOn(game_, kLauncherLessonLevel) || step <= 8 || step > 11)
             return;
         profile.isMarkStepAsComplete(true);
     }
@@ -376,7 +376,7 @@ private:
                         return;
         GameEntity rewards = game_.tNTAndElitraRewardGroupEntity();
         const bool freeTntReady = !rewards.null() && rewards.isRewardTNTReady();
-        if (RunningOn(game_, 1) && MainStep(profile) <= 11 && !freeTntReady)
+        if (RunningOn(game_, kLauncherLessonLevel) && MainStep(profile) <= 11 && !freeTntReady)
             profile.ReplaceTutorialCurrentStep(12);
     }
     GameContext& game_;

@@ -16,6 +16,11 @@ class World;
 // The preference under which the last step reported to analytics is kept.
 inline constexpr const char* kTutorialStepPreference = "tutorial_index_step";
 
+// The main levels the lessons play on: the money, the first building and the flag on the first; the launcher and
+// the freed villager on the next. The airport's lesson plays where its template opens it.
+inline constexpr int kFirstLessonsLevel = 0;
+inline constexpr int kLauncherLessonLevel = 1;
+
 class TutorialSystems final : public engine::ecs::Feature {
 public:
     TutorialSystems(Contexts& contexts, const TutorialConfig& config, engine::World& world);
