@@ -129,15 +129,19 @@ void Tour::VillagerRescue() {
             return false;
         },
         300);
+    // On a screen held sideways the view reaches less far up the lane, and from below the cage its top is cut by
+    // the screen's edge: there the hero stands off to the cage's right instead, on the open sand, as far from it.
+    const std::array<engine::Vec3, 3> standpoints{engine::Vec3{-1.0f, 0, -7.0f}, engine::Vec3{4.0f, 0, -5.0f},
+                                                  engine::Vec3{6.0f, 0, -2.0f}};
     const engine::SceneObject* pointer = nullptr;
     bool marked = false;
-    if (!pointed.null()) {
-        const engine::Vec3 below = ScenePosition(pointed) + engine::Vec3{-1.0f, 0, -7.0f};
+    for (std::size_t spot = 0; spot < standpoints.size() && !pointed.null() && !marked; ++spot) {
+        const engine::Vec3 stand = ScenePosition(pointed) + standpoints[spot];
         SteerUntil(
-            *driver, below,
+            *driver, stand,
             [&] {
                 const auto hero = driver->game()->heroPosition();
-                return hero && Flat(*hero, below) < 0.5f;
+                return hero && Flat(*hero, stand) < 0.5f;
             },
             20);
         // Time for the camera to catch up with the hero.
@@ -174,10 +178,31 @@ void Tour::VillagerRescue() {
     if (landed && chest.alive())
         SteerUntil(*driver, PlacedPosition(chest) + engine::Vec3{1.4f, 0, -0.6f}, spilledCoin, 10);
     const bool spilled = spilledCoin() || PlayUntil(*driver, bot, spilledCoin, 300);
+    // The coins float round the chest, and the one nearest the hero may be passing behind him: the picture is of
+    // the nearest one the player sees.
+    const auto seenCoin = [&] {
+        const auto hero = driver->game()->heroPosition();
+        PictureSubject nearest{.what = "a coin from the chest"};
+        PictureSubject seen = nearest;
+        float nearestAway = 12;
+        float seenAway = 12;
+        for (GameEntity coin :
+             Members(game, GameMatcher::AllOf({GameMatcher::LevitateMoney, GameMatcher::Transform}))) {
+            const float away = hero ? Flat(ScenePosition(coin), *hero) : nearestAway;
+            const PictureSubject subject = EntitySubject(coin, nearest.what);
+            if (away < seenAway && InSight(*driver, subject)) {
+                seenAway = away;
+                seen = subject;
+            }
+            if (away < nearestAway) {
+                nearestAway = away;
+                nearest = subject;
+            }
+        }
+        return seen.object != nullptr ? seen : nearest;
+    };
     if (spilled)
-        Shot(*driver, "villager_chest",
-             NearestSubject(*driver, GameMatcher::AllOf({GameMatcher::LevitateMoney, GameMatcher::Transform}), 12,
-                            "a coin from the chest"));
+        ShotOnceInSight(*driver, "villager_chest", seenCoin);
     else
         Miss("villager_chest", "no freed villager's chest spilled its coins: " + bot.why());
     Finish(*driver, "villager rescue");
