@@ -251,13 +251,21 @@ void Tour::FetchCoins(Driver& driver, campaign::CampaignBot& bot, float standOff
         const float d = Flat(*coin, *hero);
         const engine::Vec3 stand = d > 0.01f ? *coin + (*hero - *coin) * (standOff / d) : *hero;
         Walk(driver, stand, 0.5f, 4);
-        WaitUntil(
-            driver,
-            [&] {
-                watch();
-                return OnTrip(game);
-            },
-            3);
+        const auto setsOut = [&] {
+            watch();
+            return OnTrip(game);
+        };
+        if (!WaitUntil(driver, setsOut, 3) && !Teleporting(game) && !Wolf(game).null()) {
+            // The wolf looks for coins only as it comes up to the hero, and a short walk may leave it standing
+            // within its slack of him: the hero then goes round the coin at the same distance, away from the wolf,
+            // far enough that it has to follow.
+            const engine::Vec3 out = stand - *coin;
+            const engine::Vec3 left{-out.z, 0.0f, out.x}, right{out.z, 0.0f, -out.x};
+            const engine::Vec3 wolf = ScenePosition(Wolf(game));
+            const engine::Vec3 round = *coin + (Flat(*coin + left, wolf) > Flat(*coin + right, wolf) ? left : right);
+            Walk(driver, round, 0.5f, 4);
+            WaitUntil(driver, setsOut, 3);
+        }
         WaitUntil(driver, settled, 8);
     }
 }
