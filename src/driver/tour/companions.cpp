@@ -251,13 +251,21 @@ void Tour::FetchCoins(Driver& driver, campaign::CampaignBot& bot, float standOff
         const float d = Flat(*coin, *hero);
         const engine::Vec3 stand = d > 0.01f ? *coin + (*hero - *coin) * (standOff / d) : *hero;
         Walk(driver, stand, 0.5f, 4);
-        WaitUntil(
-            driver,
-            [&] {
-                watch();
-                return OnTrip(game);
-            },
-            3);
+        const auto setsOut = [&] {
+            watch();
+            return OnTrip(game);
+        };
+        if (!WaitUntil(driver, setsOut, 3) && !Teleporting(game) && !Wolf(game).null()) {
+            // The wolf looks for coins only as it comes up to the hero, and a short walk may leave it standing
+            // within its slack of him: the hero then goes round the coin at the same distance, away from the wolf,
+            // far enough that it has to follow.
+            const engine::Vec3 out = stand - *coin;
+            const engine::Vec3 left{-out.z, 0.0f, out.x}, right{out.z, 0.0f, -out.x};
+            const engine::Vec3 wolf = ScenePosition(Wolf(game));
+            const engine::Vec3 round = *coin + (Flat(*coin + left, wolf) > Flat(*coin + right, wolf) ? left : right);
+            Walk(driver, round, 0.5f, 4);
+            WaitUntil(driver, setsOut, 3);
+        }
         WaitUntil(driver, settled, 8);
     }
 }
@@ -475,18 +483,25 @@ void Tour::BuffedWarrior(Driver& driver, campaign::CampaignBot& bot) {
 // no obstacle to it), so whether a battle brings that about is its chance. As for the tiger, the game's seeds are
 // tried in turn until one brings it about. That play then wins the stage, and the next level's camp is pictured:
 // the wolf, left behind at the stage's end, teleports to the hero's side as the level loads and grows back beside him
-// there, clear of the fight's crowd.
+// there, clear of the fight's crowd. Where beside him it lands is chance too: on the camp's shop side the shop stands
+// in front of it, and then the search goes on to the next seed.
 void Tour::WolfTeleported() {
     constexpr int kSeedsToTry = 40;
-    for (int tried = 0; tried < kSeedsToTry; ++tried)
-        if (WolfTeleports(settings_.seed + static_cast<std::uint32_t>(tried)) != WolfPlay::NotThisTime)
+    bool hidden = false;
+    for (int tried = 0; tried < kSeedsToTry; ++tried) {
+        const WolfPlay play = WolfTeleports(settings_.seed + static_cast<std::uint32_t>(tried));
+        if (play == WolfPlay::NotStarted || play == WolfPlay::TeleportedOnTrip)
             return;
+        hidden = hidden || play == WolfPlay::HiddenAtLevelStart;
+    }
     Miss("wolf_teleported",
-         fmt::format("in none of {} battles did a teleport of the wolf end while it was out for a coin", kSeedsToTry));
+         hidden ? fmt::format("in none of {} battles was the wolf seen growing back beside the hero", kSeedsToTry)
+                : fmt::format("in none of {} battles did a teleport of the wolf end while it was out for a coin",
+                              kSeedsToTry));
 }
 
 // One play of that scene from a seed: whether a teleport of the wolf ended during one of its trips. When one did,
-// the same play goes on to the picture.
+// the same play goes on to the picture, unless the wolf comes back out of sight there.
 Tour::WolfPlay Tour::WolfTeleports(std::uint32_t seed) {
     auto driver = NewDriver("accept", "", seed);
     campaign::CampaignBot bot(*driver, kTourBot);
@@ -514,26 +529,32 @@ Tour::WolfPlay Tour::WolfTeleports(std::uint32_t seed) {
         Finish(*driver, "wolf teleported");
         return WolfPlay::NotThisTime;
     }
-    WolfAtLevelStart(*driver, wholeSize.value_or(1.0f));
+    const WolfPlay play = WolfAtLevelStart(*driver, wholeSize.value_or(1.0f));
     Finish(*driver, "wolf teleported");
-    return WolfPlay::TeleportedOnTrip;
+    return play;
 }
 
 // The stage won, the next level loads under the menu, and the wolf teleports from the flag to the hero's side in
 // the camp. Play is started again at once, as a player eager to go on taps it, so that the wolf is seen growing
 // back by the hero: at four fifths of its size it has plainly just come, and is big enough to read as the wolf.
-void Tour::WolfAtLevelStart(Driver& driver, float wholeSize) {
+// A wolf that grows back out of clear sight records no miss: another seed is tried. A play that goes wrong otherwise
+// records its miss and ends the search.
+Tour::WolfPlay Tour::WolfAtLevelStart(Driver& driver, float wholeSize) {
     GameContext& game = driver.game()->contexts().game;
     campaign::CampaignBot winner(driver, {.stages = 1, .stagePictures = false});
-    if (!winner.Play())
-        return (void)Miss("wolf_teleported", "the stage after the teleports was not won: " + winner.why());
+    if (!winner.Play()) {
+        Miss("wolf_teleported", "the stage after the teleports was not won: " + winner.why());
+        return WolfPlay::TeleportedOnTrip;
+    }
     if (!PlayUntil(
-            driver, winner, [&] { return Teleporting(game); }, 60))
-        return (void)Miss("wolf_teleported", "the wolf did not teleport to the hero as the next level loaded");
+            driver, winner, [&] { return Teleporting(game); }, 60)) {
+        Miss("wolf_teleported", "the wolf did not teleport to the hero as the next level loaded");
+        return WolfPlay::TeleportedOnTrip;
+    }
     WaitUntil(
         driver, [&] { return Tappable(driver, "PlayButton"); }, 5);
     if (!Tap(driver, "PlayButton", "wolf_teleported"))
-        return;
+        return WolfPlay::TeleportedOnTrip;
     constexpr float kMostlyGrown = 0.8f;
     constexpr float kBesideTheHero = 3.0f;
     const auto wolf = [&] { return AnimalSubject(driver, "the wolf coming back by the hero"); };
@@ -556,8 +577,9 @@ void Tour::WolfAtLevelStart(Driver& driver, float wholeSize) {
         },
         3);
     if (!growing)
-        return (void)Miss("wolf_teleported", "the wolf was not seen growing back beside the hero");
+        return WolfPlay::HiddenAtLevelStart;
     TakeInSight(driver, "wolf_teleported", wolf());
+    return WolfPlay::TeleportedOnTrip;
 }
 
 // A stage of the jungle from a hero of level 5 with gems for the tiger: the shop's first-visit chick
