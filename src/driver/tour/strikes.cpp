@@ -809,15 +809,41 @@ void Tour::GliderStrike(Driver& driver, const std::string& name, bool pictured, 
         return aim && Flat(aim->first, aim->second) < 2.0f;
     };
     float sway = 0.3f;
+    // The cross slides along the level's walls: led straight at a squad up on a ledge it stays pressed against the
+    // wall, and the glider, with no one under its cross, never drops its bombs and never lands. Once it stalls so,
+    // it is led the way round, corner by corner, as a player would, for the rest of the flight.
+    constexpr int kStallFrames = 30;
+    constexpr float kStallDistance = 0.2f;
+    bool roundabout = false;
+    int leaned = 0;
+    engine::Vec3 leanedFrom{};
     auto aimCross = [&] {
         const auto aim = crossAndEnemy();
         if (!aim || Flat(aim->first, aim->second) < 1.0f) {
+            leaned = 0;
             driver.LiftFinger();
             return (void)driver.RunFrames(1);
         }
+        // Only a cross the stick still steers can stall: once the bombs are spent it glides home of its own.
+        const bool steered = std::ranges::any_of(Members(game, GameMatcher::ElytraTargetCross), [](GameEntity cross) {
+            return cross.hasMobility() && cross.mobility().Value;
+        });
+        if (leaned == 0)
+            leanedFrom = aim->first;
+        if (++leaned > kStallFrames) {
+            roundabout = roundabout || (steered && Flat(aim->first, leanedFrom) < kStallDistance);
+            leaned = 0;
+        }
+        engine::Vec3 to = aim->second;
+        if (roundabout) {
+            std::vector<engine::Vec3> way = driver.runtime()->navigation().world().FindPath(aim->first, aim->second);
+            while (!way.empty() && Flat(way.front(), aim->first) < 0.6f)
+                way.erase(way.begin());
+            if (way.size() > 1)
+                to = way.front();
+        }
         // The cross takes a new speed only when the stick moves, as a player's thumb keeps shifting: the aim
         // sways a little from side to side each frame.
-        engine::Vec3 to = aim->second;
         to.y = aim->first.y;
         sway = -sway;
         to.x += sway;
