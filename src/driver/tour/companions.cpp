@@ -589,9 +589,14 @@ Tour::WolfPlay Tour::WolfAtLevelStart(Driver& driver, float wholeSize) {
 // the tiger down again at the same moment, and there the offer is turned down.
 //
 // Whether the tiger strikes before it falls is the battle's chance. From the same save the game's seeds are
-// tried in turn, without pictures, until one brings both about; that seed then plays the two answers.
+// tried in turn, without pictures, until one brings both about; that seed then plays the two answers. The tiger
+// falls in few battles, about one in ten. Nor is the battle of one seed the same on every screen: the walk there
+// goes after coins that were taken already and fly to the screen's corner, whose place in the world follows the
+// screen's shape, and the stick's lean, read against the stick as drawn, rounds a little otherwise on each
+// screen. A fight magnifies the smallest such difference until the hero and his foes stand elsewhere, so the seed
+// that brings the fall about differs from one screen's shape to the next, and it may be far down the row.
 void Tour::CompanionInBattle() {
-    constexpr int kSeedsToTry = 8;
+    constexpr int kSeedsToTry = 40;
     std::uint32_t seed = settings_.seed;
     for (int tried = 0; tried < kSeedsToTry; ++tried) {
         auto driver = NewDriver("accept", "", settings_.seed + tried);
