@@ -11,8 +11,10 @@
 #include "driver/tour/tour_helpers.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
+#include "engine/platform/preference_store.h"
 #include "game/base/elytra/elytra_views.h"
 #include "game/levels/tutorial/tutorial_steps.h"
+#include "game/levels/tutorial/tutorial_systems.h"
 #include "root/driver_test_support.h"
 
 namespace {
@@ -40,6 +42,11 @@ TEST_P(ReturningPlayerTutorial, GoesOnWithTheLessonAfterTheStagesWonAndPastItsEn
     ASSERT_TRUE(profile.hasTutorialCurrentStep());
     EXPECT_EQ(TutorialStepName(profile.tutorialCurrentStep().value), TutorialStepName(static_cast<int>(expected.step)));
     EXPECT_EQ(profile.hasTutorialEnded() && profile.tutorialEnded().value, expected.ended);
+    // The step was reported as the player reached it, so arriving does not report it a second time.
+    if (expected.step != TutorialStepNames::initialization) {
+        EXPECT_EQ(driver.runtime()->world().service<engine::PreferenceStore>().GetInt(kTutorialStepPreference, -1),
+                  static_cast<int>(expected.step));
+    }
     const auto targets = Members(game, GameMatcher::TargetPoint);
     if (expected.pointedAt != nullptr) {
         ASSERT_EQ(targets.size(), 1u) << "the lesson's pointer shows one thing";

@@ -176,7 +176,7 @@ TEST(UnitLooks, AWarriorFightingInTheHerosAuraGlowsAndTheOthersDoNot) {
     };
     std::vector<Unit*> stayedIn;
     std::vector<Unit*> stayedOut;
-    for (int i = 0; i < 600 && stayedIn.empty(); ++i) {
+    for (int i = 0; i < 600 && (stayedIn.empty() || stayedOut.empty()); ++i) {
         bot.PlayFrames(10);
         if (warriors(true).empty())
             continue;
@@ -187,6 +187,7 @@ TEST(UnitLooks, AWarriorFightingInTheHerosAuraGlowsAndTheOthersDoNot) {
         stayedOut = stayed(outBefore, warriors(false));
     }
     ASSERT_FALSE(stayedIn.empty()) << "no warrior fought beside the hero: " << bot.why();
+    ASSERT_FALSE(stayedOut.empty()) << "no warrior stayed outside the aura meanwhile";
     for (Unit* warrior : stayedIn) {
         EXPECT_GT(BuffGlowOf(warrior->meshRenderer.get()), 0.3f) << "a buffed warrior's body glows";
         ASSERT_FALSE(warrior->weapons.empty());
