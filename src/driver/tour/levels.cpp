@@ -313,10 +313,7 @@ void ChargeLargestSquad(Driver& driver, const Sight& sight) {
     const std::optional<engine::Vec3> target = sight.hero ? InLargestSquad(sight.enemies, *sight.hero) : std::nullopt;
     if (!sight.hero || !sight.heroAlive || !target)
         return;
-    std::vector<engine::Vec3> way = driver.runtime()->navigation().world().FindPath(*sight.hero, *target);
-    while (!way.empty() && Flat(way.front(), *sight.hero) < 0.6f)
-        way.erase(way.begin());
-    driver.HoldStickTowards(way.size() > 1 ? way.front() : *target);
+    driver.HoldStickTowards(NextCorner(driver, *sight.hero, *target));
 }
 
 }  // namespace

@@ -834,14 +834,7 @@ void Tour::GliderStrike(Driver& driver, const std::string& name, bool pictured, 
             roundabout = roundabout || (steered && Flat(aim->first, leanedFrom) < kStallDistance);
             leaned = 0;
         }
-        engine::Vec3 to = aim->second;
-        if (roundabout) {
-            std::vector<engine::Vec3> way = driver.runtime()->navigation().world().FindPath(aim->first, aim->second);
-            while (!way.empty() && Flat(way.front(), aim->first) < 0.6f)
-                way.erase(way.begin());
-            if (way.size() > 1)
-                to = way.front();
-        }
+        engine::Vec3 to = roundabout ? NextCorner(driver, aim->first, aim->second) : aim->second;
         // The cross takes a new speed only when the stick moves, as a player's thumb keeps shifting: the aim
         // sways a little from side to side each frame.
         to.y = aim->first.y;

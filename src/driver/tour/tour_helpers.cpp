@@ -301,6 +301,13 @@ bool BuyArmouryUpgrade(Driver& driver) {
     return PayInto(driver, upgrade, [&] { return HeroWeaponLevel(game) >= 2; });
 }
 
+engine::Vec3 NextCorner(Driver& driver, engine::Vec3 from, engine::Vec3 to) {
+    std::vector<engine::Vec3> way = driver.runtime()->navigation().world().FindPath(from, to);
+    while (!way.empty() && Flat(way.front(), from) < 0.6f)
+        way.erase(way.begin());
+    return way.size() > 1 ? way.front() : to;
+}
+
 void WalkPath(Driver& driver, engine::Vec3 at, double seconds) {
     WaitUntil(
         driver,
@@ -308,10 +315,7 @@ void WalkPath(Driver& driver, engine::Vec3 at, double seconds) {
             const auto hero = driver.game()->heroPosition();
             if (!hero || Flat(*hero, at) < 0.5f)
                 return true;
-            std::vector<engine::Vec3> way = driver.runtime()->navigation().world().FindPath(*hero, at);
-            while (!way.empty() && Flat(way.front(), *hero) < 0.6f)
-                way.erase(way.begin());
-            driver.HoldStickTowards(way.size() > 1 ? way.front() : at);
+            driver.HoldStickTowards(NextCorner(driver, *hero, at));
             return false;
         },
         seconds);

@@ -114,6 +114,9 @@ GameEntity BuyCampArmoury(Driver& driver);
 // pays: true once the hero holds the upgraded blade (weapon level 2 or more).
 bool BuyArmouryUpgrade(Driver& driver);
 
+// The next corner of the walkable area's way from one point to another, or the end itself where the way is
+// straight (or there is none).
+engine::Vec3 NextCorner(Driver& driver, engine::Vec3 from, engine::Vec3 to);
 // The hero walks a path the navigation finds to a spot, for at most the given seconds.
 void WalkPath(Driver& driver, engine::Vec3 at, double seconds);
 
