@@ -89,8 +89,10 @@ constexpr float kAwayFromFury = 8.0f;
 
 // How long the bot plays on after the fury for the button to charge again at a fight of its own, in seconds: the
 // fury's five and the reload's ten end only as the stage's next squad falls, so the picture comes at the battle
-// of the stage after, with time to win this one and walk out to that.
-constexpr double kChargedAgainSeconds = 180.0;
+// of the stage after, with time to win this one and walk out to that. The fights there differ with the screen's
+// shape as every battle does, and where none of them gathers the foes in view round the hero, the button hides as
+// that stage is won and the picture waits for the fights of the stage after it.
+constexpr double kChargedAgainSeconds = 420.0;
 
 // How long after a blow on the warden its sparks have flown out round it, in frames.
 constexpr int kSparksFlownOut = 7;
