@@ -483,10 +483,13 @@ void Tour::BuffedWarrior(Driver& driver, campaign::CampaignBot& bot) {
 // no obstacle to it), so whether a battle brings that about is its chance. As for the tiger, the game's seeds are
 // tried in turn until one brings it about. That play then wins the stage, and the next level's camp is pictured:
 // the wolf, left behind at the stage's end, teleports to the hero's side as the level loads and grows back beside him
-// there, clear of the fight's crowd. Where beside him it lands is chance too: on the camp's shop side the shop stands
-// in front of it, and then the search goes on to the next seed.
+// there, clear of the fight's crowd. Where beside him it comes to stand is chance too: on the camp's shop side the
+// shop stands in front of it, and close at his heels he does. Then the same play goes on through that level to the
+// next one's load, where the wolf teleports to him once more, and only when it is hidden there too does the search
+// go on to the next seed. Those chances are rare on some screens, where the fights play
+// out otherwise, so the row of seeds is a long one; a seed's battle plays without pictures in moments.
 void Tour::WolfTeleported() {
-    constexpr int kSeedsToTry = 40;
+    constexpr int kSeedsToTry = 160;
     bool hidden = false;
     for (int tried = 0; tried < kSeedsToTry; ++tried) {
         const WolfPlay play = WolfTeleports(settings_.seed + static_cast<std::uint32_t>(tried));
@@ -537,24 +540,44 @@ Tour::WolfPlay Tour::WolfTeleports(std::uint32_t seed) {
 // The stage won, the next level loads under the menu, and the wolf teleports from the flag to the hero's side in
 // the camp. Play is started again at once, as a player eager to go on taps it, so that the wolf is seen growing
 // back by the hero: at four fifths of its size it has plainly just come, and is big enough to read as the wolf.
-// A wolf that grows back out of clear sight records no miss: another seed is tried. A play that goes wrong otherwise
-// records its miss and ends the search.
+// A wolf that grows back out of clear sight is looked for at the start of the level after, and hidden there too
+// records no miss: another seed is tried. A play that goes wrong otherwise records its miss and ends the search.
 Tour::WolfPlay Tour::WolfAtLevelStart(Driver& driver, float wholeSize) {
+    constexpr int kLevelStartsToTry = 2;
+    // Game time enough for the bot to win every stage of a level, some minutes each.
+    constexpr double kLevelSeconds = 1800.0;
     GameContext& game = driver.game()->contexts().game;
     campaign::CampaignBot winner(driver, {.stages = 1, .stagePictures = false});
     if (!winner.Play()) {
         Miss("wolf_teleported", "the stage after the teleports was not won: " + winner.why());
         return WolfPlay::TeleportedOnTrip;
     }
-    if (!PlayUntil(
-            driver, winner, [&] { return Teleporting(game); }, 60)) {
-        Miss("wolf_teleported", "the wolf did not teleport to the hero as the next level loaded");
-        return WolfPlay::TeleportedOnTrip;
+    for (int start = 0; start < kLevelStartsToTry; ++start) {
+        // The wolf teleports in a battle too when it is held up: only the one as a new level loads is this one.
+        const int level = See(driver).levelNumber;
+        const bool loaded =
+            start == 0 ? PlayUntil(
+                             driver, winner, [&] { return Teleporting(game); }, 60)
+                       : PlayUntil(
+                             driver, winner, [&] { return See(driver).levelNumber != level && Teleporting(game); },
+                             kLevelSeconds);
+        if (!loaded) {
+            Miss("wolf_teleported", "the wolf did not teleport to the hero as the next level loaded");
+            return WolfPlay::TeleportedOnTrip;
+        }
+        WaitUntil(
+            driver, [&] { return Tappable(driver, "PlayButton"); }, 5);
+        if (!Tap(driver, "PlayButton", "wolf_teleported"))
+            return WolfPlay::TeleportedOnTrip;
+        if (WolfGrowsBackInSight(driver, wholeSize))
+            return WolfPlay::TeleportedOnTrip;
     }
-    WaitUntil(
-        driver, [&] { return Tappable(driver, "PlayButton"); }, 5);
-    if (!Tap(driver, "PlayButton", "wolf_teleported"))
-        return WolfPlay::TeleportedOnTrip;
+    return WolfPlay::HiddenAtLevelStart;
+}
+
+// Play started at a level's start, the wolf seen growing back beside the hero is pictured; whether it was seen.
+bool Tour::WolfGrowsBackInSight(Driver& driver, float wholeSize) {
+    GameContext& game = driver.game()->contexts().game;
     constexpr float kMostlyGrown = 0.8f;
     constexpr float kBesideTheHero = 3.0f;
     const auto wolf = [&] { return AnimalSubject(driver, "the wolf coming back by the hero"); };
@@ -576,10 +599,9 @@ Tour::WolfPlay Tour::WolfAtLevelStart(Driver& driver, float wholeSize) {
                    InClearSight(driver, subject);
         },
         3);
-    if (!growing)
-        return WolfPlay::HiddenAtLevelStart;
-    TakeInSight(driver, "wolf_teleported", wolf());
-    return WolfPlay::TeleportedOnTrip;
+    if (growing)
+        TakeInSight(driver, "wolf_teleported", wolf());
+    return growing;
 }
 
 // A stage of the jungle from a hero of level 5 with gems for the tiger: the shop's first-visit chick

@@ -123,6 +123,7 @@ public:
     enum class WolfPlay { NotStarted, NotThisTime, HiddenAtLevelStart, TeleportedOnTrip };
     WolfPlay WolfTeleports(std::uint32_t seed);
     WolfPlay WolfAtLevelStart(Driver& driver, float wholeSize);
+    bool WolfGrowsBackInSight(Driver& driver, float wholeSize);
     void CompanionInBattle();
     // What a play of that scene does at the revival offer: nothing (a try, which records no picture and no miss of
     // chance), take it with the pictures, or turn it down; or it stops short of it, at the hurt tiger's moment
