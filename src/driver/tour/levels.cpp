@@ -529,35 +529,60 @@ void Tour::StageResumed() {
     Finish(*driver, "stage resumed");
 }
 
-// The hero's sword as a player sees it change: the big swords rise round the hero as the bought armoury hands
-// it a better blade, and in battle the sword bonus, paid for with its advert, turns the blade to the rainbow one
-// in a burst of colour.
-void Tour::HeroSwordEffects() {
+// The big swords rise round the hero as the bought armoury hands him a better blade, in a camp of its own. They
+// rise for most of a second; the picture catches them half way up. The armoury stands over its own zone and would
+// hide the hero; its upgrade zone beside it is in the open. From the zone the hero first runs a step towards the
+// shore, so that the armoury stands off the view's left edge: its counter, pushed out from under the side buttons,
+// would otherwise lie across the ring. Then a quick step towards the camera and a little to the armoury's side
+// turns him to it: his new blade, held in his right hand, then stands at his side rather than between him and the
+// camera, so that his face and shield show beside it within the ring, which stands round him with a gap in front.
+void Tour::HeroBigSwords() {
     auto driver = NewDriver();
     if (!StartFrom(*driver, kArmouryCamp)) {
         Miss("hero_big_swords", "the save did not start");
+        return Finish(*driver, "hero big swords");
+    }
+    if (BuyArmouryUpgrade(*driver)) {
+        if (const auto start = driver->game()->heroPosition())
+            Walk(*driver, *start + engine::Vec3{2.0f, 0, 0}, 0.4f, 0.25);
+        if (const auto turned = driver->game()->heroPosition())
+            Walk(*driver, *turned + engine::Vec3{-0.8f, 0, -3.0f}, 0.4f, 0.25);
+        driver->LiftFinger();
+        driver->RunFrames(4);
+        Shot(*driver, "hero_big_swords", HeroSubject(*driver));
+    } else {
+        Miss("hero_big_swords", "the armoury's upgrade gave the hero no better blade");
+    }
+    Finish(*driver, "hero big swords");
+}
+
+// The hero's sword as a player sees it change: the big swords rise round the hero as the bought armoury hands
+// it a better blade, pictured in a camp of their own, and in battle the sword bonus, paid for with its advert,
+// turns the blade to the rainbow one in a burst of colour.
+void Tour::HeroSwordEffects() {
+    HeroBigSwords();
+    auto driver = NewDriver();
+    if (!StartFrom(*driver, kArmouryCamp)) {
+        Miss("hero_rainbow_sword", "the save did not start");
         return Finish(*driver, "hero sword effects");
     }
     GameContext& game = driver->game()->contexts().game;
-    // The armoury stands over its own zone and would hide the hero; its upgrade zone beside it is in the open.
     if (BuyArmouryUpgrade(*driver)) {
-        // The swords rise for most of a second; the picture catches them half way up, the hero turned to the
-        // camera by a quick step off the zone towards it and a little to the armoury's side: his new blade, held in
-        // his right hand, then stands at his side rather than between him and the camera, so that his face and
-        // shield show beside it within the ring, which stands round him with a gap in front.
+        // The hero still takes the steps and the wait the battle below is timed by: a quick step off the zone
+        // towards the camera as the swords rise, and a settle.
         const auto start = driver->game()->heroPosition();
         if (start)
             Walk(*driver, *start + engine::Vec3{-0.8f, 0, -3.0f}, 0.4f, 0.45);
         driver->LiftFinger();
         driver->RunFrames(4);
-        Shot(*driver, "hero_big_swords", HeroSubject(*driver));
+        Settle(*driver);
         // Then across towards the shore, in front of the zone and clear of the armoury, where the bot sets out
         // for the battle of the rainbow sword's picture.
         if (start)
             Walk(*driver, *start + engine::Vec3{1.8f, 0, -0.8f}, 0.4f, 1);
         driver->LiftFinger();
     } else {
-        Miss("hero_big_swords", "the armoury's upgrade gave the hero no better blade");
+        Miss("hero_rainbow_sword", "the armoury's upgrade gave the hero no better blade");
     }
     campaign::CampaignBot bot(*driver, kTourBot);
     const std::string sword = "PlayerBonusCanvas/BonusColumn/Sword/Body/Face";

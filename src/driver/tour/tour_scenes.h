@@ -70,6 +70,7 @@ public:
     void DefeatAndRestart();
     void StageResumed();
     void HeroSwordEffects();
+    void HeroBigSwords();
     void PigRide();
     // From play through a settings button to the main menu and back; the menu's picture is of the hero when
     // `heroInMenu`, else of the play button.
