@@ -261,6 +261,49 @@ TEST_F(CollectorTest, SwitchedOffTheCollectorHandsEveryCoinToTheWalletInPlay) {
     }
 }
 
+// Coins handed to a hero who is down would never fly to his stack: the collector that reaches him then keeps them
+// on its back, and hands them over once it reaches him alive again.
+TEST_F(CollectorTest, ACollectorKeepsItsCoinsUntilItReachesTheHeroAlive) {
+    AnimalCollector& dog = Offer<AnimalCollector>(AnimalEffectType::Collector, "dog", 0);
+    Frame();
+    Choose(1);
+    Frame();
+    GameEntity d = dog.gameEntity();
+    GameEntity profile = contexts.game.CreateEntity();
+    profile.isUserData(true);
+    profile.AddUserDataLevelType(LevelType::Main);
+    profile.AddUserDataGold(0);
+    profile.AddUserDataSilver(0);
+    std::vector<GameEntity> carried;
+    for (bool gold : {true, true, false}) {
+        carried.push_back(Coin(gold));
+        carried.back().isStackedAnimalMoney(true);
+    }
+    d.ReplaceAnimalGoldCount(2);
+    d.ReplaceAnimalSilverCount(1);
+    const auto arrive = [&] {
+        d.isAnimalActivateEffect(false);
+        d.isAnimalActivateEffect(true);
+        Frames(2);
+    };
+
+    hero.isAlive(false);
+    arrive();
+    EXPECT_EQ(profile.userDataGold().value, 0);
+    EXPECT_EQ(d.animalGoldCount().value, 2);
+    EXPECT_EQ(d.animalSilverCount().value, 1);
+    for (GameEntity coin : carried)
+        EXPECT_TRUE(coin.isStackedAnimalMoney());
+
+    hero.isAlive(true);
+    arrive();
+    EXPECT_EQ(profile.userDataGold().value, 2);
+    EXPECT_EQ(profile.userDataSilver().value, 1);
+    EXPECT_EQ(d.animalGoldCount().value, 0);
+    for (GameEntity coin : carried)
+        EXPECT_FALSE(coin.isStackedAnimalMoney());
+}
+
 TEST_F(CollectorTest, ALandedCoinIsSavedWithTheRaisedCount) {
     AnimalCollector& dog = Offer<AnimalCollector>(AnimalEffectType::Collector, "dog", 0);
     Frame();
