@@ -134,10 +134,11 @@ inline void IntoFirstCampOnScreen(std::unique_ptr<playtest::Driver>& driver, int
         ASSERT_TRUE(driver->Do(step)) << step << ": " << driver->failureText();
 }
 
-// A returning player on a game booted here first, with the tiger chosen in the shop as a player chooses it and no
-// fight needed to unlock it: the tiger is offer 5 and, with the empty offer built into nothing, the fifth animal of
-// the pool.
-inline void StartWithTheTiger(playtest::Driver& driver, const playtest::ReturningPlayer& player) {
+// A returning player on a game booted here first, with a shop animal chosen as a player chooses it and no fight
+// needed to unlock it: `tile` names its tile and `number` its offer, which, with the empty offer built into nothing,
+// is its place in the pool.
+inline void StartWithTheAnimal(playtest::Driver& driver, const playtest::ReturningPlayer& player,
+                               const std::string& tile, int number) {
     StartOnRow(driver, player);
     if (testing::Test::HasFatalFailure())
         return;
@@ -146,16 +147,21 @@ inline void StartWithTheTiger(playtest::Driver& driver, const playtest::Returnin
         ui, UiMatcher::AllOf({UiMatcher::SkinUiVendor, UiMatcher::AnimalUiVendor, UiMatcher::AnimalIndexChosen}));
     ASSERT_EQ(shops.size(), 1u);
     for (UiEntity button : Members(ui, UiMatcher::AnimalBuffButton)) {
-        const bool tiger = button.uIDataKey().value == "Tiger";
-        button.ReplaceBuffIsChosen(tiger);
-        if (tiger) {
+        const bool chosen = button.uIDataKey().value == tile;
+        button.ReplaceBuffIsChosen(chosen);
+        if (chosen) {
             button.ReplaceBuffAvailable(true);
             button.ReplaceBuffIsBlocked(false);
         }
         button.systemTriggerUISaveData(true);
     }
-    shops.front().ReplaceAnimalIndexChosen(5);
+    shops.front().ReplaceAnimalIndexChosen(number);
     shops.front().systemTriggerUISaveData(true);
+}
+
+// The tiger is offer 5.
+inline void StartWithTheTiger(playtest::Driver& driver, const playtest::ReturningPlayer& player) {
+    StartWithTheAnimal(driver, player, "Tiger", 5);
 }
 
 // A file kept beside a test's source, found from the test's __FILE__. The compiler may name the source relative to

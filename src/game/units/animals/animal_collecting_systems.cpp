@@ -403,7 +403,9 @@ private:
     GameContext& game_;
 };
 
-// Every coin on the back flies to the hero's stack and counts into the wallet of the level kind in play.
+// Every coin on the back flies to the hero's stack and counts into the wallet of the level kind in play. A hero who
+// is down takes no coin in flight, so the collector keeps its coins until it reaches him alive again: handed over
+// then, they would be counted yet hang at its anchors for good, out of every stack and every clean-up.
 class AnimalGiveAwayMoneySystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit AnimalGiveAwayMoneySystem(GameContext& game)
@@ -415,6 +417,8 @@ private:
     }
 
     void Execute(GameEntities animals) override {
+        if (!FirstMember(game_, GameMatcher::Player).isAlive())
+            return;
         GameEntity a = animals.front();
         GameEntity wallet = LevelProfile(game_);
         for (GameEntity coin : Members(game_, CarriedCoins())) {

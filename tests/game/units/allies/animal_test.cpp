@@ -217,19 +217,28 @@ protected:
         (gold ? coin.isGold(true) : coin.isSilver(true));
         return coin;
     }
+    // The only collector on offer, chosen in the shop.
+    GameEntity ChosenCollector() {
+        AnimalCollector& dog = Offer<AnimalCollector>(AnimalEffectType::Collector, "dog", 0);
+        Frame();
+        Choose(1);
+        Frame();
+        return dog.gameEntity();
+    }
+    // The main level's wallet.
+    GameEntity Wallet(int gold) {
+        GameEntity profile = contexts.game.CreateEntity();
+        profile.isUserData(true);
+        profile.AddUserDataLevelType(LevelType::Main);
+        profile.AddUserDataGold(gold);
+        profile.AddUserDataSilver(0);
+        return profile;
+    }
 };
 
 TEST_F(CollectorTest, SwitchedOffTheCollectorHandsEveryCoinToTheWalletInPlay) {
-    AnimalCollector& dog = Offer<AnimalCollector>(AnimalEffectType::Collector, "dog", 0);
-    Frame();
-    GameEntity d = dog.gameEntity();
-    Choose(1);
-    Frame();
-    GameEntity profile = contexts.game.CreateEntity();
-    profile.isUserData(true);
-    profile.AddUserDataLevelType(LevelType::Main);
-    profile.AddUserDataGold(10);
-    profile.AddUserDataSilver(0);
+    GameEntity d = ChosenCollector();
+    GameEntity profile = Wallet(10);
     std::vector<GameEntity> carried;
     for (bool gold : {true, true, true, false, false}) {
         carried.push_back(Coin(gold));
@@ -258,6 +267,33 @@ TEST_F(CollectorTest, SwitchedOffTheCollectorHandsEveryCoinToTheWalletInPlay) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(carried[i].alive() && !carried[i].isStackedAnimalMoney());
         EXPECT_TRUE(setOff[i]);
+    }
+}
+
+// Coins handed to a hero who is down would never fly to his stack: the collector that reaches him then keeps them
+// on its back, and hands them over once it reaches him alive again.
+TEST_F(CollectorTest, ACollectorKeepsItsCoinsUntilItReachesTheHeroAlive) {
+    GameEntity d = ChosenCollector();
+    GameEntity profile = Wallet(0);
+    std::vector<GameEntity> carried;
+    for (bool gold : {true, true, false}) {
+        carried.push_back(Coin(gold));
+        carried.back().isStackedAnimalMoney(true);
+    }
+    d.ReplaceAnimalGoldCount(2);
+    d.ReplaceAnimalSilverCount(1);
+    // Down first, then back up: it reaches him each time.
+    for (bool alive : {false, true}) {
+        SCOPED_TRACE(alive ? "the hero is up" : "the hero is down");
+        hero.isAlive(alive);
+        d.isAnimalActivateEffect(false);
+        d.isAnimalActivateEffect(true);
+        Frames(2);
+        EXPECT_EQ(profile.userDataGold().value, alive ? 2 : 0);
+        EXPECT_EQ(profile.userDataSilver().value, alive ? 1 : 0);
+        EXPECT_EQ(d.animalGoldCount().value, alive ? 0 : 2);
+        for (GameEntity coin : carried)
+            EXPECT_EQ(coin.isStackedAnimalMoney(), !alive);
     }
 }
 
@@ -339,11 +375,7 @@ TEST_F(AnimalTest, ABonusLevelSendsTheChosenAnimalHomeAndItsEndBringsItBack) {
 }
 
 TEST_F(CollectorTest, BackBesideTheHeroWithAnEmptyBackTheCollectorSetsOutForTheNearestFreeCoin) {
-    AnimalCollector& dog = Offer<AnimalCollector>(AnimalEffectType::Collector, "dog", 0);
-    Frame();
-    Choose(1);
-    Frame();
-    GameEntity d = dog.gameEntity();
+    GameEntity d = ChosenCollector();
     GameEntity far = Coin(true);
     far.transform().value->SetPosition({0, 0, 6.6f});
     far.isUnStackedMoney(true);
