@@ -140,7 +140,8 @@ void Tour::FirstStart() {
         Miss("screen_main_menu", "the menu's play button did not show");
     Tap(*driver, "PlayButton", "screen_game_level1_meadow_camp");
     driver->Do("wait 1.5s");
-    Shot(*driver, "screen_game_level1_meadow_camp", HeroSubject(*driver));
+    // The side buttons come in before the settings window opens over them.
+    Settle(*driver);
 
     if (Tap(*driver, "SettingsButton/Button", "window_settings")) {
         driver->RunFrames(30);
@@ -156,8 +157,10 @@ void Tour::FirstStart() {
             Tap(*driver, "SettingsScreen/Window/Close", "window_settings");
         driver->RunFrames(30);
     }
-    if (options_.brief)
-        return Finish(*driver, "first start");
+    if (options_.brief) {
+        Finish(*driver, "first start");
+        return FirstCampAtWork();
+    }
 
     campaign::CampaignBot bot(*driver, kTourBot);
     bool vendorShot = false, battleShot = false, boughtShot = false;
@@ -219,6 +222,35 @@ void Tour::FirstStart() {
         Miss("screen_victory", "level 0 was not won: " + bot.why());
     }
     Finish(*driver, "first start");
+    FirstCampAtWork();
+}
+
+// The first camp as a new player meets it at work: a moment after the start the hero takes up the silver that
+// waits for him there and carries it stacked on his back, rather than standing idle among the price tags. A
+// second new install plays it, so that the first start's windows still open over the camp as it stood.
+void Tour::FirstCampAtWork() {
+    const std::string name = "screen_game_level1_meadow_camp";
+    auto driver = NewDriver("ask");
+    if (!driver->Boot() ||
+        !WaitUntil(
+            *driver, [&] { return Tappable(*driver, "Accept"); }, 10) ||
+        !Tap(*driver, "ConsentWindow/Card/Accept", name) ||
+        !WaitUntil(
+            *driver, [&] { return Tappable(*driver, "PlayButton"); }, 15) ||
+        !Tap(*driver, "PlayButton", name))
+        return Finish(*driver, "first camp");
+    // Once he has begun on the pile; the rest of it comes to him while the picture settles.
+    constexpr int kSilverInHand = 3;
+    campaign::CampaignBot bot(*driver, kTourBot);
+    const auto gathering = [&] {
+        GameEntity profile = driver->game()->contexts().game.userDataEntity();
+        return !profile.null() && profile.hasUserDataSilver() && profile.userDataSilver().value >= kSilverInHand;
+    };
+    if (PlayUntil(*driver, bot, gathering, 10))
+        Shot(*driver, name, HeroSubject(*driver));
+    else
+        Miss(name, "the hero gathered no silver in the camp: " + bot.why());
+    Finish(*driver, "first camp");
 }
 
 // Each main level from a save on its first stage: the bot builds the camp and leads the bots into battle, and
