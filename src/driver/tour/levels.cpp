@@ -534,12 +534,13 @@ void Tour::StageResumed() {
         return Finish(*driver, "stage resumed");
     }
     // He holds the flag until its cloth has come down, taken his colours and risen half way back up the pole; then
-    // he steps off the area behind the pole, away from his bots gathering in front of it, and the cloth stops where
-    // it is, half raised, until he comes back. (Off to a side, the cloth runs past the edge of a narrow screen.)
+    // he steps off the area towards the camp, facing the camera, back to his bots gathering in front of the pole,
+    // and the cloth stops where it is, half raised, behind him until he comes back. (Behind the pole the view is
+    // mostly sea; off to a side the cloth runs past the edge of a narrow screen.)
     constexpr double kCaptureShareHeld = 0.45;
     driver->RunFrames(static_cast<int>(taken.timeForCaptureWinnerFlag().value * kCaptureShareHeld * kFramesPerSecond));
     const float pastEdge = taken.hasBounds() ? taken.bounds().value.extents.z + 1.5f : 4.0f;
-    if (!capturing() || !SteerUntil(*driver, at + engine::Vec3{0, 0, pastEdge}, outside, 5)) {
+    if (!capturing() || !SteerUntil(*driver, at - engine::Vec3{0, 0, pastEdge}, outside, 5)) {
         Miss("winner_flag_stepped_back", "the hero could not step out of the flag's area while taking it");
         return Finish(*driver, "stage resumed");
     }
