@@ -101,14 +101,15 @@ bool FightingAwayFrom(Driver& driver, const engine::Vec3& start, float least = 1
 
 // How long a battle picture waits, the fight going on, for its squad to stand clear of the display.
 constexpr double kClearMomentSeconds = 8;
-// Whether at least `fewest` enemies stand ahead of the hero, up the screen, far enough on that a window over the
-// middle of the screen leaves them in view above it, and near enough in line with him to be his next fight.
-bool SquadAhead(const Sight& sight, long fewest) {
+// Whether at least `fewest` enemies stand ahead of the hero, up the screen, between `nearest` and `farthest` on
+// (by default far enough on that a window over the middle of the screen leaves them in view above it), and near
+// enough in line with him to be his next fight.
+bool SquadAhead(const Sight& sight, long fewest, float nearest = 6, float farthest = 16) {
     if (!sight.hero)
         return false;
     return std::ranges::count_if(sight.enemies, [&](engine::Vec3 enemy) {
                const float along = enemy.z - sight.hero->z;
-               return along > 6 && along < 16 && std::abs(enemy.x - sight.hero->x) < 6;
+               return along > nearest && along < farthest && std::abs(enemy.x - sight.hero->x) < 6;
            }) >= fewest;
 }
 // How many of the enemy's squad march down on the hero when he stops to rate the game, and how many of a bonus
@@ -744,8 +745,8 @@ void Tour::MainMenuReturn() {
         return Finish(*driver, "main menu return");
     if (profile.userDataGameLevel().value != 1 || profile.userDataGold().value != gold)
         Miss("screen_game_back_from_menu", "the level or the wallet changed on the way through the menu");
-    // The same fight goes on round the hero, who stands where he was left; the picture waits for a foe of that
-    // fight, still standing, and the hero both to show clear of the bots and the counters.
+    // The same fight goes on round the hero, who stands where he was left: back in play a foe of that fight, still
+    // standing, and the hero both show clear of the bots and the counters.
     const auto foeLeft = [&] {
         for (GameEntity enemy : Members(game, living))
             if (std::ranges::find(leftFight, enemy) != leftFight.end())
@@ -767,11 +768,16 @@ void Tour::MainMenuReturn() {
     if (!foeShown && fightGoesOn())
         return (void)(Miss("screen_game_back_from_menu", "no foe of the fight the hero left showed clear back in play"),
                       Finish(*driver, "main menu return"));
-    // Where the fight has ended by then, the hero himself, back in play, is the subject.
-    ShotOnceInSight(*driver, "screen_game_back_from_menu", [&] {
-        const PictureSubject foe = foeLeft();
-        return foe.object != nullptr ? foe : HeroSubject(*driver);
-    });
+    // Play runs on from there: the hero and his bots win the fight he left and go on up the path, and the picture
+    // is of him as they meet the next squad, a few steps ahead of him, away from the spot the menu stood over.
+    constexpr long kNextSquad = 2;
+    constexpr float kNextSquadNearest = 2, kNextSquadFarthest = 7;
+    const auto nextSquadMet = [&] {
+        return !fightGoesOn() && SquadAhead(See(*driver), kNextSquad, kNextSquadNearest, kNextSquadFarthest);
+    };
+    if (!PlayUntil(*driver, bot, nextSquadMet, 40))
+        Miss("screen_game_back_from_menu", "play did not run on to the next squad after the menu: " + bot.why());
+    ShotOnceInSight(*driver, "screen_game_back_from_menu", [&] { return HeroSubject(*driver); });
     Finish(*driver, "main menu return");
 }
 
