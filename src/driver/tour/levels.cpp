@@ -101,14 +101,15 @@ bool FightingAwayFrom(Driver& driver, const engine::Vec3& start, float least = 1
 
 // How long a battle picture waits, the fight going on, for its squad to stand clear of the display.
 constexpr double kClearMomentSeconds = 8;
-// Whether at least `fewest` enemies stand ahead of the hero, up the screen, far enough on that a window over the
-// middle of the screen leaves them in view above it, and near enough in line with him to be his next fight.
-bool SquadAhead(const Sight& sight, long fewest) {
+// Whether at least `fewest` enemies stand ahead of the hero, up the screen, between `nearest` and `farthest` on
+// (by default far enough on that a window over the middle of the screen leaves them in view above it), and near
+// enough in line with him to be his next fight.
+bool SquadAhead(const Sight& sight, long fewest, float nearest = 6, float farthest = 16) {
     if (!sight.hero)
         return false;
     return std::ranges::count_if(sight.enemies, [&](engine::Vec3 enemy) {
                const float along = enemy.z - sight.hero->z;
-               return along > 6 && along < 16 && std::abs(enemy.x - sight.hero->x) < 6;
+               return along > nearest && along < farthest && std::abs(enemy.x - sight.hero->x) < 6;
            }) >= fewest;
 }
 // How many of the enemy's squad march down on the hero when he stops to rate the game, and how many of a bonus
@@ -140,7 +141,8 @@ void Tour::FirstStart() {
         Miss("screen_main_menu", "the menu's play button did not show");
     Tap(*driver, "PlayButton", "screen_game_level1_meadow_camp");
     driver->Do("wait 1.5s");
-    Shot(*driver, "screen_game_level1_meadow_camp", HeroSubject(*driver));
+    // The side buttons come in before the settings window opens over them.
+    Settle(*driver);
 
     if (Tap(*driver, "SettingsButton/Button", "window_settings")) {
         driver->RunFrames(30);
@@ -156,8 +158,10 @@ void Tour::FirstStart() {
             Tap(*driver, "SettingsScreen/Window/Close", "window_settings");
         driver->RunFrames(30);
     }
-    if (options_.brief)
-        return Finish(*driver, "first start");
+    if (options_.brief) {
+        Finish(*driver, "first start");
+        return FirstCampAtWork();
+    }
 
     campaign::CampaignBot bot(*driver, kTourBot);
     bool vendorShot = false, battleShot = false, boughtShot = false;
@@ -219,6 +223,35 @@ void Tour::FirstStart() {
         Miss("screen_victory", "level 0 was not won: " + bot.why());
     }
     Finish(*driver, "first start");
+    FirstCampAtWork();
+}
+
+// The first camp as a new player meets it at work: a moment after the start the hero takes up the silver that
+// waits for him there and carries it stacked on his back, rather than standing idle among the price tags. A
+// second new install plays it, so that the first start's windows still open over the camp as it stood.
+void Tour::FirstCampAtWork() {
+    const std::string name = "screen_game_level1_meadow_camp";
+    auto driver = NewDriver("ask");
+    if (!driver->Boot() ||
+        !WaitUntil(
+            *driver, [&] { return Tappable(*driver, "Accept"); }, 10) ||
+        !Tap(*driver, "ConsentWindow/Card/Accept", name) ||
+        !WaitUntil(
+            *driver, [&] { return Tappable(*driver, "PlayButton"); }, 15) ||
+        !Tap(*driver, "PlayButton", name))
+        return Finish(*driver, "first camp");
+    // Once he has begun on the pile; the rest of it comes to him while the picture settles.
+    constexpr int kSilverInHand = 3;
+    campaign::CampaignBot bot(*driver, kTourBot);
+    const auto gathering = [&] {
+        GameEntity profile = driver->game()->contexts().game.userDataEntity();
+        return !profile.null() && profile.hasUserDataSilver() && profile.userDataSilver().value >= kSilverInHand;
+    };
+    if (PlayUntil(*driver, bot, gathering, 10))
+        Shot(*driver, name, HeroSubject(*driver));
+    else
+        Miss(name, "the hero gathered no silver in the camp: " + bot.why());
+    Finish(*driver, "first camp");
 }
 
 // Each main level from a save on its first stage: the bot builds the camp and leads the bots into battle, and
@@ -502,12 +535,13 @@ void Tour::StageResumed() {
         return Finish(*driver, "stage resumed");
     }
     // He holds the flag until its cloth has come down, taken his colours and risen half way back up the pole; then
-    // he steps off the area behind the pole, away from his bots gathering in front of it, and the cloth stops where
-    // it is, half raised, until he comes back. (Off to a side, the cloth runs past the edge of a narrow screen.)
+    // he steps off the area towards the camp, facing the camera, back to his bots gathering in front of the pole,
+    // and the cloth stops where it is, half raised, behind him until he comes back. (Behind the pole the view is
+    // mostly sea; off to a side the cloth runs past the edge of a narrow screen.)
     constexpr double kCaptureShareHeld = 0.45;
     driver->RunFrames(static_cast<int>(taken.timeForCaptureWinnerFlag().value * kCaptureShareHeld * kFramesPerSecond));
     const float pastEdge = taken.hasBounds() ? taken.bounds().value.extents.z + 1.5f : 4.0f;
-    if (!capturing() || !SteerUntil(*driver, at + engine::Vec3{0, 0, pastEdge}, outside, 5)) {
+    if (!capturing() || !SteerUntil(*driver, at - engine::Vec3{0, 0, pastEdge}, outside, 5)) {
         Miss("winner_flag_stepped_back", "the hero could not step out of the flag's area while taking it");
         return Finish(*driver, "stage resumed");
     }
@@ -736,8 +770,8 @@ void Tour::MainMenuReturn() {
         return Finish(*driver, "main menu return");
     if (profile.userDataGameLevel().value != 1 || profile.userDataGold().value != gold)
         Miss("screen_game_back_from_menu", "the level or the wallet changed on the way through the menu");
-    // The same fight goes on round the hero, who stands where he was left; the picture waits for a foe of that
-    // fight, still standing, and the hero both to show clear of the bots and the counters.
+    // The same fight goes on round the hero, who stands where he was left: back in play a foe of that fight, still
+    // standing, and the hero both show clear of the bots and the counters.
     const auto foeLeft = [&] {
         for (GameEntity enemy : Members(game, living))
             if (std::ranges::find(leftFight, enemy) != leftFight.end())
@@ -759,11 +793,16 @@ void Tour::MainMenuReturn() {
     if (!foeShown && fightGoesOn())
         return (void)(Miss("screen_game_back_from_menu", "no foe of the fight the hero left showed clear back in play"),
                       Finish(*driver, "main menu return"));
-    // Where the fight has ended by then, the hero himself, back in play, is the subject.
-    ShotOnceInSight(*driver, "screen_game_back_from_menu", [&] {
-        const PictureSubject foe = foeLeft();
-        return foe.object != nullptr ? foe : HeroSubject(*driver);
-    });
+    // Play runs on from there: the hero and his bots win the fight he left and go on up the path, and the picture
+    // is of him as they meet the next squad, a few steps ahead of him, away from the spot the menu stood over.
+    constexpr long kNextSquad = 2;
+    constexpr float kNextSquadNearest = 2, kNextSquadFarthest = 7;
+    const auto nextSquadMet = [&] {
+        return !fightGoesOn() && SquadAhead(See(*driver), kNextSquad, kNextSquadNearest, kNextSquadFarthest);
+    };
+    if (!PlayUntil(*driver, bot, nextSquadMet, 40))
+        Miss("screen_game_back_from_menu", "play did not run on to the next squad after the menu: " + bot.why());
+    ShotOnceInSight(*driver, "screen_game_back_from_menu", [&] { return HeroSubject(*driver); });
     Finish(*driver, "main menu return");
 }
 

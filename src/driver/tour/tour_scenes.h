@@ -61,6 +61,7 @@ public:
     // The main levels: the first start, play on each level, the large battle, defeats, resuming and the menu
     // (levels.cpp).
     void FirstStart();
+    void FirstCampAtWork();
     void MainLevels();
     bool IntoLargestBattle(Driver& driver, campaign::CampaignBot& bot, const std::string& shot);
     void LargeBattleAndStrikes();
