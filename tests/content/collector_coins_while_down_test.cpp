@@ -42,7 +42,18 @@ TEST(CollectorCoins, TheWolfComingUpToTheFallenHeroHandsItsCoinsOverOnceHeIsBack
     for (GameEntity coin : Members(game, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::StackedAnimalMoney})))
         carried.push_back(coin);
     ASSERT_EQ(carried.size(), 3u);
-    driver.Do("wait 12s");
+    // The play must hold the moment this is about: the wolf at the side of the hero while he is down.
+    bool reachedWhileDown = false, keptWhileDown = true;
+    for (int frame = 0; frame < 12 * 60; ++frame) {
+        driver.RunFrames(1);
+        if (hero.isAlive() || !wolf.isAnimalActivateEffect())
+            continue;
+        reachedWhileDown = true;
+        for (GameEntity coin : carried)
+            keptWhileDown = keptWhileDown && coin.alive() && coin.isStackedAnimalMoney();
+    }
+    ASSERT_TRUE(reachedWhileDown) << "the wolf came up to the hero while he was down";
+    EXPECT_TRUE(keptWhileDown) << "the wolf kept its coins while the hero was down";
 
     ASSERT_TRUE(hero.isAlive());
     EXPECT_EQ(profile.userDataGold().value, goldBefore + 3);

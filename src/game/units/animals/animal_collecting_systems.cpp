@@ -404,8 +404,9 @@ private:
 };
 
 // Every coin on the back flies to the hero's stack and counts into the wallet of the level kind in play. A hero who
-// is down takes no coin in flight, so the collector keeps its coins until it reaches him alive again: handed over
-// then, they would be counted yet hang at its anchors for good, out of every stack and every clean-up.
+// is down takes no coin in flight, so the collector keeps its coins until he is up again: handed over then, they
+// would be counted yet hang at its anchors for good, out of every stack and every clean-up. One still at his side
+// hands them over as it reaches him again; one switched off meanwhile, as he gets up.
 class AnimalGiveAwayMoneySystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit AnimalGiveAwayMoneySystem(GameContext& game)
@@ -455,6 +456,26 @@ private:
     void Execute(GameEntities animals) override { animals.front().isAnimalGiveMoney(true); }
 };
 
+// A collector switched off while the hero was down never reaches him again: it hands over what it kept once he is up.
+class AnimalGiveAwayKeptMoneySystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit AnimalGiveAwayKeptMoneySystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::Alive.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isPlayer() && e.isAlive(); }
+
+    void Execute(GameEntities) override {
+        if (Members(game_, CarriedCoins()).empty())
+            return;
+        for (GameEntity animal : Members(game_, GameMatcher::AllOf({GameMatcher::Animal, GameMatcher::ActivateAnimal})))
+            if (IsCollector(animal) && !animal.activateAnimal().value)
+                animal.isAnimalGiveMoney(true);
+    }
+
+    GameContext& game_;
+};
+
 }  // namespace
 
 AnimalCollectingSystems::AnimalCollectingSystems(Contexts& contexts, const AllyServices& services) {
@@ -471,4 +492,5 @@ AnimalCollectingSystems::AnimalCollectingSystems(Contexts& contexts, const AllyS
     Add<AnimalStopPickUpMoneySystem>(game);
     Add<AnimalGiveAwayMoneySystem>(game);
     Add<AnimalGiveAwayMoneyWhenTurnOffSystem>(game);
+    Add<AnimalGiveAwayKeptMoneySystem>(game);
 }

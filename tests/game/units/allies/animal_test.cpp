@@ -297,6 +297,33 @@ TEST_F(CollectorTest, ACollectorKeepsItsCoinsUntilItReachesTheHeroAlive) {
     }
 }
 
+// Switched off while the hero is down (another animal chosen, or its own fall), the collector never reaches him
+// again: it hands its coins over as he gets up.
+TEST_F(CollectorTest, ACollectorSwitchedOffWhileTheHeroIsDownHandsItsCoinsOverAsHeGetsUp) {
+    GameEntity d = ChosenCollector();
+    GameEntity profile = Wallet(0);
+    std::vector<GameEntity> carried;
+    for (bool gold : {true, false}) {
+        carried.push_back(Coin(gold));
+        carried.back().isStackedAnimalMoney(true);
+    }
+    d.ReplaceAnimalGoldCount(1);
+    d.ReplaceAnimalSilverCount(1);
+    hero.isAlive(false);
+    Choose(0);
+    Frames(2);
+    EXPECT_EQ(profile.userDataGold().value, 0);
+    for (GameEntity coin : carried)
+        EXPECT_TRUE(coin.isStackedAnimalMoney());
+    hero.isAlive(true);
+    Frames(2);
+    EXPECT_EQ(profile.userDataGold().value, 1);
+    EXPECT_EQ(profile.userDataSilver().value, 1);
+    EXPECT_EQ(d.animalGoldCount().value, 0);
+    for (GameEntity coin : carried)
+        EXPECT_FALSE(coin.isStackedAnimalMoney());
+}
+
 TEST_F(CollectorTest, ALandedCoinIsSavedWithTheRaisedCount) {
     AnimalCollector& dog = Offer<AnimalCollector>(AnimalEffectType::Collector, "dog", 0);
     Frame();
