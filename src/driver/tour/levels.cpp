@@ -232,14 +232,22 @@ void Tour::FirstStart() {
 void Tour::FirstCampAtWork() {
     const std::string name = "screen_game_level1_meadow_camp";
     auto driver = NewDriver("ask");
-    if (!driver->Boot() ||
-        !WaitUntil(
-            *driver, [&] { return Tappable(*driver, "Accept"); }, 10) ||
-        !Tap(*driver, "ConsentWindow/Card/Accept", name) ||
-        !WaitUntil(
-            *driver, [&] { return Tappable(*driver, "PlayButton"); }, 15) ||
-        !Tap(*driver, "PlayButton", name))
-        return Finish(*driver, "first camp");
+    // A failed tap names its own miss; a window that never came does not.
+    const auto failed = [&](const char* why) {
+        if (why != nullptr)
+            Miss(name, why);
+        Finish(*driver, "first camp");
+    };
+    if (!driver->Boot() || !WaitUntil(
+                               *driver, [&] { return Tappable(*driver, "Accept"); }, 10))
+        return failed("the second new install showed no consent window");
+    if (!Tap(*driver, "ConsentWindow/Card/Accept", name))
+        return failed(nullptr);
+    if (!WaitUntil(
+            *driver, [&] { return Tappable(*driver, "PlayButton"); }, 15))
+        return failed("the second new install showed no play button");
+    if (!Tap(*driver, "PlayButton", name))
+        return failed(nullptr);
     // Once he has begun on the pile; the rest of it comes to him while the picture settles.
     constexpr int kSilverInHand = 3;
     campaign::CampaignBot bot(*driver, kTourBot);
@@ -801,7 +809,9 @@ void Tour::MainMenuReturn() {
         return !fightGoesOn() && SquadAhead(See(*driver), kNextSquad, kNextSquadNearest, kNextSquadFarthest);
     };
     if (!PlayUntil(*driver, bot, nextSquadMet, 40))
-        Miss("screen_game_back_from_menu", "play did not run on to the next squad after the menu: " + bot.why());
+        return (void)(Miss("screen_game_back_from_menu",
+                           "play did not run on to the next squad after the menu: " + bot.why()),
+                      Finish(*driver, "main menu return"));
     ShotOnceInSight(*driver, "screen_game_back_from_menu", [&] { return HeroSubject(*driver); });
     Finish(*driver, "main menu return");
 }
