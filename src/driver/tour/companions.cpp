@@ -562,7 +562,11 @@ Tour::WolfPlay Tour::WolfAtLevelStart(Driver& driver, float wholeSize) {
                              driver, winner, [&] { return See(driver).levelNumber != level && Teleporting(game); },
                              kLevelSeconds);
         if (!loaded) {
-            Miss("wolf_teleported", "the wolf did not teleport to the hero as the next level loaded");
+            // The level after has to be won first, so there the bot may be what failed.
+            std::string why = "the wolf did not teleport to the hero as the next level loaded";
+            if (start > 0)
+                why = "the level after did not load with the wolf teleporting to the hero: " + winner.why();
+            Miss("wolf_teleported", why);
             return WolfPlay::TeleportedOnTrip;
         }
         WaitUntil(
