@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <utility>
 
 #include "engine/anim/animation_assets.h"
 #include "engine/anim/animator.h"
@@ -150,4 +152,57 @@ TEST(Presenter, DrawsABroadswordOnItsOwnQuadWithItsGroovedBlade) {
     EXPECT_LT(light(middleX, middleY),
               0.6f * std::max(light(middleX, middleY - aside), light(middleX, middleY + aside)))
         << "the broadsword's own picture, with its groove";
+}
+
+// A sparkle is drawn as a four-pointed star, its long points running out to the sides and up and down past the
+// short glints between them: were it to fall back on the soft dot or the paper scrap, its diagonals would be lit as
+// far out as its points.
+TEST(Presenter, DrawsASparkleAsAFourPointedStar) {
+    auto runtime = engine::testing::HeadlessRuntime(engine::testing::FreshFolder("sparkle"));
+    World& world = runtime->world();
+    SceneObject& cameraObject = world.CreateObject("Camera");
+    Camera& camera = cameraObject.AddBehaviour<Camera>();
+    camera.lens.fieldOfView = 40;
+    camera.backgroundColor = {0, 0, 0, 1};
+    cameraObject.transform().SetPosition({0, 0, -5});
+    cameraObject.transform().LookAt({0, 0, 0});
+
+    ParticleEffectSettings settings;
+    settings.startLifetime = {10, 10};
+    settings.startSpeed = {0, 0};
+    settings.startSize = {1.5f, 1.5f};
+    settings.startColor = settings.startColorAlt = {1, 1, 1, 1};
+    settings.bursts = {{0, 1, 1, 0.1f}};
+    settings.shape = {EmitterShapeType::Sphere, 0, 0, {0, 0, 0}, false};
+    settings.sprite = ParticleSprite::Sparkle;
+    world.CreateObject("Sparkle").AddBehaviour<ParticleEffect>(settings).Play();
+
+    Presenter presenter(*runtime, true);
+    runtime->RunFrame();
+    const render::Image picture = presenter.Capture(runtime->screenSize(), 0.0f);
+    const auto lit = [&](int x, int y) {
+        const std::size_t at = (static_cast<std::size_t>(y) * picture.width + x) * 4;
+        return picture.rgba[at] + picture.rgba[at + 1] + picture.rgba[at + 2] > 150;
+    };
+    int left = picture.width, right = -1, top = picture.height, bottom = -1;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (lit(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GT(right, left) << "the sparkle is drawn";
+    const int middleX = (left + right) / 2, middleY = (top + bottom) / 2;
+    const float half = 0.5f * static_cast<float>(right - left);
+    EXPECT_NEAR(static_cast<float>(bottom - top), 2 * half, 0.1f * half) << "as tall as it is wide";
+    const int far = static_cast<int>(0.7f * half), diagonal = static_cast<int>(0.7f * half * 0.7071f);
+    EXPECT_TRUE(lit(middleX, middleY));
+    using Offsets = std::array<std::pair<int, int>, 4>;
+    for (const auto& [dx, dy] : Offsets{{{far, 0}, {-far, 0}, {0, far}, {0, -far}}})
+        EXPECT_TRUE(lit(middleX + dx, middleY + dy)) << "a long point at " << dx << ", " << dy;
+    for (const auto& [dx, dy] :
+         Offsets{{{diagonal, diagonal}, {-diagonal, diagonal}, {diagonal, -diagonal}, {-diagonal, -diagonal}}})
+        EXPECT_FALSE(lit(middleX + dx, middleY + dy)) << "dark between the points at " << dx << ", " << dy;
 }
