@@ -98,7 +98,7 @@ const engine::ParticleEffect* UpgradeSparks(GameEntity building, const char* eff
 }
 
 // How many of an upgrade's sparks must still be in the air for its picture: its first burst is 26, and a step
-// pictured in time has over forty up, where the last few of a burst that is dying out would not do.
+// pictured in time has about sixty up, where the last few of a burst that is dying out would not do.
 constexpr int kSparksStillRising = 30;
 
 // Pays a building's upgrade zone and, as the sparks of the step go up, steps to `standpoint`, from where the camera
