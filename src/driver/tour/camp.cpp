@@ -97,9 +97,9 @@ const engine::ParticleEffect* UpgradeSparks(GameEntity building, const char* eff
     return sparks != nullptr && sparks->particleCount() > 0 ? sparks : nullptr;
 }
 
-// How many of an upgrade's sparks must still be in the air for its picture: its first burst is 60, and a step
-// pictured in time has well over a hundred up, where the last few of a burst that is dying out would not do.
-constexpr int kSparksStillRising = 60;
+// How many of an upgrade's sparks must still be in the air for its picture: its first burst is 26, and a step
+// pictured in time has about sixty up, where the last few of a burst that is dying out would not do.
+constexpr int kSparksStillRising = 30;
 
 // Pays a building's upgrade zone and, as the sparks of the step go up, steps to `standpoint`, from where the camera
 // that follows the hero takes in the whole building rather than the zone at its side, and waits for the camera to
@@ -585,7 +585,7 @@ void Tour::UpgradesSparking() {
                         WaitUntil(
                             *driver, [&] { return !worksZone.null() && worksZone.availableUpgrade().value; }, 5);
     if (bought &&
-        PayAndStepAside(*driver, works, worksZone, "BuildPuff", ScenePosition(works) + engine::Vec3{-1.3f, 0, -2.5f}))
+        PayAndStepAside(*driver, works, worksZone, "BuildPuff", ScenePosition(works) + engine::Vec3{-1.1f, 0, -2.5f}))
         Shot(*driver, "camp_golem_works_upgrade", EntitySubject(works, "the golem works' upgrade"));
     else
         Miss("camp_golem_works_upgrade",

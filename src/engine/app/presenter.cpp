@@ -133,6 +133,50 @@ render::Image ClawMark(int size) {
     return image;
 }
 
+// A sparkle: a four-pointed star whose long points run up, down and to the sides, with four short glints on the
+// diagonals between them, a heart brighter than its body and a dark amber rim, so that it shows as a glint on pale
+// sand as well as on dark stone. A tint colours the star; its rim stays dark.
+render::Image Sparkle(int size) {
+    render::Image image(size, size);
+    const float n = static_cast<float>(size);
+    // How far out from the heart a point lies, as a share of the star's reach in that direction: 1 on its outline.
+    // Adding the distances along two axes raised to a power below 1 pinches a diamond into four sharp points.
+    const auto depth = [](float u, float v) {
+        constexpr float kPinch = 0.75f;
+        constexpr float kGlint = 0.5f;  // the diagonal glints' reach against the long points'
+        const auto star = [&](float a, float b) {
+            return std::pow(std::pow(std::abs(a), kPinch) + std::pow(std::abs(b), kPinch), 1 / kPinch);
+        };
+        return std::min(star(u, v), star((u + v) * 0.7071f, (u - v) * 0.7071f) / kGlint);
+    };
+    const auto at = [&](int x, int y) {
+        return Vec2{(static_cast<float>(x) + 0.5f) / n * 2 - 1, (static_cast<float>(y) + 0.5f) / n * 2 - 1};
+    };
+    constexpr int kRim = 1;  // pixels
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const Vec2 p = at(x, y);
+            const float inside = depth(p.x, p.y);
+            if (inside >= 1) {
+                image.Set(x, y, Color{0, 0, 0, 0});
+                continue;
+            }
+            bool edge = false;
+            for (int dy = -kRim; dy <= kRim && !edge; ++dy)
+                for (int dx = -kRim; dx <= kRim && !edge; ++dx) {
+                    const Vec2 q = at(x + dx, y + dy);
+                    edge = dx * dx + dy * dy <= kRim * kRim && depth(q.x, q.y) >= 1;
+                }
+            if (edge)
+                image.Set(x, y, Color{0.42f, 0.22f, 0.04f, 1});
+            else if (inside < 0.45f)
+                image.Set(x, y, Color{1, 1, 1, 1});
+            else
+                image.Set(x, y, Color{0.9f, 0.9f, 0.9f, 1});
+        }
+    return image;
+}
+
 // The corners of a particle's quad, in camera right/up units around it, turned by its rotation. Paper is twice as
 // wide as it is tall, and its width follows the cosine of a turn of its own, so that it seems to flip over as it
 // spins; its back, seen half the time, is a shade darker. A blade is as long as the particle's size and a quarter
@@ -188,6 +232,7 @@ Presenter::Presenter(Runtime& runtime, bool offscreen, const render::ProgramSour
     bladeTexture_ = std::make_unique<render::Texture>(Sword(64, 16, kSmallSword), render::TextureFilter::Linear);
     broadswordTexture_ = std::make_unique<render::Texture>(Sword(64, 24, kBroadsword), render::TextureFilter::Linear);
     clawTexture_ = std::make_unique<render::Texture>(ClawMark(64), render::TextureFilter::Linear);
+    sparkleTexture_ = std::make_unique<render::Texture>(Sparkle(64), render::TextureFilter::Linear);
     uiPass_ = std::make_unique<render::UiPass>(runtime.sprites(), runtime.assetsFolder() / "fonts" / kInterfaceFont,
                                                programs);
     uiPass_->pictures = [this](int id) -> const render::Texture* {
@@ -228,6 +273,7 @@ void Presenter::AddParticles(render::DrawList& list, int layerMask) const {
                                          : sprite == ParticleSprite::Blade      ? *bladeTexture_
                                          : sprite == ParticleSprite::Broadsword ? *broadswordTexture_
                                          : sprite == ParticleSprite::Claw       ? *clawTexture_
+                                         : sprite == ParticleSprite::Sparkle    ? *sparkleTexture_
                                                                                 : *particleTexture_;
         if (!quads.empty())
             list.AddQuads(texture, quads, true, false, Vec3(0), false, effect->object().layer());

@@ -80,6 +80,7 @@ private:
     std::unique_ptr<render::Texture> bladeTexture_;
     std::unique_ptr<render::Texture> broadswordTexture_;
     std::unique_ptr<render::Texture> clawTexture_;
+    std::unique_ptr<render::Texture> sparkleTexture_;
     std::unique_ptr<render::RenderTexture> picture_;
     // What cameras drawing into a texture saw this frame, by picture id, for the interface to show.
     std::map<int, std::unique_ptr<render::RenderTexture>> cameraPictures_;

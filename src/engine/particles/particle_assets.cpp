@@ -171,7 +171,8 @@ std::string ParticleLibrary::LoadEffect(std::string_view text, const std::string
                                                         {"paper", ParticleSprite::Paper},
                                                         {"blade", ParticleSprite::Blade},
                                                         {"broadsword", ParticleSprite::Broadsword},
-                                                        {"claw", ParticleSprite::Claw}});
+                                                        {"claw", ParticleSprite::Claw},
+                                                        {"sparkle", ParticleSprite::Sparkle}});
     if (root.Has("simulationSpeed"))
         s.simulationSpeed = root["simulationSpeed"].NonNegative();
     s.unscaledTime = root.Bool("unscaledTime", s.unscaledTime);

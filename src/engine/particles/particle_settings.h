@@ -43,9 +43,10 @@ enum class ParticleFacing { Upright, Ground };
 // narrows and widens as it spins, as if turning over in the air (confetti), or a small sword, four times as long as
 // it is wide, with a grip, a guard and a pointed steel edge, so that a whirl of them reads as blades and not mist; a
 // broadsword, under three times as long as it is wide, with a groove down its blade, for a few great swords that
-// must not be taken for the small ones; or a claw mark, three bright curved scratches side by side across the
-// square, so that a single one reads as a swipe.
-enum class ParticleSprite { Dot, Paper, Blade, Broadsword, Claw };
+// must not be taken for the small ones; a claw mark, three bright curved scratches side by side across the
+// square, so that a single one reads as a swipe; or a sparkle, a four-pointed star with a white-hot heart and short
+// glints between its points, so that a shower of them reads as a glitter of reward and not as flying chips.
+enum class ParticleSprite { Dot, Paper, Blade, Broadsword, Claw, Sparkle };
 
 struct ParticleEffectSettings {
     float duration = 1;  // seconds of one cycle of emission

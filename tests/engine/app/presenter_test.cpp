@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <utility>
 
 #include "engine/anim/animation_assets.h"
 #include "engine/anim/animator.h"
@@ -32,6 +34,48 @@ double Changed(const render::Image& a, const render::Image& b) {
         if (std::abs(int(a.rgba[i]) - int(b.rgba[i])) + std::abs(int(a.rgba[i + 1]) - int(b.rgba[i + 1])) > 24)
             ++changed;
     return double(changed) / double(a.width * a.height);
+}
+
+// One white particle of `sprite`, 1.5 m across, held still before a camera on black, as the presenter draws it.
+render::Image LoneParticle(const char* folder, ParticleSprite sprite) {
+    auto runtime = engine::testing::HeadlessRuntime(engine::testing::FreshFolder(folder));
+    World& world = runtime->world();
+    SceneObject& cameraObject = world.CreateObject("Camera");
+    Camera& camera = cameraObject.AddBehaviour<Camera>();
+    camera.lens.fieldOfView = 40;
+    camera.backgroundColor = {0, 0, 0, 1};
+    cameraObject.transform().SetPosition({0, 0, -5});
+    cameraObject.transform().LookAt({0, 0, 0});
+
+    ParticleEffectSettings settings;
+    settings.startLifetime = {10, 10};
+    settings.startSpeed = {0, 0};
+    settings.startSize = {1.5f, 1.5f};
+    settings.startColor = settings.startColorAlt = {1, 1, 1, 1};
+    settings.bursts = {{0, 1, 1, 0.1f}};
+    settings.shape = {EmitterShapeType::Sphere, 0, 0, {0, 0, 0}, false};
+    settings.sprite = sprite;
+    world.CreateObject("Particle").AddBehaviour<ParticleEffect>(settings).Play();
+
+    Presenter presenter(*runtime, true);
+    runtime->RunFrame();
+    return presenter.Capture(runtime->screenSize(), 0.0f);
+}
+
+// The sum of a pixel's colour channels.
+int Light(const render::Image& picture, int x, int y) {
+    const std::size_t at = (static_cast<std::size_t>(y) * picture.width + x) * 4;
+    return picture.rgba[at] + picture.rgba[at + 1] + picture.rgba[at + 2];
+}
+
+// The smallest box round every pixel lighter than `light`: left, top, right, bottom; right below left when none is.
+std::array<int, 4> LitBox(const render::Image& picture, int light) {
+    std::array<int, 4> box{picture.width, picture.height, -1, -1};
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (Light(picture, x, y) > light)
+                box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x), std::max(box[3], y)};
+    return box;
 }
 
 }  // namespace
@@ -105,42 +149,9 @@ TEST(Presenter, PaintsTheModelPortraitsAskedForBeforeItsNextFrame) {
 // picture, whose blade has a dark groove down its middle: were it to fall back on another sprite's quad or picture,
 // it would be drawn square, thin or as a soft dot.
 TEST(Presenter, DrawsABroadswordOnItsOwnQuadWithItsGroovedBlade) {
-    auto runtime = engine::testing::HeadlessRuntime(engine::testing::FreshFolder("broadsword"));
-    World& world = runtime->world();
-    SceneObject& cameraObject = world.CreateObject("Camera");
-    Camera& camera = cameraObject.AddBehaviour<Camera>();
-    camera.lens.fieldOfView = 40;
-    camera.backgroundColor = {0, 0, 0, 1};
-    cameraObject.transform().SetPosition({0, 0, -5});
-    cameraObject.transform().LookAt({0, 0, 0});
-
-    ParticleEffectSettings settings;
-    settings.startLifetime = {10, 10};
-    settings.startSpeed = {0, 0};
-    settings.startSize = {1.5f, 1.5f};
-    settings.startColor = settings.startColorAlt = {1, 1, 1, 1};
-    settings.bursts = {{0, 1, 1, 0.1f}};
-    settings.shape = {EmitterShapeType::Sphere, 0, 0, {0, 0, 0}, false};
-    settings.sprite = ParticleSprite::Broadsword;
-    ParticleEffect& sword = world.CreateObject("Sword").AddBehaviour<ParticleEffect>(settings);
-    sword.Play();
-
-    Presenter presenter(*runtime, true);
-    runtime->RunFrame();
-    const render::Image picture = presenter.Capture(runtime->screenSize(), 0.0f);
-    const auto light = [&](int x, int y) {
-        const std::size_t at = (static_cast<std::size_t>(y) * picture.width + x) * 4;
-        return picture.rgba[at] + picture.rgba[at + 1] + picture.rgba[at + 2];
-    };
-    int left = picture.width, right = -1, top = picture.height, bottom = -1;
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x)
-            if (light(x, y) > 60) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
+    const render::Image picture = LoneParticle("broadsword", ParticleSprite::Broadsword);
+    const auto light = [&](int x, int y) { return Light(picture, x, y); };
+    const auto [left, top, right, bottom] = LitBox(picture, 60);
     ASSERT_GT(right, left) << "the sword is drawn";
     const float length = static_cast<float>(right - left + 1), breadth = static_cast<float>(bottom - top + 1);
     EXPECT_NEAR(breadth / length, 0.375f, 0.04f) << "its guard spans a quad three eighths as broad as it is long";
@@ -150,4 +161,25 @@ TEST(Presenter, DrawsABroadswordOnItsOwnQuadWithItsGroovedBlade) {
     EXPECT_LT(light(middleX, middleY),
               0.6f * std::max(light(middleX, middleY - aside), light(middleX, middleY + aside)))
         << "the broadsword's own picture, with its groove";
+}
+
+// A sparkle is drawn as a four-pointed star, its long points running out to the sides and up and down past the
+// short glints between them: were it to fall back on the soft dot or the paper scrap, its diagonals would be lit as
+// far out as its points.
+TEST(Presenter, DrawsASparkleAsAFourPointedStar) {
+    const render::Image picture = LoneParticle("sparkle", ParticleSprite::Sparkle);
+    const auto lit = [&](int x, int y) { return Light(picture, x, y) > 150; };
+    const auto [left, top, right, bottom] = LitBox(picture, 150);
+    ASSERT_GT(right, left) << "the sparkle is drawn";
+    const int middleX = (left + right) / 2, middleY = (top + bottom) / 2;
+    const float half = 0.5f * static_cast<float>(right - left);
+    EXPECT_NEAR(static_cast<float>(bottom - top), 2 * half, 0.1f * half) << "as tall as it is wide";
+    const int far = static_cast<int>(0.7f * half), diagonal = static_cast<int>(0.7f * half * 0.7071f);
+    EXPECT_TRUE(lit(middleX, middleY));
+    using Offsets = std::array<std::pair<int, int>, 4>;
+    for (const auto& [dx, dy] : Offsets{{{far, 0}, {-far, 0}, {0, far}, {0, -far}}})
+        EXPECT_TRUE(lit(middleX + dx, middleY + dy)) << "a long point at " << dx << ", " << dy;
+    for (const auto& [dx, dy] :
+         Offsets{{{diagonal, diagonal}, {-diagonal, diagonal}, {diagonal, -diagonal}, {-diagonal, -diagonal}}})
+        EXPECT_FALSE(lit(middleX + dx, middleY + dy)) << "dark between the points at " << dx << ", " << dy;
 }

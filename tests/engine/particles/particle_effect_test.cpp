@@ -273,7 +273,7 @@ TEST(ParticleAssets, LoadsOverPresetsAndReportsErrors) {
              {R"({"name": "a", "color": [2, 1, 1]})", "/color: expected colour channels between 0 and 1"},
              {R"({"name": "a", "facing": "sideways"})", "/facing: expected \"upright\" or \"ground\""},
              {R"({"name": "a", "sprite": "star"})",
-              "/sprite: expected \"dot\", \"paper\", \"blade\", \"broadsword\" or \"claw\""},
+              "/sprite: expected \"dot\", \"paper\", \"blade\", \"broadsword\", \"claw\" or \"sparkle\""},
          }) {
         try {
             library.LoadEffect(c.text, "a.effect.json");

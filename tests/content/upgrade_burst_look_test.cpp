@@ -1,0 +1,55 @@
+// A camp building's upgrade reads at a glance as a step up, not as a workshop throwing chips: the burst each upgrade
+// plays round the armoury and the golem works is a shower of large gold sparkles that rise, twinkle and fade.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/template_json.h"
+#include "engine/particles/particle_assets.h"
+#include "engine/platform/assets.h"
+
+namespace {
+
+// The effect that a behaviour of `object` plays, or "" when it plays none.
+std::string EffectOf(const nlohmann::json& object) {
+    for (const nlohmann::json& behaviour : object.value("behaviours", nlohmann::json::array()))
+        if (behaviour.value("type", "") == "ParticleEffect")
+            return behaviour.value("effect", "");
+    return "";
+}
+
+TEST(UpgradeBurstLook, EachCampUpgradeShowersRisingGoldSparkles) {
+    const auto assets = engine::FindAssetsFolder();
+    ASSERT_TRUE(assets);
+    engine::ParticleLibrary effects;
+    effects.LoadFolder(*assets / "effects");
+    struct Building {
+        const char* file;
+        const char* burst;  // the object whose effect the building's view plays on each upgrade
+    };
+    for (const Building& building :
+         {Building{"bld_armoury.json", "UpgradePuff"}, Building{"bld_golem_building.json", "BuildPuff"}}) {
+        SCOPED_TRACE(building.file);
+        const nlohmann::json root = content_test::ReadTemplate(*assets / "templates" / "base" / building.file);
+        const nlohmann::json* burst = content_test::FindNamedObject(root, building.burst);
+        ASSERT_NE(burst, nullptr);
+        const engine::ParticleEffectSettings* sparkles = effects.Find(EffectOf(*burst));
+        ASSERT_NE(sparkles, nullptr);
+        // Star-shaped glints, each large enough to show its points from the camp camera.
+        EXPECT_EQ(sparkles->sprite, engine::ParticleSprite::Sparkle);
+        EXPECT_GE(sparkles->startSize.min, 0.6f);
+        // Gold: red and green well above blue.
+        EXPECT_GT(sparkles->startColor.g, 0.6f);
+        EXPECT_LT(sparkles->startColor.b, 0.5f * sparkles->startColor.g);
+        // They go up and stay up, and each shrinks and fades away at the end of its life rather than dropping.
+        EXPECT_GT(sparkles->startSpeed.min, 0);
+        EXPECT_LE(sparkles->gravity, 0);
+        EXPECT_LE(sparkles->shape.angle, 20);
+        ASSERT_FALSE(sparkles->sizeOverLife.empty());
+        EXPECT_LT(sparkles->sizeOverLife.Evaluate(1), 0.5f);
+        ASSERT_FALSE(sparkles->colorOverLife.empty());
+        EXPECT_FLOAT_EQ(sparkles->colorOverLife.Evaluate(1).a, 0);
+    }
+}
+
+}  // namespace
