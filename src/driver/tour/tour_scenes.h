@@ -24,8 +24,6 @@ inline constexpr int kLargestBattleRow = 27;
 
 // The forest's one stage, whose trader a hero of level 3 with gold in hand meets once it is cleared.
 inline const ReturningPlayer kForestTrader{.row = 1, .heroLevel = 3, .gold = 60};
-// The canyon's last stage, whose trader stands on a level where every buff of his panel is open.
-inline const ReturningPlayer kLaterTrader{.row = 9, .heroLevel = 6, .gold = 60};
 
 class Tour {
 public:

@@ -127,6 +127,10 @@ constexpr int kSwordAndMagnetRow = 12;
 // The jungle's last stage, whose trader's reroll is pictured over the jungle's floor: a later level too, where every
 // buff of his panel is open.
 const ReturningPlayer kRerollTrader{.row = 15, .heroLevel = 8, .gold = 60};
+// The swamp's last stage, whose trader's card adverts are pictured over the swamp's cliff, grass and mud with the
+// stage's shielded bots about him: a ground of its own, apart from the meadow under the first panel and the jungle
+// under the reroll.
+const ReturningPlayer kAdvertTrader{.row = 12, .heroLevel = 9, .gold = 60};
 
 // Whether the cloud of a flask or another burst a foe threw hangs within `reach` metres of the hero, hiding him.
 bool BurstNearHero(Driver& driver, float reach) {
@@ -261,7 +265,7 @@ void Tour::TraderOffers() {
         }
         Finish(*driver, "trader offers on a later level");
     };
-    laterTrader(kLaterTrader, true);
+    laterTrader(kAdvertTrader, true);
     laterTrader(kRerollTrader, false);
     auto driver = NewDriver("accept", "none");
     campaign::CampaignBot bot(*driver, kTourBot);
