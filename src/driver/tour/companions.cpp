@@ -563,10 +563,9 @@ Tour::WolfPlay Tour::WolfAtLevelStart(Driver& driver, float wholeSize) {
                              kLevelSeconds);
         if (!loaded) {
             // The level after has to be won first, so there the bot may be what failed.
-            std::string why = "the wolf did not teleport to the hero as the next level loaded";
-            if (start > 0)
-                why = "the level after did not load with the wolf teleporting to the hero: " + winner.why();
-            Miss("wolf_teleported", why);
+            const bool reached = start == 0 || See(driver).levelNumber != level;
+            Miss("wolf_teleported", reached ? "the wolf did not teleport to the hero as the next level loaded"
+                                            : "the bot did not win through to the level after: " + winner.why());
             return WolfPlay::TeleportedOnTrip;
         }
         WaitUntil(

@@ -238,8 +238,10 @@ void Tour::FirstCampAtWork() {
             Miss(name, why);
         Finish(*driver, "first camp");
     };
-    if (!driver->Boot() || !WaitUntil(
-                               *driver, [&] { return Tappable(*driver, "Accept"); }, 10))
+    if (!driver->Boot())
+        return failed("the second new install did not boot");
+    if (!WaitUntil(
+            *driver, [&] { return Tappable(*driver, "Accept"); }, 10))
         return failed("the second new install showed no consent window");
     if (!Tap(*driver, "ConsentWindow/Card/Accept", name))
         return failed(nullptr);

@@ -456,6 +456,12 @@ private:
     void Execute(GameEntities animals) override { animals.front().isAnimalGiveMoney(true); }
 };
 
+// Whether the collector's own counts say it carries coins (the coins themselves name no animal).
+bool Carries(GameEntity animal) {
+    return (animal.hasAnimalGoldCount() && animal.animalGoldCount().value > 0) ||
+           (animal.hasAnimalSilverCount() && animal.animalSilverCount().value > 0);
+}
+
 // A collector switched off while the hero was down never reaches him again: it hands over what it kept once he is up.
 class AnimalGiveAwayKeptMoneySystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
@@ -469,7 +475,7 @@ private:
         if (Members(game_, CarriedCoins()).empty())
             return;
         for (GameEntity animal : Members(game_, GameMatcher::AllOf({GameMatcher::Animal, GameMatcher::ActivateAnimal})))
-            if (IsCollector(animal) && !animal.activateAnimal().value)
+            if (IsCollector(animal) && !animal.activateAnimal().value && Carries(animal))
                 animal.isAnimalGiveMoney(true);
     }
 

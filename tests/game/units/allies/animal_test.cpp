@@ -297,8 +297,8 @@ TEST_F(CollectorTest, ACollectorKeepsItsCoinsUntilItReachesTheHeroAlive) {
     }
 }
 
-// Switched off while the hero is down (another animal chosen, or its own fall), the collector never reaches him
-// again: it hands its coins over as he gets up.
+// Switched off while the hero is down (here another animal is chosen), the collector never reaches him again: it
+// hands its coins over as he gets up, once.
 TEST_F(CollectorTest, ACollectorSwitchedOffWhileTheHeroIsDownHandsItsCoinsOverAsHeGetsUp) {
     GameEntity d = ChosenCollector();
     GameEntity profile = Wallet(0);
@@ -317,9 +317,14 @@ TEST_F(CollectorTest, ACollectorSwitchedOffWhileTheHeroIsDownHandsItsCoinsOverAs
         EXPECT_TRUE(coin.isStackedAnimalMoney());
     hero.isAlive(true);
     Frames(2);
+    // Down and up again: nothing is left to hand over a second time.
+    hero.isAlive(false);
+    hero.isAlive(true);
+    Frames(2);
     EXPECT_EQ(profile.userDataGold().value, 1);
     EXPECT_EQ(profile.userDataSilver().value, 1);
     EXPECT_EQ(d.animalGoldCount().value, 0);
+    EXPECT_EQ(d.animalSilverCount().value, 0);
     for (GameEntity coin : carried)
         EXPECT_FALSE(coin.isStackedAnimalMoney());
 }
