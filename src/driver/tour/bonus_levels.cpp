@@ -25,7 +25,6 @@
 #include "engine/ecs/members.h"
 #include "engine/nav/nav_world.h"
 #include "engine/nav/navigation.h"
-#include "engine/particles/particle_effect.h"
 #include "engine/platform/app_events.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scene_object.h"
@@ -157,12 +156,6 @@ void Tour::BonusLevelPlayed() {
         }
         return beside;
     };
-    // Whether the hero's sword is mid-swing: its swish of sparks plays for the length of a blow.
-    const auto swinging = [&] {
-        const engine::SceneObject* swish = Find(*driver, "SwordSwish");
-        const auto* sparks = swish != nullptr ? swish->GetBehaviour<engine::ParticleEffect>() : nullptr;
-        return sparks != nullptr && sparks->isPlaying();
-    };
     // Whether an enemy is in sight with none of the foes round the hero tucked under the display (the exit
     // button, the counters), where a store picture would show them cut.
     const auto uncut = [&](const PictureSubject& subject) {
@@ -188,20 +181,22 @@ void Tour::BonusLevelPlayed() {
         }
         return {};
     };
-    // How many living enemies stand round the hero, near enough to be in the fight.
-    const auto foesAround = [&] {
+    // How many living enemies stand within this reach of the hero.
+    const auto foesWithin = [&](float reach) {
         const auto hero = driver->game()->heroPosition();
         int near = 0;
         for (GameEntity enemy :
              Members(driver->game()->contexts().game, units::LivingEnemies().AllOf({GameMatcher::Transform})))
-            near += hero && Flat(ScenePosition(enemy), *hero) < 7.0f;
+            near += hero && Flat(ScenePosition(enemy), *hero) < reach;
         return near;
     };
     // The fight picture is taken the first time an enemy close by shows clear of the display with a squad round it
-    // (a foe or two alone read as a meeting, not a fight), none of them under the ground arrow or the hint line and
-    // no chest cut at the screen's edge. It is caught as the hero's blow lands and the foe flashes when one comes
-    // within a moment, else as the blow falls: standing beside a foe is not yet a fight.
+    // (a foe or two alone read as a meeting, not a fight) and two of them already at the hero's blade, none under
+    // the ground arrow or the hint line and no chest cut at the screen's edge. It is caught as the hero's blow lands
+    // and the foe flashes: a squad still walking up in a row, or a swing at nobody, is not yet a fight.
     constexpr int kFewestFoes = 3;
+    constexpr int kFewestAtTheBlade = 2;
+    constexpr float kBladeReach = 2.5f;
     bool pictured = false;
     const auto clearFoe = [&] {
         const PictureSubject subject{.what = "an enemy the hero fights", .object = foe()};
@@ -209,23 +204,18 @@ void Tour::BonusLevelPlayed() {
     };
     const auto pictureFight = [&] {
         const auto hero = driver->game()->heroPosition();
-        if (pictured || !hero || clearFoe().object == nullptr || foesAround() < kFewestFoes ||
+        if (pictured || !hero || clearFoe().object == nullptr || foesWithin(7.0f) < kFewestFoes ||
+            foesWithin(kBladeReach) < kFewestAtTheBlade ||
             !ClearOfHud(*driver, {HeroSubject(*driver)}, ChestsNear(*driver, *hero), true) ||
             !ClearOfGuidance(*driver,
                              ObjectsNear(*driver, units::LivingEnemies().AllOf({GameMatcher::Transform}), *hero, 8.0f)))
             return pictured;
         Settle(*driver);
-        // The hero strikes by itself at a foe in reach once the finger is off: the picture waits for a blow to land,
-        // a second and a half at most, else for the swing itself.
+        // The hero strikes by itself at a foe in reach once the finger is off; without a blow landing within a few
+        // seconds the picture waits for a later moment of the fight.
         if (WaitUntil(
-                *driver, [&] { return struckFoe().object != nullptr; }, 1.5)) {
+                *driver, [&] { return struckFoe().object != nullptr; }, 3.0))
             pictured = TakeInSight(*driver, "bonus_level_fight", struckFoe());
-        } else {
-            WaitUntil(
-                *driver, [&] { return swinging() && clearFoe().object != nullptr; }, 0.5);
-            if (const PictureSubject subject = clearFoe(); subject.object != nullptr)
-                pictured = TakeInSight(*driver, "bonus_level_fight", subject);
-        }
         return pictured;
     };
     const auto fight = [&](bool toTheFlag) {
