@@ -157,6 +157,12 @@ void Tour::BonusLevelPlayed() {
         }
         return beside;
     };
+    // Whether the hero's sword is mid-swing: its swish of sparks plays for the length of a blow.
+    const auto swinging = [&] {
+        const engine::SceneObject* swish = Find(*driver, "SwordSwish");
+        const auto* sparks = swish != nullptr ? swish->GetBehaviour<engine::ParticleEffect>() : nullptr;
+        return sparks != nullptr && sparks->isPlaying();
+    };
     // Whether an enemy is in sight with none of the foes round the hero tucked under the display (the exit
     // button, the counters), where a store picture would show them cut.
     const auto uncut = [&](const PictureSubject& subject) {
@@ -190,12 +196,6 @@ void Tour::BonusLevelPlayed() {
              Members(driver->game()->contexts().game, units::LivingEnemies().AllOf({GameMatcher::Transform})))
             near += hero && Flat(ScenePosition(enemy), *hero) < reach;
         return near;
-    };
-    // Whether the hero's sword is mid-swing: its swish of sparks plays for the length of a blow.
-    const auto swinging = [&] {
-        const engine::SceneObject* swish = Find(*driver, "SwordSwish");
-        const auto* sparks = swish != nullptr ? swish->GetBehaviour<engine::ParticleEffect>() : nullptr;
-        return sparks != nullptr && sparks->isPlaying();
     };
     // The fight picture is taken the first time an enemy close by shows clear of the display with a squad round it
     // (a foe or two alone read as a meeting, not a fight), none of them under the ground arrow or the hint line and
