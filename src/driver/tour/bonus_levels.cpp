@@ -188,39 +188,43 @@ void Tour::BonusLevelPlayed() {
         }
         return {};
     };
-    // How many living enemies stand round the hero, near enough to be in the fight.
-    const auto foesAround = [&] {
+    // How many living enemies stand within this reach of the hero.
+    const auto foesWithin = [&](float reach) {
         const auto hero = driver->game()->heroPosition();
         int near = 0;
         for (GameEntity enemy :
              Members(driver->game()->contexts().game, units::LivingEnemies().AllOf({GameMatcher::Transform})))
-            near += hero && Flat(ScenePosition(enemy), *hero) < 7.0f;
+            near += hero && Flat(ScenePosition(enemy), *hero) < reach;
         return near;
     };
     // The fight picture is taken the first time an enemy close by shows clear of the display with a squad round it
     // (a foe or two alone read as a meeting, not a fight), none of them under the ground arrow or the hint line and
-    // no chest cut at the screen's edge. It is caught as the hero's blow lands and the foe flashes when one comes
-    // within a moment, else as the blow falls: standing beside a foe is not yet a fight.
+    // no chest cut at the screen's edge. At the clash (`clash`) two of them must already be within the hero's reach
+    // and the picture waits for his blow to land and the foe to flash, a squad still walking up in a row being no
+    // fight yet; without a blow it is put off. Later in the fight a foe in reach will do, caught as the blow lands
+    // when one comes within a moment, else as the blow falls.
     constexpr int kFewestFoes = 3;
+    constexpr int kFewestAtTheClash = 2;
+    constexpr float kBladeReach = 2.5f;
     bool pictured = false;
     const auto clearFoe = [&] {
         const PictureSubject subject{.what = "an enemy the hero fights", .object = foe()};
         return subject.object != nullptr && uncut(subject) ? subject : PictureSubject{};
     };
-    const auto pictureFight = [&] {
+    const auto pictureFight = [&](bool clash) {
         const auto hero = driver->game()->heroPosition();
-        if (pictured || !hero || clearFoe().object == nullptr || foesAround() < kFewestFoes ||
+        if (pictured || !hero || clearFoe().object == nullptr || foesWithin(7.0f) < kFewestFoes ||
+            (clash && foesWithin(kBladeReach) < kFewestAtTheClash) ||
             !ClearOfHud(*driver, {HeroSubject(*driver)}, ChestsNear(*driver, *hero), true) ||
             !ClearOfGuidance(*driver,
                              ObjectsNear(*driver, units::LivingEnemies().AllOf({GameMatcher::Transform}), *hero, 8.0f)))
             return pictured;
         Settle(*driver);
-        // The hero strikes by itself at a foe in reach once the finger is off: the picture waits for a blow to land,
-        // a second and a half at most, else for the swing itself.
+        // The hero strikes by itself at a foe in reach once the finger is off.
         if (WaitUntil(
-                *driver, [&] { return struckFoe().object != nullptr; }, 1.5)) {
+                *driver, [&] { return struckFoe().object != nullptr; }, clash ? 3.0 : 1.5)) {
             pictured = TakeInSight(*driver, "bonus_level_fight", struckFoe());
-        } else {
+        } else if (!clash) {
             WaitUntil(
                 *driver, [&] { return swinging() && clearFoe().object != nullptr; }, 0.5);
             if (const PictureSubject subject = clearFoe(); subject.object != nullptr)
@@ -299,16 +303,17 @@ void Tour::BonusLevelPlayed() {
         Miss("bonus_level_vault", "the mine has no vault door or chest");
     }
     // The deep guard is the mine's largest squad: the hero waits for it just within its reach, a step left of its
-    // post so that none of it comes on under the exit button, and it comes at him from ahead, over the plank walk;
-    // then the bot fights on until the picture is taken.
+    // post so that none of it comes on under the exit button, and it comes at him from ahead, over the plank walk,
+    // pictured once two of it are on him; failing that the bot fights on until the picture is taken.
     if (const engine::SceneObject* guard = Find(*driver, "Squads/DeepGuard")) {
         WalkPath(*driver, guard->transform().position() + engine::Vec3{-1.5f, 0, -6.0f}, 20);
         driver->LiftFinger();
-        WaitUntil(*driver, pictureFight, 8);
+        WaitUntil(
+            *driver, [&] { return pictureFight(true); }, 8);
     }
     campaign::CampaignBot mineBot(*driver, kTourBot);
     PlayUntil(
-        *driver, mineBot, [&] { return pictureFight() || NoEnemyLeft(mine); }, 120);
+        *driver, mineBot, [&] { return pictureFight(false) || NoEnemyLeft(mine); }, 120);
     driver->LiftFinger();
     if (!pictured)
         Miss("bonus_level_fight", "the hero fought no squad in the mine");
