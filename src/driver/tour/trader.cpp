@@ -115,6 +115,9 @@ constexpr int kCoinsDrawn = 3;
 constexpr std::int64_t kCoinStreamSpan = 6;
 constexpr std::int64_t kCoinsStillFlying = 20;
 
+// How many coins are on their way in to the hero in the picture of the sword and the magnet.
+constexpr int kCoinsPulledIn = 1;
+
 // The share of its full size at which the magnet's ring has grown round the hero.
 constexpr float kRingGrown = 0.95f;
 
@@ -291,6 +294,12 @@ void Tour::BonusOffers() {
                 return true;
         return false;
     };
+    const auto heroWhole = [&] {
+        for (GameEntity hero : Members(driver->game()->contexts().game, GameMatcher::Player))
+            if (hero.hasHealth() && hero.hasMaxHealth() && hero.health().value < hero.maxHealth().value)
+                return false;
+        return true;
+    };
     // Blade Fury is offered only away from a battle: the hero waits in the camp for it. While the ability is
     // charged the offer is free and starts the fury at once. The next offer comes a while after; this time the
     // player fires the ability first, and while it reloads the offer's advert recharges it.
@@ -387,15 +396,7 @@ void Tour::BonusOffers() {
                         return hero && Flat(*hero, *inCamp) < 1.0f;
                     },
                     15);
-            WaitUntil(
-                *driver,
-                [&] {
-                    for (GameEntity hero : Members(game, GameMatcher::Player))
-                        if (hero.hasHealth() && hero.hasMaxHealth() && hero.health().value < hero.maxHealth().value)
-                            return false;
-                    return true;
-                },
-                30);
+            WaitUntil(*driver, heroWhole, 30);
         } else
             Miss("blade_fury_bonus", "the Blade Fury bonus button played no advert");
     } else {
@@ -408,6 +409,7 @@ void Tour::BonusOffers() {
         Miss("hero_sword_and_magnet", "the save did not start");
         return Finish(*driver, "bonus offers");
     }
+    const auto swampCamp = driver->game()->heroPosition();
     // The plain sword bonus is the steel blade of a hero whose armoury is not yet bought: the bot buys nothing
     // on its way to the battle, so that the pictures show the first band's blade, not the magic sword's.
     campaign::CampaignOptions unarmed = kTourBot;
@@ -436,13 +438,17 @@ void Tour::BonusOffers() {
             camera != nullptr && blade().object != nullptr ? ScreenRectOf(*blade().object, *camera) : std::nullopt;
         return rect && std::max(rect->width, rect->height) >= kBladeHeldOut * driver->runtime()->screenSize().x;
     };
-    // `framed` is what the picture waits for besides the buff's look.
+    // `framed` is what the picture waits for besides the buff's look; it is asked every frame of the wait, so it
+    // may keep a watch of its own.
     const auto buffInBattle = [&](const std::string& button, const std::string& shot,
                                   const std::function<bool()>& underWay, const PictureSubject& subject,
                                   const std::function<bool()>& shows, const std::function<bool()>& framed) {
         BonusStrike(
             *driver, button, shot, underWay, 2,
-            [&] { return amongEnemies(kAmongEnemies) && amidFoes() && bladeHeldOut() && shows() && framed(); },
+            [&] {
+                const bool framedNow = framed();
+                return amongEnemies(kAmongEnemies) && amidFoes() && bladeHeldOut() && shows() && framedNow;
+            },
             [&] { CloseIn(*driver, kAmongEnemies * 0.5f); }, 20, subject);
         if (!amongEnemies(2 * kAmongEnemies))
             Miss(shot, "no enemy stood beside the hero in the picture");
@@ -469,6 +475,8 @@ void Tour::BonusOffers() {
     const engine::ParticleEffect* ring = heroView != nullptr ? heroView->magnetParticle.get() : nullptr;
     const PictureSubject magnet{.what = "the magnet's ring round the hero",
                                 .object = ring != nullptr ? &ring->object() : nullptr};
+    // The magnet shows at work too: the coin a foe cut down by the blade drops is on its way in to the hero.
+    CoinFlightWatch pulled(*driver);
     buffInBattle(
         "Magnet", "hero_sword_and_magnet",
         [&] {
@@ -479,7 +487,10 @@ void Tour::BonusOffers() {
             return ring != nullptr && ring->object().activeInHierarchy() &&
                    ring->transform().localScale().x > kRingGrown;
         },
-        [] { return true; });
+        [&] {
+            pulled.Look();
+            return pulled.Streaming(kCoinsPulledIn, 0, kCoinsStillFlying);
+        });
     // The glider from the same column: the magnet's clock waits while the hero flies, and runs on once he lands.
     // The flight itself is pictured in the large battle; here the camera rides the glider home onto its field,
     // which is the airport's picture. Landed, the hero goes back to the battlefield for the coins lying there,
@@ -491,6 +502,11 @@ void Tour::BonusOffers() {
                 return button.uIBuffTimer().value;
         return std::nullopt;
     };
+    // Hurt in the fight, the hero would come down with his health bar across the runway: he first walks back into
+    // the camp, where he heals, and takes the glider from there.
+    if (swampCamp)
+        SteerUntil(*driver, *swampCamp, heroWhole, 30);
+    driver->LiftFinger();
     const auto beforeFlight = magnetClock();
     const std::int64_t asked = driver->frames();
     const auto flying = [&] { return Flying(driver->game()->contexts().game); };
