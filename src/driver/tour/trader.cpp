@@ -58,7 +58,7 @@ constexpr float kAmongEnemies = 4.0f;
 constexpr float kFuryStandOff = 5.0f;
 
 // How far short of that squad the hero takes the free Blade Fury's offer, in metres: near enough for the squad to
-// show above him in the view, far enough that the whirl cuts none of it and leaves it whole for the paid one.
+// show above him in the view, so that the whirl he then carries into it reaches it while it lasts.
 constexpr float kFreeFuryStandOff = 8.0f;
 
 // How long the buffed blade shows across the screen when the hero holds it out, as a share of the screen's width.
@@ -340,12 +340,20 @@ void Tour::BonusOffers() {
             Miss("blade_fury_bonus_free", "the free offer's button was not marked FREE");
         Settle(*driver);
         Tap(*driver, fury, "blade_fury_bonus_free");
-        if (markedFree)
-            TakeInSight(*driver, "blade_fury_bonus_free",
-                        {.what = "the Blade Fury offer's FREE badge", .object = Find(*driver, badge)});
         if (!WaitUntil(
                 *driver, [&] { return InSight(*driver, FurySubject(*driver)); }, 2))
             Miss("blade_fury_bonus_free", "the free offer started no Blade Fury");
+        // The free fury is pictured at work: the hero carries the whirl into that squad, its blades among them.
+        if (const auto squad = nearestEnemy())
+            SteerUntil(
+                *driver, *squad,
+                [&] {
+                    const auto hero = driver->game()->heroPosition();
+                    return !InBladeFury(game) || (hero && Flat(*hero, *squad) < kAmongEnemies * 0.5f);
+                },
+                2);
+        driver->RunFrames(20);
+        Shot(*driver, "blade_fury_bonus_free", FurySubject(*driver));
         // Then back to the camp's open sand, from where he later goes up to the squad for the paid offer.
         if (inCamp)
             WalkPath(*driver, *inCamp + engine::Vec3(2.0f, 0, -4.5f), 10);
