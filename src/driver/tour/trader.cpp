@@ -309,8 +309,8 @@ void Tour::BonusOffers() {
             *driver, [&] { return Tappable(*driver, fury); }, 60);
     };
     // The free offer, its button marked FREE beside the charged ability button, spends that charge instead of an
-    // advert. The mark goes with the charge a frame after the tap, before the blades show: the picture is taken in
-    // that frame, the button still marked FREE.
+    // advert. The mark goes with the charge a frame after the tap, before the blades show, so the picture is of the
+    // whirl the free offer started.
     const auto nearestEnemy = [&]() -> std::optional<engine::Vec3> {
         const Sight sight = See(*driver);
         std::optional<engine::Vec3> nearest;
