@@ -320,6 +320,20 @@ void Tour::BonusOffers() {
                     nearest = enemy;
         return nearest;
     };
+    // The hero carries the whirl into the nearest squad for at most `seconds`, and the picture is of its blades
+    // among the enemies: standing among them, the blades close into their ring round him again.
+    const auto pictureWhirlAmongFoes = [&](const std::string& name, double seconds) {
+        if (const auto squad = nearestEnemy())
+            SteerUntil(
+                *driver, *squad,
+                [&] {
+                    const auto hero = driver->game()->heroPosition();
+                    return !InBladeFury(game) || (hero && Flat(*hero, *squad) < kAmongEnemies * 0.5f);
+                },
+                seconds);
+        driver->RunFrames(20);
+        Shot(*driver, name, FurySubject(*driver));
+    };
     const auto inCamp = driver->game()->heroPosition();
     if (offered()) {
         if (!Tappable(*driver, "AbilityButton/Face"))
@@ -343,17 +357,8 @@ void Tour::BonusOffers() {
         if (!WaitUntil(
                 *driver, [&] { return InSight(*driver, FurySubject(*driver)); }, 2))
             Miss("blade_fury_bonus_free", "the free offer started no Blade Fury");
-        // The free fury is pictured at work: the hero carries the whirl into that squad, its blades among them.
-        if (const auto squad = nearestEnemy())
-            SteerUntil(
-                *driver, *squad,
-                [&] {
-                    const auto hero = driver->game()->heroPosition();
-                    return !InBladeFury(game) || (hero && Flat(*hero, *squad) < kAmongEnemies * 0.5f);
-                },
-                2);
-        driver->RunFrames(20);
-        Shot(*driver, "blade_fury_bonus_free", FurySubject(*driver));
+        // The free fury is pictured at work, its blades carried into that squad.
+        pictureWhirlAmongFoes("blade_fury_bonus_free", 2);
         // Then back to the camp's open sand, from where he later goes up to the squad for the paid offer.
         if (inCamp)
             WalkPath(*driver, *inCamp + engine::Vec3(2.0f, 0, -4.5f), 10);
@@ -383,18 +388,7 @@ void Tour::BonusOffers() {
             if (!WaitUntil(*driver, whirling, 1) && Tappable(*driver, "AbilityButton/Face"))
                 Tap(*driver, "AbilityButton/Face", "blade_fury_bonus");
             WaitUntil(*driver, whirling, 3);
-            // The hero carries the whirl into the squad, and the picture is of its blades among the enemies.
-            if (const auto squad = nearestEnemy())
-                SteerUntil(
-                    *driver, *squad,
-                    [&] {
-                        const auto hero = driver->game()->heroPosition();
-                        return !InBladeFury(game) || (hero && Flat(*hero, *squad) < kAmongEnemies * 0.5f);
-                    },
-                    3);
-            // Standing among them, the blades close into their ring round him again.
-            driver->RunFrames(20);
-            Shot(*driver, "blade_fury_bonus", FurySubject(*driver));
+            pictureWhirlAmongFoes("blade_fury_bonus", 3);
             // Then back to the camp, out of the squad's reach, where his wounds heal before the battle.
             if (inCamp)
                 SteerUntil(
