@@ -304,6 +304,7 @@ void Tour::BonusOffers() {
     // charged the offer is free and starts the fury at once. The next offer comes a while after; this time the
     // player fires the ability first, and while it reloads the offer's advert recharges it.
     const std::string fury = "PlayerBonusCanvas/BonusColumn/BladeFury/Body/Face";
+    const std::string badge = "PlayerBonusCanvas/BonusColumn/BladeFury/Body/FreeBadge";
     auto offered = [&] {
         return WaitUntil(
             *driver, [&] { return Tappable(*driver, fury); }, 60);
@@ -348,9 +349,7 @@ void Tour::BonusOffers() {
                     return !Tappable(*driver, fury) || (hero && Flat(*hero, *squad) < kFreeFuryStandOff);
                 },
                 15);
-        const std::string badge = "PlayerBonusCanvas/BonusColumn/BladeFury/Body/FreeBadge";
-        const bool markedFree = Shown(*driver, badge);
-        if (!markedFree)
+        if (!Shown(*driver, badge))
             Miss("blade_fury_bonus_free", "the free offer's button was not marked FREE");
         Settle(*driver);
         Tap(*driver, fury, "blade_fury_bonus_free");
@@ -381,6 +380,11 @@ void Tour::BonusOffers() {
             Tap(*driver, "AbilityButton/Face", "blade_fury_bonus");
             driver->RunFrames(6 * kFramesPerSecond);
         }
+        // The ability may have been reloading at that check and charged again since, which makes the offer free once
+        // more: the player fires it then, and taps the offer once that whirl is over, so that it asks for its advert.
+        if (Shown(*driver, badge) && Tap(*driver, "AbilityButton/Face", "blade_fury_bonus"))
+            WaitUntil(
+                *driver, [&] { return !InBladeFury(game); }, 6);
         if (Tap(*driver, fury, "blade_fury_bonus") && WatchAdvert(*driver)) {
             // The advert charges the ability again, and the player fires it at once: the blades whirl round the
             // hero in the picture.
