@@ -410,25 +410,34 @@ void Tour::BuffedWarrior(Driver& driver, campaign::CampaignBot& bot) {
     GameContext& game = driver.game()->contexts().game;
     const std::string aura = "PlayerBonusCanvas/BonusColumn/Aura/Body/Face";
     bool taken = false;
-    // A warrior near the hero that wears the aura's icon, swinging its slash when `slashing` asks so, and passing
-    // `accept` where one is given.
-    auto buffed =
-        [&](bool slashing,
-            const std::function<bool(const engine::SceneObject&)>& accept = {}) -> const engine::SceneObject* {
+    // The warriors near the hero that wear the aura's icon, each with whether its slash flies.
+    struct Wearer {
+        const engine::SceneObject* object;
+        bool slashing;
+    };
+    const auto wearers = [&] {
+        std::vector<Wearer> found;
         const auto hero = driver.game()->heroPosition();
         if (!hero)
-            return nullptr;
+            return found;
         for (GameEntity unit : Members(game, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Warrior,
                                                                  GameMatcher::Alive, GameMatcher::Transform}))) {
             engine::SceneTransform* at = TransformOf(unit);
             auto* view = at != nullptr ? at->object().GetBehaviour<Unit>() : nullptr;
-            if (view == nullptr || !view->buffImage || Flat(ScenePosition(unit), *hero) > 5)
+            if (view == nullptr || !view->buffImage || Flat(ScenePosition(unit), *hero) > 5 ||
+                view->buffImage->transform().localScale().x <= 0.99f)
                 continue;
-            const bool shown = view->buffImage->transform().localScale().x > 0.99f;
-            const bool slash = view->warriorSlahsParticle && view->warriorSlahsParticle->isPlaying();
-            if (shown && (slash || !slashing) && (!accept || accept(at->object())))
-                return &at->object();
+            found.push_back({&at->object(), view->warriorSlahsParticle && view->warriorSlahsParticle->isPlaying()});
         }
+        return found;
+    };
+    // Such a warrior, swinging its slash when `slashing` asks so, and passing `accept` where one is given.
+    auto buffed =
+        [&](bool slashing,
+            const std::function<bool(const engine::SceneObject&)>& accept = {}) -> const engine::SceneObject* {
+        for (const Wearer& wearer : wearers())
+            if ((wearer.slashing || !slashing) && (!accept || accept(*wearer.object)))
+                return wearer.object;
         return nullptr;
     };
     const bool seen = PlayUntil(
@@ -448,29 +457,74 @@ void Tour::BuffedWarrior(Driver& driver, campaign::CampaignBot& bot) {
         return (void)Miss("battle_buffed_warrior", "the bonus column offered no aura");
     if (!seen)
         return (void)Miss("battle_buffed_warrior", "no warrior near the hero wore the aura's icon");
-    // Settled as every picture is, then held while the fight goes on for a moment at which a warrior wearing the
-    // aura stands out of the heap of bots round the hero, its icon and glow its own, best with its slash flying;
-    // at least for one at which such a warrior is in the view.
-    Settle(driver);
+    // Held while the fight goes on for a moment at which one warrior wearing the aura is plainly the one: in the
+    // open with nobody in front of it, few others wearing the icon and none of them at its elbow, and the squad it
+    // fights round the hero, filling the frame. The aura reaches only a few steps from the hero, so such a moment
+    // comes once the pack has thinned or fallen behind and only the few at his side keep the buff. Best with no bot
+    // at all at its elbow; else one out of the heap as before, and at least one in the view.
     const auto warrior = [&](const engine::SceneObject* object) {
         return PictureSubject{.what = "the warrior wearing the aura", .object = object};
     };
-    // Out of the heap: no other bot within two steps of it, and the fight round it whole on the screen.
     constexpr float kElbow = 2.0f;
     constexpr float kFightReach = 2.5f;
-    const auto standsOut = [&](const engine::SceneObject& object) {
-        const auto mates =
-            ObjectsNear(driver, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive, GameMatcher::Transform}),
-                        object.transform().position(), kElbow);
-        return mates.size() <= 1 && StandsOut(driver, warrior(&object), kFightReach);
+    constexpr std::size_t kFewBuffed = 3;
+    // The squad round the hero that fills the frame, within the view's reach of him.
+    constexpr float kFrameReach = 8.0f;
+    constexpr std::size_t kFoesFillingFrame = 5;
+    const auto botsAtElbow = [&](const engine::SceneObject& object) {
+        return ObjectsNear(driver, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive, GameMatcher::Transform}),
+                           object.transform().position(), kElbow)
+            .size();
     };
-    PlayUntil(
-        driver, bot, [&] { return buffed(false, standsOut) != nullptr; }, 45);
-    ShotOnceInSight(driver, "battle_buffed_warrior", [&] {
-        for (const engine::SceneObject* found : {buffed(true, standsOut), buffed(false, standsOut), buffed(true)})
+    const auto foesInFrame = [&] {
+        const auto hero = driver.game()->heroPosition();
+        return hero ? ObjectsNear(driver, units::LivingEnemies().AllOf({GameMatcher::Transform}), *hero, kFrameReach)
+                          .size()
+                    : 0;
+    };
+    // Picked out by the aura among at least `foes` foes: `alone` asks for no other bot at all at its elbow.
+    const auto pickedOut = [&](bool alone, std::size_t foes) {
+        return [&, alone, foes](const engine::SceneObject& object) {
+            const auto others = wearers();
+            const engine::Vec3 at = object.transform().position();
+            const bool mateWearsIt = std::ranges::any_of(others, [&](const Wearer& other) {
+                return other.object != &object && Flat(other.object->transform().position(), at) < kElbow;
+            });
+            return others.size() <= kFewBuffed && !mateWearsIt && (!alone || botsAtElbow(object) <= 1) &&
+                   foesInFrame() >= foes && InClearSight(driver, warrior(&object));
+        };
+    };
+    // Out of the heap: no other bot within two steps of it, and the fight round it whole on the screen.
+    const auto standsOut = [&](const engine::SceneObject& object) {
+        return botsAtElbow(object) <= 1 && StandsOut(driver, warrior(&object), kFightReach);
+    };
+    const auto best = [&]() -> const engine::SceneObject* {
+        for (const engine::SceneObject* found :
+             {buffed(true, pickedOut(true, kFoesFillingFrame)), buffed(false, pickedOut(true, kFoesFillingFrame)),
+              buffed(false, pickedOut(false, kFoesFillingFrame)), buffed(false, pickedOut(true, 1)),
+              buffed(false, pickedOut(false, 1)), buffed(true, standsOut), buffed(false, standsOut)})
             if (found != nullptr)
-                return warrior(found);
-        return warrior(buffed(false));
+                return found;
+        return nullptr;
+    };
+    // The moment lasts a few seconds of the fight: it is pictured while it holds once the finger is lifted, as every
+    // picture is taken.
+    const bool pictured = PlayUntil(
+        driver, bot,
+        [&] {
+            if (buffed(false, pickedOut(false, kFoesFillingFrame)) == nullptr)
+                return false;
+            Settle(driver);
+            const engine::SceneObject* found = best();
+            return found != nullptr && TakeInSight(driver, "battle_buffed_warrior", warrior(found));
+        },
+        120);
+    if (pictured)
+        return;
+    ShotOnceInSight(driver, "battle_buffed_warrior", [&] {
+        if (const engine::SceneObject* found = best())
+            return warrior(found);
+        return warrior(buffed(true) != nullptr ? buffed(true) : buffed(false));
     });
 }
 

@@ -58,7 +58,7 @@ constexpr float kAmongEnemies = 4.0f;
 constexpr float kFuryStandOff = 5.0f;
 
 // How far short of that squad the hero takes the free Blade Fury's offer, in metres: near enough for the squad to
-// show above him in the view, far enough that the whirl cuts none of it and leaves it whole for the paid one.
+// show above him in the view, so that the whirl he then carries into it reaches it while it lasts.
 constexpr float kFreeFuryStandOff = 8.0f;
 
 // How long the buffed blade shows across the screen when the hero holds it out, as a share of the screen's width.
@@ -114,6 +114,9 @@ constexpr float kCoinHeapReach = 2.5f;
 constexpr int kCoinsDrawn = 3;
 constexpr std::int64_t kCoinStreamSpan = 6;
 constexpr std::int64_t kCoinsStillFlying = 20;
+
+// How many coins are on their way in to the hero in the picture of the sword and the magnet.
+constexpr int kCoinsPulledIn = 1;
 
 // The share of its full size at which the magnet's ring has grown round the hero.
 constexpr float kRingGrown = 0.95f;
@@ -291,17 +294,24 @@ void Tour::BonusOffers() {
                 return true;
         return false;
     };
+    const auto heroWhole = [&] {
+        for (GameEntity hero : Members(driver->game()->contexts().game, GameMatcher::Player))
+            if (hero.hasHealth() && hero.hasMaxHealth() && hero.health().value < hero.maxHealth().value)
+                return false;
+        return true;
+    };
     // Blade Fury is offered only away from a battle: the hero waits in the camp for it. While the ability is
     // charged the offer is free and starts the fury at once. The next offer comes a while after; this time the
     // player fires the ability first, and while it reloads the offer's advert recharges it.
     const std::string fury = "PlayerBonusCanvas/BonusColumn/BladeFury/Body/Face";
+    const std::string badge = "PlayerBonusCanvas/BonusColumn/BladeFury/Body/FreeBadge";
     auto offered = [&] {
         return WaitUntil(
             *driver, [&] { return Tappable(*driver, fury); }, 60);
     };
     // The free offer, its button marked FREE beside the charged ability button, spends that charge instead of an
-    // advert. The mark goes with the charge a frame after the tap, before the blades show: the picture is taken in
-    // that frame, the button still marked FREE.
+    // advert. The mark goes with the charge a frame after the tap, before the blades show, so the picture is of the
+    // whirl the free offer started.
     const auto nearestEnemy = [&]() -> std::optional<engine::Vec3> {
         const Sight sight = See(*driver);
         std::optional<engine::Vec3> nearest;
@@ -310,6 +320,20 @@ void Tour::BonusOffers() {
                 if (!nearest || Flat(enemy, *sight.hero) < Flat(*nearest, *sight.hero))
                     nearest = enemy;
         return nearest;
+    };
+    // The hero carries the whirl into the nearest squad for at most `seconds`, and the picture is of its blades
+    // among the enemies: standing among them, the blades close into their ring round him again.
+    const auto pictureWhirlAmongFoes = [&](const std::string& name, double seconds) {
+        if (const auto squad = nearestEnemy())
+            SteerUntil(
+                *driver, *squad,
+                [&] {
+                    const auto hero = driver->game()->heroPosition();
+                    return !InBladeFury(game) || (hero && Flat(*hero, *squad) < kAmongEnemies * 0.5f);
+                },
+                seconds);
+        driver->RunFrames(20);
+        Shot(*driver, name, FurySubject(*driver));
     };
     const auto inCamp = driver->game()->heroPosition();
     if (offered()) {
@@ -325,18 +349,15 @@ void Tour::BonusOffers() {
                     return !Tappable(*driver, fury) || (hero && Flat(*hero, *squad) < kFreeFuryStandOff);
                 },
                 15);
-        const std::string badge = "PlayerBonusCanvas/BonusColumn/BladeFury/Body/FreeBadge";
-        const bool markedFree = Shown(*driver, badge);
-        if (!markedFree)
+        if (!Shown(*driver, badge))
             Miss("blade_fury_bonus_free", "the free offer's button was not marked FREE");
         Settle(*driver);
         Tap(*driver, fury, "blade_fury_bonus_free");
-        if (markedFree)
-            TakeInSight(*driver, "blade_fury_bonus_free",
-                        {.what = "the Blade Fury offer's FREE badge", .object = Find(*driver, badge)});
         if (!WaitUntil(
                 *driver, [&] { return InSight(*driver, FurySubject(*driver)); }, 2))
             Miss("blade_fury_bonus_free", "the free offer started no Blade Fury");
+        // The free fury is pictured at work, its blades carried into that squad.
+        pictureWhirlAmongFoes("blade_fury_bonus_free", 2);
         // Then back to the camp's open sand, from where he later goes up to the squad for the paid offer.
         if (inCamp)
             WalkPath(*driver, *inCamp + engine::Vec3(2.0f, 0, -4.5f), 10);
@@ -359,6 +380,11 @@ void Tour::BonusOffers() {
             Tap(*driver, "AbilityButton/Face", "blade_fury_bonus");
             driver->RunFrames(6 * kFramesPerSecond);
         }
+        // The ability may have been reloading at that check and charged again since, which makes the offer free once
+        // more: the player fires it then, and taps the offer once that whirl is over, so that it asks for its advert.
+        if (Shown(*driver, badge) && Tap(*driver, "AbilityButton/Face", "blade_fury_bonus"))
+            WaitUntil(
+                *driver, [&] { return !InBladeFury(game); }, 6);
         if (Tap(*driver, fury, "blade_fury_bonus") && WatchAdvert(*driver)) {
             // The advert charges the ability again, and the player fires it at once: the blades whirl round the
             // hero in the picture.
@@ -366,18 +392,7 @@ void Tour::BonusOffers() {
             if (!WaitUntil(*driver, whirling, 1) && Tappable(*driver, "AbilityButton/Face"))
                 Tap(*driver, "AbilityButton/Face", "blade_fury_bonus");
             WaitUntil(*driver, whirling, 3);
-            // The hero carries the whirl into the squad, and the picture is of its blades among the enemies.
-            if (const auto squad = nearestEnemy())
-                SteerUntil(
-                    *driver, *squad,
-                    [&] {
-                        const auto hero = driver->game()->heroPosition();
-                        return !InBladeFury(game) || (hero && Flat(*hero, *squad) < kAmongEnemies * 0.5f);
-                    },
-                    3);
-            // Standing among them, the blades close into their ring round him again.
-            driver->RunFrames(20);
-            Shot(*driver, "blade_fury_bonus", FurySubject(*driver));
+            pictureWhirlAmongFoes("blade_fury_bonus", 3);
             // Then back to the camp, out of the squad's reach, where his wounds heal before the battle.
             if (inCamp)
                 SteerUntil(
@@ -387,15 +402,7 @@ void Tour::BonusOffers() {
                         return hero && Flat(*hero, *inCamp) < 1.0f;
                     },
                     15);
-            WaitUntil(
-                *driver,
-                [&] {
-                    for (GameEntity hero : Members(game, GameMatcher::Player))
-                        if (hero.hasHealth() && hero.hasMaxHealth() && hero.health().value < hero.maxHealth().value)
-                            return false;
-                    return true;
-                },
-                30);
+            WaitUntil(*driver, heroWhole, 30);
         } else
             Miss("blade_fury_bonus", "the Blade Fury bonus button played no advert");
     } else {
@@ -408,6 +415,7 @@ void Tour::BonusOffers() {
         Miss("hero_sword_and_magnet", "the save did not start");
         return Finish(*driver, "bonus offers");
     }
+    const auto swampCamp = driver->game()->heroPosition();
     // The plain sword bonus is the steel blade of a hero whose armoury is not yet bought: the bot buys nothing
     // on its way to the battle, so that the pictures show the first band's blade, not the magic sword's.
     campaign::CampaignOptions unarmed = kTourBot;
@@ -436,13 +444,17 @@ void Tour::BonusOffers() {
             camera != nullptr && blade().object != nullptr ? ScreenRectOf(*blade().object, *camera) : std::nullopt;
         return rect && std::max(rect->width, rect->height) >= kBladeHeldOut * driver->runtime()->screenSize().x;
     };
-    // `framed` is what the picture waits for besides the buff's look.
+    // `framed` is what the picture waits for besides the buff's look; it is asked every frame of the wait, so it
+    // may keep a watch of its own.
     const auto buffInBattle = [&](const std::string& button, const std::string& shot,
                                   const std::function<bool()>& underWay, const PictureSubject& subject,
                                   const std::function<bool()>& shows, const std::function<bool()>& framed) {
         BonusStrike(
             *driver, button, shot, underWay, 2,
-            [&] { return amongEnemies(kAmongEnemies) && amidFoes() && bladeHeldOut() && shows() && framed(); },
+            [&] {
+                const bool framedNow = framed();
+                return amongEnemies(kAmongEnemies) && amidFoes() && bladeHeldOut() && shows() && framedNow;
+            },
             [&] { CloseIn(*driver, kAmongEnemies * 0.5f); }, 20, subject);
         if (!amongEnemies(2 * kAmongEnemies))
             Miss(shot, "no enemy stood beside the hero in the picture");
@@ -469,6 +481,8 @@ void Tour::BonusOffers() {
     const engine::ParticleEffect* ring = heroView != nullptr ? heroView->magnetParticle.get() : nullptr;
     const PictureSubject magnet{.what = "the magnet's ring round the hero",
                                 .object = ring != nullptr ? &ring->object() : nullptr};
+    // The magnet shows at work too: the coin a foe cut down by the blade drops is on its way in to the hero.
+    CoinFlightWatch pulled(*driver);
     buffInBattle(
         "Magnet", "hero_sword_and_magnet",
         [&] {
@@ -479,7 +493,10 @@ void Tour::BonusOffers() {
             return ring != nullptr && ring->object().activeInHierarchy() &&
                    ring->transform().localScale().x > kRingGrown;
         },
-        [] { return true; });
+        [&] {
+            pulled.Look();
+            return pulled.Streaming(kCoinsPulledIn, 0, kCoinsStillFlying);
+        });
     // The glider from the same column: the magnet's clock waits while the hero flies, and runs on once he lands.
     // The flight itself is pictured in the large battle; here the camera rides the glider home onto its field,
     // which is the airport's picture. Landed, the hero goes back to the battlefield for the coins lying there,
@@ -491,6 +508,11 @@ void Tour::BonusOffers() {
                 return button.uIBuffTimer().value;
         return std::nullopt;
     };
+    // Hurt in the fight, the hero would come down with his health bar across the runway: he first walks back into
+    // the camp, where he heals, and takes the glider from there.
+    if (swampCamp)
+        SteerUntil(*driver, *swampCamp, heroWhole, 30);
+    driver->LiftFinger();
     const auto beforeFlight = magnetClock();
     const std::int64_t asked = driver->frames();
     const auto flying = [&] { return Flying(driver->game()->contexts().game); };
