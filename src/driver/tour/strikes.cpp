@@ -216,9 +216,10 @@ std::optional<engine::Vec3> NextLauncherTarget(GameContext& game) {
     return LauncherTargetNow(game, ScenePosition(base));
 }
 
-// The share of its flight, along the ground, still ahead of the thrown block when it is pictured coming down: over
-// the squad it strikes, low enough that they stand round it in the view, not yet landed.
-constexpr float kTntWayLeft = 0.3f;
+// The share of its flight, along the ground, still ahead of the thrown block when it is pictured coming down into
+// the hero's fight: half way, still high and tumbling, so it reads as thrown rather than laid on the floor, and
+// with the hero and the foes he faces in the view beside it.
+constexpr float kTntWayLeft = 0.5f;
 
 // How long after the block lands its blast has spread over the enemies round it, in frames.
 constexpr int kBlastSpread = 8;
