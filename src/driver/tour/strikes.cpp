@@ -224,6 +224,10 @@ constexpr float kTntWayLeft = 0.5f;
 // How long after the block lands its blast has spread over the enemies round it, in frames.
 constexpr int kBlastSpread = 8;
 
+// The same for the zone's throw, which is waited for in the tour's five-frame steps: a whole number of them, so
+// that the play after the picture keeps the steps it had before.
+constexpr int kZoneBlastSpread = 10;
+
 // Whether the launcher's block has landed and burst.
 bool TntLanded(GameContext& game) {
     for (GameEntity launcher : Members(game, GameMatcher::Launcher))
@@ -282,7 +286,7 @@ void Tour::StrikeZonesAndWarden() {
                      *driver, [&] { return TntLanded(game); }, 6))
             Miss("strike_zone_tnt", "the zone's TNT never landed");
         else {
-            driver->RunFrames(kBlastSpread);
+            driver->RunFrames(kZoneBlastSpread);
             TakeInSight(*driver, "strike_zone_tnt", TntBlastSubject(*driver));
         }
     }
