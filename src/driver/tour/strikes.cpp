@@ -216,9 +216,33 @@ std::optional<engine::Vec3> NextLauncherTarget(GameContext& game) {
     return LauncherTargetNow(game, ScenePosition(base));
 }
 
-// The share of its flight, along the ground, still ahead of the thrown block when it is pictured coming down: over
-// the squad it strikes, low enough that they stand round it in the view, not yet landed.
-constexpr float kTntWayLeft = 0.3f;
+// The share of its flight, along the ground, still ahead of the thrown block when it is pictured coming down into
+// the hero's fight: half way, still high and tumbling, so it reads as thrown rather than laid on the floor, and
+// with the hero and the foes he faces in the view beside it.
+constexpr float kTntWayLeft = 0.5f;
+
+// How long after the block lands its blast has spread over the enemies round it, in frames.
+constexpr int kBlastSpread = 8;
+
+// The same for the zone's throw, which is waited for in the tour's five-frame steps: a whole number of them, so
+// that the play after the picture keeps the steps it had before.
+constexpr int kZoneBlastSpread = 10;
+
+// Whether the launcher's block has landed and burst.
+bool TntLanded(GameContext& game) {
+    for (GameEntity launcher : Members(game, GameMatcher::Launcher))
+        if (launcher.isNuclearExplosion())
+            return true;
+    return false;
+}
+
+// The blast of the launcher's block, by its effect.
+PictureSubject TntBlastSubject(Driver& driver) {
+    const auto* launcher = driver.game()->runtime().world().FindBehaviour<LauncherView>(true);
+    const engine::SceneTransform* blast =
+        launcher != nullptr && launcher->tNTView ? launcher->tNTView->transform().Find("Blast") : nullptr;
+    return {.what = "the TNT's blast", .object = blast != nullptr ? &blast->object() : nullptr};
+}
 
 }  // namespace
 
@@ -253,13 +277,18 @@ void Tour::StrikeZonesAndWarden() {
     const engine::Vec3 front = CameraStep(*driver, 0.8f, -1.0f);
     if (standIn(GameMatcher::Launcher, "strike_zone_tnt", front)) {
         // Standing in the zone throws the block at the squad nearest the camp, which still waits on its ground
-        // before the battle: the picture follows the block out and is of it coming down onto that squad, so what
-        // it will strike stands round it rather than bare field.
-        if (WaitUntil(
+        // before the battle: the picture follows the block out and is of it bursting in that squad, whose ranks
+        // stand round the blast; a block caught still in the air over them looks as if it lay on the ground.
+        if (!WaitUntil(
                 *driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) > 0; }, 5))
-            PictureTntComingDown(*driver, "strike_zone_tnt", "the TNT thrown from the zone");
-        else
             Miss("strike_zone_tnt", "standing in the zone threw no TNT");
+        else if (!WaitUntil(
+                     *driver, [&] { return TntLanded(game); }, 6))
+            Miss("strike_zone_tnt", "the zone's TNT never landed");
+        else {
+            driver->RunFrames(kZoneBlastSpread);
+            TakeInSight(*driver, "strike_zone_tnt", TntBlastSubject(*driver));
+        }
     }
     WaitUntil(
         *driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
@@ -717,17 +746,9 @@ void Tour::BonusStrike(Driver& driver, const std::string& button, const std::str
 void Tour::GroundStrike(Driver& driver, const std::string& name) {
     GameContext& game = driver.game()->contexts().game;
     // The picture shows the TNT's blast among the enemies, a moment after it lands.
-    auto landed = [&] {
-        for (GameEntity launcher : Members(game, GameMatcher::Launcher))
-            if (launcher.isNuclearExplosion())
-                return true;
-        return false;
-    };
-    const auto* launcher = driver.game()->runtime().world().FindBehaviour<LauncherView>(true);
-    const engine::SceneTransform* blast =
-        launcher != nullptr && launcher->tNTView ? launcher->tNTView->transform().Find("Blast") : nullptr;
-    BonusStrike(driver, "Explosives", name, [&] { return MemberCount(game, GameMatcher::LauncherActive) > 0; }, 8,
-                landed, {}, 10, {.what = "the TNT's blast", .object = blast != nullptr ? &blast->object() : nullptr});
+    BonusStrike(
+        driver, "Explosives", name, [&] { return MemberCount(game, GameMatcher::LauncherActive) > 0; }, kBlastSpread,
+        [&] { return TntLanded(game); }, {}, 10, TntBlastSubject(driver));
     WaitUntil(
         driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
 }
