@@ -157,6 +157,9 @@ public:
 
     // The village and its villagers (village.cpp).
     void VillagerRescue();
+    void VillagerLocked();
+    void VillagerMarker();
+    void VillagerChest();
     void Village();
     void LivedInVillage();
     void IncomeAfterAway();
