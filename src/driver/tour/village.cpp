@@ -76,56 +76,57 @@ constexpr CagePlace kChestCage{.row = 19, .heroLevel = 9, .cage = {-12, 0, 45}};
 // it once they have fallen, and, once the bot has freed it, its chest opened with the coins floating around it;
 // then the jungle's skin chest.
 void Tour::VillagerRescue() {
-    VillagerLocked();
-    VillagerMarker();
-    VillagerChest();
+    struct Play {
+        const char* shot;
+        CagePlace place;
+        void (Tour::*play)(Driver&, campaign::CampaignBot&);
+    };
+    for (const Play& play : {Play{"villager_locked", kLockedCage, &Tour::VillagerLocked},
+                             Play{"villager_marker", kMarkedCage, &Tour::VillagerMarker},
+                             Play{"villager_chest", kChestCage, &Tour::VillagerChest}}) {
+        auto driver = NewDriver();
+        if (StartFrom(*driver, {.row = play.place.row, .heroLevel = play.place.heroLevel})) {
+            campaign::CampaignBot bot(*driver, kTourBot);
+            (this->*play.play)(*driver, bot);
+        } else {
+            Miss(play.shot, "the save did not start");
+        }
+        Finish(*driver, "villager rescue");
+    }
     SkinChest();
 }
 
 // The hero fights the guards beside the cage, its lock sign over it: he stands a step below it and to its right,
 // so that the cage stands whole by him while the spiders and witches come at him.
-void Tour::VillagerLocked() {
-    auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = kLockedCage.row, .heroLevel = kLockedCage.heroLevel})) {
-        Miss("villager_locked", "the save did not start");
-        return Finish(*driver, "villager locked");
-    }
-    GameContext& game = driver->game()->contexts().game;
+void Tour::VillagerLocked(Driver& driver, campaign::CampaignBot& bot) {
+    GameContext& game = driver.game()->contexts().game;
     const auto guarded = [&] {
         const GameEntity villager = VillagerCagedAt(game, kLockedCage.cage);
         return !villager.null() && !villager.isFreeVillager() && !villager.isAllEnemyAroundIsDown();
     };
-    campaign::CampaignBot bot(*driver, kTourBot);
     const bool near = PlayUntil(
-        *driver, bot,
+        driver, bot,
         [&] {
-            const auto hero = driver->game()->heroPosition();
+            const auto hero = driver.game()->heroPosition();
             return hero && Flat(*hero, kLockedCage.cage) < 9 && guarded();
         },
         300);
     if (near) {
-        WalkPath(*driver, kLockedCage.cage + engine::Vec3{2.5f, 0, -2.5f}, 4);
-        driver->RunFrames(30);
+        WalkPath(driver, kLockedCage.cage + engine::Vec3{2.5f, 0, -2.5f}, 4);
+        driver.RunFrames(30);
     }
     if (!near)
         Miss("villager_locked", "the hero never came up to the guarded cage: " + bot.why());
     else if (guarded())
-        Shot(*driver, "villager_locked", EntitySubject(VillagerCagedAt(game, kLockedCage.cage), "the caged villager"));
+        Shot(driver, "villager_locked", EntitySubject(VillagerCagedAt(game, kLockedCage.cage), "the caged villager"));
     else
         Miss("villager_locked", "the guards fell before the hero reached the cage: " + bot.why());
-    Finish(*driver, "villager locked");
 }
 
 // Once the guards have fallen a pointer on the screen leads the way to the villager, until the hero is near. The
 // picture is of the pointer over the cage as the last guard falls, where the hero fought them.
-void Tour::VillagerMarker() {
-    auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = kMarkedCage.row, .heroLevel = kMarkedCage.heroLevel})) {
-        Miss("villager_marker", "the save did not start");
-        return Finish(*driver, "villager marker");
-    }
-    GameContext& game = driver->game()->contexts().game;
-    campaign::CampaignBot bot(*driver, kTourBot);
+void Tour::VillagerMarker(Driver& driver, campaign::CampaignBot& bot) {
+    GameContext& game = driver.game()->contexts().game;
     const auto fullPointer = [&]() -> const engine::SceneObject* {
         const GameEntity villager = VillagerCagedAt(game, kMarkedCage.cage);
         if (villager.null() || villager.isFreeVillager() || !villager.isAllEnemyAroundIsDown() ||
@@ -138,38 +139,31 @@ void Tour::VillagerMarker() {
         return &view->villagerUIPoint->object();
     };
     const bool pointed = PlayUntil(
-        *driver, bot, [&] { return !Shown(*driver, "GameScreen/LowHealth") && fullPointer() != nullptr; }, 300);
+        driver, bot, [&] { return !Shown(driver, "GameScreen/LowHealth") && fullPointer() != nullptr; }, 300);
     // Where the fight ended leaves the cage out of the view, as on a screen of another shape, the hero steps towards
     // it, short of where the pointer shrinks away, so that the cage and its pointer stand high in the view.
     const auto cageInSight = [&] {
-        return InSight(*driver, EntitySubject(VillagerCagedAt(game, kMarkedCage.cage), "the villager's cage"));
+        return InSight(driver, EntitySubject(VillagerCagedAt(game, kMarkedCage.cage), "the villager's cage"));
     };
-    driver->RunFrames(10);
+    driver.RunFrames(10);
     const engine::SceneObject* pointer = fullPointer();
     for (const engine::Vec3 standpoint : {engine::Vec3{2.0f, 0, -5.8f}, engine::Vec3{3.5f, 0, -4.8f}}) {
         if (!pointed || (pointer != nullptr && cageInSight()))
             break;
-        WalkPath(*driver, kMarkedCage.cage + standpoint, 6);
+        WalkPath(driver, kMarkedCage.cage + standpoint, 6);
         // Time for the camera to catch up with the hero.
-        driver->RunFrames(30);
+        driver.RunFrames(30);
         pointer = fullPointer();
     }
     if (pointed && pointer != nullptr && cageInSight())
-        Shot(*driver, "villager_marker", {.what = "the pointer to the villager", .object = pointer});
+        Shot(driver, "villager_marker", {.what = "the pointer to the villager", .object = pointer});
     else
         Miss("villager_marker", "no pointer led to the villager whose guards were down: " + bot.why());
-    Finish(*driver, "villager marker");
 }
 
 // The freed villager's chest, opened by the hero, its coins floating around it.
-void Tour::VillagerChest() {
-    auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = kChestCage.row, .heroLevel = kChestCage.heroLevel})) {
-        Miss("villager_chest", "the save did not start");
-        return Finish(*driver, "villager chest");
-    }
-    GameContext& game = driver->game()->contexts().game;
-    campaign::CampaignBot bot(*driver, kTourBot);
+void Tour::VillagerChest(Driver& driver, campaign::CampaignBot& bot) {
+    GameContext& game = driver.game()->contexts().game;
     // The hero would open the freed villager's chest from below it, which leaves it low in the view beside the
     // bonus buttons. Once it has landed he takes over from the bot and opens it from its right instead, level
     // with it, so that the chest and its coins stand in the middle of the view beside him (from its left, a coin
@@ -186,7 +180,7 @@ void Tour::VillagerChest() {
     const int villagerIndex = !villager.null() && villager.hasIndex() ? villager.index().value : -1;
     GameEntity chest;
     const bool landed = PlayUntil(
-        *driver, bot,
+        driver, bot,
         [&] {
             for (GameEntity found : Members(game, GameMatcher::AllOf({GameMatcher::ChestMoney, GameMatcher::Position})))
                 if (!found.isJumping() && found.hasIndex() && found.index().value == villagerIndex)
@@ -195,12 +189,12 @@ void Tour::VillagerChest() {
         },
         600);
     if (landed && chest.alive())
-        SteerUntil(*driver, PlacedPosition(chest) + engine::Vec3{1.4f, 0, -0.6f}, spilledCoin, 10);
-    const bool spilled = spilledCoin() || PlayUntil(*driver, bot, spilledCoin, 300);
+        SteerUntil(driver, PlacedPosition(chest) + engine::Vec3{1.4f, 0, -0.6f}, spilledCoin, 10);
+    const bool spilled = spilledCoin() || PlayUntil(driver, bot, spilledCoin, 300);
     // The coins float round the chest, and the one nearest the hero may be passing behind him: the picture is of
     // the nearest one the player sees.
     const auto seenCoin = [&] {
-        const auto hero = driver->game()->heroPosition();
+        const auto hero = driver.game()->heroPosition();
         PictureSubject nearest{.what = "a coin from the chest"};
         PictureSubject seen = nearest;
         float nearestAway = 12;
@@ -209,7 +203,7 @@ void Tour::VillagerChest() {
              Members(game, GameMatcher::AllOf({GameMatcher::LevitateMoney, GameMatcher::Transform}))) {
             const float away = hero ? Flat(ScenePosition(coin), *hero) : nearestAway;
             const PictureSubject subject = EntitySubject(coin, nearest.what);
-            if (away < seenAway && InSight(*driver, subject)) {
+            if (away < seenAway && InSight(driver, subject)) {
                 seenAway = away;
                 seen = subject;
             }
@@ -221,10 +215,9 @@ void Tour::VillagerChest() {
         return seen.object != nullptr ? seen : nearest;
     };
     if (spilled)
-        ShotOnceInSight(*driver, "villager_chest", seenCoin);
+        ShotOnceInSight(driver, "villager_chest", seenCoin);
     else
         Miss("villager_chest", "no freed villager's chest spilled its coins: " + bot.why());
-    Finish(*driver, "villager chest");
 }
 
 // The village from level 3: the overview, a building's window, the income and the reward track.
