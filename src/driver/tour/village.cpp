@@ -48,10 +48,12 @@ using engine::ecs::Matcher;
 
 namespace {
 
-// A stage to start from and the cage on it that a villager picture is of.
+// A stage to start from and the cage on it that a villager picture is of; with silver in hand the bot builds the
+// camp's bot houses and fights beside its bots.
 struct CagePlace {
     int row;
     int heroLevel;
+    int silver;
     engine::Vec3 cage;
 };
 
@@ -64,11 +66,12 @@ GameEntity VillagerCagedAt(GameContext& game, engine::Vec3 cage) {
 }
 
 // Each picture is of another cage, on another level: the Spore Pools' at the left bridgehead, where its guards
-// stand round it; Witch Hollow's, in the ring of thickets behind the witches and their brute; and the Mother
-// Cap's, in the ring's west corner, where the trader and the flag stand in view beyond it.
-constexpr CagePlace kLockedCage{.row = 17, .heroLevel = 9, .cage = {-13, 0, 24}};
-constexpr CagePlace kMarkedCage{.row = 11, .heroLevel = 7, .cage = {-5, 0, 47}};
-constexpr CagePlace kChestCage{.row = 19, .heroLevel = 9, .cage = {-12, 0, 45}};
+// stand round it; Witch Hollow's, in the ring of thickets behind the witches and their brute, whose fall the
+// hero's bots see with him; and the Mother Cap's, in the ring's west corner, where the trader and the flag stand
+// in view beyond it. With bots at his side the hero would find the Spore Pools' guards already fallen.
+constexpr CagePlace kLockedCage{.row = 17, .heroLevel = 9, .silver = 0, .cage = {-13, 0, 24}};
+constexpr CagePlace kMarkedCage{.row = 11, .heroLevel = 7, .silver = 400, .cage = {-5, 0, 47}};
+constexpr CagePlace kChestCage{.row = 19, .heroLevel = 9, .silver = 0, .cage = {-12, 0, 45}};
 
 }  // namespace
 
@@ -85,7 +88,8 @@ void Tour::VillagerRescue() {
                              Play{"villager_marker", kMarkedCage, &Tour::VillagerMarker},
                              Play{"villager_chest", kChestCage, &Tour::VillagerChest}}) {
         auto driver = NewDriver();
-        if (StartFrom(*driver, {.row = play.place.row, .heroLevel = play.place.heroLevel})) {
+        if (StartFrom(*driver,
+                      {.row = play.place.row, .heroLevel = play.place.heroLevel, .silver = play.place.silver})) {
             campaign::CampaignBot bot(*driver, kTourBot);
             (this->*play.play)(*driver, bot);
         } else {
@@ -124,7 +128,7 @@ void Tour::VillagerLocked(Driver& driver, campaign::CampaignBot& bot) {
 }
 
 // Once the guards have fallen a pointer on the screen leads the way to the villager, until the hero is near. The
-// picture is of the pointer over the cage as the last guard falls, where the hero fought them.
+// picture is of the pointer over the cage as the last guard falls, where the hero and his bots fought them.
 void Tour::VillagerMarker(Driver& driver, campaign::CampaignBot& bot) {
     GameContext& game = driver.game()->contexts().game;
     const auto fullPointer = [&]() -> const engine::SceneObject* {
