@@ -157,6 +157,10 @@ public:
 
     // The village and its villagers (village.cpp).
     void VillagerRescue();
+    // Each of these plays on from the start of its cage's stage.
+    void VillagerLocked(Driver& driver, campaign::CampaignBot& bot);
+    void VillagerMarker(Driver& driver, campaign::CampaignBot& bot);
+    void VillagerChest(Driver& driver, campaign::CampaignBot& bot);
     void Village();
     void LivedInVillage();
     void IncomeAfterAway();

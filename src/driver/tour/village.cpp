@@ -46,114 +46,128 @@ namespace playtest::tour {
 using campaign::Sight;
 using engine::ecs::Matcher;
 
-// The caged villager of Palm Point's left lane: its lock sign while the witches and their lantern beast guard it, the
-// pointer to it once they have fallen, and, once the bot has freed it, its chest opened with the coins floating
-// around it; then the jungle's skin chest. The lane runs along the open sand, clear of close trees.
+namespace {
+
+// A stage to start from and the cage on it that a villager picture is of; with silver in hand the bot builds the
+// camp's bot houses and fights beside its bots.
+struct CagePlace {
+    int row;
+    int heroLevel;
+    int silver;
+    engine::Vec3 cage;
+};
+
+// The villager of the stage whose cage stands at that place, or null.
+GameEntity VillagerCagedAt(GameContext& game, engine::Vec3 cage) {
+    for (GameEntity villager : Members(game, GameMatcher::AllOf({GameMatcher::Villager, GameMatcher::Transform})))
+        if (Flat(ScenePosition(villager), cage) < 2)
+            return villager;
+    return {};
+}
+
+// Each picture is of another cage, on another level: the Spore Pools' at the left bridgehead, where its guards
+// stand round it; Witch Hollow's, in the ring of thickets behind the witches and their brute, whose fall the
+// hero's bots see with him; and the Mother Cap's, in the ring's west corner, where the trader and the flag stand
+// in view beyond it. With bots at his side the hero would find the Spore Pools' guards already fallen.
+constexpr CagePlace kLockedCage{.row = 17, .heroLevel = 9, .silver = 0, .cage = {-13, 0, 24}};
+constexpr CagePlace kMarkedCage{.row = 11, .heroLevel = 7, .silver = 400, .cage = {-5, 0, 47}};
+constexpr CagePlace kChestCage{.row = 19, .heroLevel = 9, .silver = 0, .cage = {-12, 0, 45}};
+
+}  // namespace
+
+// A caged villager as the player meets it: its lock sign while its guards fight the hero beside it, the pointer to
+// it once they have fallen, and, once the bot has freed it, its chest opened with the coins floating around it;
+// then the jungle's skin chest.
 void Tour::VillagerRescue() {
-    constexpr int kPalmPointRow = 3;
-    const engine::Vec3 cage{-12, 0, 43};
-    auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = kPalmPointRow, .heroLevel = 3})) {
-        Miss("villager_locked", "the save did not start");
-        return Finish(*driver, "villager rescue");
-    }
-    GameContext& lockedGame = driver->game()->contexts().game;
-    const auto cagedHere = [&]() -> GameEntity {
-        for (GameEntity villager :
-             Members(lockedGame, GameMatcher::AllOf({GameMatcher::Villager, GameMatcher::Transform})))
-            if (!villager.isFreeVillager() && Flat(ScenePosition(villager), cage) < 2)
-                return villager;
-        return {};
+    struct Play {
+        const char* shot;
+        CagePlace place;
+        void (Tour::*play)(Driver&, campaign::CampaignBot&);
     };
-    // Still locked: its guards stand.
+    for (const Play& play : {Play{"villager_locked", kLockedCage, &Tour::VillagerLocked},
+                             Play{"villager_marker", kMarkedCage, &Tour::VillagerMarker},
+                             Play{"villager_chest", kChestCage, &Tour::VillagerChest}}) {
+        auto driver = NewDriver();
+        if (StartFrom(*driver,
+                      {.row = play.place.row, .heroLevel = play.place.heroLevel, .silver = play.place.silver})) {
+            campaign::CampaignBot bot(*driver, kTourBot);
+            (this->*play.play)(*driver, bot);
+        } else {
+            Miss(play.shot, "the save did not start");
+        }
+        Finish(*driver, "villager rescue");
+    }
+    SkinChest();
+}
+
+// The hero fights the guards beside the cage, its lock sign over it: he stands a step below it and to its right,
+// so that the cage stands whole by him while the spiders and witches come at him.
+void Tour::VillagerLocked(Driver& driver, campaign::CampaignBot& bot) {
+    GameContext& game = driver.game()->contexts().game;
     const auto guarded = [&] {
-        const GameEntity villager = cagedHere();
-        return !villager.null() && !villager.isAllEnemyAroundIsDown();
+        const GameEntity villager = VillagerCagedAt(game, kLockedCage.cage);
+        return !villager.null() && !villager.isFreeVillager() && !villager.isAllEnemyAroundIsDown();
     };
-    // The bot beats the landing party on the sand; then, while the lane's guards still stand, the hero walks up
-    // the lane to a spot below the cage and a little to its right. The guards come at him there, so the fight
-    // fills the lower half of the view and the locked cage stands above it.
-    const auto landingBeaten = [&] {
-        for (GameEntity enemy : Members(lockedGame, units::LivingEnemies().AllOf({GameMatcher::Transform})))
-            if (PlacedPosition(enemy).z < 28)
-                return false;
-        return true;
-    };
-    campaign::CampaignBot lockedBot(*driver, kTourBot);
-    const bool beaten = PlayUntil(*driver, lockedBot, landingBeaten, 240);
-    if (beaten && guarded()) {
-        WalkPath(*driver, cage + engine::Vec3{1.5f, 0, -6.5f}, 6);
-        // Time for the camera to catch up with the hero.
-        driver->RunFrames(30);
+    const bool near = PlayUntil(
+        driver, bot,
+        [&] {
+            const auto hero = driver.game()->heroPosition();
+            return hero && Flat(*hero, kLockedCage.cage) < 9 && guarded();
+        },
+        300);
+    if (near) {
+        WalkPath(driver, kLockedCage.cage + engine::Vec3{2.5f, 0, -2.5f}, 4);
+        driver.RunFrames(30);
     }
-    if (!beaten)
-        Miss("villager_locked", "the landing party on the sand was never beaten: " + lockedBot.why());
+    if (!near)
+        Miss("villager_locked", "the hero never came up to the guarded cage: " + bot.why());
     else if (guarded())
-        Shot(*driver, "villager_locked", EntitySubject(cagedHere(), "the caged villager"));
+        Shot(driver, "villager_locked", EntitySubject(VillagerCagedAt(game, kLockedCage.cage), "the caged villager"));
     else
-        Miss("villager_locked", "the lane's guards fell before the hero reached the cage: " + lockedBot.why());
-    Finish(*driver, "villager rescue");
-    driver = NewDriver();
-    if (!StartFrom(*driver, {.row = kPalmPointRow, .heroLevel = 3})) {
-        Miss("villager_chest", "the save did not start");
-        return Finish(*driver, "villager rescue");
-    }
-    GameContext& game = driver->game()->contexts().game;
-    campaign::CampaignBot bot(*driver, kTourBot);
-    // Once the camp has fallen a pointer on the screen leads the way to the villager, until the hero is near. The
-    // picture is of the pointer beside the villager's cage, both in the view, so that the player sees what it leads
-    // to. The cage stands up the beach's left lane, so coming at it from the landing leaves it at the view's edge
-    // among the palms: once the pointer shows, out of the low-health glow, the hero takes over from the bot and walks
-    // to a spot below the cage and a little to its side, short of where the pointer shrinks away, so that the cage
-    // and its pointer stand high in the middle of the view with the hero below them.
-    const auto fullPointer = [&](GameEntity villager) -> const engine::SceneObject* {
-        if (villager.isFreeVillager() || !villager.hasVillagerMarkerVisibility() ||
-            !villager.villagerMarkerVisibility().Value || !villager.hasLockedVillagerView())
+        Miss("villager_locked", "the guards fell before the hero reached the cage: " + bot.why());
+}
+
+// Once the guards have fallen a pointer on the screen leads the way to the villager, until the hero is near. The
+// picture is of the pointer over the cage as the last guard falls, where the hero and his bots fought them.
+void Tour::VillagerMarker(Driver& driver, campaign::CampaignBot& bot) {
+    GameContext& game = driver.game()->contexts().game;
+    const auto fullPointer = [&]() -> const engine::SceneObject* {
+        const GameEntity villager = VillagerCagedAt(game, kMarkedCage.cage);
+        if (villager.null() || villager.isFreeVillager() || !villager.isAllEnemyAroundIsDown() ||
+            !villager.hasVillagerMarkerVisibility() || !villager.villagerMarkerVisibility().Value ||
+            !villager.hasLockedVillagerView())
             return nullptr;
         const LockedVillagerView* view = villager.lockedVillagerView().value.get();
         if (view == nullptr || !view->villagerUIPoint || view->villagerUIPoint->localScale().x < 0.99f)
             return nullptr;
         return &view->villagerUIPoint->object();
     };
-    GameEntity pointed;
-    PlayUntil(
-        *driver, bot,
-        [&] {
-            if (Shown(*driver, "GameScreen/LowHealth"))
-                return false;
-            for (GameEntity villager : Members(game, GameMatcher::AllEnemyAroundIsDown))
-                if (fullPointer(villager) != nullptr) {
-                    pointed = villager;
-                    return true;
-                }
-            return false;
-        },
-        300);
-    // On a screen held sideways the view reaches less far up the lane, and from below the cage its top is cut by
-    // the screen's edge: there the hero stands off to the cage's right instead, on the open sand, as far from it.
-    const std::array<engine::Vec3, 3> standpoints{engine::Vec3{-1.0f, 0, -7.0f}, engine::Vec3{4.0f, 0, -5.0f},
-                                                  engine::Vec3{6.0f, 0, -2.0f}};
-    const engine::SceneObject* pointer = nullptr;
-    bool marked = false;
-    for (std::size_t spot = 0; spot < standpoints.size() && !pointed.null() && !marked; ++spot) {
-        const engine::Vec3 stand = ScenePosition(pointed) + standpoints[spot];
-        SteerUntil(
-            *driver, stand,
-            [&] {
-                const auto hero = driver->game()->heroPosition();
-                return hero && Flat(*hero, stand) < 0.5f;
-            },
-            20);
+    const bool pointed = PlayUntil(
+        driver, bot, [&] { return !Shown(driver, "GameScreen/LowHealth") && fullPointer() != nullptr; }, 300);
+    // Where the fight ended leaves the cage out of the view, as on a screen of another shape, the hero steps towards
+    // it, short of where the pointer shrinks away, so that the cage and its pointer stand high in the view.
+    const auto cageInSight = [&] {
+        return InSight(driver, EntitySubject(VillagerCagedAt(game, kMarkedCage.cage), "the villager's cage"));
+    };
+    driver.RunFrames(10);
+    const engine::SceneObject* pointer = fullPointer();
+    for (const engine::Vec3 standpoint : {engine::Vec3{2.0f, 0, -5.8f}, engine::Vec3{3.5f, 0, -4.8f}}) {
+        if (!pointed || (pointer != nullptr && cageInSight()))
+            break;
+        WalkPath(driver, kMarkedCage.cage + standpoint, 6);
         // Time for the camera to catch up with the hero.
-        driver->RunFrames(30);
-        pointer = fullPointer(pointed);
-        marked = pointer != nullptr && InSight(*driver, EntitySubject(pointed, "the villager's cage")) &&
-                 InSight(*driver, {.what = "the pointer", .object = pointer});
+        driver.RunFrames(30);
+        pointer = fullPointer();
     }
-    if (marked)
-        Shot(*driver, "villager_marker", {.what = "the pointer to the villager", .object = pointer});
+    if (pointed && pointer != nullptr && cageInSight())
+        Shot(driver, "villager_marker", {.what = "the pointer to the villager", .object = pointer});
     else
-        Miss("villager_marker", "no pointer led to a villager whose guards were down: " + bot.why());
+        Miss("villager_marker", "no pointer led to the villager whose guards were down: " + bot.why());
+}
+
+// The freed villager's chest, opened by the hero, its coins floating around it.
+void Tour::VillagerChest(Driver& driver, campaign::CampaignBot& bot) {
+    GameContext& game = driver.game()->contexts().game;
     // The hero would open the freed villager's chest from below it, which leaves it low in the view beside the
     // bonus buttons. Once it has landed he takes over from the bot and opens it from its right instead, level
     // with it, so that the chest and its coins stand in the middle of the view beside him (from its left, a coin
@@ -165,23 +179,26 @@ void Tour::VillagerRescue() {
                 return true;
         return false;
     };
+    // The chest is the villager's by the place in the stage's list that both carry.
+    const GameEntity villager = VillagerCagedAt(game, kChestCage.cage);
+    const int villagerIndex = !villager.null() && villager.hasIndex() ? villager.index().value : -1;
     GameEntity chest;
     const bool landed = PlayUntil(
-        *driver, bot,
+        driver, bot,
         [&] {
             for (GameEntity found : Members(game, GameMatcher::AllOf({GameMatcher::ChestMoney, GameMatcher::Position})))
-                if (!found.isJumping())
+                if (!found.isJumping() && found.hasIndex() && found.index().value == villagerIndex)
                     chest = found;
             return !chest.null() || spilledCoin();
         },
-        300);
+        600);
     if (landed && chest.alive())
-        SteerUntil(*driver, PlacedPosition(chest) + engine::Vec3{1.4f, 0, -0.6f}, spilledCoin, 10);
-    const bool spilled = spilledCoin() || PlayUntil(*driver, bot, spilledCoin, 300);
+        SteerUntil(driver, PlacedPosition(chest) + engine::Vec3{1.4f, 0, -0.6f}, spilledCoin, 10);
+    const bool spilled = spilledCoin() || PlayUntil(driver, bot, spilledCoin, 300);
     // The coins float round the chest, and the one nearest the hero may be passing behind him: the picture is of
     // the nearest one the player sees.
     const auto seenCoin = [&] {
-        const auto hero = driver->game()->heroPosition();
+        const auto hero = driver.game()->heroPosition();
         PictureSubject nearest{.what = "a coin from the chest"};
         PictureSubject seen = nearest;
         float nearestAway = 12;
@@ -190,7 +207,7 @@ void Tour::VillagerRescue() {
              Members(game, GameMatcher::AllOf({GameMatcher::LevitateMoney, GameMatcher::Transform}))) {
             const float away = hero ? Flat(ScenePosition(coin), *hero) : nearestAway;
             const PictureSubject subject = EntitySubject(coin, nearest.what);
-            if (away < seenAway && InSight(*driver, subject)) {
+            if (away < seenAway && InSight(driver, subject)) {
                 seenAway = away;
                 seen = subject;
             }
@@ -202,11 +219,9 @@ void Tour::VillagerRescue() {
         return seen.object != nullptr ? seen : nearest;
     };
     if (spilled)
-        ShotOnceInSight(*driver, "villager_chest", seenCoin);
+        ShotOnceInSight(driver, "villager_chest", seenCoin);
     else
         Miss("villager_chest", "no freed villager's chest spilled its coins: " + bot.why());
-    Finish(*driver, "villager rescue");
-    SkinChest();
 }
 
 // The village from level 3: the overview, a building's window, the income and the reward track.
