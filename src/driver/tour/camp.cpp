@@ -534,20 +534,24 @@ void Tour::ArmouryUpgraded() {
     const engine::Vec3 forge = ScenePosition(armoury);
     FrameInCamp(*driver, {smithy}, forge + engine::Vec3{-2.0f, 0, -1.0f}, 1);
     Settle(*driver);
-    // From a step left of where the bots take their swords and behind it, the next bot armed there walks off
-    // towards its post right below the hero, near the middle of the view and larger than from before the smithy.
-    // On a screen where it walks under the buttons there, the hero waits before the boxes instead, while bots
-    // that have still to take their swords are left.
-    GameEntity bearer = UpgradedSwordBearer(*driver, {-1.5f, 0, 1.5f}, 15);
+    // The bot is caught as it takes the better swords at the smithy that made them, the sparkle of its new blades
+    // bursting round it and the smithy whole beside it with its boxes and its count: the hero waits two steps
+    // before the pickup and half a step towards the smithy, so that the bot walks off at his side.
+    GameEntity bearer = UpgradedSwordBearer(*driver, {0.5f, 0, -2.2f}, 15, {smithy});
+    if (!bearer.null()) {
+        Shot(*driver, "camp_bot_upgraded_sword", EntitySubject(bearer, "the bot with the upgraded sword"));
+        return Finish(*driver, "camp armoury upgraded");
+    }
+    // On a screen where the smithy does not stand whole beside it there, the armed bot is pictured at its post in
+    // the row instead, among the bots armed before it, with both its new blades raised; the hero stands a few
+    // steps before the row, so that the row stands in the middle of the view with him below it.
+    bearer = UpgradedSwordBearer(*driver, {-1.5f, 0, 1.5f}, 15);
     if (bearer.null())
         bearer = UpgradedSwordBearer(*driver, {0, 0, -2.6f}, 60);
     if (bearer.null()) {
         Miss("camp_bot_upgraded_sword", "no bot took a sword in sight after the armoury's upgrade");
         return Finish(*driver, "camp armoury upgraded");
     }
-    // The armed bot is pictured at its post in the row, among the bots armed before it, with both its new blades
-    // raised: alone on the open sand by the smithy its blades show small, with nothing beside them. The hero stands
-    // a few steps before the row, so that the row stands in the middle of the view with him below it.
     constexpr float kBeforeTheRow = 4.0f;
     if (WaitUntil(
             *driver, [&] { return !bearer.isAlive() || bearer.isMoveStateOnWaitPoint(); }, 30) &&
@@ -596,8 +600,10 @@ void Tour::UpgradesSparking() {
 
 // A bot that takes its swords from the armoury after its upgrade carries the better metal: the hero waits at
 // `besidePickup` from the row of boxes where the bots take them, and the next bot armed there in clear sight is
-// caught as the sparkle of its new blades bursts round it; none when no bot was so armed within `seconds`.
-GameEntity Tour::UpgradedSwordBearer(Driver& driver, engine::Vec3 besidePickup, double seconds) {
+// caught as the sparkle of its new blades bursts round it, with the subjects `alongside` it whole in sight too;
+// none when no bot was so armed within `seconds`.
+GameEntity Tour::UpgradedSwordBearer(Driver& driver, engine::Vec3 besidePickup, double seconds,
+                                     const std::vector<PictureSubject>& alongside) {
     GameContext& game = driver.game()->contexts().game;
     const engine::SceneObject* pickup = Find(driver, "Base/Armoury/Pickup");
     if (pickup == nullptr)
@@ -624,7 +630,9 @@ GameEntity Tour::UpgradedSwordBearer(Driver& driver, engine::Vec3 besidePickup, 
                 armedBefore.push_back(bot);
                 driver.RunFrames(kSparkleFrames);
                 const PictureSubject one = EntitySubject(bot, "the bot with the upgraded sword");
-                if (bot.isAlive() && InClearSight(driver, one) && ClearOfHud(driver, {one})) {
+                const auto shows = [&](const PictureSubject& beside) { return InSight(driver, beside); };
+                if (bot.isAlive() && InClearSight(driver, one) && ClearOfHud(driver, {one}) &&
+                    std::ranges::all_of(alongside, shows)) {
                     bearer = bot;
                     return true;
                 }

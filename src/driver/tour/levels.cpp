@@ -484,12 +484,13 @@ void Tour::StageResumed() {
     if (saved.empty()) {
         Miss("stage_resumed", "no saved bot came back after the restart");
     } else {
-        // The picture is taken beside them, from where they and the caged villagers stand clear of the counters
+        // The picture is taken from a step behind their row, which then runs across the lower half of the view
+        // with the camp they guard before it, from where they and the caged villagers stand clear of the counters
         // and the side buttons.
         std::vector<PictureSubject> bots;
         for (GameEntity one : saved)
             bots.push_back(EntitySubject(one, "a bot back at its post"));
-        const engine::Vec3 beside = ScenePosition(saved.front()) + engine::Vec3{0, 0, -3};
+        const engine::Vec3 beside = ScenePosition(saved.front()) + engine::Vec3{1.0f, 0, 2.0f};
         StandClear(*driver, bots, SpotsAround(beside, 1.0f, 2), CagesNear(*driver, beside, 12));
         Shot(*driver, "stage_resumed", bots.front());
     }
