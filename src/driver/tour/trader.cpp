@@ -58,7 +58,7 @@ constexpr float kAmongEnemies = 4.0f;
 constexpr float kFuryStandOff = 5.0f;
 
 // How far short of that squad the hero takes the free Blade Fury's offer, in metres: near enough for the squad to
-// show above him in the view, so that the whirl he then carries into it reaches it while it lasts.
+// show above him in the view, far enough that the whirl cuts none of it and leaves it whole for the paid one.
 constexpr float kFreeFuryStandOff = 8.0f;
 
 // How long the buffed blade shows across the screen when the hero holds it out, as a share of the screen's width.
@@ -304,14 +304,13 @@ void Tour::BonusOffers() {
     // charged the offer is free and starts the fury at once. The next offer comes a while after; this time the
     // player fires the ability first, and while it reloads the offer's advert recharges it.
     const std::string fury = "PlayerBonusCanvas/BonusColumn/BladeFury/Body/Face";
-    const std::string badge = "PlayerBonusCanvas/BonusColumn/BladeFury/Body/FreeBadge";
     auto offered = [&] {
         return WaitUntil(
             *driver, [&] { return Tappable(*driver, fury); }, 60);
     };
     // The free offer, its button marked FREE beside the charged ability button, spends that charge instead of an
-    // advert. The mark goes with the charge a frame after the tap, before the blades show, so the picture is of the
-    // whirl the free offer started.
+    // advert. The mark goes with the charge a frame after the tap, before the blades show: the picture is taken in
+    // that frame, the button still marked FREE.
     const auto nearestEnemy = [&]() -> std::optional<engine::Vec3> {
         const Sight sight = See(*driver);
         std::optional<engine::Vec3> nearest;
@@ -320,20 +319,6 @@ void Tour::BonusOffers() {
                 if (!nearest || Flat(enemy, *sight.hero) < Flat(*nearest, *sight.hero))
                     nearest = enemy;
         return nearest;
-    };
-    // The hero carries the whirl into the nearest squad for at most `seconds`, and the picture is of its blades
-    // among the enemies: standing among them, the blades close into their ring round him again.
-    const auto pictureWhirlAmongFoes = [&](const std::string& name, double seconds) {
-        if (const auto squad = nearestEnemy())
-            SteerUntil(
-                *driver, *squad,
-                [&] {
-                    const auto hero = driver->game()->heroPosition();
-                    return !InBladeFury(game) || (hero && Flat(*hero, *squad) < kAmongEnemies * 0.5f);
-                },
-                seconds);
-        driver->RunFrames(20);
-        Shot(*driver, name, FurySubject(*driver));
     };
     const auto inCamp = driver->game()->heroPosition();
     if (offered()) {
@@ -349,15 +334,18 @@ void Tour::BonusOffers() {
                     return !Tappable(*driver, fury) || (hero && Flat(*hero, *squad) < kFreeFuryStandOff);
                 },
                 15);
-        if (!Shown(*driver, badge))
+        const std::string badge = "PlayerBonusCanvas/BonusColumn/BladeFury/Body/FreeBadge";
+        const bool markedFree = Shown(*driver, badge);
+        if (!markedFree)
             Miss("blade_fury_bonus_free", "the free offer's button was not marked FREE");
         Settle(*driver);
         Tap(*driver, fury, "blade_fury_bonus_free");
+        if (markedFree)
+            TakeInSight(*driver, "blade_fury_bonus_free",
+                        {.what = "the Blade Fury offer's FREE badge", .object = Find(*driver, badge)});
         if (!WaitUntil(
                 *driver, [&] { return InSight(*driver, FurySubject(*driver)); }, 2))
             Miss("blade_fury_bonus_free", "the free offer started no Blade Fury");
-        // The free fury is pictured at work, its blades carried into that squad.
-        pictureWhirlAmongFoes("blade_fury_bonus_free", 2);
         // Then back to the camp's open sand, from where he later goes up to the squad for the paid offer.
         if (inCamp)
             WalkPath(*driver, *inCamp + engine::Vec3(2.0f, 0, -4.5f), 10);
@@ -380,11 +368,6 @@ void Tour::BonusOffers() {
             Tap(*driver, "AbilityButton/Face", "blade_fury_bonus");
             driver->RunFrames(6 * kFramesPerSecond);
         }
-        // The ability may have been reloading at that check and charged again since, which makes the offer free once
-        // more: the player fires it then, and taps the offer once that whirl is over, so that it asks for its advert.
-        if (Shown(*driver, badge) && Tap(*driver, "AbilityButton/Face", "blade_fury_bonus"))
-            WaitUntil(
-                *driver, [&] { return !InBladeFury(game); }, 6);
         if (Tap(*driver, fury, "blade_fury_bonus") && WatchAdvert(*driver)) {
             // The advert charges the ability again, and the player fires it at once: the blades whirl round the
             // hero in the picture.
@@ -392,7 +375,18 @@ void Tour::BonusOffers() {
             if (!WaitUntil(*driver, whirling, 1) && Tappable(*driver, "AbilityButton/Face"))
                 Tap(*driver, "AbilityButton/Face", "blade_fury_bonus");
             WaitUntil(*driver, whirling, 3);
-            pictureWhirlAmongFoes("blade_fury_bonus", 3);
+            // The hero carries the whirl into the squad, and the picture is of its blades among the enemies.
+            if (const auto squad = nearestEnemy())
+                SteerUntil(
+                    *driver, *squad,
+                    [&] {
+                        const auto hero = driver->game()->heroPosition();
+                        return !InBladeFury(game) || (hero && Flat(*hero, *squad) < kAmongEnemies * 0.5f);
+                    },
+                    3);
+            // Standing among them, the blades close into their ring round him again.
+            driver->RunFrames(20);
+            Shot(*driver, "blade_fury_bonus", FurySubject(*driver));
             // Then back to the camp, out of the squad's reach, where his wounds heal before the battle.
             if (inCamp)
                 SteerUntil(
