@@ -196,8 +196,8 @@ float ArmouryView::IngotHeat(const engine::SceneObject& ingot) const {
     if (material == nullptr || gradient.empty())
         return 0.0f;
     const float cold = gradient.keys().front().color.g, hot = gradient.keys().back().color.g;
-    // A gradient whose ends share their green gives no measure of heat.
-    if (cold == hot)
+    // A gradient whose green does not fall from end to end gives no measure of heat.
+    if (cold <= hot)
         return 0.0f;
     return (cold - material->color().g) / (cold - hot);
 }

@@ -92,7 +92,8 @@ public:
     void Bind(engine::FieldBinder& binder) override;
 
     // How hot an ingot is drawn, from where its colour stands along the gradient: 0 cold (or undrawn), 1 at its
-    // hottest. The gradient's green falls all the way along it, so the green alone places the colour.
+    // hottest. The shipped gradient's green falls all the way along it, so the green alone places the colour; a
+    // gradient whose green does not fall (one key, or ends alike) reads 0.
     float IngotHeat(const engine::SceneObject& ingot) const;
 
     void OnBuildPurchased(GameEntity entity, bool value) override;

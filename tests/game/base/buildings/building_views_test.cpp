@@ -1,8 +1,12 @@
-// The building views on scene objects: the armoury's making sequence books a box and its silver together, the
-// spawn building takes its zone from its detection area and keeps its default state, the wait area makes its points
-// in list order and grows its plate by rows.
+// The building views on scene objects: the armoury's making sequence books a box and its silver together, and its
+// ingot's heat is read from the gradient's green; the spawn building takes its zone from its detection area and
+// keeps its default state; the wait area makes its points in list order and grows its plate by rows.
+#include <cmath>
+
 #include "core/common/detection_area.h"
 #include "engine/ecs/members.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/base/armoury/armoury_systems.h"
 #include "game/base/armoury/armoury_view.h"
 #include "game/base/bot_spawn/spawn_building_view.h"
@@ -116,6 +120,32 @@ TEST_F(BuildingViewsTest, TheWaitAreaNumbersItsPointsAndGrowsItsPlateByRows) {
     EXPECT_FLOAT_EQ(plate.transform().position().z, -1.0f);
     EXPECT_EQ(BotWaitAreaView::RowMultiplier(36), 7);
     EXPECT_EQ(BotWaitAreaView::RowMultiplier(60), 7);
+}
+
+TEST_F(BuildingViewsTest, TheIngotsHeatIsPlacedByTheGreenAndIsZeroWhereTheGradientGivesNoMeasure) {
+    auto& view = MakeView<ArmouryView>("Armoury");
+    engine::SceneObject& ingot = world.CreateObject("Ingot");
+    auto material = std::make_shared<engine::render::Material>("ingot");
+    ingot.AddBehaviour<engine::render::MeshRenderer>(std::shared_ptr<const engine::render::Mesh>{}, material);
+    const engine::Color cold{0.5f, 0.5f, 0.5f, 1.0f}, hot{1.0f, 0.3f, 0.1f, 1.0f};
+    struct Case {
+        const char* name;
+        std::vector<engine::GradientKey> keys;
+        float green;
+        float heat;
+    };
+    const Case cases[] = {
+        {"cold end", {{0, cold}, {1, hot}}, 0.5f, 0.0f},    {"half way", {{0, cold}, {1, hot}}, 0.4f, 0.5f},
+        {"hottest", {{0, cold}, {1, hot}}, 0.3f, 1.0f},     {"one key", {{0, hot}}, 0.3f, 0.0f},
+        {"ends alike", {{0, cold}, {1, cold}}, 0.3f, 0.0f}, {"green rising", {{0, hot}, {1, cold}}, 0.4f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        view.gradient = engine::ColorGradient(c.keys);
+        material->SetColor({1.0f, c.green, 0.1f, 1.0f});
+        const float heat = view.IngotHeat(ingot);
+        EXPECT_TRUE(std::isfinite(heat)) << c.name;
+        EXPECT_NEAR(heat, c.heat, 1e-5f) << c.name;
+    }
 }
 
 }  // namespace
