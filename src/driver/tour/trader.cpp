@@ -439,7 +439,8 @@ void Tour::BonusOffers() {
         return rect && std::max(rect->width, rect->height) >= kBladeHeldOut * driver->runtime()->screenSize().x;
     };
     // `framed` is what the picture waits for besides the buff's look; it is asked every frame of the wait, so it
-    // may keep a watch of its own.
+    // may keep a watch of its own. The wait only picks the best moment: where it runs out, the picture is taken
+    // all the same, and only a missing foe or buff look is a miss.
     const auto buffInBattle = [&](const std::string& button, const std::string& shot,
                                   const std::function<bool()>& underWay, const PictureSubject& subject,
                                   const std::function<bool()>& shows, const std::function<bool()>& framed) {
@@ -475,7 +476,7 @@ void Tour::BonusOffers() {
     const engine::ParticleEffect* ring = heroView != nullptr ? heroView->magnetParticle.get() : nullptr;
     const PictureSubject magnet{.what = "the magnet's ring round the hero",
                                 .object = ring != nullptr ? &ring->object() : nullptr};
-    // The magnet shows at work too: the coin a foe cut down by the blade drops is on its way in to the hero.
+    // The best moment shows the magnet at work too, a coin dropped in the fight on its way in to the hero.
     CoinFlightWatch pulled(*driver);
     buffInBattle(
         "Magnet", "hero_sword_and_magnet",
