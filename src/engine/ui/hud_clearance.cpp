@@ -345,18 +345,31 @@ void CollectShownWorldLabelRects(UiEventSystem& ui, const CameraManager& cameras
                 out.push_back(*shown);
 }
 
+namespace {
+
+// Whether a marker placed before in the frame still shows: a pointer hidden or shrunk to nothing since leaves its
+// place free.
+bool StillShows(const UiEventSystem::PlacedMarker& placed) {
+    const UiRect* marker = placed.marker.get();
+    return marker != nullptr && marker->object().activeInHierarchy() && placed.drawn.width > 0.0f &&
+           placed.drawn.height > 0.0f;
+}
+
+}  // namespace
+
 void PlaceMarkerClear(UiRect& marker, Vec2 screen) {
     Canvas* canvas = marker.canvas();
     if (canvas == nullptr)
         return;
+    auto* ui = marker.world().TryService<UiEventSystem>();
+    const float scale = canvas->scaleFactor();
     std::vector<Rect> keepOut;
-    if (auto* ui = marker.world().TryService<UiEventSystem>()) {
+    if (ui != nullptr) {
         std::vector<Rect> screenRects = HudRects(*ui);
         if (const auto* cameras = marker.world().TryService<CameraManager>()) {
             const std::vector<Rect> labels = ShownWorldLabelRects(*ui, *cameras);
             screenRects.insert(screenRects.end(), labels.begin(), labels.end());
         }
-        const float scale = canvas->scaleFactor();
         for (const Rect& r : screenRects)
             keepOut.push_back({r.x / scale - kMarkerClearance, r.y / scale - kMarkerClearance,
                                r.width / scale + 2 * kMarkerClearance, r.height / scale + 2 * kMarkerClearance});
@@ -366,21 +379,51 @@ void PlaceMarkerClear(UiRect& marker, Vec2 screen) {
         for (const Rect& r : spreads)
             keepOut.push_back({r.x / scale, r.y / scale, r.width / scale, r.height / scale});
     }
+    // The markers placed before this one in the frame come last, so that where no place keeps clear of them all
+    // the display still is.
+    const std::size_t displayCount = keepOut.size();
+    if (ui != nullptr)
+        for (const UiEventSystem::PlacedMarker& placed : ui->placedMarkers())
+            if (placed.marker.get() != &marker && StillShows(placed))
+                keepOut.push_back({placed.drawn.x / scale - kMarkerMarkerClearance,
+                                   placed.drawn.y / scale - kMarkerMarkerClearance,
+                                   placed.drawn.width / scale + 2 * kMarkerMarkerClearance,
+                                   placed.drawn.height / scale + 2 * kMarkerMarkerClearance});
     // What the marker draws reaches past its own rectangle where a turned arrow sticks out; it is measured from the
     // pivot as last laid out, which is where the rectangle stands.
     Vec2 half = marker.sizeDelta() * 0.5f;
     Vec2 offset{0.0f};
-    if (const Rect drawn = DrawnCanvasBounds(marker); drawn.width > 0.0f && drawn.height > 0.0f) {
+    const Rect drawn = DrawnCanvasBounds(marker);
+    const bool drawsSomething = drawn.width > 0.0f && drawn.height > 0.0f;
+    if (drawsSomething) {
         const glm::vec3 pivot = marker.toCanvas() * glm::vec3(0.0f, 0.0f, 1.0f);
         half = {drawn.width * 0.5f, drawn.height * 0.5f};
         offset = Vec2{drawn.x, drawn.y} + half - Vec2{pivot.x, pivot.y};
     }
     // A unit in from the edges, so that a box that stands at the edge is not cut by a rounding.
     const Vec2 size = canvas->canvasSize();
-    const Vec2 centre =
-        PlaceClear(canvas->ScreenToCanvas(screen) + offset, half, {1, 1, size.x - 2, size.y - 2}, keepOut);
+    const Rect bounds{1, 1, size.x - 2, size.y - 2};
+    const Vec2 wanted = canvas->ScreenToCanvas(screen) + offset;
+    Vec2 centre = PlaceClear(wanted, half, bounds, keepOut);
+    const Rect box{centre.x - half.x, centre.y - half.y, 2 * half.x, 2 * half.y};
+    const bool clear = std::none_of(keepOut.begin(), keepOut.end(), [&](const Rect& r) { return Overlaps(box, r); });
+    if (!clear && keepOut.size() > displayCount)
+        centre = PlaceClear(wanted, half, bounds, std::span<const Rect>(keepOut.data(), displayCount));
     marker.SetAnchors({0, 0}, {0, 0});
     marker.SetAnchoredPosition(centre - offset);
+    if (ui == nullptr)
+        return;
+    // Where it now draws, in screen pixels, for the markers placed after it; asked again, it takes its own entry.
+    const Vec2 low = canvas->CanvasToScreen(centre - half);
+    const Vec2 high = canvas->CanvasToScreen(centre + half);
+    const Rect shown = drawsSomething ? Rect{low.x, low.y, high.x - low.x, high.y - low.y} : Rect{};
+    std::vector<UiEventSystem::PlacedMarker>& placedMarkers = ui->placedMarkers();
+    const auto own = std::find_if(placedMarkers.begin(), placedMarkers.end(),
+                                  [&](const UiEventSystem::PlacedMarker& p) { return p.marker.get() == &marker; });
+    if (own != placedMarkers.end())
+        own->drawn = shown;
+    else
+        placedMarkers.push_back({Ref<UiRect>(&marker), shown});
 }
 
 namespace {
@@ -577,6 +620,8 @@ void WorldCanvasClearance::Keep(UiEventSystem& ui, const CameraManager& cameras,
     // The last to read the frame's boxes: whatever asks after it, before the next layout, sees the display as it is
     // then.
     ui.ForgetHudBoxes();
+    // The markers of the next frame are placed afresh, each against those placed before it then.
+    ui.placedMarkers().clear();
 }
 
 }  // namespace engine

@@ -140,11 +140,16 @@ void CollectShownWorldLabelRects(UiEventSystem& ui, const CameraManager& cameras
 // so that a pointer beside a button reads as its own thing and not as a part of the button. A button's glow may
 // still lie under it (the glow is left out of the button's drawn box), but not the button's face or ring.
 inline constexpr float kMarkerClearance = 64.0f;
+// Room between two markers, in the same units: less than a finger's breadth, enough that two pointers that lie the
+// same way read as two.
+inline constexpr float kMarkerMarkerClearance = 24.0f;
 
 // Puts a marker of a screen canvas, anchored at the canvas's lower left, with its pivot where a screen point says,
 // or as near as keeps all it draws whole on the screen, kMarkerClearance clear of the heads-up display, off the
 // glow that spreads round its buttons (`HudSpread`) as it is drawn now, and off the labels over the world that
-// show, so that neither hides the other.
+// show, so that neither hides the other. It keeps kMarkerMarkerClearance off the markers placed before it in the
+// frame that still show (UiEventSystem::placedMarkers), so that markers that point the same way stand side by side;
+// where no place is clear of them too, it keeps clear of the rest alone.
 void PlaceMarkerClear(UiRect& marker, Vec2 screen);
 
 // PlaceClear with a memory of the last pass: the places asked for in one pass, in order, are kept, and a label asked

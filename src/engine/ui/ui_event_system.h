@@ -95,6 +95,15 @@ public:
     void RemoveHudCover(const HudCover& cover);
     bool hudCovered() const;
 
+    // The markers put at the screen's edge since the last clearance pass (PlaceMarkerClear), each with the box it
+    // draws in screen pixels, so that a marker placed later in the frame stands beside them rather than on them. The
+    // clearance pass ends the frame's list; the list itself is kept, so a steady frame allocates nothing.
+    struct PlacedMarker {
+        Ref<UiRect> marker;
+        Rect drawn;
+    };
+    std::vector<PlacedMarker>& placedMarkers() { return placedMarkers_; }
+
     World& world() const { return world_; }
 
 private:
@@ -116,6 +125,7 @@ private:
     std::vector<HudElement*> hudElementsToBox_;
     bool hudBoxesKnown_ = false;
     std::vector<Ref<HudCover>> hudCovers_;
+    std::vector<PlacedMarker> placedMarkers_;
     // Lists each frame's update and layout fill again, kept so that a steady frame allocates nothing.
     std::vector<UiScrollRect*> viewsToAdvance_;
     std::vector<Canvas*> canvasesToLayOut_;

@@ -615,3 +615,68 @@ TEST(HudClearance, ADrawnBoxLeavesOutWhatTheCanvasGroupsAboveItFadeAway) {
             << c.panel << " " << c.element << " " << c.holder;
     }
 }
+
+namespace {
+
+// Two markers that point at one spot in one frame stand side by side, the first where it was asked; a marker hidden
+// since it was placed leaves its place free, and a new frame places them all afresh.
+TEST(HudClearance, MarkersPlacedInOneFrameStandApartUnlessTheFirstIsHidden) {
+    CameraAndDisplay scene = StartCameraAndDisplay("hud-clearance-markers-apart");
+    ASSERT_TRUE(scene.runtime);
+    Runtime& runtime = *scene.runtime;
+    World& world = runtime.world();
+    SceneObject& markers = world.CreateObject("Markers");
+    markers.AddBehaviour<Canvas>().sortingOrder = 1;
+    markers.AddBehaviour<UiRect>();
+    auto makeMarker = [&](const char* name) -> UiRect& {
+        SceneObject& o = world.CreateObject(name, &markers.transform());
+        auto& rect = o.AddBehaviour<UiRect>();
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetSizeDelta({140, 200});
+        SceneObject& picture = world.CreateObject("Picture", &o.transform());
+        picture.AddBehaviour<UiRect>().Stretch();
+        picture.AddBehaviour<UiImage>();
+        return rect;
+    };
+    UiRect& first = makeMarker("First");
+    UiRect& second = makeMarker("Second");
+    runtime.RunFrame();
+    const Canvas& canvas = *first.canvas();
+    const Vec2 wanted = runtime.screenSize() * 0.5f;
+    auto drawn = [&](const UiRect& marker) {
+        const Rect r = DrawnCanvasBounds(marker);
+        const Vec2 low = canvas.CanvasToScreen({r.x, r.y});
+        const Vec2 high = canvas.CanvasToScreen({r.x + r.width, r.y + r.height});
+        return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+    };
+    auto placeBoth = [&] {
+        PlaceMarkerClear(first, wanted);
+        PlaceMarkerClear(second, wanted);
+        runtime.ui().Layout(runtime.screenSize());
+    };
+
+    placeBoth();
+    const Rect a = drawn(first);
+    const Rect b = drawn(second);
+    EXPECT_FALSE(Overlaps(a, b)) << "(" << a.x << ", " << a.y << ") and (" << b.x << ", " << b.y << ")";
+    EXPECT_NEAR(a.x + a.width * 0.5f, wanted.x, 1.0f) << "the first stands where it was asked";
+    const float room = kMarkerMarkerClearance * canvas.scaleFactor();
+    EXPECT_LT(std::abs(b.x - a.x) + std::abs(b.y - a.y), std::max(a.width, a.height) + 2 * room + 2.0f)
+        << "the second stands next to it, not across the screen";
+
+    // The next frame: both asked again in the same order, they take the same places.
+    runtime.RunFrame();
+    placeBoth();
+    EXPECT_EQ(drawn(first), a);
+    EXPECT_EQ(drawn(second), b);
+
+    // The first hidden since it was placed: the second takes the spot asked for.
+    runtime.RunFrame();
+    PlaceMarkerClear(first, wanted);
+    first.object().SetActive(false);
+    PlaceMarkerClear(second, wanted);
+    runtime.ui().Layout(runtime.screenSize());
+    EXPECT_NEAR(drawn(second).x + drawn(second).width * 0.5f, wanted.x, 1.0f);
+}
+
+}  // namespace
