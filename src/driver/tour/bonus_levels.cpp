@@ -220,6 +220,14 @@ void Tour::BonusLevelPlayed() {
                              ObjectsNear(*driver, units::LivingEnemies().AllOf({GameMatcher::Transform}), *hero, 8.0f)))
             return pictured;
         Settle(*driver);
+        // At the clash the first blow lands as the guard still stands stacked before the hero's face, its foes
+        // hidden behind one another and his health bar; by the next they stand round him at his sides.
+        if (clash) {
+            WaitUntil(
+                *driver, [&] { return struckFoe().object != nullptr; }, 3.0);
+            WaitUntil(
+                *driver, [&] { return struckFoe().object == nullptr; }, 3.0);
+        }
         // The hero strikes by itself at a foe in reach once the finger is off.
         if (WaitUntil(
                 *driver, [&] { return struckFoe().object != nullptr; }, clash ? 3.0 : 1.5)) {
@@ -302,11 +310,11 @@ void Tour::BonusLevelPlayed() {
     } else {
         Miss("bonus_level_vault", "the mine has no vault door or chest");
     }
-    // The deep guard is the mine's largest squad: the hero waits for it just within its reach, a step left of its
-    // post so that none of it comes on under the exit button, and it comes at him from ahead, over the plank walk,
-    // pictured once two of it are on him; failing that the bot fights on until the picture is taken.
+    // The deep guard is the mine's largest squad: the hero waits for it close before it, two steps left of its
+    // post so that none of it comes on under the exit button and its foes come round his sides rather than all
+    // from ahead, pictured once two of it are on him; failing that the bot fights on until the picture is taken.
     if (const engine::SceneObject* guard = Find(*driver, "Squads/DeepGuard")) {
-        WalkPath(*driver, guard->transform().position() + engine::Vec3{-1.5f, 0, -6.0f}, 20);
+        WalkPath(*driver, guard->transform().position() + engine::Vec3{-2.0f, 0, -3.0f}, 20);
         driver->LiftFinger();
         WaitUntil(
             *driver, [&] { return pictureFight(true); }, 8);
