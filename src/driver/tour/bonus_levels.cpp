@@ -205,7 +205,12 @@ void Tour::BonusLevelPlayed() {
     // when one comes within a moment, else as the blow falls.
     constexpr int kFewestFoes = 3;
     constexpr int kFewestAtTheClash = 2;
-    constexpr float kBladeReach = 2.5f;
+    constexpr float kAroundTheHero = 7.0f;
+    // The hero's reach as the game has it now (the warden's form changes it).
+    const auto bladeReach = [&] {
+        const auto heroes = Members(driver->game()->contexts().game, GameMatcher::Player);
+        return !heroes.empty() && heroes.front().hasAttackRange() ? heroes.front().attackRange().value : 0.0f;
+    };
     bool pictured = false;
     const auto clearFoe = [&] {
         const PictureSubject subject{.what = "an enemy the hero fights", .object = foe()};
@@ -213,8 +218,8 @@ void Tour::BonusLevelPlayed() {
     };
     const auto pictureFight = [&](bool clash) {
         const auto hero = driver->game()->heroPosition();
-        if (pictured || !hero || clearFoe().object == nullptr || foesWithin(7.0f) < kFewestFoes ||
-            (clash && foesWithin(kBladeReach) < kFewestAtTheClash) ||
+        if (pictured || !hero || clearFoe().object == nullptr || foesWithin(kAroundTheHero) < kFewestFoes ||
+            (clash && foesWithin(bladeReach()) < kFewestAtTheClash) ||
             !ClearOfHud(*driver, {HeroSubject(*driver)}, ChestsNear(*driver, *hero), true) ||
             !ClearOfGuidance(*driver,
                              ObjectsNear(*driver, units::LivingEnemies().AllOf({GameMatcher::Transform}), *hero, 8.0f)))
@@ -316,8 +321,10 @@ void Tour::BonusLevelPlayed() {
     if (const engine::SceneObject* guard = Find(*driver, "Squads/DeepGuard")) {
         WalkPath(*driver, guard->transform().position() + engine::Vec3{-2.0f, 0, -3.0f}, 20);
         driver->LiftFinger();
-        WaitUntil(
-            *driver, [&] { return pictureFight(true); }, 8);
+        // Each look at the fight may itself play on a few seconds, so the wait is kept to game time.
+        const std::int64_t giveUp = driver->frames() + 8 * kFramesPerSecond;
+        while (!pictureFight(true) && driver->frames() < giveUp)
+            driver->RunFrames(5);
     }
     campaign::CampaignBot mineBot(*driver, kTourBot);
     PlayUntil(
