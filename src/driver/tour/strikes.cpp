@@ -216,9 +216,9 @@ std::optional<engine::Vec3> NextLauncherTarget(GameContext& game) {
     return LauncherTargetNow(game, ScenePosition(base));
 }
 
-// The share of its flight, along the ground, still ahead of the thrown block when it is pictured coming down into
-// the hero's fight: half way, still high and tumbling, so it reads as thrown rather than laid on the floor, and
-// with the hero and the foes he faces in the view beside it.
+// The share of its flight, along the ground, still ahead of the thrown block when it is pictured on its way into
+// the hero's fight: half way, about the top of its arc, high and tumbling, so that it reads as thrown rather than
+// laid on the floor.
 constexpr float kTntWayLeft = 0.5f;
 
 // How long after the block lands its blast has spread over the enemies round it, in frames.
