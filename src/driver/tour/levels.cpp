@@ -490,8 +490,8 @@ void Tour::StageResumed() {
         std::vector<PictureSubject> bots;
         for (GameEntity one : saved)
             bots.push_back(EntitySubject(one, "a bot back at its post"));
-        const engine::Vec3 beside = ScenePosition(saved.front()) + engine::Vec3{1.0f, 0, 2.0f};
-        StandClear(*driver, bots, SpotsAround(beside, 1.0f, 2), CagesNear(*driver, beside, 12));
+        const engine::Vec3 behindTheRow = ScenePosition(saved.front()) + engine::Vec3{1.0f, 0, 2.0f};
+        StandClear(*driver, bots, SpotsAround(behindTheRow, 1.0f, 2), CagesNear(*driver, behindTheRow, 12));
         Shot(*driver, "stage_resumed", bots.front());
     }
 
