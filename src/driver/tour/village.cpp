@@ -67,7 +67,7 @@ GameEntity VillagerCagedAt(GameContext& game, engine::Vec3 cage) {
 
 // Each picture is of another cage, on another level: the Spore Pools' at the left bridgehead, where its guards
 // stand round it; Witch Hollow's, in the ring of thickets behind the witches and their brute, whose fall the
-// hero's bots see with him; and the grove mouth's, at the end of its right lane among the crystals, freed while
+// hero's bots see with him; and the Glowing Hollow's, at the end of its right lane among the crystals, freed while
 // the grove's other squads still stand, so that its chest opens in the thick of the level rather than at its
 // end. With bots at his side the hero would find the Spore Pools' guards already fallen.
 constexpr CagePlace kLockedCage{.row = 17, .heroLevel = 9, .silver = 0, .cage = {-13, 0, 24}};
