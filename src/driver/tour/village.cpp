@@ -67,11 +67,12 @@ GameEntity VillagerCagedAt(GameContext& game, engine::Vec3 cage) {
 
 // Each picture is of another cage, on another level: the Spore Pools' at the left bridgehead, where its guards
 // stand round it; Witch Hollow's, in the ring of thickets behind the witches and their brute, whose fall the
-// hero's bots see with him; and the Mother Cap's, in the ring's west corner, where the trader and the flag stand
-// in view beyond it. With bots at his side the hero would find the Spore Pools' guards already fallen.
+// hero's bots see with him; and the Glowing Hollow's, at the end of its right lane among the crystals, freed while
+// the grove's other squads still stand, so that its chest opens in the thick of the level rather than at its
+// end. With bots at his side the hero would find the Spore Pools' guards already fallen.
 constexpr CagePlace kLockedCage{.row = 17, .heroLevel = 9, .silver = 0, .cage = {-13, 0, 24}};
 constexpr CagePlace kMarkedCage{.row = 11, .heroLevel = 7, .silver = 400, .cage = {-5, 0, 47}};
-constexpr CagePlace kChestCage{.row = 19, .heroLevel = 9, .silver = 0, .cage = {-12, 0, 45}};
+constexpr CagePlace kChestCage{.row = 16, .heroLevel = 9, .silver = 0, .cage = {12, 0, 42}};
 
 }  // namespace
 
@@ -100,8 +101,9 @@ void Tour::VillagerRescue() {
     SkinChest();
 }
 
-// The hero fights the guards beside the cage, its lock sign over it: he stands a step below it and to its right,
-// so that the cage stands whole by him while the spiders and witches come at him.
+// The hero fights the guards beside the cage, its lock sign over it: he stands below it, a little to its left,
+// so that the cage stands whole above him, near the middle of the view, while the spiders and witches come at
+// him. Their first blows raise a cloud round him; the picture waits for it to thin.
 void Tour::VillagerLocked(Driver& driver, campaign::CampaignBot& bot) {
     GameContext& game = driver.game()->contexts().game;
     const auto guarded = [&] {
@@ -116,8 +118,8 @@ void Tour::VillagerLocked(Driver& driver, campaign::CampaignBot& bot) {
         },
         300);
     if (near) {
-        WalkPath(driver, kLockedCage.cage + engine::Vec3{2.5f, 0, -2.5f}, 4);
-        driver.RunFrames(30);
+        WalkPath(driver, kLockedCage.cage + engine::Vec3{-0.5f, 0, -3.5f}, 4);
+        driver.RunFrames(50);
     }
     if (!near)
         Miss("villager_locked", "the hero never came up to the guarded cage: " + bot.why());
@@ -182,6 +184,12 @@ void Tour::VillagerChest(Driver& driver, campaign::CampaignBot& bot) {
     // The chest is the villager's by the place in the stage's list that both carry.
     const GameEntity villager = VillagerCagedAt(game, kChestCage.cage);
     const int villagerIndex = !villager.null() && villager.hasIndex() ? villager.index().value : -1;
+    // As soon as its guards are down the hero goes to the cage and frees the villager himself, before the bot
+    // would clear the rest of the level first.
+    if (!villager.null() && PlayUntil(
+                                driver, bot, [&] { return villager.isAllEnemyAroundIsDown(); }, 600))
+        SteerUntil(
+            driver, kChestCage.cage + engine::Vec3{0, 0, -1.5f}, [&] { return villager.isFreeVillager(); }, 15);
     GameEntity chest;
     const bool landed = PlayUntil(
         driver, bot,
