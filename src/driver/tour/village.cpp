@@ -73,6 +73,8 @@ GameEntity VillagerCagedAt(GameContext& game, engine::Vec3 cage) {
 constexpr CagePlace kLockedCage{.row = 17, .heroLevel = 9, .silver = 0, .cage = {-13, 0, 24}};
 constexpr CagePlace kMarkedCage{.row = 11, .heroLevel = 7, .silver = 400, .cage = {-5, 0, 47}};
 constexpr CagePlace kChestCage{.row = 16, .heroLevel = 9, .silver = 0, .cage = {12, 0, 42}};
+// How far from its chest the coins of a freed villager's chest float, in metres.
+constexpr float kCoinsRoundTheChest = 4.0f;
 
 }  // namespace
 
@@ -174,23 +176,29 @@ void Tour::VillagerChest(Driver& driver, campaign::CampaignBot& bot) {
     // bonus buttons. Once it has landed he takes over from the bot and opens it from its right instead, level
     // with it, so that the chest and its coins stand in the middle of the view beside him (from its left, a coin
     // lies hidden behind him).
+    // The chest is the villager's by the place in the stage's list that both carry; the level's other chest and
+    // its coins are not this picture's.
+    const GameEntity villager = VillagerCagedAt(game, kChestCage.cage);
+    const int villagerIndex = !villager.null() && villager.hasIndex() ? villager.index().value : -1;
+    if (villagerIndex < 0)
+        return (void)Miss("villager_chest", "no villager was caged where the chest's picture is taken");
+    GameEntity chest;
+    const auto fromTheChest = [&](GameEntity coin) {
+        return chest.alive() && Flat(ScenePosition(coin), PlacedPosition(chest)) < kCoinsRoundTheChest;
+    };
     const auto spilledCoin = [&] {
         for (GameEntity coin :
              Members(game, GameMatcher::AllOf({GameMatcher::LinkedChestEntity, GameMatcher::LevitateMoney})))
-            if (coin.isMoney())
+            if (coin.isMoney() && fromTheChest(coin))
                 return true;
         return false;
     };
-    // The chest is the villager's by the place in the stage's list that both carry.
-    const GameEntity villager = VillagerCagedAt(game, kChestCage.cage);
-    const int villagerIndex = !villager.null() && villager.hasIndex() ? villager.index().value : -1;
     // As soon as its guards are down the hero goes to the cage and frees the villager himself, before the bot
     // would clear the rest of the level first.
-    if (!villager.null() && PlayUntil(
-                                driver, bot, [&] { return villager.isAllEnemyAroundIsDown(); }, 600))
+    if (PlayUntil(
+            driver, bot, [&] { return villager.isAllEnemyAroundIsDown(); }, 600))
         SteerUntil(
             driver, kChestCage.cage + engine::Vec3{0, 0, -1.5f}, [&] { return villager.isFreeVillager(); }, 15);
-    GameEntity chest;
     const bool landed = PlayUntil(
         driver, bot,
         [&] {
@@ -213,6 +221,8 @@ void Tour::VillagerChest(Driver& driver, campaign::CampaignBot& bot) {
         float seenAway = 12;
         for (GameEntity coin :
              Members(game, GameMatcher::AllOf({GameMatcher::LevitateMoney, GameMatcher::Transform}))) {
+            if (!fromTheChest(coin))
+                continue;
             const float away = hero ? Flat(ScenePosition(coin), *hero) : nearestAway;
             const PictureSubject subject = EntitySubject(coin, nearest.what);
             if (away < seenAway && InSight(driver, subject)) {
