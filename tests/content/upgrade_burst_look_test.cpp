@@ -1,5 +1,6 @@
 // A camp building's upgrade reads at a glance as a step up, not as a workshop throwing chips: the burst each upgrade
-// plays round the armoury and the golem works is a shower of large gold sparkles that rise, twinkle and fade.
+// plays round the armoury and the golem works is a shower of large gold sparkles that rise, twinkle and fade. A
+// bot's better weapon flashes with the same gold glints, smaller, round the bot alone.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -49,6 +50,28 @@ TEST(UpgradeBurstLook, EachCampUpgradeShowersRisingGoldSparkles) {
         EXPECT_LT(sparkles->sizeOverLife.Evaluate(1), 0.5f);
         ASSERT_FALSE(sparkles->colorOverLife.empty());
         EXPECT_FLOAT_EQ(sparkles->colorOverLife.Evaluate(1).a, 0);
+    }
+}
+
+// From the camp camera a bot stands about a hundred pixels high: round dots of a tenth of its size read as dust at its
+// feet, where star glints of a third of its width read as its new blades' shine.
+TEST(UpgradeBurstLook, ABotsBetterWeaponFlashesWithGoldGlints) {
+    const auto assets = engine::FindAssetsFolder();
+    ASSERT_TRUE(assets);
+    engine::ParticleLibrary effects;
+    effects.LoadFolder(*assets / "effects");
+    for (const char* unit : {"bot_warrior.json", "bot_archer.json", "bot_golem.json"}) {
+        SCOPED_TRACE(unit);
+        const nlohmann::json root = content_test::ReadTemplate(*assets / "templates" / "units" / unit);
+        const nlohmann::json* flash = content_test::FindNamedObject(root, "WeaponSparkle");
+        ASSERT_NE(flash, nullptr);
+        const engine::ParticleEffectSettings* glints = effects.Find(EffectOf(*flash));
+        ASSERT_NE(glints, nullptr);
+        EXPECT_EQ(glints->sprite, engine::ParticleSprite::Sparkle);
+        EXPECT_GE(glints->startSize.min, 0.25f);
+        EXPECT_GT(glints->startColor.g, 0.6f);
+        EXPECT_LT(glints->startColor.b, 0.5f * glints->startColor.g);
+        EXPECT_LE(glints->gravity, 0);
     }
 }
 
