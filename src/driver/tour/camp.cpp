@@ -534,17 +534,18 @@ void Tour::ArmouryUpgraded() {
     const engine::Vec3 forge = ScenePosition(armoury);
     FrameInCamp(*driver, {smithy}, forge + engine::Vec3{-2.0f, 0, -1.0f}, 1);
     Settle(*driver);
-    // The bot is caught as it takes the better swords at the smithy that made them, the sparkle of its new blades
-    // bursting round it and the smithy whole beside it with its boxes and its count: the hero waits two steps
-    // before the pickup and half a step towards the smithy, so that the bot walks off at his side.
-    GameEntity bearer = UpgradedSwordBearer(*driver, {0.5f, 0, -2.2f}, 15, {smithy});
+    // The bot is caught as it takes the better swords, the sparkle of its new blades bursting round it: the hero
+    // waits a few steps from the pickup on the side the bots come in from their houses, so that the bot stands
+    // clear below him as it turns for its post, with only the smithy's edge and its boxes beside it rather than
+    // the smithy whole with its labels, as the armoury's own pictures show it.
+    GameEntity bearer = UpgradedSwordBearer(*driver, {-2.6f, 0, 0.6f}, 15);
     if (!bearer.null()) {
         Shot(*driver, "camp_bot_upgraded_sword", EntitySubject(bearer, "the bot with the upgraded sword"));
         return Finish(*driver, "camp armoury upgraded");
     }
-    // On a screen where the smithy does not stand whole beside it there, the armed bot is pictured at its post in
-    // the row instead, among the bots armed before it, with both its new blades raised; the hero stands a few
-    // steps before the row, so that the row stands in the middle of the view with him below it.
+    // On a screen where it stands under the buttons there, the armed bot is pictured at its post in the row
+    // instead, among the bots armed before it, with both its new blades raised; the hero stands a few steps before
+    // the row, so that the row stands in the middle of the view with him below it.
     bearer = UpgradedSwordBearer(*driver, {-1.5f, 0, 1.5f}, 15);
     if (bearer.null())
         bearer = UpgradedSwordBearer(*driver, {0, 0, -2.6f}, 60);
@@ -600,10 +601,8 @@ void Tour::UpgradesSparking() {
 
 // A bot that takes its swords from the armoury after its upgrade carries the better metal: the hero waits at
 // `besidePickup` from the row of boxes where the bots take them, and the next bot armed there in clear sight is
-// caught as the sparkle of its new blades bursts round it, with the subjects `alongside` it whole in sight too;
-// none when no bot was so armed within `seconds`.
-GameEntity Tour::UpgradedSwordBearer(Driver& driver, engine::Vec3 besidePickup, double seconds,
-                                     const std::vector<PictureSubject>& alongside) {
+// caught as the sparkle of its new blades bursts round it; none when no bot was so armed within `seconds`.
+GameEntity Tour::UpgradedSwordBearer(Driver& driver, engine::Vec3 besidePickup, double seconds) {
     GameContext& game = driver.game()->contexts().game;
     const engine::SceneObject* pickup = Find(driver, "Base/Armoury/Pickup");
     if (pickup == nullptr)
@@ -618,8 +617,9 @@ GameEntity Tour::UpgradedSwordBearer(Driver& driver, engine::Vec3 besidePickup, 
     for (GameEntity bot : Members(game, warriors))
         if (upgraded(bot))
             armedBefore.push_back(bot);
-    // The sparkle takes a few frames to spread out of the bot.
+    // The sparkle takes a few frames to spread out of the bot, and its second burst is up a few frames more.
     constexpr int kSparkleFrames = 12;
+    constexpr int kSparkleUpFrames = 18;
     GameEntity bearer;
     WaitUntil(
         driver,
@@ -629,12 +629,15 @@ GameEntity Tour::UpgradedSwordBearer(Driver& driver, engine::Vec3 besidePickup, 
                     continue;
                 armedBefore.push_back(bot);
                 driver.RunFrames(kSparkleFrames);
+                // It may still stand among the boxes as the sparkle spreads: it is caught the first frame it
+                // steps clear of them while the sparkle is still up.
                 const PictureSubject one = EntitySubject(bot, "the bot with the upgraded sword");
-                const auto shows = [&](const PictureSubject& beside) { return InSight(driver, beside); };
-                if (bot.isAlive() && InClearSight(driver, one) && ClearOfHud(driver, {one}) &&
-                    std::ranges::all_of(alongside, shows)) {
-                    bearer = bot;
-                    return true;
+                for (int frame = 0; frame < kSparkleUpFrames; ++frame) {
+                    if (bot.isAlive() && InClearSight(driver, one) && ClearOfHud(driver, {one})) {
+                        bearer = bot;
+                        return true;
+                    }
+                    driver.RunFrames(1);
                 }
             }
             return false;

@@ -93,8 +93,7 @@ public:
         bool zoneOpen = false;
     };
     std::optional<ArmouryCamp> StartArmouryCamp(Driver& driver, const std::vector<std::string>& shots);
-    GameEntity UpgradedSwordBearer(Driver& driver, engine::Vec3 besidePickup, double seconds,
-                                   const std::vector<PictureSubject>& alongside = {});
+    GameEntity UpgradedSwordBearer(Driver& driver, engine::Vec3 besidePickup, double seconds);
     void FlagMarker(Driver& driver, campaign::CampaignBot& bot);
     bool IntoBattle(Driver& driver, campaign::CampaignBot& bot, double seconds);
     void TakeTutorialAnimal(Driver& driver, const std::string& shot);
