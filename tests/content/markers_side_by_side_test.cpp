@@ -34,9 +34,9 @@ std::string Describe(const engine::Rect& r) {
     return text.str();
 }
 
-// The fungal grove's first stage (row 16) cages two villagers at its far end, one each side. Their guards fall while
-// the hero is in the camp, as a strike from the camp brings them down, so both markers show there, pointing the same
-// way up the screen.
+// The fungal grove's first stage (row 16) cages two villagers at its far end, one each side. The test brings their
+// guards down itself while the hero is in the camp (how they fall is the battle's part), so both markers show there,
+// pointing the same way up the screen; seen from deep in the camp they would stand on one another.
 TEST(MarkersSideBySide, TwoVillagersTheSameWayFromTheHeroShowTwoMarkersApart) {
     playtest::RunSettings settings;
     settings.adverts = "none";
@@ -47,7 +47,7 @@ TEST(MarkersSideBySide, TwoVillagersTheSameWayFromTheHeroShowTwoMarkersApart) {
     const auto villagers = Members(game, GameMatcher::Villager);
     ASSERT_EQ(villagers.size(), 2u) << "the stage cages two villagers";
 
-    // Their guards fall (the fights are the battle's to show), so each villager waits for the hero with its marker.
+    // Their guards' health is set to nothing, so each villager waits for the hero with its marker.
     for (GameEntity villager : villagers)
         for (const auto& area : villager.lockedVillagerView().value->enemyUnitAreas)
             for (GameEntity squad : Members(game, GameMatcher::EnemyUnitArea))

@@ -205,7 +205,7 @@ void Tour::VillagerChest(Driver& driver, campaign::CampaignBot& bot) {
             for (GameEntity found : Members(game, GameMatcher::AllOf({GameMatcher::ChestMoney, GameMatcher::Position})))
                 if (!found.isJumping() && found.hasIndex() && found.index().value == villagerIndex)
                     chest = found;
-            return !chest.null() || spilledCoin();
+            return !chest.null();
         },
         600);
     if (landed && chest.alive())
