@@ -619,7 +619,7 @@ TEST(HudClearance, ADrawnBoxLeavesOutWhatTheCanvasGroupsAboveItFadeAway) {
 namespace {
 
 // Two markers that point at one spot in one frame stand side by side, the first where it was asked; a marker hidden
-// since it was placed leaves its place free, and a new frame places them all afresh.
+// since it was placed leaves its place free, and a new frame places them all afresh, the second on the side it had.
 TEST(HudClearance, MarkersPlacedInOneFrameStandApartUnlessTheFirstIsHidden) {
     CameraAndDisplay scene = StartCameraAndDisplay("hud-clearance-markers-apart");
     ASSERT_TRUE(scene.runtime);
@@ -677,6 +677,24 @@ TEST(HudClearance, MarkersPlacedInOneFrameStandApartUnlessTheFirstIsHidden) {
     PlaceMarkerClear(second, wanted);
     runtime.ui().Layout(runtime.screenSize());
     EXPECT_NEAR(drawn(second).x + drawn(second).width * 0.5f, wanted.x, 1.0f);
+    first.object().SetActive(true);
+
+    // Two markers pointing almost the same way, the second's point a pixel to one side of the first's and then a
+    // pixel to the other, frame after frame: it keeps the side it stood on rather than jumping across.
+    std::optional<bool> secondOnTheRight;
+    for (int frame = 0; frame < 6; ++frame) {
+        runtime.RunFrame();
+        const Vec2 nudge{frame % 2 == 0 ? 1.0f : -1.0f, 0.0f};
+        PlaceMarkerClear(first, wanted);
+        PlaceMarkerClear(second, wanted + nudge);
+        runtime.ui().Layout(runtime.screenSize());
+        const bool onTheRight = drawn(second).x > drawn(first).x;
+        EXPECT_FALSE(Overlaps(drawn(first), drawn(second))) << frame;
+        if (secondOnTheRight) {
+            EXPECT_EQ(onTheRight, *secondOnTheRight) << "the second marker changed sides at frame " << frame;
+        }
+        secondOnTheRight = onTheRight;
+    }
 }
 
 }  // namespace
