@@ -405,16 +405,13 @@ void PlaceMarkerClear(UiRect& marker, Vec2 screen) {
     const Rect bounds{1, 1, size.x - 2, size.y - 2};
     const Vec2 wanted = canvas->ScreenToCanvas(screen) + offset;
     Vec2 centre = PlaceClear(wanted, half, bounds, keepOut);
-    const auto clearOfAll = [&](Vec2 at) {
-        const Rect placed{at.x - half.x, at.y - half.y, 2 * half.x, 2 * half.y};
-        return std::none_of(keepOut.begin(), keepOut.end(), [&](const Rect& r) { return Overlaps(placed, r); });
-    };
-    const bool clear = clearOfAll(centre);
+    const bool clear = Clear(centre, half, keepOut);
     if (!clear && keepOut.size() > displayCount)
         centre = PlaceClear(wanted, half, bounds, std::span<const Rect>(keepOut.data(), displayCount));
-    // Pushed aside by a marker placed before it, a marker keeps to the side of that marker it stood on the frame
-    // before, while a clear place there is hardly further from its point: else two markers that point almost the
-    // same way would trade sides each time the small gap between their points changed its sign.
+    // Pushed aside by a marker placed before it, a marker keeps to the side of that marker (where it stands now) it
+    // stood on the frame before, while a clear place there is at most a marker's size further from its point: else
+    // two markers that point almost the same way would trade sides each time the small gap between their points
+    // changed its sign. Only the first placed marker in its way is looked at.
     const Rect wantedBox{wanted.x - half.x, wanted.y - half.y, 2 * half.x, 2 * half.y};
     for (std::size_t i = displayCount; clear && i < keepOut.size(); ++i) {
         if (!Overlaps(wantedBox, keepOut[i]))
@@ -423,7 +420,7 @@ void PlaceMarkerClear(UiRect& marker, Vec2 screen) {
         const Vec2 before = marker.anchoredPosition() + offset;
         if (glm::dot(before - pusher, centre - pusher) < 0.0f) {
             const Vec2 kept = PlaceClear(pusher - (centre - pusher), half, bounds, keepOut);
-            if (clearOfAll(kept) && glm::dot(kept - pusher, before - pusher) > 0.0f &&
+            if (Clear(kept, half, keepOut) && glm::dot(kept - pusher, before - pusher) > 0.0f &&
                 glm::distance(kept, wanted) <= glm::distance(centre, wanted) + 2 * std::max(half.x, half.y))
                 centre = kept;
         }

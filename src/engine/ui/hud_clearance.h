@@ -149,7 +149,8 @@ inline constexpr float kMarkerMarkerClearance = 24.0f;
 // glow that spreads round its buttons (`HudSpread`) as it is drawn now, and off the labels over the world that
 // show, so that neither hides the other. It keeps kMarkerMarkerClearance off the markers placed before it in the
 // frame that still show (UiEventSystem::placedMarkers), so that markers that point the same way stand side by side;
-// where no place is clear of them too, it keeps clear of the rest alone.
+// where no place is clear of them too, it keeps clear of the rest alone. Pushed aside by one of them, it keeps the
+// side of it that it stood on the frame before, while that is at most its own size further from its point.
 void PlaceMarkerClear(UiRect& marker, Vec2 screen);
 
 // PlaceClear with a memory of the last pass: the places asked for in one pass, in order, are kept, and a label asked

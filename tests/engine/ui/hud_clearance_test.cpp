@@ -620,7 +620,7 @@ namespace {
 
 // Two markers that point at one spot in one frame stand side by side, the first where it was asked; a marker hidden
 // since it was placed leaves its place free, and a new frame places them all afresh, the second on the side it had.
-TEST(HudClearance, MarkersPlacedInOneFrameStandApartUnlessTheFirstIsHidden) {
+TEST(HudClearance, MarkersPlacedInOneFrameStandApartLeaveAHiddenOnesPlaceAndKeepTheirSides) {
     CameraAndDisplay scene = StartCameraAndDisplay("hud-clearance-markers-apart");
     ASSERT_TRUE(scene.runtime);
     Runtime& runtime = *scene.runtime;
