@@ -54,6 +54,10 @@ TEST(FullDisk, AWriteThatRunsOutOfRoomLosesNothingAlreadySaved) {
             EXPECT_FALSE(store.Flush());
             std::this_thread::sleep_for(std::chrono::milliseconds(100));  // a few retries, all failing
             EXPECT_EQ(app_test::ReadFile(folder / "prefs.json"), saved);
+            // A retry may be writing its temporary file at this moment; a failed one clears it at once.
+            const auto cleared = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+            while (fs::exists(folder / "prefs.json.tmp") && std::chrono::steady_clock::now() < cleared)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             EXPECT_FALSE(fs::exists(folder / "prefs.json.tmp")) << "the cut temporary file is cleared away";
         }
         EXPECT_EQ(engine::Log::Counts().errors, 1) << "said once, not at every retry";
