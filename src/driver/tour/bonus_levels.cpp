@@ -79,12 +79,6 @@ bool ClearOfGuidance(Driver& driver, const std::vector<const engine::SceneObject
     });
 }
 
-// Whether a spot on the ground lies within `margin` of an area, seen from above: a hero standing there may be in it.
-bool Near(const engine::Bounds& area, engine::Vec3 spot, float margin) {
-    return std::abs(spot.x - area.center.x) < area.extents.x + margin &&
-           std::abs(spot.z - area.center.z) < area.extents.z + margin;
-}
-
 }  // namespace
 
 // Each of a bonus level's chests that `wanted` picks: the hero walks into its zone, stays, and opens what it
@@ -233,14 +227,20 @@ void Tour::BonusLevelPlayed() {
             WaitUntil(
                 *driver, [&] { return struckFoe().object == nullptr; }, 3.0);
         }
-        // The hero strikes by itself at a foe in reach once the finger is off.
+        // The hero strikes by itself at a foe in reach once the finger is off. The picture waits for a blow
+        // that finds him in the open, not behind a foe that has stepped between him and the camera, nor washed
+        // out by the flash of a blow he takes himself.
+        const auto heroClear = [&] {
+            const PictureSubject self = HeroSubject(*driver);
+            return self.object != nullptr && !HitFlashLit(*self.object, 0.2f) && InClearSight(*driver, self, 0.05f);
+        };
         if (WaitUntil(
-                *driver, [&] { return struckFoe().object != nullptr; }, clash ? 3.0 : 1.5)) {
+                *driver, [&] { return struckFoe().object != nullptr && heroClear(); }, clash ? 3.0 : 1.5)) {
             pictured = TakeInSight(*driver, "bonus_level_fight", struckFoe());
         } else if (!clash) {
             WaitUntil(
-                *driver, [&] { return swinging() && clearFoe().object != nullptr; }, 0.5);
-            if (const PictureSubject subject = clearFoe(); subject.object != nullptr)
+                *driver, [&] { return swinging() && clearFoe().object != nullptr && heroClear(); }, 0.5);
+            if (const PictureSubject subject = clearFoe(); subject.object != nullptr && heroClear())
                 pictured = TakeInSight(*driver, "bonus_level_fight", subject);
         }
         return pictured;
@@ -350,15 +350,22 @@ void Tour::ExitByPortal(Driver& driver) {
     if (portals.empty() || !SetActiveOn(portals.front()))
         return (void)Miss("bonus_level_exit_portal", "no exit portal lit up");
     const engine::Vec3 at = portals.front().bounds().value.center;
-    // Close before it, so that the whole arch stands in the view, with the armour chest up the cave whole and
-    // clear of the side buttons or out of the view.
-    const engine::Vec3 before = at + engine::Vec3{-0.5f, 0, -2.5f};
-    WalkPath(driver, before, 40);
+    // The hero comes at the arch from the camera's side and is caught a stride short of it, his back to the
+    // camera and his face to its glow, so that the picture reads as the way out being taken. The run-up starts
+    // far enough back for him to be walking straight at it, and stops short of the zone that would ask to leave.
+    const engine::Vec3 runUp = at + engine::Vec3{-1.5f, 0, -6.0f};
+    WalkPath(driver, runUp, 40);
     driver.RunFrames(20);
     const PictureSubject portal = EntitySubject(portals.front(), "the lit exit portal");
-    std::vector<engine::Vec3> spots = SpotsAround(before, 1.0f, 2);
-    std::erase_if(spots, [&](engine::Vec3 spot) { return Near(portals.front().bounds().value, spot, 1.0f); });
-    StandClear(driver, {portal}, spots, ChestsNear(driver, at, 12.0f));
+    const engine::Bounds zone = portals.front().bounds().value;
+    SteerUntil(
+        driver, at,
+        [&] {
+            const auto hero = driver.game()->heroPosition();
+            return !hero || hero->z > zone.center.z - zone.extents.z - 1.2f;
+        },
+        4);
+    driver.RunFrames(12);
     Shot(driver, "bonus_level_exit_portal", portal);
     // The hero counts as in the portal once it stands still there.
     WalkPath(driver, at, 10);
