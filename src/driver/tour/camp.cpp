@@ -534,26 +534,22 @@ void Tour::ArmouryUpgraded() {
     const engine::Vec3 forge = ScenePosition(armoury);
     FrameInCamp(*driver, {smithy}, forge + engine::Vec3{-2.0f, 0, -1.0f}, 1);
     Settle(*driver);
-    // The bot is caught as it takes the better swords, the sparkle of its new blades bursting round it: the hero
-    // waits a few steps from the pickup on the side the bots come in from their houses, so that the bot stands
-    // clear below him as it turns for its post, with only the smithy's edge and its boxes beside it rather than
-    // the smithy whole with its labels, as the armoury's own pictures show it.
+    // The hero waits a few steps from the pickup on the side the bots come in from their houses for the next bot
+    // to take the better swords. Caught there, its new blades are lost in their own sparkle, so it is pictured at
+    // its post instead, once the sparkle is long gone, among the bots armed before it, with both its blades raised.
     GameEntity bearer = UpgradedSwordBearer(*driver, {-2.6f, 0, 0.6f}, 15);
-    if (!bearer.null()) {
-        Shot(*driver, "camp_bot_upgraded_sword", EntitySubject(bearer, "the bot with the upgraded sword"));
-        return Finish(*driver, "camp armoury upgraded");
-    }
-    // On a screen where it stands under the buttons there, the armed bot is pictured at its post in the row
-    // instead, among the bots armed before it, with both its new blades raised; the hero stands a few steps before
-    // the row, so that the row stands in the middle of the view with him below it.
-    bearer = UpgradedSwordBearer(*driver, {-1.5f, 0, 1.5f}, 15);
+    // On a screen where none is caught in sight there, the hero waits nearer the row, then before the smithy.
+    if (bearer.null())
+        bearer = UpgradedSwordBearer(*driver, {-1.5f, 0, 1.5f}, 15);
     if (bearer.null())
         bearer = UpgradedSwordBearer(*driver, {0, 0, -2.6f}, 60);
     if (bearer.null()) {
         Miss("camp_bot_upgraded_sword", "no bot took a sword in sight after the armoury's upgrade");
         return Finish(*driver, "camp armoury upgraded");
     }
-    constexpr float kBeforeTheRow = 4.0f;
+    // The hero stands a few steps before it, so that the row stands in the middle of the view with the bot in
+    // its middle and him below, clear of the guide arrow at his feet.
+    constexpr float kBeforeTheRow = 5.0f;
     if (WaitUntil(
             *driver, [&] { return !bearer.isAlive() || bearer.isMoveStateOnWaitPoint(); }, 30) &&
         bearer.isAlive()) {
