@@ -480,9 +480,10 @@ std::optional<Tour::ArmouryCamp> Tour::StartArmouryCamp(Driver& driver, const st
 
 // The armoury's upgrade zone in use, in a camp of its own: the hero comes up to it from the camera's side and stands
 // on its near half as a player pays, so that he shows on the pad in front of the smithy with the price going down
-// under its coin, rather than behind the smithy's roof beside an empty pad. He stands on the half towards the
-// shore, where the smithy falls off the view's left edge: nearer it, its counter and the launcher's label are
-// pushed out from under the side buttons onto him and the pad.
+// under its coin, rather than behind the smithy's roof beside an empty pad. He stands in its near corner towards
+// the shore, so that the pad shows up and to his left nearly whole rather than half under him, and the smithy
+// falls off the view's left edge: nearer it, its counter and the launcher's label are pushed out from under the
+// side buttons onto him and the pad.
 void Tour::ArmouryUpgradeZone() {
     auto driver = NewDriver();
     const std::optional<ArmouryCamp> camp = StartArmouryCamp(*driver, {"camp_armoury_upgrade_zone"});
@@ -494,10 +495,10 @@ void Tour::ArmouryUpgradeZone() {
         const engine::Bounds within = zone.bounds().value;
         // A step in front of the pad, then onto it: walked straight in, the hero would cross it from the smithy's
         // side and stand on its far edge, with the pad under his feet hidden by him.
-        const engine::Vec3 onNearHalf =
-            within.center + engine::Vec3{0.6f * within.extents.x, 0, -0.4f * within.extents.z};
-        Walk(*driver, onNearHalf - engine::Vec3{0, 0, within.extents.z + 2.5f}, 0.3f, 8);
-        Walk(*driver, onNearHalf, 0.2f, 8);
+        const engine::Vec3 onNearCorner =
+            within.center + engine::Vec3{0.7f * within.extents.x, 0, -0.7f * within.extents.z};
+        Walk(*driver, onNearCorner - engine::Vec3{0, 0, within.extents.z + 2.5f}, 0.3f, 8);
+        Walk(*driver, onNearCorner, 0.2f, 8);
         driver->LiftFinger();
         // A coin or two gone in, so that the price over the pad has begun to fall.
         const int before = zone.hasCurrentCurrency() ? zone.currentCurrency().value : 0;
