@@ -550,7 +550,7 @@ void Tour::ArmouryUpgraded() {
     }
     // The hero stands a few steps before it, so that the row stands in the middle of the view with the bot in
     // its middle and him below, clear of the guide arrow at his feet.
-    constexpr float kBeforeTheRow = 5.0f;
+    constexpr float kBeforeTheRow = 4.5f;
     if (WaitUntil(
             *driver, [&] { return !bearer.isAlive() || bearer.isMoveStateOnWaitPoint(); }, 30) &&
         bearer.isAlive()) {
