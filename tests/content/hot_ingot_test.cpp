@@ -10,6 +10,7 @@
 
 #include "driver/driver.h"
 #include "driver/tour/tour_helpers.h"
+#include "engine/particles/particle_effect.h"
 #include "engine/platform/assets.h"
 #include "engine/render/box_model.h"
 #include "engine/scene/scene_object.h"
@@ -58,8 +59,8 @@ TEST(HotIngot, TheIngotInTheFireSwellsAndComesBackToTheStoreAtItsSize) {
 }
 
 // The ingot comes out of the fire at its hottest onto the anvil's top, the spot where the sword is then beaten out of
-// it, so that the glowing metal is seen laid on the anvil rather than lost in the furnace's own fire, and the sword
-// stands where the ingot lay, not lower down inside the block.
+// it, so that the glowing metal is seen laid on the anvil rather than lost in the furnace's own fire, with sparks
+// already flying off it there, and the sword stands where the ingot lay, not lower down inside the block.
 TEST(HotIngot, TheHottestIngotLiesOnTheAnvilWhereTheSwordIsForged) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     const ArmouryView* smithy = BoughtSmithy(driver);
@@ -69,13 +70,17 @@ TEST(HotIngot, TheHottestIngotLiesOnTheAnvilWhereTheSwordIsForged) {
 
     // The ingot at its hottest has come to the end of its way out of the furnace; the sword comes to rest where it
     // is forged, the last place it is seen before it goes into its box.
+    ASSERT_TRUE(smithy->anvilSparks);
     std::optional<engine::Vec3> hottest, forged;
+    int sparksThen = 0;
     const engine::SceneObject& sword = smithy->swordAnimObject->object();
     for (int frame = 0; frame < 30 * 60 && !(forged && !sword.activeInHierarchy()); ++frame) {
         driver.RunFrames(1);
         for (const engine::Ref<engine::SceneObject>& ingot : smithy->silverViews)
-            if (!hottest && ingot && ingot->activeInHierarchy() && smithy->IngotHeat(*ingot) > 0.999f)
+            if (!hottest && ingot && ingot->activeInHierarchy() && smithy->IngotHeat(*ingot) > 0.999f) {
                 hottest = ingot->transform().position();
+                sparksThen = smithy->anvilSparks->particleCount();
+            }
         if (hottest && sword.activeInHierarchy())
             forged = sword.transform().position();
     }
@@ -83,6 +88,7 @@ TEST(HotIngot, TheHottestIngotLiesOnTheAnvilWhereTheSwordIsForged) {
     ASSERT_TRUE(forged) << "a sword was forged";
     EXPECT_LT(glm::distance(*hottest, *forged), 0.01f)
         << "the sword rests on the anvil's top, where the glowing ingot lay";
+    EXPECT_GT(sparksThen, 0) << "the anvil's sparks are in the air as the glowing ingot lies on it";
 }
 
 // How light a face is drawn on average, before any tint.

@@ -480,9 +480,10 @@ std::optional<Tour::ArmouryCamp> Tour::StartArmouryCamp(Driver& driver, const st
 
 // The armoury's upgrade zone in use, in a camp of its own: the hero comes up to it from the camera's side and stands
 // on its near half as a player pays, so that he shows on the pad in front of the smithy with the price going down
-// under its coin, rather than behind the smithy's roof beside an empty pad. He stands on the half towards the
-// shore, where the smithy falls off the view's left edge: nearer it, its counter and the launcher's label are
-// pushed out from under the side buttons onto him and the pad.
+// under its coin, rather than behind the smithy's roof beside an empty pad. He stands in its near corner towards
+// the shore, so that the pad shows up and to his left nearly whole rather than half under him, and the smithy
+// falls off the view's left edge: nearer it, its counter and the launcher's label are pushed out from under the
+// side buttons onto him and the pad.
 void Tour::ArmouryUpgradeZone() {
     auto driver = NewDriver();
     const std::optional<ArmouryCamp> camp = StartArmouryCamp(*driver, {"camp_armoury_upgrade_zone"});
@@ -494,10 +495,10 @@ void Tour::ArmouryUpgradeZone() {
         const engine::Bounds within = zone.bounds().value;
         // A step in front of the pad, then onto it: walked straight in, the hero would cross it from the smithy's
         // side and stand on its far edge, with the pad under his feet hidden by him.
-        const engine::Vec3 onNearHalf =
-            within.center + engine::Vec3{0.6f * within.extents.x, 0, -0.4f * within.extents.z};
-        Walk(*driver, onNearHalf - engine::Vec3{0, 0, within.extents.z + 2.5f}, 0.3f, 8);
-        Walk(*driver, onNearHalf, 0.2f, 8);
+        const engine::Vec3 onNearCorner =
+            within.center + engine::Vec3{0.7f * within.extents.x, 0, -0.7f * within.extents.z};
+        Walk(*driver, onNearCorner - engine::Vec3{0, 0, within.extents.z + 2.5f}, 0.3f, 8);
+        Walk(*driver, onNearCorner, 0.2f, 8);
         driver->LiftFinger();
         // A coin or two gone in, so that the price over the pad has begun to fall.
         const int before = zone.hasCurrentCurrency() ? zone.currentCurrency().value : 0;
@@ -534,26 +535,22 @@ void Tour::ArmouryUpgraded() {
     const engine::Vec3 forge = ScenePosition(armoury);
     FrameInCamp(*driver, {smithy}, forge + engine::Vec3{-2.0f, 0, -1.0f}, 1);
     Settle(*driver);
-    // The bot is caught as it takes the better swords, the sparkle of its new blades bursting round it: the hero
-    // waits a few steps from the pickup on the side the bots come in from their houses, so that the bot stands
-    // clear below him as it turns for its post, with only the smithy's edge and its boxes beside it rather than
-    // the smithy whole with its labels, as the armoury's own pictures show it.
+    // The hero waits a few steps from the pickup on the side the bots come in from their houses for the next bot
+    // to take the better swords. Caught there, its new blades are lost in their own sparkle, so it is pictured at
+    // its post instead, once the sparkle is long gone, among the bots armed before it, with both its blades raised.
     GameEntity bearer = UpgradedSwordBearer(*driver, {-2.6f, 0, 0.6f}, 15);
-    if (!bearer.null()) {
-        Shot(*driver, "camp_bot_upgraded_sword", EntitySubject(bearer, "the bot with the upgraded sword"));
-        return Finish(*driver, "camp armoury upgraded");
-    }
-    // On a screen where it stands under the buttons there, the armed bot is pictured at its post in the row
-    // instead, among the bots armed before it, with both its new blades raised; the hero stands a few steps before
-    // the row, so that the row stands in the middle of the view with him below it.
-    bearer = UpgradedSwordBearer(*driver, {-1.5f, 0, 1.5f}, 15);
+    // On a screen where none is caught in sight there, the hero waits nearer the row, then before the smithy.
+    if (bearer.null())
+        bearer = UpgradedSwordBearer(*driver, {-1.5f, 0, 1.5f}, 15);
     if (bearer.null())
         bearer = UpgradedSwordBearer(*driver, {0, 0, -2.6f}, 60);
     if (bearer.null()) {
         Miss("camp_bot_upgraded_sword", "no bot took a sword in sight after the armoury's upgrade");
         return Finish(*driver, "camp armoury upgraded");
     }
-    constexpr float kBeforeTheRow = 4.0f;
+    // The hero stands a few steps before it, so that the row stands in the middle of the view with the bot in
+    // its middle and him below, clear of the guide arrow at his feet.
+    constexpr float kBeforeTheRow = 4.5f;
     if (WaitUntil(
             *driver, [&] { return !bearer.isAlive() || bearer.isMoveStateOnWaitPoint(); }, 30) &&
         bearer.isAlive()) {

@@ -33,6 +33,8 @@ constexpr float kRequestGap = 0.05f;
 // camp's high camera, and shrinks back to the size of the store's ingots once the first bath has quenched it.
 constexpr float kHotIngotSwell = 1.9f;
 const engine::Vec3 kIngotSize{1.0f};
+// How far through its way to the anvil the ingot is when the anvil's sparks go up.
+constexpr float kSparksBeforeLanding = 0.6f;
 constexpr const char* kUpgradeZoneKey = "ArmoryUpgrade";
 
 void SetShown(engine::SceneObject* object, bool shown) {
@@ -85,6 +87,7 @@ void ArmouryView::Bind(engine::FieldBinder& b) {
     b.Field("swordAnimObject", swordAnimObject);
     b.Field("toThirdWater", toThirdWater);
     b.Field("poofParticle", poofParticle);
+    b.Field("anvilSparks", anvilSparks);
     b.Field("weaponBoxGO", weaponBoxGO);
     b.Field("startPosition", startPosition);
     b.Field("weaponBoxMoveDuration", weaponBoxMoveDuration);
@@ -349,11 +352,16 @@ void ArmouryView::BuildSequence() {
                         material->SetColor(c);
                         // Tinting alone leaves a dull orange in the smithy's shade: the hotter it runs (the less
                         // green is left), the more it glows of itself.
-                        material->SetFloat(GameConfig::BuffColorIntensity, std::clamp(1.5f * (1.0f - c.g), 0.0f, 1.0f));
+                        material->SetFloat(GameConfig::BuffColorIntensity, std::clamp(1.9f * (1.0f - c.g), 0.0f, 1.3f));
                     }
             },
             d, moveIngotToEndEase)
             .SetLink(engine::Ref<engine::Object>(&ingot_->object()));
+        // The sparks go up a moment before it lands, so that they are already flying while it lies there.
+        tweens().DelayedCall(kSparksBeforeLanding * d, [sparks = anvilSparks] {
+            if (sparks)
+                sparks->Play();
+        });
     });
     sequence_.AppendInterval(moveIngotToEndDuration * t);
     // 3 and 4: into the two water baths, cooling.

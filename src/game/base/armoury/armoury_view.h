@@ -81,6 +81,8 @@ public:
     engine::Ref<engine::SceneTransform> swordAnimObject;
     JumpStep toThirdWater;
     engine::Ref<engine::ParticleEffect> poofParticle;
+    // Thrown up as the hot ingot comes down on the anvil.
+    engine::Ref<engine::ParticleEffect> anvilSparks;
     engine::Ref<engine::SceneTransform> weaponBoxGO;
     engine::Ref<engine::SceneTransform> startPosition;
     float weaponBoxMoveDuration = 0.4f;
