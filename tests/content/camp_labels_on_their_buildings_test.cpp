@@ -108,7 +108,7 @@ TEST(CampLabelsOnTheirBuildings, TheWorksPriceStandsOverItsTowerAndTheSwordCount
     driver.RunFrames(20);
     const engine::Camera* camera = engine::ScreenCamera(runtime.cameras());
     ASSERT_NE(camera, nullptr);
-    engine::Canvas* count = LabelOf(smithy->object(), "Store");
+    engine::Canvas* count = LabelOf(smithy->object(), "Smithy/Store");
     ASSERT_NE(count, nullptr);
     ASSERT_TRUE(count->isActiveAndEnabled() && !count->coveredByHud()) << "the sword count shows";
     const std::optional<engine::Rect> counted = engine::WorldCanvasScreenRect(*count, *camera);

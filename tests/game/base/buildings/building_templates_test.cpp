@@ -14,6 +14,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/ui_text.h"
 #include "game/base/armoury/armoury_view.h"
 #include "game/base/bot_spawn/building_model.h"
 #include "game/base/bot_spawn/spawn_building_view.h"
@@ -184,6 +185,25 @@ TEST(BuildingTemplates, TheArmouryKeysItsOwnUpgradeZone) {
     EXPECT_GE(static_cast<int>(zone->playerLevelForActive.size()), armoury->buildUpgradeMaxLevel);
     EXPECT_GT(static_cast<int>(armoury->weaponBoxColors.size()), armoury->buildUpgradeMaxLevel)
         << "a box colour for every level the armoury reaches";
+}
+
+// The shipped armoury's count of the silver in its store belongs to the smithy: a site still for sale shows its
+// price alone, not the stock of a smithy that is not there, which floated over the ground beside the price.
+TEST(BuildingTemplates, TheArmourysStockCountShowsWithItsSmithyOnly) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("bld-armoury-count"), {}, "Main");
+    ASSERT_TRUE(app);
+    auto* armoury = Load<ArmouryView>(app->runtime(), "base/bld_armoury");
+    ASSERT_NE(armoury, nullptr);
+    ASSERT_TRUE(armoury->currentArmouryResource && armoury->notPurchasedGO);
+    GameEntity entity = app->contexts().game.CreateEntity();
+    armoury->Init(entity);
+    app->RunFrame();
+    const engine::SceneObject& count = armoury->currentArmouryResource->object();
+    ASSERT_TRUE(armoury->notPurchasedGO->activeInHierarchy()) << "the site shows while the armoury is for sale";
+    EXPECT_FALSE(count.activeInHierarchy()) << "the stock count shows over the site";
+    entity.ReplaceBuildPurchased(true);
+    armoury->OnBuildPurchased(entity, true);
+    EXPECT_TRUE(count.activeInHierarchy()) << "the stock count comes with the smithy";
 }
 
 // In the shipped armoury's forging cycle the ingot heats up on its way through the furnace: its colour runs through
