@@ -586,9 +586,13 @@ void Tour::UpgradesSparking() {
     const bool bought = PayInto(*driver, works, [&] { return base_buildings::Bought(works); }) &&
                         WaitUntil(
                             *driver, [&] { return !worksZone.null() && worksZone.availableUpgrade().value; }, 5);
-    if (bought &&
-        PayAndStepAside(*driver, works, worksZone, "BuildPuff", ScenePosition(works) + engine::Vec3{-1.1f, 0, -2.5f}))
-        Shot(*driver, "camp_golem_works_upgrade", EntitySubject(works, "the golem works' upgrade"));
+    // The works' new tower drops in at the hall's back corner beside the pad: the hero steps off the pad to the
+    // front of the hall, from where the hall and the tower stand whole in the sparks of the step.
+    const PictureSubject tower{.what = "the golem works' new tower",
+                               .object = Find(*driver, "GolemHouse0/Level1/Tower")};
+    if (bought && tower.object != nullptr &&
+        PayAndStepAside(*driver, works, worksZone, "BuildPuff", ScenePosition(works) + engine::Vec3{0.6f, 0, -2.8f}))
+        Shot(*driver, "camp_golem_works_upgrade", tower);
     else
         Miss("camp_golem_works_upgrade",
              "the golem works' upgrade was not paid, the step aside or the camera did not settle, or its sparks were "

@@ -31,7 +31,8 @@ class SpawnBuildingView : public MonoBehAdvGame,
                           public IPulseAnimationAreaActivateRemovedListener,
                           public ITimerActionPreparedListener,
                           public ITimerActionPreparedFinishListener,
-                          public IAnyAliveEnemiesCountListener {
+                          public IAnyAliveEnemiesCountListener,
+                          public IPlayerLevelForActiveShowingListener {
 public:
     engine::Ref<engine::SceneObject> purchaseStateCanvas;
     engine::Ref<engine::UiImage> fillingBotZone;
@@ -57,6 +58,7 @@ public:
     void OnTimerActionPrepared(GameEntity entity, float value) override;
     void OnTimerActionPreparedFinish(GameEntity entity) override;
     void OnAnyAliveEnemiesCount(GameEntity entity, int value) override;
+    void OnPlayerLevelForActiveShowing(GameEntity entity) override;
 
 protected:
     // The kind's flag and own records, added before the default state.
