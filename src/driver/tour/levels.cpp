@@ -761,8 +761,12 @@ void Tour::MainMenuReturn() {
     // camp's shrine and its labels drop behind the play button, and back in play the same fight goes on.
     const std::optional<engine::Vec3> start = See(*driver).hero;
     campaign::CampaignBot bot(*driver, kTourBot);
-    if (!start || !PlayUntil(
-                      *driver, bot, [&] { return FightingAwayFrom(*driver, *start); }, 60))
+    // Best where more of the enemy stand further up the path too, in view above the window, so that the window
+    // plainly opens over a fight; failing that, any fight of his will do.
+    const auto fightInView = [&] { return FightingAwayFrom(*driver, *start) && SquadAhead(See(*driver), 2, 12, 22); };
+    if (!start || (!PlayUntil(*driver, bot, fightInView, 45) &&
+                   !PlayUntil(
+                       *driver, bot, [&] { return FightingAwayFrom(*driver, *start); }, 30)))
         Miss("screen_main_menu_from_play", "the hero never reached the level's first fight before the menu");
     GameContext& game = driver->game()->contexts().game;
     GameEntity profile = game.userDataEntity();
