@@ -761,8 +761,12 @@ void Tour::MainMenuReturn() {
     // camp's shrine and its labels drop behind the play button, and back in play the same fight goes on.
     const std::optional<engine::Vec3> start = See(*driver).hero;
     campaign::CampaignBot bot(*driver, kTourBot);
-    if (!start || !PlayUntil(
-                      *driver, bot, [&] { return FightingAwayFrom(*driver, *start); }, 60))
+    // Best where more of the enemy stand further up the path too, in view above the window, so that the window
+    // plainly opens over a fight; failing that, any fight of his will do.
+    const auto fightInView = [&] { return FightingAwayFrom(*driver, *start) && SquadAhead(See(*driver), 2, 12, 22); };
+    if (!start || (!PlayUntil(*driver, bot, fightInView, 45) &&
+                   !PlayUntil(
+                       *driver, bot, [&] { return FightingAwayFrom(*driver, *start); }, 30)))
         Miss("screen_main_menu_from_play", "the hero never reached the level's first fight before the menu");
     GameContext& game = driver->game()->contexts().game;
     GameEntity profile = game.userDataEntity();
@@ -822,28 +826,37 @@ void Tour::MainMenuReturn() {
 // The player restarts the level from the settings window: the window closes, the main menu opens, and the next
 // start plays the same level again.
 void Tour::SettingsRestart() {
+    // The canyon, so that the window and the menu after it stand over red rock, not the greens of the forest
+    // where the menu's own return is pictured, nor the meadow of the first start.
+    constexpr int kRestartRow = kMainLevels[4].row;
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 1, .heroLevel = 3, .gold = 12})) {
+    if (!StartFrom(*driver, {.row = kRestartRow, .heroLevel = 8, .gold = 12})) {
         Miss("window_settings_restart", "the save did not start");
         return Finish(*driver, "settings restart");
     }
-    // The hero first fights his way out of the camp and into a fight 30 m along, where the window opens over the
-    // battle, so the picture after the restart shows him back where the level starts, not where the menu left
-    // him. He buys nothing on the way, so the pads round his start show the prices they showed at the start.
+    // The hero first fights his way out of the camp, at least 20 m along, to where a squad stands ahead of him,
+    // above the window, so that it opens over the battle and the picture after the restart shows him back where
+    // the level starts, not where the menu left him. He buys nothing on the way, so the pads round his start show
+    // the prices they showed at the start.
     const std::optional<engine::Vec3> start = See(*driver).hero;
     campaign::CampaignOptions walkOnly = kTourBot;
     walkOnly.buying = false;
     campaign::CampaignBot bot(*driver, walkOnly);
-    // Further along than the menu's return goes, so that the two windows stand over different fights.
-    const bool left = start && PlayUntil(
-                                   *driver, bot, [&] { return FightingAwayFrom(*driver, *start, 30.0f); }, 90);
+    // The window reaches higher up the screen than the rating card, so the squad is met further off.
+    constexpr long kSquadAheadOfTheRestart = 3;
+    constexpr float kRestartSquadNearest = 12, kRestartSquadFarthest = 22;
+    const auto squadMet = [&] {
+        const Sight sight = See(*driver);
+        return sight.hero && Flat(*start, *sight.hero) >= 20.0f &&
+               SquadAhead(sight, kSquadAheadOfTheRestart, kRestartSquadNearest, kRestartSquadFarthest);
+    };
+    const bool left = start && PlayUntil(*driver, bot, squadMet, 120);
     if (!left)
-        Miss("screen_main_menu_after_restart",
-             "the hero never reached a fight 30 m along the level before the restart");
+        Miss("screen_main_menu_after_restart", "the hero never met a squad 20 m along the level before the restart");
     GameContext& game = driver->game()->contexts().game;
     if (ThroughSettingsToMenu(*driver, "Restart", "window_settings_restart", "screen_main_menu_after_restart",
                               "screen_main_menu_after_restart", true)) {
-        if (game.userDataEntity().userDataGameLevel().value != 1)
+        if (game.userDataEntity().userDataGameLevel().value != kRestartRow)
             Miss("screen_main_menu_after_restart", "the restart left the level");
         const std::optional<engine::Vec3> after = See(*driver).hero;
         if (start && after && Flat(*start, *after) > 2.0f)

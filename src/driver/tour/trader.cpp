@@ -128,11 +128,11 @@ constexpr int kSwordBonusRow = 16;
 constexpr int kFuryOfferRow = 21;
 // The last stage of the swamp, whose battle the sword and the magnet are pictured in together.
 constexpr int kSwordAndMagnetRow = 12;
-// The jungle's last stage, whose trader's reroll is pictured over the jungle's floor: a later level too, where every
+// The tundra's last stage, whose trader's reroll is pictured over the snow and ice: a later level too, where every
 // buff of his panel is open.
-const ReturningPlayer kRerollTrader{.row = 15, .heroLevel = 8, .gold = 60};
+const ReturningPlayer kRerollTrader{.row = 23, .heroLevel = 10, .gold = 60};
 // The swamp's last stage, whose trader's card adverts are pictured over the swamp's cliff, grass and mud with the
-// stage's shielded bots about him: a ground of its own, apart from the meadow under the first panel and the jungle
+// stage's shielded bots about him: a ground of its own, apart from the meadow under the first panel and the tundra
 // under the reroll.
 const ReturningPlayer kAdvertTrader{.row = 12, .heroLevel = 9, .gold = 60};
 
