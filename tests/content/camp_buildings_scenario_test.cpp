@@ -327,12 +327,6 @@ TEST_F(CampBuildingsScenario, BoardsShowTheLevelALockedPlaceNeedsAndLiftWhenItIs
     EXPECT_FALSE(golemBoard->activeInHierarchy());
     EXPECT_FALSE(skinBoard->activeInHierarchy());
     EXPECT_TRUE(FirstMember(game, GameMatcher::GolemSpawnBuilding).setActive().value) << "the works now stand there";
-    // The plot opened while the camera was on the hero: as the camera comes over to show it, it goes up in sparks.
-    ASSERT_TRUE(WaitFor(
-        driver, [&] { return game.userDataEntity().isShowingBaseElementNow(); }, 5));
-    driver.RunFrames(kFramesPerSecond);
-    EXPECT_TRUE(SparksShow(driver, FirstMember(game, GameMatcher::GolemSpawnBuilding), "BuildPuff", "Site"))
-        << "the revealed plot shows in its sparks";
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 

@@ -46,7 +46,6 @@ void SpawnBuildingView::Init(GameEntity e) {
     e.AddPulseAnimationAreaActivateRemovedListener(*this);
     e.AddTimerActionPreparedListener(*this);
     e.AddTimerActionPreparedFinishListener(*this);
-    e.AddPlayerLevelForActiveShowingListener(*this);
     GameEntity profile = registry().contexts().game.userDataEntity();
     if (!profile.null())
         profile.AddAnyAliveEnemiesCountListener(*this);
@@ -158,14 +157,6 @@ void SpawnBuildingView::OnTimerActionPreparedFinish(GameEntity e) {
 
 void SpawnBuildingView::OnAnyAliveEnemiesCount(GameEntity, int value) {
     scene_parts::Show(purchaseStateCanvas, value != 0);
-}
-
-// The new hero level opened this plot a moment ago, while the camera still watched the hero: as the camera flies
-// over to show it, the plot pops up again in the gold sparks of a purchase, so the player sees it appear.
-void SpawnBuildingView::OnPlayerLevelForActiveShowing(GameEntity) {
-    placePop_.Pop(tweens(), targetPlaceAnimationGO.get(), endPlaceScaleValue, scalePlaceAnimationTime);
-    if (engine::ParticleEffect* puff = _pixeledPuf.get())
-        puff->Play();
 }
 
 void BotSpawnPointView::AddKindRecords(GameEntity e) {

@@ -31,8 +31,7 @@ class SpawnBuildingView : public MonoBehAdvGame,
                           public IPulseAnimationAreaActivateRemovedListener,
                           public ITimerActionPreparedListener,
                           public ITimerActionPreparedFinishListener,
-                          public IAnyAliveEnemiesCountListener,
-                          public IPlayerLevelForActiveShowingListener {
+                          public IAnyAliveEnemiesCountListener {
 public:
     engine::Ref<engine::SceneObject> purchaseStateCanvas;
     engine::Ref<engine::UiImage> fillingBotZone;
@@ -58,7 +57,6 @@ public:
     void OnTimerActionPrepared(GameEntity entity, float value) override;
     void OnTimerActionPreparedFinish(GameEntity entity) override;
     void OnAnyAliveEnemiesCount(GameEntity entity, int value) override;
-    void OnPlayerLevelForActiveShowing(GameEntity entity) override;
 
 protected:
     // The kind's flag and own records, added before the default state.
