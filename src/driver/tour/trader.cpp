@@ -107,13 +107,12 @@ bool HeroInPreviewedLook(GameContext& game) {
 // The least time a glider's flight takes, in seconds.
 constexpr float kShortestFlight = 3.0f;
 // After the flight the hero walks back to the battlefield's coins for at most this long; the picture waits for a
-// stream of them on their way to the wallet, taken over a quarter of a second rather than as one clump or a few
-// strays, so that the magnet is seen sweeping the field, and lately enough that their trails still run from near
-// him rather than only at the counter.
+// few of them on their way to the wallet, taken some frames apart rather than as one clump, and lately enough that
+// their trails still run from near him rather than only at the counter.
 constexpr int kCoinWalkSeconds = 40;
 constexpr float kCoinHeapReach = 2.5f;
-constexpr int kCoinsDrawn = 6;
-constexpr std::int64_t kCoinStreamSpan = 15;
+constexpr int kCoinsDrawn = 3;
+constexpr std::int64_t kCoinStreamSpan = 6;
 constexpr std::int64_t kCoinsStillFlying = 20;
 
 // How many coins are on their way in to the hero in the picture of the sword and the magnet.
