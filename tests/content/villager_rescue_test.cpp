@@ -86,6 +86,7 @@ TEST(VillagerRescue, TheCageOpensForItsOwnSquadsAndItsChestSpillsItsCoinsForTheH
     EXPECT_TRUE(signShownWhileShut) << "the lock sign showed over the guarded villager";
     EXPECT_TRUE(unlockShownOnceDown) << "the unlock sign took its place once the camp fell";
     EXPECT_TRUE(villager.isFreeVillager());
+    EXPECT_FALSE(Shows(view->UnlockGO.get())) << "the open padlock went with the fence";
     ASSERT_FALSE(chest.null()) << "the freed villager left a chest";
     EXPECT_EQ(chest.chestView().Value.get(), view->chest.get());
     EXPECT_EQ(chest.index().value, villager.index().value);
