@@ -20,7 +20,7 @@
 namespace {
 
 // How strongly a warrior in the hero's aura glows, and how fast the glow comes up.
-constexpr float kBuffGlow = 1.0f;
+constexpr float kBuffGlow = 0.45f;
 constexpr float kBuffGlowRise = 0.15f;
 
 int Clamped(const std::vector<int>& table, int level) {

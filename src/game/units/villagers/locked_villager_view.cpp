@@ -125,10 +125,9 @@ void LockedVillagerView::OnLockedVillager(GameEntity) {
     scene_parts::Show(Canvas, false);
 }
 
-void LockedVillagerView::OnAllEnemyAroundIsDown(GameEntity entity) {
+void LockedVillagerView::OnAllEnemyAroundIsDown(GameEntity) {
     scene_parts::Show(LockGO, false);
-    // A villager already out of its cage has no padlock left to show.
-    if (!UnlockGO || entity.isFreeVillager())
+    if (!UnlockGO)
         return;
     UnlockGO->SetActive(true);
     engine::TweenManager* manager = tweens();
@@ -223,22 +222,6 @@ void LockedVillagerView::OnFreeVillager(GameEntity entity) {
                     o->transform().SetLocalScale(engine::Vec3(1.0f));
                 }
             });
-    }
-    // The open padlock goes with the fence: left pulsing over the empty spot it would stand over the chest the
-    // villager leaves.
-    if (unlockTween_)
-        unlockTween_.Kill();
-    if (manager != nullptr && UnlockGO && UnlockGO->activeSelf()) {
-        engine::Ref<engine::SceneObject> unlock = UnlockGO;
-        unlockTween_ = engine::tweens::Scale(*manager, UnlockGO->transform(), engine::Vec3(0.0f), AnimScaleDuration,
-                                             engine::Ease::Linear)
-                           .SetLink(engine::Ref<engine::Object>(&object()))
-                           .OnComplete([unlock] {
-                               if (engine::SceneObject* o = unlock.get())
-                                   o->SetActive(false);
-                           });
-    } else {
-        scene_parts::Show(UnlockGO, false);
     }
     const float untilSmoke = entity.hasDelayForAnimationPlay() ? entity.delayForAnimationPlay().value : 0.0f;
     const float untilVanish = entity.hasDelayBeforeNinjaEscape() ? entity.delayBeforeNinjaEscape().value : 0.0f;
