@@ -316,7 +316,6 @@ void Tour::Village() {
     driver->RunFrames(30);
     // The button that opens each window, its picture and the window.
     std::vector<std::array<std::string, 3>> windows = {
-        {"BankLabel/Plate", "village_window_building", "BuildingInfoWindow"},
         {"RewardsButton", "village_window_reward_track", "RewardTrackWindow"},
     };
     for (const auto& [button, name, window] : windows) {
@@ -446,6 +445,15 @@ void Tour::VillageOffers() {
         else
             Miss("village_reward_claimed", "no reward of the track could be claimed");
         Tap(*driver, "RewardsClose", "village_reward_claimed");
+        driver->RunFrames(30);
+    }
+    // A building's window: the Forge standing, its level, what it does and its next upgrade, which the coins of
+    // the claimed rewards now pay for, rather than a plot with nothing on it yet.
+    if (Tap(*driver, "ForgeLabel/Plate", "village_window_building")) {
+        driver->RunFrames(45);
+        Shot(*driver, "village_window_building", WindowSubject(*driver, "BuildingInfoWindow", "the window"));
+        if (Tappable(*driver, "InfoClose"))
+            Tap(*driver, "InfoClose", "village_window_building");
         driver->RunFrames(30);
     }
     // The visitor shows a few seconds into the visit, once an advert is ready, and stays a while.
