@@ -242,7 +242,7 @@ void Tour::VillagerChest(Driver& driver, campaign::CampaignBot& bot) {
         Miss("villager_chest", "no freed villager's chest spilled its coins: " + bot.why());
 }
 
-// The village from level 3: the overview, a building's window, the income and the reward track.
+// The village from level 3: its first visit and lesson, the reward track, and then the lived-in village.
 void Tour::Village() {
     auto driver = NewDriver();
     if (!StartFrom(*driver, {.row = 4, .heroLevel = 4})) {
@@ -415,8 +415,9 @@ bool Tour::EnterVillage(Driver& driver, const std::string& shot) {
     return true;
 }
 
-// A later visit with twenty villagers settled: the reward track's rows that they open are claimed, then the
-// visitor who offers coins for an advert comes, is tapped and the advert watched.
+// A later visit with twenty villagers settled: the reward track's rows that they open are claimed, the Forge's
+// window shows the upgrade their coins pay for, then the visitor who offers coins for an advert comes, is tapped
+// and the advert watched.
 void Tour::VillageOffers() {
     auto driver = NewDriver();
     if (!StartFrom(*driver, {.row = 10, .heroLevel = 9, .village = VillageAtStart::LivedIn}) ||
