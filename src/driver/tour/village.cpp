@@ -242,7 +242,7 @@ void Tour::VillagerChest(Driver& driver, campaign::CampaignBot& bot) {
         Miss("villager_chest", "no freed villager's chest spilled its coins: " + bot.why());
 }
 
-// The village from level 3: the overview, a building's window, the income and the reward track.
+// The village from level 3: its first visit and lesson, the reward track, and then the lived-in village.
 void Tour::Village() {
     auto driver = NewDriver();
     if (!StartFrom(*driver, {.row = 4, .heroLevel = 4})) {
@@ -316,7 +316,6 @@ void Tour::Village() {
     driver->RunFrames(30);
     // The button that opens each window, its picture and the window.
     std::vector<std::array<std::string, 3>> windows = {
-        {"BankLabel/Plate", "village_window_building", "BuildingInfoWindow"},
         {"RewardsButton", "village_window_reward_track", "RewardTrackWindow"},
     };
     for (const auto& [button, name, window] : windows) {
@@ -416,8 +415,9 @@ bool Tour::EnterVillage(Driver& driver, const std::string& shot) {
     return true;
 }
 
-// A later visit with twenty villagers settled: the reward track's rows that they open are claimed, then the
-// visitor who offers coins for an advert comes, is tapped and the advert watched.
+// A later visit with twenty villagers settled: the reward track's rows that they open are claimed, the Forge's
+// window shows the upgrade their coins pay for, then the visitor who offers coins for an advert comes, is tapped
+// and the advert watched.
 void Tour::VillageOffers() {
     auto driver = NewDriver();
     if (!StartFrom(*driver, {.row = 10, .heroLevel = 9, .village = VillageAtStart::LivedIn}) ||
@@ -446,6 +446,15 @@ void Tour::VillageOffers() {
         else
             Miss("village_reward_claimed", "no reward of the track could be claimed");
         Tap(*driver, "RewardsClose", "village_reward_claimed");
+        driver->RunFrames(30);
+    }
+    // A building's window: the Forge standing, its level, what it does and its next upgrade, which the coins of
+    // the claimed rewards now pay for, rather than a plot with nothing on it yet.
+    if (Tap(*driver, "ForgeLabel/Plate", "village_window_building")) {
+        driver->RunFrames(45);
+        Shot(*driver, "village_window_building", WindowSubject(*driver, "BuildingInfoWindow", "the window"));
+        if (Tappable(*driver, "InfoClose"))
+            Tap(*driver, "InfoClose", "village_window_building");
         driver->RunFrames(30);
     }
     // The visitor shows a few seconds into the visit, once an advert is ready, and stays a while.
