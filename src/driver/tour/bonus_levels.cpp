@@ -350,9 +350,9 @@ void Tour::ExitByPortal(Driver& driver) {
     if (portals.empty() || !SetActiveOn(portals.front()))
         return (void)Miss("bonus_level_exit_portal", "no exit portal lit up");
     const engine::Vec3 at = portals.front().bounds().value.center;
-    // The hero comes at the arch from the camera's side and is caught a stride short of it, his back to the
-    // camera and his face to its glow, so that the picture reads as the way out being taken. The run-up starts
-    // far enough back for him to be walking straight at it, and stops short of the zone that would ask to leave.
+    // The hero comes at the arch from the camera's side and is caught on its threshold, his back to the camera
+    // and his face to its glow, so that the picture reads as the way out being taken. The run-up starts far
+    // enough back for him to be walking straight at it, and stops just short of the zone that would ask to leave.
     const engine::Vec3 runUp = at + engine::Vec3{-1.5f, 0, -6.0f};
     WalkPath(driver, runUp, 40);
     driver.RunFrames(20);
@@ -362,7 +362,7 @@ void Tour::ExitByPortal(Driver& driver) {
         driver, at,
         [&] {
             const auto hero = driver.game()->heroPosition();
-            return !hero || hero->z > zone.center.z - zone.extents.z - 1.2f;
+            return !hero || hero->z > zone.center.z - zone.extents.z - 0.5f;
         },
         4);
     driver.RunFrames(12);

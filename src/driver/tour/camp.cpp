@@ -587,11 +587,12 @@ void Tour::UpgradesSparking() {
                         WaitUntil(
                             *driver, [&] { return !worksZone.null() && worksZone.availableUpgrade().value; }, 5);
     // The works' new tower drops in at the hall's back corner beside the pad: the hero steps off the pad to the
-    // front of the hall, from where the hall and the tower stand whole in the sparks of the step.
+    // front of the hall, from where the hall and the tower stand whole in the sparks of the step, the hall clear of
+    // the left-hand buttons and the tower of the right-hand ones.
     const PictureSubject tower{.what = "the golem works' new tower",
                                .object = Find(*driver, "GolemHouse0/Level1/Tower")};
     if (bought && tower.object != nullptr &&
-        PayAndStepAside(*driver, works, worksZone, "BuildPuff", ScenePosition(works) + engine::Vec3{0.6f, 0, -2.8f}))
+        PayAndStepAside(*driver, works, worksZone, "BuildPuff", ScenePosition(works) + engine::Vec3{0.1f, 0, -2.8f}))
         Shot(*driver, "camp_golem_works_upgrade", tower);
     else
         Miss("camp_golem_works_upgrade",

@@ -226,8 +226,8 @@ void Tour::FirstStart() {
     FirstCampAtWork();
 }
 
-// The first camp as a new player meets it at work: a moment after the start the hero takes up the silver that
-// waits for him there and carries it stacked on his back, rather than standing idle among the price tags. A
+// The first camp as a new player meets it at work: the hero takes up the silver that waits for him there, builds
+// the first house with it and stands by its first bots at their posts, rather than idle among the price tags. A
 // second new install plays it, so that the first start's windows still open over the camp as it stood.
 void Tour::FirstCampAtWork() {
     const std::string name = "screen_game_level1_meadow_camp";
@@ -257,10 +257,31 @@ void Tour::FirstCampAtWork() {
         GameEntity profile = driver->game()->contexts().game.userDataEntity();
         return !profile.null() && profile.hasUserDataSilver() && profile.userDataSilver().value >= kSilverInHand;
     };
-    if (PlayUntil(*driver, bot, gathering, 10))
-        Shot(*driver, name, HeroSubject(*driver));
-    else
+    if (!PlayUntil(*driver, bot, gathering, 10)) {
         Miss(name, "the hero gathered no silver in the camp: " + bot.why());
+        return Finish(*driver, "first camp");
+    }
+    // He takes the silver on to the camp's first building and pays it in; the picture waits for its first bots to
+    // come out to their posts, and is taken among them, with the new house behind, so that the camp shows at work
+    // round him rather than as bare plots.
+    GameContext& game = driver->game()->contexts().game;
+    constexpr int kBotsAtTheirPosts = 3;
+    const auto botsAtPosts = [&] {
+        int posted = 0;
+        for (GameEntity unit : Members(game, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive})))
+            posted += unit.isMoveStateOnWaitPoint();
+        return posted >= kBotsAtTheirPosts;
+    };
+    if (PlayUntil(*driver, bot, botsAtPosts, 40)) {
+        driver->LiftFinger();
+        const engine::SceneObject* posts = Find(*driver, "WaitArea");
+        if (posts != nullptr) {
+            const engine::Vec3 at = posts->transform().position() + engine::Vec3{3.0f, 0, 2.0f};
+            StandClear(*driver, {HeroSubject(*driver)}, SpotsAround(at, 1.0f, 2), {}, false,
+                       [&] { return InClearSight(*driver, HeroSubject(*driver)); });
+        }
+    }
+    Shot(*driver, name, HeroSubject(*driver));
     Finish(*driver, "first camp");
 }
 
