@@ -147,6 +147,8 @@ public:
     // The block the launcher has thrown, pictured as `name` while it comes down on the squad it was thrown at, the
     // camera having followed it there from the camp.
     void PictureTntComingDown(Driver& driver, const std::string& name, const std::string& what);
+    // The zone's block pictured as it leaves the catapult, the hero who threw it in the view.
+    void PictureTntLeaving(Driver& driver, const std::string& name);
     void GliderAndDragon(Driver& driver);
     // `landingShot`, when given, names the picture of the airport taken as the glider comes down onto it.
     void GliderStrike(Driver& driver, const std::string& name, bool pictured = true,
