@@ -288,7 +288,7 @@ void Tour::StrikeZonesAndWarden() {
                 *driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) > 0; }, 5))
             Miss("strike_zone_tnt", "standing in the zone threw no TNT");
         else {
-            PictureTntLeaving(*driver, "strike_zone_tnt");
+            PictureThrownTnt(*driver, "strike_zone_tnt", "the TNT thrown from the zone", TntMoment::Leaving);
             if (!WaitUntil(
                     *driver, [&] { return TntLanded(game); }, 6))
                 Miss("strike_zone_tnt", "the zone's TNT never landed");
@@ -588,7 +588,7 @@ void Tour::StrikeRecharge() {
     if (MemberCount(game, GameMatcher::LauncherActive) == 0)
         Miss("strike_tnt_offered", "the advert's TNT was not thrown");
     else
-        PictureTntComingDown(*driver, "strike_tnt_offered", "the TNT the offer paid for");
+        PictureThrownTnt(*driver, "strike_tnt_offered", "the TNT the offer paid for", TntMoment::ComingDown);
     if (!group.hasRechargeRewardTimer()) {
         Miss("strike_recharge", "the column took no recharge with the glider's turn to come");
         return Finish(*driver, scene);
@@ -759,27 +759,7 @@ void Tour::GroundStrike(Driver& driver, const std::string& name) {
         driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
 }
 
-void Tour::PictureTntComingDown(Driver& driver, const std::string& name, const std::string& what) {
-    GameContext& game = driver.game()->contexts().game;
-    GameEntity launcher = FirstMember(game, GameMatcher::Launcher);
-    const auto* view = driver.game()->runtime().world().FindBehaviour<LauncherView>(true);
-    const engine::SceneTransform* block = view != nullptr ? view->meshRendererTNT.get() : nullptr;
-    if (launcher.null() || block == nullptr || !launcher.hasEndPoisitionLauncher())
-        return (void)Miss(name, "the launcher threw no block at a landing point");
-    const engine::Vec3 landing = launcher.endPoisitionLauncher().value;
-    const float way = std::max(Flat(block->position(), landing), 1.0f);
-    const PictureSubject thrown{.what = what, .object = &block->object()};
-    const auto comingDown = [&] {
-        return MemberCount(game, GameMatcher::LauncherActive) > 0 && block->object().activeInHierarchy() &&
-               Flat(block->position(), landing) < way * kTntWayLeft && InSight(driver, thrown);
-    };
-    if (WaitUntil(driver, comingDown, 4))
-        TakeInSight(driver, name, thrown);
-    else
-        Miss(name, "the thrown block came down out of sight");
-}
-
-void Tour::PictureTntLeaving(Driver& driver, const std::string& name) {
+void Tour::PictureThrownTnt(Driver& driver, const std::string& name, const std::string& what, TntMoment moment) {
     GameContext& game = driver.game()->contexts().game;
     GameEntity launcher = FirstMember(game, GameMatcher::Launcher);
     const auto* view = driver.game()->runtime().world().FindBehaviour<LauncherView>(true);
@@ -789,16 +769,20 @@ void Tour::PictureTntLeaving(Driver& driver, const std::string& name) {
     const engine::Vec3 landing = launcher.endPoisitionLauncher().value;
     const engine::Vec3 start = block->position();
     const float way = std::max(Flat(start, landing), 1.0f);
-    const PictureSubject thrown{.what = "the TNT thrown from the zone", .object = &block->object()};
-    const auto leaving = [&] {
-        return MemberCount(game, GameMatcher::LauncherActive) > 0 && block->object().activeInHierarchy() &&
-               Flat(block->position(), start) > way * kTntWayGone && InSight(driver, thrown) &&
-               InSight(driver, HeroSubject(driver));
+    const PictureSubject thrown{.what = what, .object = &block->object()};
+    const bool leaving = moment == TntMoment::Leaving;
+    const auto atTheMoment = [&] {
+        if (MemberCount(game, GameMatcher::LauncherActive) == 0 || !block->object().activeInHierarchy() ||
+            !InSight(driver, thrown))
+            return false;
+        return leaving ? Flat(block->position(), start) > way * kTntWayGone && InSight(driver, HeroSubject(driver))
+                       : Flat(block->position(), landing) < way * kTntWayLeft;
     };
-    if (WaitUntil(driver, leaving, 4))
+    if (WaitUntil(driver, atTheMoment, 4))
         TakeInSight(driver, name, thrown);
     else
-        Miss(name, "the thrown block left the catapult out of sight");
+        Miss(name,
+             leaving ? "the thrown block left the catapult out of sight" : "the thrown block came down out of sight");
 }
 
 void Tour::GliderAndDragon(Driver& driver) {
