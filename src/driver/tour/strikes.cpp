@@ -221,6 +221,10 @@ std::optional<engine::Vec3> NextLauncherTarget(GameContext& game) {
 // laid on the floor.
 constexpr float kTntWayLeft = 0.5f;
 
+// The share of its flight behind the block when it is pictured leaving the catapult: clear of the arm, rising, with
+// the zone and the hero who threw it still in the view.
+constexpr float kTntWayGone = 0.06f;
+
 // How long after the block lands its blast has spread over the enemies round it, in frames.
 constexpr int kBlastSpread = 8;
 
@@ -277,17 +281,19 @@ void Tour::StrikeZonesAndWarden() {
     const engine::Vec3 front = CameraStep(*driver, 0.8f, -1.0f);
     if (standIn(GameMatcher::Launcher, "strike_zone_tnt", front)) {
         // Standing in the zone throws the block at the squad nearest the camp, which still waits on its ground
-        // before the battle: the picture follows the block out and is of it bursting in that squad, whose ranks
-        // stand round the blast; a block caught still in the air over them looks as if it lay on the ground.
+        // before the battle. The picture is of the throw, not of the burst that the crypt's strike shows: the
+        // hero still in the zone beside the catapult, its arm up, and the block just off it, rising on its way
+        // out to the squad.
         if (!WaitUntil(
                 *driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) > 0; }, 5))
             Miss("strike_zone_tnt", "standing in the zone threw no TNT");
-        else if (!WaitUntil(
-                     *driver, [&] { return TntLanded(game); }, 6))
-            Miss("strike_zone_tnt", "the zone's TNT never landed");
         else {
-            driver->RunFrames(kZoneBlastSpread);
-            TakeInSight(*driver, "strike_zone_tnt", TntBlastSubject(*driver));
+            PictureThrownTnt(*driver, "strike_zone_tnt", "the TNT thrown from the zone", TntMoment::Leaving);
+            if (!WaitUntil(
+                    *driver, [&] { return TntLanded(game); }, 6))
+                Miss("strike_zone_tnt", "the zone's TNT never landed");
+            else
+                driver->RunFrames(kZoneBlastSpread);
         }
     }
     WaitUntil(
@@ -582,7 +588,7 @@ void Tour::StrikeRecharge() {
     if (MemberCount(game, GameMatcher::LauncherActive) == 0)
         Miss("strike_tnt_offered", "the advert's TNT was not thrown");
     else
-        PictureTntComingDown(*driver, "strike_tnt_offered", "the TNT the offer paid for");
+        PictureThrownTnt(*driver, "strike_tnt_offered", "the TNT the offer paid for", TntMoment::ComingDown);
     if (!group.hasRechargeRewardTimer()) {
         Miss("strike_recharge", "the column took no recharge with the glider's turn to come");
         return Finish(*driver, scene);
@@ -753,7 +759,7 @@ void Tour::GroundStrike(Driver& driver, const std::string& name) {
         driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
 }
 
-void Tour::PictureTntComingDown(Driver& driver, const std::string& name, const std::string& what) {
+void Tour::PictureThrownTnt(Driver& driver, const std::string& name, const std::string& what, TntMoment moment) {
     GameContext& game = driver.game()->contexts().game;
     GameEntity launcher = FirstMember(game, GameMatcher::Launcher);
     const auto* view = driver.game()->runtime().world().FindBehaviour<LauncherView>(true);
@@ -761,16 +767,22 @@ void Tour::PictureTntComingDown(Driver& driver, const std::string& name, const s
     if (launcher.null() || block == nullptr || !launcher.hasEndPoisitionLauncher())
         return (void)Miss(name, "the launcher threw no block at a landing point");
     const engine::Vec3 landing = launcher.endPoisitionLauncher().value;
-    const float way = std::max(Flat(block->position(), landing), 1.0f);
+    const engine::Vec3 start = block->position();
+    const float way = std::max(Flat(start, landing), 1.0f);
     const PictureSubject thrown{.what = what, .object = &block->object()};
-    const auto comingDown = [&] {
-        return MemberCount(game, GameMatcher::LauncherActive) > 0 && block->object().activeInHierarchy() &&
-               Flat(block->position(), landing) < way * kTntWayLeft && InSight(driver, thrown);
+    const bool leaving = moment == TntMoment::Leaving;
+    const auto atTheMoment = [&] {
+        if (MemberCount(game, GameMatcher::LauncherActive) == 0 || !block->object().activeInHierarchy() ||
+            !InSight(driver, thrown))
+            return false;
+        return leaving ? Flat(block->position(), start) > way * kTntWayGone && InSight(driver, HeroSubject(driver))
+                       : Flat(block->position(), landing) < way * kTntWayLeft;
     };
-    if (WaitUntil(driver, comingDown, 4))
+    if (WaitUntil(driver, atTheMoment, 4))
         TakeInSight(driver, name, thrown);
     else
-        Miss(name, "the thrown block came down out of sight");
+        Miss(name,
+             leaving ? "the thrown block left the catapult out of sight" : "the thrown block came down out of sight");
 }
 
 void Tour::GliderAndDragon(Driver& driver) {
