@@ -103,9 +103,10 @@ void Tour::VillagerRescue() {
     SkinChest();
 }
 
-// The hero fights the guards beside the cage, its lock sign over it: he stands below it, a little to its left,
-// so that the cage stands whole above him, near the middle of the view, while the spiders and witches come at
-// him. Their first blows raise a cloud round him; the picture waits for it to thin.
+// The hero fights the guards beside the cage, its lock sign over it: he stands close below it and to its left,
+// so that the cage stands whole just above his right shoulder, in the middle of the view and clear of the cloud
+// at his feet, while the spiders and witches come at him. Their first blows raise a cloud round him; the picture
+// waits for it to thin.
 void Tour::VillagerLocked(Driver& driver, campaign::CampaignBot& bot) {
     GameContext& game = driver.game()->contexts().game;
     const auto guarded = [&] {
@@ -120,7 +121,7 @@ void Tour::VillagerLocked(Driver& driver, campaign::CampaignBot& bot) {
         },
         300);
     if (near) {
-        WalkPath(driver, kLockedCage.cage + engine::Vec3{-0.5f, 0, -3.5f}, 4);
+        WalkPath(driver, kLockedCage.cage + engine::Vec3{-2.0f, 0, -2.5f}, 4);
         driver.RunFrames(50);
     }
     if (!near)
