@@ -581,14 +581,19 @@ void Tour::StrikeRecharge() {
             },
             6);
     driver->LiftFinger();
+    // The offer is pictured as it stands: the TNT's button with its advert's badge and the offer's time running
+    // out under it, over the fight the hero has gone into, before the player takes it.
+    const std::string adBadge = "PlayerBonusCanvas/BonusColumn/Explosives/Body/AdBadge";
+    if (group.isShowTNTRewardOffer() && Shown(*driver, adBadge))
+        Shot(*driver, "strike_tnt_offered", {.what = "the TNT's offer", .object = Find(*driver, adBadge)});
+    else
+        Miss("strike_tnt_offered", "the TNT's offer was gone before the hero reached the fight");
     if (!Tap(*driver, tnt, "strike_tnt_offered") || !WatchAdvert(*driver)) {
         Miss("strike_tnt_offered", "the TNT's offer played no advert");
         return Finish(*driver, scene);
     }
     if (MemberCount(game, GameMatcher::LauncherActive) == 0)
         Miss("strike_tnt_offered", "the advert's TNT was not thrown");
-    else
-        PictureThrownTnt(*driver, "strike_tnt_offered", "the TNT the offer paid for", TntMoment::ComingDown);
     if (!group.hasRechargeRewardTimer()) {
         Miss("strike_recharge", "the column took no recharge with the glider's turn to come");
         return Finish(*driver, scene);
