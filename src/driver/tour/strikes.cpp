@@ -216,11 +216,6 @@ std::optional<engine::Vec3> NextLauncherTarget(GameContext& game) {
     return LauncherTargetNow(game, ScenePosition(base));
 }
 
-// The share of its flight, along the ground, still ahead of the thrown block when it is pictured on its way into
-// the hero's fight: half way, about the top of its arc, high and tumbling, so that it reads as thrown rather than
-// laid on the floor.
-constexpr float kTntWayLeft = 0.5f;
-
 // The share of its flight behind the block when it is pictured leaving the catapult: clear of the arm, rising, with
 // the zone and the hero who threw it still in the view.
 constexpr float kTntWayGone = 0.06f;
@@ -288,7 +283,7 @@ void Tour::StrikeZonesAndWarden() {
                 *driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) > 0; }, 5))
             Miss("strike_zone_tnt", "standing in the zone threw no TNT");
         else {
-            PictureThrownTnt(*driver, "strike_zone_tnt", "the TNT thrown from the zone", TntMoment::Leaving);
+            PictureThrownTnt(*driver, "strike_zone_tnt", "the TNT thrown from the zone");
             if (!WaitUntil(
                     *driver, [&] { return TntLanded(game); }, 6))
                 Miss("strike_zone_tnt", "the zone's TNT never landed");
@@ -764,7 +759,7 @@ void Tour::GroundStrike(Driver& driver, const std::string& name) {
         driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
 }
 
-void Tour::PictureThrownTnt(Driver& driver, const std::string& name, const std::string& what, TntMoment moment) {
+void Tour::PictureThrownTnt(Driver& driver, const std::string& name, const std::string& what) {
     GameContext& game = driver.game()->contexts().game;
     GameEntity launcher = FirstMember(game, GameMatcher::Launcher);
     const auto* view = driver.game()->runtime().world().FindBehaviour<LauncherView>(true);
@@ -775,19 +770,15 @@ void Tour::PictureThrownTnt(Driver& driver, const std::string& name, const std::
     const engine::Vec3 start = block->position();
     const float way = std::max(Flat(start, landing), 1.0f);
     const PictureSubject thrown{.what = what, .object = &block->object()};
-    const bool leaving = moment == TntMoment::Leaving;
     const auto atTheMoment = [&] {
-        if (MemberCount(game, GameMatcher::LauncherActive) == 0 || !block->object().activeInHierarchy() ||
-            !InSight(driver, thrown))
-            return false;
-        return leaving ? Flat(block->position(), start) > way * kTntWayGone && InSight(driver, HeroSubject(driver))
-                       : Flat(block->position(), landing) < way * kTntWayLeft;
+        return MemberCount(game, GameMatcher::LauncherActive) > 0 && block->object().activeInHierarchy() &&
+               InSight(driver, thrown) && Flat(block->position(), start) > way * kTntWayGone &&
+               InSight(driver, HeroSubject(driver));
     };
     if (WaitUntil(driver, atTheMoment, 4))
         TakeInSight(driver, name, thrown);
     else
-        Miss(name,
-             leaving ? "the thrown block left the catapult out of sight" : "the thrown block came down out of sight");
+        Miss(name, "the thrown block left the catapult out of sight");
 }
 
 void Tour::GliderAndDragon(Driver& driver) {
