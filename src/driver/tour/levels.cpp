@@ -566,11 +566,12 @@ void Tour::StageResumed() {
         Miss("winner_flag_stepped_back", "the hero could not step into the flag's area");
         return Finish(*driver, "stage resumed");
     }
-    // He holds the flag until its cloth has come down, taken his colours and risen half way back up the pole; then
-    // he steps off the area towards the camp, facing the camera, back to his bots gathering in front of the pole,
-    // and the cloth stops where it is, half raised, behind him until he comes back. (Behind the pole the view is
+    // He holds the flag until its cloth has come down to the foot of the pole and taken his colours there; then
+    // he steps off the area towards the camp, facing the camera, back to his bots gathering in front of the
+    // pole, and the cloth stops where it is, in his colours at the foot of the bare pole, not raised, behind him
+    // until he comes back: half way up it read as a flag flying as it always does. (Behind the pole the view is
     // mostly sea; off to a side the cloth runs past the edge of a narrow screen.)
-    constexpr double kCaptureShareHeld = 0.45;
+    constexpr double kCaptureShareHeld = 0.25;
     driver->RunFrames(static_cast<int>(taken.timeForCaptureWinnerFlag().value * kCaptureShareHeld * kFramesPerSecond));
     const float pastEdge = taken.hasBounds() ? taken.bounds().value.extents.z + 1.5f : 4.0f;
     if (!capturing() || !SteerUntil(*driver, at - engine::Vec3{0, 0, pastEdge}, outside, 5)) {

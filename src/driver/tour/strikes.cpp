@@ -216,11 +216,6 @@ std::optional<engine::Vec3> NextLauncherTarget(GameContext& game) {
     return LauncherTargetNow(game, ScenePosition(base));
 }
 
-// The share of its flight, along the ground, still ahead of the thrown block when it is pictured on its way into
-// the hero's fight: half way, about the top of its arc, high and tumbling, so that it reads as thrown rather than
-// laid on the floor.
-constexpr float kTntWayLeft = 0.5f;
-
 // The share of its flight behind the block when it is pictured leaving the catapult: clear of the arm, rising, with
 // the zone and the hero who threw it still in the view.
 constexpr float kTntWayGone = 0.06f;
@@ -288,7 +283,7 @@ void Tour::StrikeZonesAndWarden() {
                 *driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) > 0; }, 5))
             Miss("strike_zone_tnt", "standing in the zone threw no TNT");
         else {
-            PictureThrownTnt(*driver, "strike_zone_tnt", "the TNT thrown from the zone", TntMoment::Leaving);
+            PictureThrownTnt(*driver, "strike_zone_tnt", "the TNT thrown from the zone");
             if (!WaitUntil(
                     *driver, [&] { return TntLanded(game); }, 6))
                 Miss("strike_zone_tnt", "the zone's TNT never landed");
@@ -581,14 +576,19 @@ void Tour::StrikeRecharge() {
             },
             6);
     driver->LiftFinger();
+    // The offer is pictured as it stands: the TNT's button with its advert's badge and the offer's time running
+    // out under it, over the fight the hero has gone into, before the player takes it.
+    const std::string adBadge = "PlayerBonusCanvas/BonusColumn/Explosives/Body/AdBadge";
+    if (group.isShowTNTRewardOffer() && Shown(*driver, adBadge))
+        Shot(*driver, "strike_tnt_offered", {.what = "the TNT's offer", .object = Find(*driver, adBadge)});
+    else
+        Miss("strike_tnt_offered", "the TNT's offer was gone before the hero reached the fight");
     if (!Tap(*driver, tnt, "strike_tnt_offered") || !WatchAdvert(*driver)) {
         Miss("strike_tnt_offered", "the TNT's offer played no advert");
         return Finish(*driver, scene);
     }
     if (MemberCount(game, GameMatcher::LauncherActive) == 0)
         Miss("strike_tnt_offered", "the advert's TNT was not thrown");
-    else
-        PictureThrownTnt(*driver, "strike_tnt_offered", "the TNT the offer paid for", TntMoment::ComingDown);
     if (!group.hasRechargeRewardTimer()) {
         Miss("strike_recharge", "the column took no recharge with the glider's turn to come");
         return Finish(*driver, scene);
@@ -759,7 +759,7 @@ void Tour::GroundStrike(Driver& driver, const std::string& name) {
         driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
 }
 
-void Tour::PictureThrownTnt(Driver& driver, const std::string& name, const std::string& what, TntMoment moment) {
+void Tour::PictureThrownTnt(Driver& driver, const std::string& name, const std::string& what) {
     GameContext& game = driver.game()->contexts().game;
     GameEntity launcher = FirstMember(game, GameMatcher::Launcher);
     const auto* view = driver.game()->runtime().world().FindBehaviour<LauncherView>(true);
@@ -770,19 +770,15 @@ void Tour::PictureThrownTnt(Driver& driver, const std::string& name, const std::
     const engine::Vec3 start = block->position();
     const float way = std::max(Flat(start, landing), 1.0f);
     const PictureSubject thrown{.what = what, .object = &block->object()};
-    const bool leaving = moment == TntMoment::Leaving;
     const auto atTheMoment = [&] {
-        if (MemberCount(game, GameMatcher::LauncherActive) == 0 || !block->object().activeInHierarchy() ||
-            !InSight(driver, thrown))
-            return false;
-        return leaving ? Flat(block->position(), start) > way * kTntWayGone && InSight(driver, HeroSubject(driver))
-                       : Flat(block->position(), landing) < way * kTntWayLeft;
+        return MemberCount(game, GameMatcher::LauncherActive) > 0 && block->object().activeInHierarchy() &&
+               InSight(driver, thrown) && Flat(block->position(), start) > way * kTntWayGone &&
+               InSight(driver, HeroSubject(driver));
     };
     if (WaitUntil(driver, atTheMoment, 4))
         TakeInSight(driver, name, thrown);
     else
-        Miss(name,
-             leaving ? "the thrown block left the catapult out of sight" : "the thrown block came down out of sight");
+        Miss(name, "the thrown block left the catapult out of sight");
 }
 
 void Tour::GliderAndDragon(Driver& driver) {

@@ -144,10 +144,9 @@ public:
                      bool sightRequired = false);
     // The bonus column's TNT thrown and pictured as `name` once it has landed.
     void GroundStrike(Driver& driver, const std::string& name = "strike_tnt");
-    // The block the launcher has thrown, pictured as `name` either as it leaves the catapult, the hero who threw it
-    // in the view, or while it comes down on the squad it was thrown at, the camera having followed it there.
-    enum class TntMoment { Leaving, ComingDown };
-    void PictureThrownTnt(Driver& driver, const std::string& name, const std::string& what, TntMoment moment);
+    // The block the launcher has thrown, pictured as `name` as it leaves the catapult, the hero who threw it in the
+    // view.
+    void PictureThrownTnt(Driver& driver, const std::string& name, const std::string& what);
     void GliderAndDragon(Driver& driver);
     // `landingShot`, when given, names the picture of the airport taken as the glider comes down onto it.
     void GliderStrike(Driver& driver, const std::string& name, bool pictured = true,

@@ -68,10 +68,10 @@ constexpr float kBladeHeldOut = 0.2f;
 constexpr float kClearOfSilver = 3.0f;
 constexpr std::size_t kFewCoins = 3;
 
-// How long after a pad is paid its picture is taken, in frames: a moment into the burst of gold sparks that marks
-// the sale, while they still rise from where the pad stood, and at most how long the picture then waits for the
-// potion leaping out of them to show clear.
-constexpr int kSparksRising = 28;
+// How long after a pad is paid its picture is taken, in frames: long enough for the hero to step back clear of the
+// burst of gold sparks that marks the sale, while they still rise from where the pad stood, and at most how long
+// the picture then waits for the potion leaping out of them to show clear.
+constexpr int kSparksRising = 45;
 constexpr int kPotionShowsWithin = 30;
 
 // How far from the hero no burst's cloud hangs in the sword's picture, in metres.
@@ -743,9 +743,19 @@ void Tour::TraderPads() {
     if (WaitUntil(
             *driver, [&] { return pad.buffPurchased().value; }, 20)) {
         // The paid pad goes in a puff of dust and a burst of gold sparks, and its potion leaps out of them on a
-        // six-metre arc down onto the hero over 1.7 s: it is pictured about half a second on, high over the
-        // trader's head, the sparks still rising where the pad stood, which says at a glance that it was bought.
-        driver->RunFrames(kSparksRising);
+        // six-metre arc over 1.7 s. The hero, paid up, steps back off the pad's place towards the camera, as a
+        // player does once the pad has gone: he stands clear of the burst, in front of the gap it leaves between
+        // the other two pads, and the picture is taken some three quarters of a second on, the sparks still rising
+        // where the pad stood and the potion over them, which says at a glance that it was bought.
+        const std::int64_t sparksRisen = driver->frames() + kSparksRising;
+        SteerUntil(
+            *driver, inFront,
+            [&] {
+                const auto at = driver->game()->heroPosition();
+                return driver->frames() >= sparksRisen || (at && Flat(*at, inFront) < 0.3f);
+            },
+            1);
+        driver->RunFrames(static_cast<int>(std::max<std::int64_t>(sparksRisen - driver->frames(), 0)));
         for (int frame = 0; frame < kPotionShowsWithin && !InSight(*driver, potion); ++frame)
             driver->RunFrames(1);
         TakeInSight(*driver, "trader_pad_paid", potion);
