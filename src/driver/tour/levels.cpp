@@ -272,14 +272,16 @@ void Tour::FirstCampAtWork() {
             posted += unit.isMoveStateOnWaitPoint();
         return posted >= kBotsAtTheirPosts;
     };
-    if (PlayUntil(*driver, bot, botsAtPosts, 40)) {
+    if (!PlayUntil(*driver, bot, botsAtPosts, 40)) {
         driver->LiftFinger();
-        const engine::SceneObject* posts = Find(*driver, "WaitArea");
-        if (posts != nullptr) {
-            const engine::Vec3 at = posts->transform().position() + engine::Vec3{3.0f, 0, 2.0f};
-            StandClear(*driver, {HeroSubject(*driver)}, SpotsAround(at, 1.0f, 2), {}, false,
-                       [&] { return InClearSight(*driver, HeroSubject(*driver)); });
-        }
+        Miss(name, "the camp's first bots never reached their posts: " + bot.why());
+        return Finish(*driver, "first camp");
+    }
+    driver->LiftFinger();
+    if (const engine::SceneObject* posts = Find(*driver, "WaitArea")) {
+        const engine::Vec3 at = posts->transform().position() + engine::Vec3{3.0f, 0, 2.0f};
+        StandClear(*driver, {HeroSubject(*driver)}, SpotsAround(at, 1.0f, 2), {}, false,
+                   [&] { return InClearSight(*driver, HeroSubject(*driver)); });
     }
     Shot(*driver, name, HeroSubject(*driver));
     Finish(*driver, "first camp");
