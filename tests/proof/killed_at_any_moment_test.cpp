@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
@@ -17,6 +18,7 @@
 #include "ecs/contexts.h"
 #include "engine/app/runtime.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/preference_store.h"
 #include "engine/platform/prefs_file.h"
 #include "proof/proof_support.h"
 
@@ -38,6 +40,28 @@ std::int64_t Now() {
 std::uint64_t HashOf(const engine::PrefMap& values) {
     return std::hash<std::string>{}(engine::SerializePrefs(values));
 }
+
+void ReportHeld(int pipe, std::uint64_t hash) {
+    const Held held{Now(), hash};
+    if (::write(pipe, &held, sizeof held) != static_cast<ssize_t>(sizeof held))
+        ::_exit(3);
+}
+
+// The store's own file writer, reporting each snapshot down the pipe before it starts on the disk: the frame's
+// report below comes after the snapshot is handed over, and a kill between the two may find the snapshot written.
+class ReportingWriter final : public engine::PrefsWriter {
+public:
+    ReportingWriter(const fs::path& folder, int pipe) : files_(engine::PrefsFiles::In(folder)), pipe_(pipe) {}
+    std::string Write(const engine::PrefMap& values) override {
+        ReportHeld(pipe_, HashOf(values));
+        return engine::WritePrefs(files_, values, text_);
+    }
+
+private:
+    engine::PrefsFiles files_;
+    int pipe_;
+    std::string text_;
+};
 
 // The real game, reporting down a pipe every change of what its store holds, after the frame that made it.
 class WatchedSession final : public playtest::GameSession {
@@ -63,9 +87,7 @@ private:
         if (hash == last_)
             return;
         last_ = hash;
-        const Held held{Now(), hash};
-        if (::write(pipe_, &held, sizeof held) != static_cast<ssize_t>(sizeof held))
-            ::_exit(3);
+        ReportHeld(pipe_, hash);
     }
     std::unique_ptr<playtest::GameSession> game_;
     int pipe_;
@@ -73,8 +95,11 @@ private:
 };
 
 [[noreturn]] void PlayUntilKilled(const fs::path& folder, std::uint32_t seed, int pipe) {
-    const playtest::BootFn boot = [pipe](const engine::RuntimeOptions& options, const playtest::RunSettings& run) {
-        return std::make_unique<WatchedSession>(driver_test::BootShippedGame(options, run), pipe);
+    const playtest::BootFn boot = [folder, pipe](const engine::RuntimeOptions& options,
+                                                 const playtest::RunSettings& run) {
+        engine::RuntimeOptions watched = options;
+        watched.prefsWriter = std::make_shared<ReportingWriter>(folder, pipe);
+        return std::make_unique<WatchedSession>(driver_test::BootShippedGame(watched, run), pipe);
     };
     playtest::Monkey monkey(proof::OnFolder(folder, seed), boot, {.minutes = 600});
     monkey.Run();

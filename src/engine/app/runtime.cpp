@@ -86,6 +86,7 @@ Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeOptions& options) 
     platformOptions.window = options.window;
     platformOptions.dataFolder = options.dataFolder;
     platformOptions.vitalPrefsKeys = options.vitalPrefsKeys;
+    platformOptions.prefsWriter = options.prefsWriter;
     platformOptions.locale = options.locale;
     auto platform = Platform::Create(platformOptions);
     if (!platform)

@@ -36,6 +36,7 @@ class ParticleLibrary;
 class ParticleManager;
 class PhysicsScene;
 class Platform;
+class PrefsWriter;
 class Random;
 class Resources;
 class SceneLoader;
@@ -61,6 +62,8 @@ struct RuntimeOptions {
     // The preference keys that hold what the player would lose: a file that lost one is taken as damaged where its
     // backup still holds it.
     std::vector<std::string> vitalPrefsKeys;
+    // Where the store's snapshots go; the data folder's prefs.json when null. Lets a test see each write as it starts.
+    std::shared_ptr<PrefsWriter> prefsWriter;
     // The game's one random source; tweens and other purely visual noise take a seed of their own.
     std::uint32_t seed = 1;
     // Physics layers that make the walkable area and those that cut obstacles out of it.

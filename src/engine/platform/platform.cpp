@@ -11,7 +11,8 @@ Result<std::unique_ptr<Platform>> Platform::Create(const PlatformOptions& option
     platform->dataFolder_ = folder.value();
 
     // The store first: a second copy of the game is turned away before it opens a window.
-    auto prefs = PreferenceStore::Open(platform->dataFolder_, {.vitalKeys = options.vitalPrefsKeys});
+    auto prefs = PreferenceStore::Open(platform->dataFolder_,
+                                       {.writer = options.prefsWriter, .vitalKeys = options.vitalPrefsKeys});
     if (!prefs)
         return prefs.error();
     platform->prefs_ = std::move(prefs.value());

@@ -33,6 +33,8 @@ struct PlatformOptions {
     std::filesystem::path dataFolder;
     // The preference keys that hold what the player would lose (see PreferenceStore::Options::vitalKeys).
     std::vector<std::string> vitalPrefsKeys;
+    // Where the store's snapshots go (see PreferenceStore::Options::writer).
+    std::shared_ptr<PrefsWriter> prefsWriter;
     int targetFrameRate = 60;
     // Headless only: the simulated device's language and region.
     std::string locale = "en-US";
