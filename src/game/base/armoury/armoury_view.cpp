@@ -31,7 +31,7 @@ constexpr engine::Color kCooledColour{132.0f / 255, 132.0f / 255, 132.0f / 255, 
 constexpr float kRequestGap = 0.05f;
 // A silver ingot is small beside the smithy: the one in the fire swells as it heats, so that its glow reads from the
 // camp's high camera, and shrinks back to the size of the store's ingots once the first bath has quenched it.
-constexpr float kHotIngotSwell = 2.6f;
+constexpr float kHotIngotSwell = 1.9f;
 const engine::Vec3 kIngotSize{1.0f};
 // How far through its way to the anvil the ingot is when the anvil's sparks go up.
 constexpr float kSparksBeforeLanding = 0.6f;
