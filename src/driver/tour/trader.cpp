@@ -660,7 +660,6 @@ void Tour::SkinTrader() {
 // stands on a pad until his gold has paid it: the buff rises a level, its potion flies to him and the trader
 // thanks him. Then the bot takes the flag, which clears the pads, and the next level starts.
 void Tour::TraderPads() {
-    constexpr float kTowardsTheBots = 3.0f;
     auto driver = NewDriver();
     if (!StartFrom(*driver, {.row = 6, .heroLevel = 8, .silver = 150, .gold = 60})) {
         Miss("trader_pads", "the save did not start");
@@ -689,10 +688,7 @@ void Tour::TraderPads() {
     std::ranges::sort(pads, {}, [](GameEntity p) { return p.bounds().value.center.x; });
     const engine::Vec3 middle = pads[pads.size() / 2].bounds().value.center;
     const engine::Vec3 inFront = middle + engine::Vec3(0, 0, -2.6f);
-    // A few steps to the court's middle of that: the bots waiting at the flag then stand in the lower right of
-    // the view, so the court shows its crowd under the pads rather than bare sand.
-    const engine::Vec3 standpoint = inFront + engine::Vec3(kTowardsTheBots, 0, 0);
-    WalkPath(*driver, standpoint, 20);
+    WalkPath(*driver, inFront, 20);
     driver->RunFrames(2 * kFramesPerSecond);
     // Every pad whole, clear of the counters and the objective's banner, from a step or two about that spot, with
     // the allies gathered round whole in the view or out of it rather than cut at its edge where a spot allows.
@@ -720,10 +716,10 @@ void Tour::TraderPads() {
     // Best from a spot off the pads, nearer them than a step out, where the sandstone hides him: on a pad he
     // would pay into it. Failing that, from any spot about that one.
     constexpr float kOffThePad = 0.5f;
-    const auto spots = SpotsAround(standpoint, 0.6f, 3);
+    const auto spots = SpotsAround(inFront, 0.6f, 3);
     std::vector<engine::Vec3> offThePads;
     for (const engine::Vec3 spot : spots)
-        if (spot.z > standpoint.z - 0.7f && std::ranges::none_of(pads, [&](GameEntity each) {
+        if (spot.z > inFront.z - 0.7f && std::ranges::none_of(pads, [&](GameEntity each) {
                 const engine::Bounds& zone = each.bounds().value;
                 return std::abs(spot.x - zone.center.x) < zone.extents.x + kOffThePad &&
                        std::abs(spot.z - zone.center.z) < zone.extents.z + kOffThePad;
