@@ -676,9 +676,8 @@ void Tour::FlagMarker(Driver& driver, campaign::CampaignBot& bot) {
     // and a step aside brings its cloth under the counters there.
     const float off = std::sqrt(view->flagDistance) + 0.8f;
     const float side = off * kFlagSideShare;
-    // Two steps and a half left of that line as well: the freed villager and the attack pad by the path's left side
-    // then stand whole in the view with a bot of the hero's, so the cleared stage shows what it won, and the flag
-    // still clears the counters.
+    // Two steps and a half left of that line as well: the bots waiting at the flag then stand whole in the view
+    // between the hero and the pole, so the cleared stage shows its victors, and the flag still clears the counters.
     constexpr float kTowardsTheVillager = 2.5f;
     WalkPath(driver, at - engine::Vec3{side + kTowardsTheVillager, 0, std::sqrt(off * off - side * side)}, 20);
     if (!WaitUntil(driver, whole, 2))

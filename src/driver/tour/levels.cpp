@@ -80,6 +80,9 @@ constexpr MainLevel kMainLevels[] = {
     {9, 24, "volcano"},
 };
 
+// The main level on whose first stage the flag's marker is pictured (the jungle's, one of three stages).
+constexpr int kFlagMarkerLevel = 6;
+
 // How far along the level the hero stands.
 float Along(Driver& driver) {
     const auto hero = driver.game()->heroPosition();
@@ -313,7 +316,9 @@ void Tour::MainLevels() {
         } else {
             Miss(name, "no battle started: " + bot.why());
         }
-        if (level.number == 1)
+        // The flag's marker is pictured on a stage that leads on to another of its level: there the marker
+        // carries the flag and the hint asks for its capture, where a level's last stage shows the portal.
+        if (level.number == kFlagMarkerLevel)
             FlagMarker(*driver, bot);
         Finish(*driver, name);
     }
