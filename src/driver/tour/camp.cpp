@@ -678,8 +678,8 @@ void Tour::FlagMarker(Driver& driver, campaign::CampaignBot& bot) {
     const float side = off * kFlagSideShare;
     // Two steps and a half left of that line as well: the bots waiting at the flag then stand whole in the view
     // between the hero and the pole, so the cleared stage shows its victors, and the flag still clears the counters.
-    constexpr float kTowardsTheVillager = 2.5f;
-    WalkPath(driver, at - engine::Vec3{side + kTowardsTheVillager, 0, std::sqrt(off * off - side * side)}, 20);
+    constexpr float kTowardsTheWaitingBots = 2.5f;
+    WalkPath(driver, at - engine::Vec3{side + kTowardsTheWaitingBots, 0, std::sqrt(off * off - side * side)}, 20);
     if (!WaitUntil(driver, whole, 2))
         return (void)Miss("winner_flag_marker", "the flag's marker did not stay once the flag was in view");
     // On a wide, short screen the flag stands under the top bar from that far off: the marker that leads to it is
