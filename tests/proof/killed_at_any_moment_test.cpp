@@ -31,6 +31,8 @@ using Clock = std::chrono::steady_clock;
 struct Held {
     std::int64_t atNanoseconds;
     std::uint64_t hash;
+    // Told by the store's writer as it starts on the disk, not by the game after a frame.
+    std::uint32_t fromWriter;
 };
 
 std::int64_t Now() {
@@ -41,8 +43,8 @@ std::uint64_t HashOf(const engine::PrefMap& values) {
     return std::hash<std::string>{}(engine::SerializePrefs(values));
 }
 
-void ReportHeld(int pipe, std::uint64_t hash) {
-    const Held held{Now(), hash};
+void ReportHeld(int pipe, std::uint64_t hash, bool fromWriter) {
+    const Held held{Now(), hash, fromWriter};
     if (::write(pipe, &held, sizeof held) != static_cast<ssize_t>(sizeof held))
         ::_exit(3);
 }
@@ -51,16 +53,15 @@ void ReportHeld(int pipe, std::uint64_t hash) {
 // report below comes after the snapshot is handed over, and a kill between the two may find the snapshot written.
 class ReportingWriter final : public engine::PrefsWriter {
 public:
-    ReportingWriter(const fs::path& folder, int pipe) : files_(engine::PrefsFiles::In(folder)), pipe_(pipe) {}
+    ReportingWriter(const fs::path& folder, int pipe) : files_(engine::MakeFilePrefsWriter(folder)), pipe_(pipe) {}
     std::string Write(const engine::PrefMap& values) override {
-        ReportHeld(pipe_, HashOf(values));
-        return engine::WritePrefs(files_, values, text_);
+        ReportHeld(pipe_, HashOf(values), true);
+        return files_->Write(values);
     }
 
 private:
-    engine::PrefsFiles files_;
+    std::shared_ptr<engine::PrefsWriter> files_;
     int pipe_;
-    std::string text_;
 };
 
 // The real game, reporting down a pipe every change of what its store holds, after the frame that made it.
@@ -87,7 +88,7 @@ private:
         if (hash == last_)
             return;
         last_ = hash;
-        ReportHeld(pipe_, hash);
+        ReportHeld(pipe_, hash, false);
     }
     std::unique_ptr<playtest::GameSession> game_;
     int pipe_;
@@ -175,9 +176,15 @@ TEST(KilledAtAnyMoment, WhatWasSavedAFewSecondsBeforeTheKillIsOnDiskAndPlayGoesO
             if (held[i].atNanoseconds <= killedAt - kMargin)
                 settled = i;
         const std::uint64_t onDisk = HashOf(disk.values);
+        // What the writer says it wrote counts only past the game's last report, for the one frame the kill cut
+        // short; before that the disk must hold a state the game itself reported.
+        std::size_t lastFrame = 0;
+        for (std::size_t i = 0; i < held.size(); ++i)
+            if (!held[i].fromWriter)
+                lastFrame = i;
         bool found = false;
         for (std::size_t i = settled; i < held.size() && !found; ++i)
-            found = held[i].hash == onDisk;
+            found = held[i].hash == onDisk && (!held[i].fromWriter || i > lastFrame);
         std::int64_t diskAgeMs = -1;  // how long before the kill the game last held what the disk holds
         for (const Held& one : held)
             if (one.hash == onDisk)

@@ -202,9 +202,13 @@ Result<std::unique_ptr<PreferenceStore>> PreferenceStore::Open(const fs::path& f
         store->clock_ = options.clock;
     }
     store->lastHandSeconds_ = store->clock_->Seconds();
-    auto target = options.writer ? options.writer : std::make_shared<FilePrefsWriter>(folder);
+    auto target = options.writer ? options.writer : MakeFilePrefsWriter(folder);
     store->writer_ = std::make_unique<Writer>(std::move(target), options.writeIntervalSeconds, folder, store->values_);
     return store;
+}
+
+std::shared_ptr<PrefsWriter> MakeFilePrefsWriter(const fs::path& folder) {
+    return std::make_shared<FilePrefsWriter>(folder);
 }
 
 PreferenceStore::~PreferenceStore() {

@@ -31,6 +31,9 @@ public:
     virtual std::string Write(const PrefMap& values) = 0;
 };
 
+// The store's own writer: the folder's prefs.json, beside its backup.
+std::shared_ptr<PrefsWriter> MakeFilePrefsWriter(const std::filesystem::path& folder);
+
 class PreferenceStore {
 public:
     struct Options {
