@@ -579,11 +579,14 @@ void Tour::StrikeRecharge() {
     // The offer is pictured as it stands: the TNT's button with its advert's badge and the offer's time running
     // out under it, over the fight the hero has gone into, before the player takes it.
     const std::string adBadge = "PlayerBonusCanvas/BonusColumn/Explosives/Body/AdBadge";
-    if (!group.isShowTNTRewardOffer() || !Shown(*driver, adBadge)) {
+    if (!group.isShowTNTRewardOffer()) {
         Miss("strike_tnt_offered", "the TNT's offer was gone before the hero reached the fight");
         return Finish(*driver, scene);
     }
-    Shot(*driver, "strike_tnt_offered", {.what = "the TNT's offer", .object = Find(*driver, adBadge)});
+    if (Shown(*driver, adBadge))
+        Shot(*driver, "strike_tnt_offered", {.what = "the TNT's offer", .object = Find(*driver, adBadge)});
+    else
+        Miss("strike_tnt_offered", "the TNT's offer stands without its advert's badge");
     if (!Tap(*driver, tnt, "strike_tnt_offered") || !WatchAdvert(*driver)) {
         Miss("strike_tnt_offered", "the TNT's offer played no advert");
         return Finish(*driver, scene);
