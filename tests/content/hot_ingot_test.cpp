@@ -1,6 +1,6 @@
-// The ingot the smithy forges swells as it heats, so that the hot metal reads from the camp's camera, and goes
-// back to its slot in the store at the store's size. It is shaped as a bar, which its heat's one colour leaves
-// readable.
+// The ingot the smithy forges swells as it heats and shines of itself near its hottest, so that the hot metal reads
+// from the camp's camera, and goes back to its slot in the store at the store's size and in its cold metal. It is
+// shaped as a bar, which the one colour of the furnace's tint leaves readable.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "engine/render/box_model.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "game/base/armoury/armoury_parts.h"
 #include "game/base/armoury/armoury_view.h"
 #include "root/driver_test_support.h"
 
@@ -50,12 +51,17 @@ TEST(HotIngot, TheIngotInTheFireSwellsAndComesBackToTheStoreAtItsSize) {
             cold = ingot->transform().localScale().x;
     ASSERT_GT(cold, 0.0f) << "other ingots wait in the store";
     EXPECT_GT(hot->transform().localScale().x, 1.5f * cold) << "the hot ingot is drawn well bigger than a cold one";
+    // Near its hottest it shines with its own unlit look, which hides again once it is forged.
+    const auto* part = hot->GetBehaviour<SilverArmouryView>();
+    ASSERT_TRUE(part != nullptr && part->glow);
+    EXPECT_TRUE(part->glow->activeSelf()) << "the hot ingot shines with its hot look";
 
     // Once forged it leaves the view and waits in its slot at the store's size, however often the smithy works.
     for (int frame = 0; frame < 10 * 60 && hot->activeSelf(); ++frame)
         driver.RunFrames(1);
     ASSERT_FALSE(hot->activeSelf()) << "the forged ingot leaves the store";
     EXPECT_FLOAT_EQ(hot->transform().localScale().x, cold);
+    EXPECT_FALSE(part->glow->activeSelf()) << "back in the store it shows its cold metal";
 }
 
 // The ingot comes out of the fire at its hottest onto the anvil's top, the spot where the sword is then beaten out of

@@ -19,6 +19,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "game/base/armoury/armoury_parts.h"
 #include "game/base/bot_spawn/building_rules.h"
 
 using base_buildings::SetFill;
@@ -33,6 +34,11 @@ constexpr float kRequestGap = 0.05f;
 // camp's high camera, and shrinks back to the size of the store's ingots once the first bath has quenched it.
 constexpr float kHotIngotSwell = 1.9f;
 const engine::Vec3 kIngotSize{1.0f};
+// How much the ingot glows of itself at its hottest, from where on the way it shines with its hot look, and how
+// bright that look is when it first shows.
+constexpr float kHottestGlow = 1.3f;
+constexpr float kShineFromGlow = 0.8f;
+constexpr float kFirstShine = 0.7f;
 // How far through its way to the anvil the ingot is when the anvil's sparks go up.
 constexpr float kSparksBeforeLanding = 0.6f;
 constexpr const char* kUpgradeZoneKey = "ArmoryUpgrade";
@@ -191,6 +197,18 @@ void ArmouryView::GlowOf(engine::SceneObject* object, float glow) const {
     if (auto* renderer = object->GetBehaviour<engine::render::MeshRenderer>())
         if (auto* material = renderer->material())
             material->SetFloat(GameConfig::BuffColorIntensity, glow);
+    // Near its hottest the ingot shines with its hot look instead, which brightens to its full heat; cooler, or
+    // quenched, it shows its own tinted metal again.
+    const auto* part = object->GetBehaviour<SilverArmouryView>();
+    engine::SceneObject* look = part != nullptr ? part->glow.get() : nullptr;
+    if (look == nullptr)
+        return;
+    const float shine = (glow - kShineFromGlow) / (kHottestGlow - kShineFromGlow);
+    SetShown(look, shine > 0.0f);
+    if (shine > 0.0f) {
+        const float light = kFirstShine + (1.0f - kFirstShine) * std::min(shine, 1.0f);
+        ColourOf(look, {light, light, light, 1.0f});
+    }
 }
 
 float ArmouryView::IngotHeat(const engine::SceneObject& ingot) const {
@@ -343,17 +361,13 @@ void ArmouryView::BuildSequence() {
         engine::tweens::Scale(tweens(), *ingot_, kIngotSize * kHotIngotSwell, d, moveIngotToEndEase)
             .SetLink(engine::Ref<engine::Object>(&ingot_->object()));
         // It heats up on the way: its colour runs through the gradient over the same time and ease.
-        engine::Ref<engine::render::MeshRenderer> look(ingot_->object().GetBehaviour<engine::render::MeshRenderer>());
         engine::tweens::Gradient(
             tweens(), gradient.keys(),
-            [look](engine::Color c) {
-                if (look)
-                    if (auto* material = look->material()) {
-                        material->SetColor(c);
-                        // Tinting alone leaves a dull orange in the smithy's shade: the hotter it runs (the less
-                        // green is left), the more it glows of itself.
-                        material->SetFloat(GameConfig::BuffColorIntensity, std::clamp(1.9f * (1.0f - c.g), 0.0f, 1.3f));
-                    }
+            [this, ref = engine::Ref<engine::SceneObject>(&ingot_->object())](engine::Color c) {
+                ColourOf(ref.get(), c);
+                // Tinting alone leaves a dull orange in the smithy's shade: the hotter it runs (the less green is
+                // left), the more it glows of itself.
+                GlowOf(ref.get(), std::clamp(1.9f * (1.0f - c.g), 0.0f, kHottestGlow));
             },
             d, moveIngotToEndEase)
             .SetLink(engine::Ref<engine::Object>(&ingot_->object()));
