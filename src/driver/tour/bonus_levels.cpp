@@ -350,9 +350,10 @@ void Tour::ExitByPortal(Driver& driver) {
     if (portals.empty() || !SetActiveOn(portals.front()))
         return (void)Miss("bonus_level_exit_portal", "no exit portal lit up");
     const engine::Vec3 at = portals.front().bounds().value.center;
-    // The hero comes at the arch from the camera's side and is caught on its threshold, his back to the camera
-    // and his face to its glow, so that the picture reads as the way out being taken. The run-up starts far
-    // enough back for him to be walking straight at it, and stops just short of the zone that would ask to leave.
+    // The hero comes at the arch from the camera's side, his back to the camera, and walks on into its violet well:
+    // the picture catches him sunk in it to the shoulders, so that it reads as the way out taking him. The run-up
+    // starts far enough back for him to be walking straight at it; he halts once short of the zone, then walks on
+    // in. Standing still in the zone asks to leave a frame later, so the picture is of the frame he stops in.
     const engine::Vec3 runUp = at + engine::Vec3{-1.5f, 0, -6.0f};
     WalkPath(driver, runUp, 40);
     driver.RunFrames(20);
@@ -365,10 +366,24 @@ void Tour::ExitByPortal(Driver& driver) {
             return !hero || hero->z > zone.center.z - zone.extents.z - 0.5f;
         },
         4);
-    driver.RunFrames(12);
-    Shot(driver, "bonus_level_exit_portal", portal);
+    // The well of light stands a little behind the arch's middle; a third of a metre past it hides him to the
+    // shoulders, his crown still showing above it.
+    constexpr float kSunkIn = 0.33f;
+    const bool sunk = SteerUntil(
+        driver, at + engine::Vec3{0, 0, 4.0f},
+        [&] {
+            const auto hero = driver.game()->heroPosition();
+            return !hero || hero->z > at.z + kSunkIn;
+        },
+        4);
+    driver.RunFrames(1);
+    if (sunk && !Shown(driver, "BonusLevelExitConfirmationWindow/Panel"))
+        ShotWithFingerDown(driver, "bonus_level_exit_portal", portal);
+    else
+        Miss("bonus_level_exit_portal", "the hero did not walk into the portal's light before it asked to leave");
     // The hero counts as in the portal once it stands still there.
-    WalkPath(driver, at, 10);
+    if (!Shown(driver, "BonusLevelExitConfirmationWindow/Panel"))
+        WalkPath(driver, at, 10);
     const std::string yes = "BonusLevelExitConfirmationWindow/Panel/Yes";
     if (!WaitUntil(
             driver, [&] { return Tappable(driver, yes); }, 5))
