@@ -75,8 +75,6 @@ constexpr CagePlace kMarkedCage{.row = 11, .heroLevel = 7, .silver = 400, .cage 
 constexpr CagePlace kChestCage{.row = 16, .heroLevel = 9, .silver = 0, .cage = {12, 0, 42}};
 // How far from its chest the coins of a freed villager's chest float, in metres.
 constexpr float kCoinsRoundTheChest = 4.0f;
-// How long after the first bar leaps out of the chest its picture is taken, in frames: near the top of their arc.
-constexpr int kSilverHigh = 12;
 
 }  // namespace
 
@@ -211,22 +209,8 @@ void Tour::VillagerChest(Driver& driver, campaign::CampaignBot& bot) {
             return !chest.null();
         },
         600);
-    // The silver leaps out of the open chest on a high arc and settles close round it, where the chest's own bulk
-    // hides much of it from the camera: the picture is taken while the bars are still in the air over it, which
-    // shows the chest spilling them.
-    const auto inTheAir = [&] {
-        for (GameEntity coin : Members(game, GameMatcher::AllOf({GameMatcher::LinkedChestEntity, GameMatcher::Money})))
-            if (!coin.isLevitateMoney() && coin.linkedChestEntity().Value == chest)
-                return true;
-        return false;
-    };
-    if (landed && chest.alive() &&
-        SteerUntil(driver, PlacedPosition(chest) + engine::Vec3{1.4f, 0, -0.6f}, inTheAir, 10)) {
-        driver.RunFrames(kSilverHigh);
-        const PictureSubject spilling = EntitySubject(chest, "the freed villager's chest");
-        if (inTheAir() && InSight(driver, spilling))
-            return (void)TakeInSight(driver, "villager_chest", spilling);
-    }
+    if (landed && chest.alive())
+        SteerUntil(driver, PlacedPosition(chest) + engine::Vec3{1.4f, 0, -0.6f}, spilledCoin, 10);
     const bool spilled = spilledCoin() || PlayUntil(driver, bot, spilledCoin, 300);
     // The coins float round the chest, and the one nearest the hero may be passing behind him: the picture is of
     // the nearest one the player sees.
