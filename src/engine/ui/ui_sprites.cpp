@@ -745,6 +745,28 @@ std::unique_ptr<UiSpriteSet> UiSpriteSet::Generate() {
 
     PaintButtonIcons(add);
 
+    // The badges a bonus button wears for its state. Each carries its own colour inside a white rim and a dark
+    // outline, so it stands off whatever colour of button it sits on: a green tag for a free one, a blue disc for
+    // one that costs an advert.
+    const auto badge = [](Rgba low, Rgba high, auto shape) {
+        return [low, high, shape](Vec2 p) {
+            const float d = shape(p);
+            Rgba c = Mix(low, high, Smooth(-18, 22, p.y));
+            c = Mix(c, Grey(1, 1), Smooth(-9.5f, -8.5f, d));
+            c = Mix(c, kInk, Smooth(-4.5f, -3.5f, d));
+            c.a = Coverage(d);
+            return c;
+        };
+    };
+    add("badge_free", 64, 64,
+        badge({0.18f, 0.62f, 0.16f, 1}, {0.42f, 0.88f, 0.3f, 1},
+              [](Vec2 p) {
+                  return RoundBox(p, {31, 31}, 31);
+              }),
+        {31, 31, 31, 31});
+    add("badge_advert", 96, 96,
+        badge({0.1f, 0.4f, 0.95f, 1}, {0.33f, 0.66f, 1.0f, 1}, [](Vec2 p) { return Circle(p, 47); }));
+
     set->white_ = set->sprites_.at("white").get();
     return set;
 }
