@@ -746,8 +746,8 @@ std::unique_ptr<UiSpriteSet> UiSpriteSet::Generate() {
     PaintButtonIcons(add);
 
     // The badges a bonus button wears for its state. Each carries its own colour inside a white rim and a dark
-    // outline, so it stands off whatever colour of button it sits on: a green tag for a free one, a blue disc for
-    // one that costs an advert.
+    // outline, so it stands off whatever colour of button or rail it sits on: a green tag for a free one, a blue
+    // disc for one that costs an advert, a dark tag for the clock of a buff that runs.
     const auto badge = [](Rgba low, Rgba high, auto shape) {
         return [low, high, shape](Vec2 p) {
             const float d = shape(p);
@@ -760,6 +760,12 @@ std::unique_ptr<UiSpriteSet> UiSpriteSet::Generate() {
     };
     add("badge_free", 64, 64,
         badge({0.18f, 0.62f, 0.16f, 1}, {0.42f, 0.88f, 0.3f, 1},
+              [](Vec2 p) {
+                  return RoundBox(p, {31, 31}, 31);
+              }),
+        {31, 31, 31, 31});
+    add("badge_timer", 64, 64,
+        badge({0.12f, 0.07f, 0.04f, 1}, {0.3f, 0.19f, 0.1f, 1},
               [](Vec2 p) {
                   return RoundBox(p, {31, 31}, 31);
               }),
