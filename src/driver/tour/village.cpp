@@ -426,8 +426,8 @@ void Tour::VillageOffers() {
         return Finish(*driver, "village offers");
     if (Tap(*driver, "RewardsButton", "village_reward_claimed")) {
         driver->RunFrames(45);
-        int claimed = 0;
-        // The rows share their names, so each cell's button is tapped where it shows.
+        // The rows share their names, so each cell's button is found and tapped where it shows.
+        std::vector<engine::Vec2> claims;
         if (engine::SceneObject* rows = Find(*driver, "RewardTrackWindow/Panel/Scroll/Content"))
             for (int i = 0; i < rows->transform().childCount(); ++i)
                 for (const char* cell : {"Free/Claim", "Premium/Claim"}) {
@@ -435,17 +435,26 @@ void Tour::VillageOffers() {
                     const auto* button = claim != nullptr ? claim->object().GetBehaviour<engine::UiButton>() : nullptr;
                     if (button == nullptr || !claim->object().activeInHierarchy() || !button->IsInteractable())
                         continue;
-                    if (const auto at = driver->ScreenCentre(claim->object())) {
-                        driver->TapAt(*at);
-                        ++claimed;
-                        driver->RunFrames(30);
-                    }
+                    if (const auto at = driver->ScreenCentre(claim->object()))
+                        claims.push_back(*at);
                 }
-        if (claimed > 0)
-            Shot(*driver, "village_reward_claimed",
-                 WindowSubject(*driver, "RewardTrackWindow/Panel", "the reward track"));
-        else
+        if (claims.empty())
             Miss("village_reward_claimed", "no reward of the track could be claimed");
+        for (std::size_t i = 0; i < claims.size(); ++i) {
+            if (i + 1 < claims.size()) {
+                driver->TapAt(claims[i]);
+                driver->RunFrames(30);
+                continue;
+            }
+            // The last claim is pictured as it is made: the rows before it ticked, its button held down under the
+            // finger, and the rows still out of reach behind their locks.
+            driver->Run(Press{claims[i]});
+            driver->RunFrames(6);
+            ShotWithFingerDown(*driver, "village_reward_claimed",
+                               WindowSubject(*driver, "RewardTrackWindow/Panel", "the reward track"));
+            driver->Run(Release{});
+            driver->RunFrames(30);
+        }
         Tap(*driver, "RewardsClose", "village_reward_claimed");
         driver->RunFrames(30);
     }
