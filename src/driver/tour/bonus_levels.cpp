@@ -373,14 +373,16 @@ void Tour::ExitByPortal(Driver& driver) {
         driver, at + engine::Vec3{0, 0, 4.0f},
         [&] {
             const auto hero = driver.game()->heroPosition();
-            return !hero || hero->z > at.z + kSunkIn;
+            return hero && hero->z > at.z + kSunkIn;
         },
         4);
     driver.RunFrames(1);
-    if (sunk && !Shown(driver, "BonusLevelExitConfirmationWindow/Panel"))
-        ShotWithFingerDown(driver, "bonus_level_exit_portal", portal);
+    if (!sunk)
+        Miss("bonus_level_exit_portal", "the hero did not walk into the portal's light");
+    else if (Shown(driver, "BonusLevelExitConfirmationWindow/Panel"))
+        Miss("bonus_level_exit_portal", "the portal asked to leave before the hero was pictured in its light");
     else
-        Miss("bonus_level_exit_portal", "the hero did not walk into the portal's light before it asked to leave");
+        ShotWithFingerDown(driver, "bonus_level_exit_portal", portal);
     // The hero counts as in the portal once it stands still there.
     if (!Shown(driver, "BonusLevelExitConfirmationWindow/Panel"))
         WalkPath(driver, at, 10);
