@@ -165,6 +165,7 @@ public:
     void LivedInVillage();
     void IncomeAfterAway();
     bool EnterVillage(Driver& driver, const std::string& shot);
+    void ScrollToEnd(Driver& driver, const std::string& scroll);
     void VillageOffers();
     void IncomeAdvertFailed();
 

@@ -323,6 +323,10 @@ void Tour::Village() {
         if (!Tap(*driver, button, name))
             continue;
         driver->RunFrames(45);
+        // The track is pushed up to its far end, as a player looks ahead: the skins and the big gems that the
+        // last hearts open, where its first rows are pictured as they are claimed.
+        if (window == "RewardTrackWindow")
+            ScrollToEnd(*driver, "RewardTrackWindow/Panel/Scroll");
         Shot(*driver, name, WindowSubject(*driver, window, "the window"));
         // The stored income is collected with the advert that multiplies it.
         if (Tappable(*driver, "IncomeWindow/Panel/CollectAdButton")) {
@@ -403,6 +407,20 @@ void Tour::IncomeAfterAway() {
             driver->RunFrames(2 * kFramesPerSecond);
     }
     Finish(*driver, "village income");
+}
+
+// Drags a scrolled list up with a finger, as far as it goes, and lets it settle against its end.
+void Tour::ScrollToEnd(Driver& driver, const std::string& scroll) {
+    const engine::SceneObject* list = Find(driver, scroll);
+    const auto at = list != nullptr ? driver.ScreenCentre(*list) : std::nullopt;
+    if (!at)
+        return;
+    const engine::Vec2 lift(0.0f, 0.45f * static_cast<float>(settings_.height));
+    driver.Run(Press{*at - lift * 0.5f});
+    driver.Run(Drag{*at + lift * 0.5f, 20});
+    driver.RunFrames(10);
+    driver.Run(Release{});
+    driver.RunFrames(60);
 }
 
 // Opens the village from the camp; false, recorded as missed, when its way out never shows.
