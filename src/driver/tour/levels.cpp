@@ -573,15 +573,17 @@ void Tour::StageResumed() {
         Miss("winner_flag_stepped_back", "the hero could not step into the flag's area");
         return Finish(*driver, "stage resumed");
     }
-    // He holds the flag until its cloth has come down to the foot of the pole and taken his colours there; then
-    // he steps off the area towards the camp, facing the camera, back to his bots gathering in front of the
-    // pole, and the cloth stops where it is, in his colours at the foot of the bare pole, not raised, behind him
-    // until he comes back: half way up it read as a flag flying as it always does. (Behind the pole the view is
-    // mostly sea; off to a side the cloth runs past the edge of a narrow screen.)
-    constexpr double kCaptureShareHeld = 0.25;
+    // He holds the flag until its cloth has come down, taken his colours and risen part way back up the pole;
+    // then he steps off the area towards the camera and walks on, back past his bots gathered in front of the
+    // pole, and the cloth stops where it is, in his colours half raised behind him, until he comes back. He is off
+    // well before the rise would end, for the stick stops answering then.
+    // (Behind the pole the view is mostly sea; off to a side the cloth runs past the edge of a narrow screen.)
+    constexpr double kCaptureShareHeld = 0.45;
+    constexpr float kWalkedOn = 4.0f;
     driver->RunFrames(static_cast<int>(taken.timeForCaptureWinnerFlag().value * kCaptureShareHeld * kFramesPerSecond));
     const float pastEdge = taken.hasBounds() ? taken.bounds().value.extents.z + 1.5f : 4.0f;
-    if (!capturing() || !SteerUntil(*driver, at - engine::Vec3{0, 0, pastEdge}, outside, 5)) {
+    const engine::Vec3 away = at - engine::Vec3{0, 0, pastEdge + kWalkedOn};
+    if (!capturing() || !SteerUntil(*driver, away, outside, 5)) {
         Miss("winner_flag_stepped_back", "the hero could not step out of the flag's area while taking it");
         return Finish(*driver, "stage resumed");
     }
@@ -591,6 +593,9 @@ void Tour::StageResumed() {
     };
     const auto* view = driver->game()->runtime().world().FindBehaviour<WinnerFlagView>(true);
     const engine::SceneObject* cloth = view != nullptr && view->flagView ? view->flagView.get() : nullptr;
+    // Pictured once he has walked on past his bots' row, a few strides clear of the area and nearer the camera
+    // than they are, so that none of them stands in front of him.
+    Walk(*driver, away, 0.5f, 3);
     const float leftAtPicture = timeLeft();
     Shot(*driver, "winner_flag_stepped_back", {.what = "the flag's cloth, its capture held", .object = cloth});
     driver->RunFrames(kFramesPerSecond / 2);
