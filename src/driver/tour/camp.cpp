@@ -478,12 +478,14 @@ std::optional<Tour::ArmouryCamp> Tour::StartArmouryCamp(Driver& driver, const st
     return camp;
 }
 
-// The armoury's upgrade zone in use, in a camp of its own: the hero comes up to it from the camera's side and stands
-// on its near half as a player pays, so that he shows on the pad in front of the smithy with the price going down
-// under its coin, rather than behind the smithy's roof beside an empty pad. He stands in its near corner towards
-// the shore, so that the pad shows up and to his left nearly whole rather than half under him, and the smithy
-// falls off the view's left edge: nearer it, its counter and the launcher's label are pushed out from under the
-// side buttons onto him and the pad.
+// The armoury's upgrade zone in use, in a camp of its own: the hero comes up to the pad from the camera's side, stands
+// on its half towards the smithy until about half the price has gone in, then steps off it towards the smithy, as a
+// player looks round between coins, and the picture is taken with the price left part paid, its bar half full. The
+// pad stands well to the smithy's right, so that from anywhere on it the camera that follows the hero cuts the
+// smithy at the view's left edge. He stands instead by the smithy's right wall, level with its back half: the
+// camera then takes in the whole smithy low on the left, below the side buttons, with the launcher above it and
+// the pad on the right. A step nearer the camera puts the chimney under the side buttons; a step further back
+// hides him behind the roof.
 void Tour::ArmouryUpgradeZone() {
     auto driver = NewDriver();
     const std::optional<ArmouryCamp> camp = StartArmouryCamp(*driver, {"camp_armoury_upgrade_zone"});
@@ -493,20 +495,23 @@ void Tour::ArmouryUpgradeZone() {
     if (camp->zoneOpen) {
         const PictureSubject pad = EntitySubject(zone, "the armoury's upgrade zone");
         const engine::Bounds within = zone.bounds().value;
-        // A step in front of the pad, then onto it: walked straight in, the hero would cross it from the smithy's
-        // side and stand on its far edge, with the pad under his feet hidden by him.
+        // A step in front of the pad, then onto it, where he stops and the coins start to go in.
         const engine::Vec3 onNearCorner =
-            within.center + engine::Vec3{0.7f * within.extents.x, 0, -0.7f * within.extents.z};
+            within.center + engine::Vec3{-0.6f * within.extents.x, 0, -0.6f * within.extents.z};
         Walk(*driver, onNearCorner - engine::Vec3{0, 0, within.extents.z + 2.5f}, 0.3f, 8);
         Walk(*driver, onNearCorner, 0.2f, 8);
         driver->LiftFinger();
-        // A coin or two gone in, so that the price over the pad has begun to fall.
-        const int before = zone.hasCurrentCurrency() ? zone.currentCurrency().value : 0;
-        if (WaitUntil(
-                *driver, [&] { return zone.hasCurrentCurrency() && zone.currentCurrency().value > before; }, 3))
+        const auto halfPaid = [&] {
+            return zone.hasCurrentCurrency() && zone.hasUpgradePrice() &&
+                   2 * zone.currentCurrency().value >= zone.upgradePrice().value;
+        };
+        const engine::Vec3 besideSmithy = within.center + engine::Vec3{-2.5f, 0, -0.85f};
+        if (WaitUntil(*driver, halfPaid, 8) && Walk(*driver, besideSmithy, 0.15f, 4)) {
+            driver->LiftFinger();
             Shot(*driver, "camp_armoury_upgrade_zone", pad);
-        else
-            Miss("camp_armoury_upgrade_zone", "the hero standing on the armoury's upgrade zone paid nothing in");
+        } else {
+            Miss("camp_armoury_upgrade_zone", "the hero standing on the armoury's upgrade zone paid too little in");
+        }
     } else {
         Miss("camp_armoury_upgrade_zone", "the armoury's upgrade zone did not open");
     }
