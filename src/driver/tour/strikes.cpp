@@ -109,6 +109,15 @@ const engine::Vec3 kBesideTheCryptPad{3.0f, 0.0f, -1.0f};
 // How long the hero waits off the crypt's pad for the squad nearest the camp to fall, in seconds.
 constexpr double kSquadFallsSeconds = 45.0;
 
+// How many foes stand on the post the crypt's TNT would strike, within how many metres of it, before the hero steps
+// back on to throw it: a squad still waiting there, well inside the blast, not one that has gone to meet the bots.
+constexpr int kFoesOnThePost = 3;
+constexpr float kOnThePost = 4.0f;
+
+// How long the hero waits off the pad, after the squad nearest the camp has fallen, for the squad the throw would
+// strike to stand on its post, in seconds.
+constexpr double kSquadOnItsPostSeconds = 45.0;
+
 // Whether the warden's model shows while its hit flicker is lit.
 bool WardenFlickerLit(Driver& driver) {
     const auto* warden = driver.game()->runtime().world().FindBehaviour<WardenView>(true);
@@ -214,6 +223,19 @@ std::optional<engine::Vec3> NextLauncherTarget(GameContext& game) {
     if (base.null())
         return std::nullopt;
     return LauncherTargetNow(game, ScenePosition(base));
+}
+
+// How many living enemies stand within `reach` of where the launcher's next throw lands: the foes its blast would
+// fall among, not the post a squad has left to fight the bots.
+int FoesWhereTntLands(GameContext& game, float reach) {
+    const auto target = NextLauncherTarget(game);
+    if (!target)
+        return 0;
+    int count = 0;
+    for (GameEntity enemy : Members(game, units::LivingEnemies()))
+        if (Flat(ScenePosition(enemy), *target) < reach)
+            ++count;
+    return count;
 }
 
 // The share of its flight behind the block when it is pictured leaving the catapult: clear of the arm, rising, with
@@ -478,9 +500,9 @@ void Tour::CryptAndTnt() {
             NearestSubject(*driver, GameMatcher::AllOf({GameMatcher::WardenDungeonButton, GameMatcher::Transform}),
                            1e9f, "the warden's crypt"));
     // The player keeps the TNT for the next squad: he steps off the pad before it has counted down, lets the bots
-    // beat the squad nearest the camp, and as it falls steps back on to throw the TNT. The block comes down on the
-    // next squad, among foes the bots have not reached yet, rather than into the bots' crowd at the front or on the
-    // squad further out that the TNT strikes after the warden's fight.
+    // beat the squad nearest the camp, and once it has fallen and the squad the throw goes for stands on its post,
+    // steps back on to throw the TNT. The block comes down on that squad as the bots march on it, rather than into
+    // the bots' crowd at the front or on the squad further out that the TNT strikes after the warden's fight.
     const auto squadsLeft = [&] {
         return MemberCount(game, GameMatcher::AllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadAlive}));
     };
@@ -488,6 +510,10 @@ void Tour::CryptAndTnt() {
     Walk(*driver, *pad + kBesideTheCryptPad, 0.4f, 10);
     WaitUntil(
         *driver, [&] { return squadsLeft() < squads; }, kSquadFallsSeconds);
+    // The squad the throw goes for next may have left its post for the bots' fight, and the block would come down
+    // on the ground it left: he waits for the throw to go for a squad still standing there.
+    WaitUntil(
+        *driver, [&] { return FoesWhereTntLands(game, kOnThePost) >= kFoesOnThePost; }, kSquadOnItsPostSeconds);
     Walk(*driver, *pad, 0.4f, 10);
     if (!WaitUntil(
             *driver,
