@@ -1,6 +1,6 @@
 // A trader's pad the hero has paid goes away in a puff of dust and gold sparks and its potion leaps from where it
 // stood to the hero: the puff and the potion hang under the pad in the template, so the shipped level must show them
-// even though the pad is hidden.
+// even though the pad is hidden. The potion comes down on the hero where he is, also once he has walked on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -69,20 +69,28 @@ TEST(TraderPadPotion, APaidPadGoesAndItsPotionShowsWhereItStood) {
     const engine::Vec3 puffAt = puff.transform().position();
     EXPECT_LT(glm::distance(engine::Vec3(puffAt.x, 0, puffAt.z), engine::Vec3(at->position().x, 0, at->position().z)),
               0.1f);
-    driver.RunFrames(30);
+    // Paid up, the hero walks back off the pad's place towards the camera, as a player does, and stops there.
+    const engine::Vec3 paidFrom = *driver.game()->heroPosition();
+    const engine::Vec3 steppedBack = paidFrom + engine::Vec3(0, 0, -2.5f);
+    const std::int64_t walkedOff = driver.frames() + 30;
+    playtest::tour::SteerUntil(
+        driver, steppedBack, [&] { return driver.frames() >= walkedOff; }, 1);
     EXPECT_FALSE(view->object().activeInHierarchy()) << "the paid pad goes away";
     EXPECT_TRUE(view->Potion->activeInHierarchy()) << "its potion pops out";
     const auto flat = [](engine::Vec3 v) { return engine::Vec3(v.x, 0, v.z); };
     const engine::Vec3 hero = *driver.game()->heroPosition();
+    ASSERT_GT(glm::distance(flat(hero), flat(paidFrom)), 1.0f) << "the hero walked off the pad's place";
     EXPECT_LT(glm::distance(flat(view->Potion->transform().position()), flat(at->position())),
               glm::distance(flat(hero), flat(at->position())) + 0.1f)
         << "on its way from where the pad stood to the hero";
     const float midLeap = view->Potion->transform().position().y;
     EXPECT_GT(midLeap, at->position().y + 4.0f) << "arcing high over the hero's head, not hidden at his feet";
-    // The leap takes 1.7 s and ends on the hero; the potion is hidden a little after.
+    // The leap takes 1.7 s and ends on the hero where he now stands, not where he paid; the potion is hidden a
+    // little after.
     driver.RunFrames(55);
     EXPECT_TRUE(view->Potion->activeInHierarchy()) << "still in the air near the end of its leap";
-    EXPECT_LT(glm::distance(flat(view->Potion->transform().position()), flat(hero)), 0.3f)
+    const engine::Vec3 landing = *driver.game()->heroPosition();
+    EXPECT_LT(glm::distance(flat(view->Potion->transform().position()), flat(landing)), 0.3f)
         << "the potion comes down on the hero";
     EXPECT_LT(view->Potion->transform().position().y, midLeap - 2.0f) << "falling at the end of its leap";
     driver.RunFrames(3 * playtest::tour::kFramesPerSecond);

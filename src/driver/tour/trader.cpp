@@ -68,11 +68,14 @@ constexpr float kBladeHeldOut = 0.2f;
 constexpr float kClearOfSilver = 3.0f;
 constexpr std::size_t kFewCoins = 3;
 
-// How long after a pad is paid its picture is taken, in frames: long enough for the hero to step back clear of the
-// burst of gold sparks that marks the sale, while they still rise from where the pad stood, and at most how long
-// the picture then waits for the potion leaping out of them to show clear.
-constexpr int kSparksRising = 45;
-constexpr int kPotionShowsWithin = 30;
+// How long after a pad is paid its picture is taken, in frames: the potion's 1.7 s leap is then coming down just over
+// the hero's head, the burst of sparks where the pad stood has died away and the trader's thanks still show. At most
+// how long the picture then waits for the potion to show, short of its landing.
+constexpr int kPotionOverHead = 93;
+constexpr int kPotionShowsWithin = 6;
+// How far in front of the paid pad's place the hero stands for that picture, in metres: far enough back for the
+// empty rug the pad leaves to show whole above him, between the two pads still priced.
+constexpr float kBackFromThePaidPad = 3.6f;
 
 // How far from the hero no burst's cloud hangs in the sword's picture, in metres.
 constexpr float kClearOfBursts = 2.5f;
@@ -657,8 +660,8 @@ void Tour::SkinTrader() {
 }
 
 // On level 3's last stage the trader lays his buffs out on pads on the ground once the stage is cleared. The hero
-// stands on a pad until his gold has paid it: the buff rises a level, its potion flies to him and the trader
-// thanks him. Then the bot takes the flag, which clears the pads, and the next level starts.
+// stands on a pad until his gold has paid it: the buff rises a level, its potion flies to him, the trader thanks him
+// and the pad's rug lies empty. Then the bot takes the flag, which clears the pads, and the next level starts.
 void Tour::TraderPads() {
     auto driver = NewDriver();
     if (!StartFrom(*driver, {.row = 6, .heroLevel = 8, .silver = 150, .gold = 60})) {
@@ -731,8 +734,8 @@ void Tour::TraderPads() {
         Shot(*driver, "trader_pads", EntitySubject(pads[pads.size() / 2], "the trader's middle pad"));
     else
         Miss("trader_pads", "no standpoint showed every pad whole and clear of the display");
-    // The hero pays into the middle pad: once it has gone, the gap it leaves between the other two shows where it
-    // stood, the hero in it, and the bots crowding in front of the flag stay out of the view.
+    // The hero pays into the middle pad: once it has gone, its empty rug between the other two shows where it stood,
+    // and the bots crowding in front of the flag stay out of the view.
     GameEntity pad = pads[pads.size() / 2];
     GameEntity hero = Members(game, GameMatcher::Player).front();
     const int speedBefore = hero.playerSpeedLevelUpgrade().value;
@@ -743,19 +746,19 @@ void Tour::TraderPads() {
     if (WaitUntil(
             *driver, [&] { return pad.buffPurchased().value; }, 20)) {
         // The paid pad goes in a puff of dust and a burst of gold sparks, and its potion leaps out of them on a
-        // six-metre arc over 1.7 s. The hero, paid up, steps back off the pad's place towards the camera, as a
-        // player does once the pad has gone: he stands clear of the burst, in front of the gap it leaves between
-        // the other two pads, and the picture is taken some three quarters of a second on, the sparks still rising
-        // where the pad stood and the potion over them, which says at a glance that it was bought.
-        const std::int64_t sparksRisen = driver->frames() + kSparksRising;
+        // six-metre arc to the hero. The hero, paid up, steps back off the pad's place towards the camera, as a
+        // player does once the pad has gone, and the picture is taken as the potion comes down on him: the trader
+        // thanks him, and the empty rug between the other two pads shows which one he paid.
+        const std::int64_t overHead = driver->frames() + kPotionOverHead;
+        const engine::Vec3 steppedBack = middle + engine::Vec3(0, 0, -kBackFromThePaidPad);
         SteerUntil(
-            *driver, inFront,
+            *driver, steppedBack,
             [&] {
                 const auto at = driver->game()->heroPosition();
-                return driver->frames() >= sparksRisen || (at && Flat(*at, inFront) < 0.3f);
+                return driver->frames() >= overHead || (at && Flat(*at, steppedBack) < 0.3f);
             },
-            1);
-        driver->RunFrames(static_cast<int>(std::max<std::int64_t>(sparksRisen - driver->frames(), 0)));
+            2);
+        driver->RunFrames(static_cast<int>(std::max<std::int64_t>(overHead - driver->frames(), 0)));
         for (int frame = 0; frame < kPotionShowsWithin && !InSight(*driver, potion); ++frame)
             driver->RunFrames(1);
         TakeInSight(*driver, "trader_pad_paid", potion);
