@@ -1,10 +1,9 @@
 // What fighters wear and show in the shipped game: a squad's armour and weapon levels on its enemies, a bot's
-// better weapon once its level rises, the glow and the mark of a warrior in the hero's aura, the hero's Blade Fury
-// effect, the pig ride's clips, the warden hiding a worn skin, and the marker that leads to the winner flag.
+// better weapon once its level rises, the hero's Blade Fury effect, the pig ride's clips, the warden hiding a worn
+// skin, and the marker that leads to the winner flag.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <vector>
 
@@ -14,7 +13,6 @@
 #include "ecs/contexts.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
-#include "engine/camera/camera.h"
 #include "engine/camera/camera_manager.h"
 #include "engine/ecs/members.h"
 #include "engine/particles/particle_effect.h"
@@ -25,7 +23,6 @@
 #include "engine/ui/hud_clearance.h"
 #include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_rect.h"
-#include "game/levels/camera/game_cameras.h"
 #include "game/levels/flag/winner_flag_view.h"
 #include "game/player/effects/pig_transport_view.h"
 #include "game/player/view/armor_view.h"
@@ -191,18 +188,10 @@ TEST(UnitLooks, AWarriorFightingInTheHerosAuraGlowsAndTheOthersDoNot) {
     }
     ASSERT_FALSE(stayedIn.empty()) << "no warrior fought beside the hero: " << bot.why();
     ASSERT_FALSE(stayedOut.empty()) << "no warrior stayed outside the aura meanwhile";
-    const engine::Camera* camera = GameCamera(driver.game()->contexts().game);
-    ASSERT_NE(camera, nullptr);
     for (Unit* warrior : stayedIn) {
         EXPECT_GT(BuffGlowOf(warrior->meshRenderer.get()), 0.3f) << "a buffed warrior's body glows";
         ASSERT_FALSE(warrior->weapons.empty());
         EXPECT_GT(BuffGlowOf(warrior->weapons.front()->meshRenderer.get()), 0.3f) << "and its blade";
-        // The mark over it faces the camera whichever way the warrior has turned in the fight.
-        ASSERT_TRUE(warrior->buffImage);
-        const engine::Quat off =
-            glm::inverse(camera->transform().rotation()) * warrior->buffImage->transform().rotation();
-        EXPECT_LT(glm::degrees(2.0f * std::acos(std::min(1.0f, std::abs(off.w)))), 0.5f)
-            << "the aura's mark is turned to the camera";
     }
     for (Unit* warrior : stayedOut)
         EXPECT_EQ(BuffGlowOf(warrior->meshRenderer.get()), 0.0f) << "a warrior outside the aura stays plain";

@@ -494,65 +494,25 @@ void Tour::BuffedWarrior(Driver& driver, campaign::CampaignBot& bot) {
                    foesInFrame() >= foes && InClearSight(driver, warrior(&object));
         };
     };
-    // Its mark read against the ground rather than over a face: on the screen no head of the hero or of a foe
-    // comes near the aura's mark, so the warrior stands apart from the hero's heap and the mark is plainly his.
-    constexpr float kHeadHeight = 2.0f;
-    constexpr float kHeadClearance = 24.0f;
-    const auto markInTheOpen = [&](const engine::SceneObject& object) {
-        const engine::Camera* camera = PictureCamera(driver.runtime()->world());
-        const auto* view = object.GetBehaviour<Unit>();
-        if (camera == nullptr || view == nullptr || !view->buffImage)
-            return false;
-        const auto mark = ScreenRectOf(*view->buffImage, *camera);
-        if (!mark)
-            return false;
-        const auto nearMark = [&](engine::Vec3 feet) {
-            const engine::Vec3 head = camera->WorldToScreenPoint(feet + engine::Vec3{0.0f, kHeadHeight, 0.0f});
-            return head.x > mark->x - kHeadClearance && head.x < mark->x + mark->width + kHeadClearance &&
-                   head.y > mark->y - kHeadClearance && head.y < mark->y + mark->height + kHeadClearance;
-        };
-        const auto hero = driver.game()->heroPosition();
-        if (!hero || nearMark(*hero))
-            return false;
-        return std::ranges::none_of(
-            ObjectsNear(driver, units::LivingEnemies().AllOf({GameMatcher::Transform}), object.transform().position(),
-                        kFrameReach),
-            [&](const engine::SceneObject* foe) { return nearMark(foe->transform().position()); });
-    };
-    const auto inTheOpen = [&](bool alone, std::size_t foes) {
-        return [&, alone, foes](const engine::SceneObject& object) {
-            return markInTheOpen(object) && pickedOut(alone, foes)(object);
-        };
-    };
     // Out of the heap: no other bot within two steps of it, and the fight round it whole on the screen.
     const auto standsOut = [&](const engine::SceneObject& object) {
         return botsAtElbow(object) <= 1 && StandsOut(driver, warrior(&object), kFightReach);
     };
     const auto best = [&]() -> const engine::SceneObject* {
         for (const engine::SceneObject* found :
-             {buffed(true, inTheOpen(true, kFoesFillingFrame)), buffed(false, inTheOpen(true, kFoesFillingFrame)),
-              buffed(false, inTheOpen(false, kFoesFillingFrame)), buffed(true, pickedOut(true, kFoesFillingFrame)),
-              buffed(false, pickedOut(true, kFoesFillingFrame)), buffed(false, pickedOut(false, kFoesFillingFrame)),
-              buffed(false, pickedOut(true, 1)), buffed(false, pickedOut(false, 1)), buffed(true, standsOut),
-              buffed(false, standsOut)})
+             {buffed(true, pickedOut(true, kFoesFillingFrame)), buffed(false, pickedOut(true, kFoesFillingFrame)),
+              buffed(false, pickedOut(false, kFoesFillingFrame)), buffed(false, pickedOut(true, 1)),
+              buffed(false, pickedOut(false, 1)), buffed(true, standsOut), buffed(false, standsOut)})
             if (found != nullptr)
                 return found;
         return nullptr;
     };
     // The moment lasts a few seconds of the fight: it is pictured while it holds once the finger is lifted, as every
-    // picture is taken. Once it has come, the fight is watched a few seconds more for one at which the mark stands
-    // in the open; failing that, the moment is pictured as it comes.
-    constexpr std::int64_t kFramesForOpenMark = 4 * kFramesPerSecond;
-    std::optional<std::int64_t> firstMoment;
+    // picture is taken.
     const bool pictured = PlayUntil(
         driver, bot,
         [&] {
             if (buffed(false, pickedOut(false, kFoesFillingFrame)) == nullptr)
-                return false;
-            if (!firstMoment)
-                firstMoment = driver.frames();
-            if (driver.frames() - *firstMoment < kFramesForOpenMark &&
-                buffed(false, inTheOpen(false, kFoesFillingFrame)) == nullptr)
                 return false;
             Settle(driver);
             const engine::SceneObject* found = best();

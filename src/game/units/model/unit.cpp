@@ -280,16 +280,6 @@ void Unit::OnHitJumpAnimation(GameEntity entity) {
 void Unit::OnUIBuffImageRotation(GameEntity, const engine::Quat& value) {
     if (healthBar_ != nullptr && healthBar_->transform().parent() != nullptr)
         healthBar_->transform().parent()->SetRotation(value);
-    // The mark reads the same from every side of the warrior: it is turned to the camera, not with him.
-    if (buffImage) {
-        buffFacing_ = value;
-        buffImage->transform().SetRotation(value);
-    }
-}
-
-void Unit::LateUpdate() {
-    if (buffFacing_ && buffImage)
-        buffImage->transform().SetRotation(*buffFacing_);
 }
 
 void Unit::OnDragonFlyUpwards(GameEntity) {

@@ -137,10 +137,7 @@ public:
 protected:
     void Start() override;
     void OnDestroy() override;
-    unsigned hooks() const override { return kLateUpdate; }
-    // The aura's mark faces the camera again once the frame's moves are done: the body turns on its path after the
-    // frame's rules gave the mark the camera's turn, and the mark, hung on the body, would turn with it.
-    void LateUpdate() override;
+    unsigned hooks() const override { return kNone; }
     const GameConfig* config() const { return config_; }
 
     // A look field this kind wears is required; one it does not wear may stay empty.
@@ -161,8 +158,6 @@ private:
 
     const GameConfig* config_ = nullptr;
     engine::UiImage* healthBar_ = nullptr;
-    // The camera's turn the aura's mark was last given.
-    std::optional<engine::Quat> buffFacing_;
     engine::Tween buffIconTween_;
     engine::Tween buffScaleTween_;
     engine::Tween sinkTween_;
