@@ -506,11 +506,13 @@ void Tour::ArmouryUpgradeZone() {
                    2 * zone.currentCurrency().value >= zone.upgradePrice().value;
         };
         const engine::Vec3 besideSmithy = within.center + engine::Vec3{-2.5f, 0, -0.85f};
-        if (WaitUntil(*driver, halfPaid, 8) && Walk(*driver, besideSmithy, 0.15f, 4)) {
+        if (!WaitUntil(*driver, halfPaid, 8)) {
+            Miss("camp_armoury_upgrade_zone", "the hero standing on the armoury's upgrade zone paid too little in");
+        } else if (!Walk(*driver, besideSmithy, 0.15f, 4)) {
+            Miss("camp_armoury_upgrade_zone", "the hero did not reach his place beside the smithy off the zone");
+        } else {
             driver->LiftFinger();
             Shot(*driver, "camp_armoury_upgrade_zone", pad);
-        } else {
-            Miss("camp_armoury_upgrade_zone", "the hero standing on the armoury's upgrade zone paid too little in");
         }
     } else {
         Miss("camp_armoury_upgrade_zone", "the armoury's upgrade zone did not open");

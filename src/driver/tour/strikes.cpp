@@ -512,8 +512,9 @@ void Tour::CryptAndTnt() {
         *driver, [&] { return squadsLeft() < squads; }, kSquadFallsSeconds);
     // The squad the throw goes for next may have left its post for the bots' fight, and the block would come down
     // on the ground it left: he waits for the throw to go for a squad still standing there.
-    WaitUntil(
-        *driver, [&] { return FoesWhereTntLands(game, kOnThePost) >= kFoesOnThePost; }, kSquadOnItsPostSeconds);
+    if (!WaitUntil(
+            *driver, [&] { return FoesWhereTntLands(game, kOnThePost) >= kFoesOnThePost; }, kSquadOnItsPostSeconds))
+        Miss("warden_crypt_tnt_blast", "no squad stood on the post the crypt's TNT goes for");
     Walk(*driver, *pad, 0.4f, 10);
     if (!WaitUntil(
             *driver,
