@@ -227,15 +227,12 @@ std::optional<engine::Vec3> NextLauncherTarget(GameContext& game) {
 
 // How many living enemies stand within `reach` of where the launcher's next throw lands: the foes its blast would
 // fall among, not the post a squad has left to fight the bots.
-int FoesWhereTntLands(GameContext& game, float reach) {
-    const auto target = NextLauncherTarget(game);
+int FoesWhereTntLands(Driver& driver, float reach) {
+    const auto target = NextLauncherTarget(driver.game()->contexts().game);
     if (!target)
         return 0;
-    int count = 0;
-    for (GameEntity enemy : Members(game, units::LivingEnemies()))
-        if (Flat(ScenePosition(enemy), *target) < reach)
-            ++count;
-    return count;
+    return static_cast<int>(
+        ObjectsNear(driver, units::LivingEnemies().AllOf({GameMatcher::Transform}), *target, reach).size());
 }
 
 // The share of its flight behind the block when it is pictured leaving the catapult: clear of the arm, rising, with
@@ -513,7 +510,7 @@ void Tour::CryptAndTnt() {
     // The squad the throw goes for next may have left its post for the bots' fight, and the block would come down
     // on the ground it left: he waits for the throw to go for a squad still standing there.
     if (!WaitUntil(
-            *driver, [&] { return FoesWhereTntLands(game, kOnThePost) >= kFoesOnThePost; }, kSquadOnItsPostSeconds))
+            *driver, [&] { return FoesWhereTntLands(*driver, kOnThePost) >= kFoesOnThePost; }, kSquadOnItsPostSeconds))
         Miss("warden_crypt_tnt_blast", "no squad stood on the post the crypt's TNT goes for");
     Walk(*driver, *pad, 0.4f, 10);
     if (!WaitUntil(

@@ -84,6 +84,12 @@ JumpDriver::JumpDriver(TweenGetter<Vec3> getter, TweenSetter<Vec3> setter, Vec3 
       power_(power),
       jumps_(std::max(1, jumps)) {}
 
+JumpDriver::JumpDriver(TweenGetter<Vec3> getter, TweenSetter<Vec3> setter, TweenGetter<Vec3> follow, float power,
+                       int jumps)
+    : JumpDriver(std::move(getter), std::move(setter), follow(), power, jumps) {
+    follow_ = std::move(follow);
+}
+
 void JumpDriver::Capture(bool relative) {
     start_ = getter_();
     end_ = relative ? start_ + requested_ : requested_;
@@ -93,6 +99,8 @@ void JumpDriver::Apply(float eased, float linear) {
     // The ground track follows the ease; each hop is a parabola over an equal share of the time.
     float s = linear * static_cast<float>(jumps_);
     float f = linear >= 1 ? 0.0f : s - std::floor(s);
+    if (follow_)
+        end_ = follow_();
     Vec3 p = TweenMix(start_, end_, eased);
     p.y += power_ * 4 * f * (1 - f);
     setter_(p);

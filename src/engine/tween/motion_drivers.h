@@ -52,6 +52,8 @@ private:
 class JumpDriver final : public TweenDriver {
 public:
     JumpDriver(TweenGetter<Vec3> getter, TweenSetter<Vec3> setter, Vec3 end, float power, int jumps);
+    // Lands on wherever `follow` says at each step, for a jump at something that moves.
+    JumpDriver(TweenGetter<Vec3> getter, TweenSetter<Vec3> setter, TweenGetter<Vec3> follow, float power, int jumps);
     void Capture(bool relative) override;
     void Apply(float eased, float linear) override;
     bool Retarget(const std::type_info& type, const void* start, const void* end) override;
@@ -59,6 +61,7 @@ public:
 private:
     TweenGetter<Vec3> getter_;
     TweenSetter<Vec3> setter_;
+    TweenGetter<Vec3> follow_;
     Vec3 start_{0}, end_, requested_;
     float power_;
     int jumps_;

@@ -86,6 +86,13 @@ Tween Jump(TweenManager& manager, SceneTransform& transform, Vec3 end, float pow
                 transform);
 }
 
+Tween Jump(TweenManager& manager, SceneTransform& transform, TweenGetter<Vec3> follow, float power, int jumps,
+           float duration, const EaseSpec& ease) {
+    return Bind(tweens::Jump(manager, PositionGetter(&transform, Space::World),
+                             PositionSetter(&transform, Space::World), std::move(follow), power, jumps, duration, ease),
+                transform);
+}
+
 Tween PunchScale(TweenManager& manager, SceneTransform& transform, Vec3 punch, float duration, const EaseSpec& ease,
                  int vibrato, float elasticity) {
     return Bind(

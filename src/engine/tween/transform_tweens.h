@@ -34,6 +34,9 @@ Tween Rotate(TweenManager& manager, SceneTransform& transform, Vec3 endDegrees, 
              RotateMode mode = RotateMode::Shortest, Space space = Space::World);
 Tween Jump(TweenManager& manager, SceneTransform& transform, Vec3 end, float power, int jumps, float duration,
            const EaseSpec& ease, Space space = Space::World);
+// A jump that lands on wherever `follow` says at each step, in world space.
+Tween Jump(TweenManager& manager, SceneTransform& transform, TweenGetter<Vec3> follow, float power, int jumps,
+           float duration, const EaseSpec& ease);
 Tween PunchScale(TweenManager& manager, SceneTransform& transform, Vec3 punch, float duration, const EaseSpec& ease,
                  int vibrato = 10, float elasticity = 1);
 Tween ShakePosition(TweenManager& manager, SceneTransform& transform, float duration, const EaseSpec& ease,

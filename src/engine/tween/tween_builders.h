@@ -32,6 +32,12 @@ inline Tween Jump(TweenManager& manager, TweenGetter<Vec3> getter, TweenSetter<V
     return manager.Create<JumpDriver>(duration, ease, std::move(getter), std::move(setter), end, power, jumps);
 }
 
+inline Tween Jump(TweenManager& manager, TweenGetter<Vec3> getter, TweenSetter<Vec3> setter, TweenGetter<Vec3> follow,
+                  float power, int jumps, float duration, const EaseSpec& ease) {
+    return manager.Create<JumpDriver>(duration, ease, std::move(getter), std::move(setter), std::move(follow), power,
+                                      jumps);
+}
+
 inline Tween Punch(TweenManager& manager, TweenGetter<Vec3> getter, TweenSetter<Vec3> setter, Vec3 punch,
                    float duration, const EaseSpec& ease, int vibrato = 10, float elasticity = 1) {
     return manager.Create<PunchDriver>(duration, ease, std::move(getter), std::move(setter), punch, vibrato,

@@ -12,6 +12,7 @@
 #include "engine/particles/particle_effect.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
@@ -368,34 +369,20 @@ void TraderBuffButtonView::OnBuffPurchased(GameEntity entity, bool value) {
     // The leap is made once and kept: a pad paid again later shows its potion without a second leap.
     const engine::Ref<engine::SceneTransform> hero =
         entity.hasPlayerTransformForButton() ? entity.playerTransformForButton().value : nullptr;
-    if (!potionJump_ && hero)
-        potionJump_ = LeapToHero(tweens, potion, hero);
+    if (!potionJump_ && hero) {
+        // It comes down on the hero wherever he has gone since he paid; should he go, where he was last seen.
+        auto landing = std::make_shared<engine::Vec3>(hero->position());
+        potionJump_ = engine::tweens::Jump(
+            tweens, potion->transform(),
+            [hero, landing] {
+                if (hero)
+                    *landing = hero->position();
+                return *landing;
+            },
+            kPotionJumpPower, 1, kPotionJumpSeconds, ChooseEaseMode);
+        potionJump_.SetAutoKill(false);
+    }
     tweens.DelayedCall(intervalForTween, [potion] { scene_parts::Show(potion, false); });
-}
-
-// The potion arcs from where it is towards wherever the hero is at each step, not to where he stood when he paid:
-// a hero who walks off the pad still has it come down on him. Should he go, it lands where he was last seen.
-engine::Tween TraderBuffButtonView::LeapToHero(engine::TweenManager& tweens, engine::Ref<engine::SceneObject> potion,
-                                               engine::Ref<engine::SceneTransform> hero) const {
-    const engine::Vec3 from = potion->transform().position();
-    auto landing = std::make_shared<engine::Vec3>(hero->position());
-    const engine::EaseSpec ease = ChooseEaseMode;
-    engine::Tween leap = tweens
-                             .Value<float>(0, 1, kPotionJumpSeconds, engine::Ease::Linear,
-                                           [potion, hero, landing, from, ease](const float& t) {
-                                               if (!potion)
-                                                   return;
-                                               if (hero)
-                                                   *landing = hero->position();
-                                               engine::Vec3 at =
-                                                   from + (*landing - from) * engine::EvaluateEase(ease, t);
-                                               at.y += kPotionJumpPower * 4 * t * (1 - t);
-                                               potion->transform().SetPosition(at);
-                                           })
-                             .SetTarget(potion->id())
-                             .SetLink(engine::Ref<engine::Object>(potion.get()));
-    leap.SetAutoKill(false);
-    return leap;
 }
 
 void TraderBuffButtonView::OnSetDefaultState(GameEntity entity) {

@@ -14,8 +14,6 @@ namespace engine {
 class FeedbackPlayer;
 class ParticleEffect;
 class SceneObject;
-class SceneTransform;
-class TweenManager;
 class UiImage;
 class UiText;
 }  // namespace engine
@@ -99,8 +97,6 @@ public:
 private:
     void ShowPrice(int value);
     void FillTo(GameEntity entity, int paid);
-    engine::Tween LeapToHero(engine::TweenManager& tweens, engine::Ref<engine::SceneObject> potion,
-                             engine::Ref<engine::SceneTransform> hero) const;
     bool bobbing_ = false;
     engine::Tween potionJump_;
 };
