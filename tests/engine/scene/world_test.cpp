@@ -337,13 +337,15 @@ TEST(SceneObject, EachStartsOnACacheLine) {
 }
 
 #if !defined(__SANITIZE_ADDRESS__)  // there behaviours come from the sanitizer's heap, so that it sees them
-// Two kinds of sizes no other behaviour has, so that their pools start empty here.
+// Two kinds near the top of the pooled sizes, where no behaviour of the game lies, so that their pools start empty
+// even when every test runs in one process.
 class PoolTestSmallPart final : public Behaviour {
-    [[maybe_unused]] std::uint64_t payload_[43]{};
+    [[maybe_unused]] std::uint64_t payload_[101]{};
 };
 class PoolTestLargePart final : public Behaviour {
-    [[maybe_unused]] std::uint64_t payload_[97]{};
+    [[maybe_unused]] std::uint64_t payload_[114]{};
 };
+static_assert(sizeof(PoolTestLargePart) <= 1024, "behaviours past 1 KiB come from the general heap");
 
 TEST(Behaviour, OneKindLiesSideBySideInTheOrderMadeAndAGoneOnesSlotIsTakenAgain) {
     auto madeInTurns = [] {
