@@ -1,6 +1,6 @@
 // While no advert is ready the income window covers its advert button with a grey plug. The plug still says what it
-// covers, the advert mark and the multiplier the button offers, under a padlock: a bare padlock told the player
-// nothing of what was locked or why.
+// covers, the advert mark and the multiplier the button offers, with the advert mark struck out: a bare padlock told
+// the player nothing of what was missing or why.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ std::string LoadedMultiplierCaption(playtest::Driver& driver) {
     return fmt::format("x{:g}", run.configs.GetConfig<MetaConfig>().IncomeCollectionAdMultiplier);
 }
 
-TEST(IncomeAdvertPlug, ThePlugShowsTheLockedAdvertAndItsMultiplierUnderItsPadlock) {
+TEST(IncomeAdvertPlug, ThePlugShowsTheMissingAdvertStruckOutAndItsMultiplier) {
     playtest::RunSettings settings;
     settings.adverts = "none";  // no advert ever loads, so the plug stays
     playtest::Driver driver(settings, driver_test::BootShippedGame);
@@ -63,7 +63,9 @@ TEST(IncomeAdvertPlug, ThePlugShowsTheLockedAdvertAndItsMultiplierUnderItsPadloc
     ASSERT_TRUE(plug->activeInHierarchy()) << "no plug covers the advert button while no advert is ready";
     const engine::SceneObject* button = playtest::tour::Find(driver, panel + "/CollectAdButton");
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(SpriteOf(ShownChild(*plug, "Lock")), "icon_lock");
+    const engine::SceneObject* struck = ShownChild(*plug, "Failed");
+    EXPECT_EQ(SpriteOf(struck), "ring");
+    EXPECT_TRUE(struck != nullptr && ShownChild(*struck, "Slash") != nullptr) << "the advert mark is struck out";
     EXPECT_EQ(SpriteOf(ShownChild(*plug, "Icon")), SpriteOf(ShownChild(*button, "Icon")))
         << "the plug shows the advert mark of the button it covers";
     const std::string offered = TextOf(ShownChild(*button, "Caption"));
