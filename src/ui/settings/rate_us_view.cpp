@@ -23,6 +23,7 @@ void RateUsView::Bind(engine::FieldBinder& b) {
 
 void RateUsView::Init(UiEntity entity) {
     UIScreen::Init(entity);
+    HideWindow();
     scene_parts::SetInteractable(ButtonRateUs, false);
     registry().contexts().state.CreateEntity().AddAnyRateUSListener(*this);
     // Each star tells its own place; the engine has no notion of a selected object to ask.
@@ -35,6 +36,13 @@ void RateUsView::Init(UiEntity entity) {
                         view->ObjectOIndex(i);
                 });
     }
+}
+
+// The card waits folded to nothing while it is away. The interface is laid out before the frame's rules run, so
+// a card left at full size would show whole for the frame it opens in, before its pop starts from nothing.
+void RateUsView::HideWindow() {
+    if (engine::SceneTransform* window = rateUSWindow.get())
+        window->SetLocalScale({0, 0, 0});
 }
 
 void RateUsView::OnAnyRateUS(StateEntity) {
@@ -91,6 +99,7 @@ void RateUsView::CLoseTab() {
 
 void RateUsView::ResetRateUsWindow() {
     object().SetActive(false);
+    HideWindow();
     scene_parts::SetInteractable(ButtonRateUs, false);
     PaintStars(-1);
     Contexts& contexts = registry().contexts();

@@ -35,6 +35,7 @@ public:
 
 private:
     void ResetRateUsWindow();
+    void HideWindow();
     void PaintStars(int upTo);
 
     int _startObjectIndex = -1;
