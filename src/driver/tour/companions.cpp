@@ -507,6 +507,31 @@ void Tour::BuffedWarrior(Driver& driver, campaign::CampaignBot& bot) {
                 return found;
         return nullptr;
     };
+    // Where the warriors that charged in beside the hero wear the aura round the foe they fight, the hero steps
+    // back a few strides, still well within its reach, so that they stand ahead of him as a squad, each under its
+    // mark, rather than pressed against him; the picture is of one of them in the open there, best as its slash
+    // flies. Failing that, the fight goes on as below.
+    constexpr std::size_t kSquadWearing = 3;
+    constexpr float kStepBack = 3.0f;
+    constexpr float kAheadOfHero = 2.5f;
+    if (const auto hero = driver.game()->heroPosition(); hero && wearers().size() >= kSquadWearing) {
+        Walk(driver, *hero - engine::Vec3(0, 0, kStepBack), 0.4f, 1.5);
+        Settle(driver);
+        const auto ahead = [&](const engine::SceneObject& object) {
+            const auto from = driver.game()->heroPosition();
+            return from && Flat(object.transform().position(), *from) >= kAheadOfHero &&
+                   InClearSight(driver, warrior(&object)) && ClearOfHud(driver, {warrior(&object)});
+        };
+        for (int frame = 0; frame < 2 * kFramesPerSecond; ++frame, driver.RunFrames(1)) {
+            if (wearers().size() < kSquadWearing)
+                continue;
+            const engine::SceneObject* found = buffed(true, ahead);
+            if (found == nullptr)
+                found = buffed(false, ahead);
+            if (found != nullptr && TakeInSight(driver, "battle_buffed_warrior", warrior(found)))
+                return;
+        }
+    }
     // The moment lasts a few seconds of the fight: it is pictured while it holds once the finger is lifted, as every
     // picture is taken.
     const bool pictured = PlayUntil(
