@@ -328,7 +328,7 @@ bool Driver::HoldStickTowards(engine::Vec3 target) {
     return HoldStickAlong(*hero, target);
 }
 
-bool Driver::HoldStickAlong(engine::Vec3 from, engine::Vec3 to) {
+bool Driver::HoldStickAlong(engine::Vec3 from, engine::Vec3 to, float lean) {
     if (!game_)
         return false;
     auto* finger = game_->runtime().simulatedInput();
@@ -342,7 +342,7 @@ bool Driver::HoldStickAlong(engine::Vec3 from, engine::Vec3 to) {
         holdingStick_ = true;
         pressed_ = true;
     }
-    finger_ = centre + StickOffsetTowards(from, to);
+    finger_ = centre + StickOffsetTowards(from, to) * lean;
     finger->MoveTo(finger_);
     RunFrames(1);
     return true;

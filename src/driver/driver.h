@@ -144,8 +144,9 @@ public:
     // Holds the stick towards a world point; false when there is no hero.
     bool HoldStickTowards(engine::Vec3 target);
     // Holds the stick the way from one world point to another shows on screen (a strike's cross steered onto a
-    // target); false when the game is not running.
-    bool HoldStickAlong(engine::Vec3 from, engine::Vec3 to);
+    // target); false when the game is not running. A lean below 1 tilts it only that share of the way out, a light
+    // touch that turns the hero more than it moves him.
+    bool HoldStickAlong(engine::Vec3 from, engine::Vec3 to, float lean = 1.0f);
     // Lifts the finger if it is down, and runs a frame when it was.
     void LiftFinger();
     // Taps a named interface object as a finger would; false with the reason when no finger could reach it.

@@ -76,6 +76,9 @@ constexpr int kPotionShowsWithin = 6;
 // How far in front of the paid pad's place the hero stands for that picture, in metres: far enough back for the
 // empty rug the pad leaves to show whole above him, between the two pads still priced.
 constexpr float kBackFromThePaidPad = 3.6f;
+// The way the hero turns for the pads' picture: down the view, towards the camera, so that he shows his face rather
+// than his back however his last steps left him.
+constexpr engine::Vec3 kTowardsTheView{0, 0, -1};
 
 // How far from the hero no burst's cloud hangs in the sword's picture, in metres.
 constexpr float kClearOfBursts = 2.5f;
@@ -159,6 +162,25 @@ PictureSubject PaidPotionSubject(Driver& driver, GameEntity pad) {
         if (at != nullptr && &view->object() == &at->object() && view->Potion)
             return {.what = "the paid pad's potion", .object = view->Potion.get(), .windows = {"TraderMessage"}};
     return {.what = "the paid pad's potion"};
+}
+
+// The hero turns on the spot to face along a flat direction in the world: the finger leans the stick only a little,
+// so that he turns without walking off, as a player does with a light touch. At most a second.
+void TurnTo(Driver& driver, engine::Vec3 direction) {
+    constexpr float kLightLean = 0.15f;
+    constexpr float kFacing = 0.9f;
+    const PictureSubject hero = HeroSubject(driver);
+    const auto at = driver.game() != nullptr ? driver.game()->heroPosition() : std::nullopt;
+    if (hero.object == nullptr || !at)
+        return;
+    const engine::Vec3 towards = glm::normalize(engine::Vec3(direction.x, 0, direction.z));
+    const auto facing = [&] {
+        const engine::Vec3 ahead = hero.object->transform().forward();
+        return glm::dot(glm::normalize(engine::Vec3(ahead.x, 0, ahead.z)), towards);
+    };
+    for (int frame = 0; frame < kFramesPerSecond && facing() < kFacing; ++frame)
+        driver.HoldStickAlong(*at, *at + towards, kLightLean);
+    driver.LiftFinger();
 }
 
 }  // namespace
@@ -728,8 +750,13 @@ void Tour::TraderPads() {
                        std::abs(spot.z - zone.center.z) < zone.extents.z + kOffThePad;
             }))
             offThePads.push_back(spot);
-    if (StandClear(*driver, everyPad, offThePads, allies, true, padsUncovered) ||
-        StandClear(*driver, everyPad, offThePads, {}, false, padsUncovered) ||
+    // At each spot he turns to the camera before the pads are looked at, whichever way his steps there left him.
+    const auto facingUncovered = [&] {
+        TurnTo(*driver, kTowardsTheView);
+        return padsUncovered();
+    };
+    if (StandClear(*driver, everyPad, offThePads, allies, true, facingUncovered) ||
+        StandClear(*driver, everyPad, offThePads, {}, false, facingUncovered) ||
         StandClear(*driver, everyPad, spots, allies, true) || StandClear(*driver, everyPad, spots))
         Shot(*driver, "trader_pads", EntitySubject(pads[pads.size() / 2], "the trader's middle pad"));
     else
