@@ -50,24 +50,30 @@ TEST(SettingsShade, DimsThePausedPlayLightlyAndTheRatingOverItAddsNoMore) {
 }
 
 // The rating card pops from nothing each time it opens. The interface is laid out before a frame's rules run, so the
-// frame the card opens in draws it at the size it was left at: that must be nothing, on the first opening and on a
-// later one, or the whole card flashes up for a frame before its pop.
+// frame the card opens in draws it at the size it was left at: that must be nothing, on the first opening, on a later
+// one, and on one after the card was closed in the middle of its pop, or the whole card flashes up for a frame.
 TEST(RateUsWindow, OpensFromNothingWithNoFrameOfTheWholeCard) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     ASSERT_TRUE(driver.Boot());
     for (const char* step : {"wait 4s", "tap PlayButton", "wait 1s", "tap SettingsButton", "wait 30"})
         ASSERT_TRUE(driver.Do(step)) << step << ": " << driver.failureText();
-    for (const char* opening : {"first", "second"}) {
-        SCOPED_TRACE(opening);
+    struct Opening {
+        const char* name;
+        int framesOpen;  // before the close is tapped: a whole pop, or a few frames into it
+    };
+    for (const Opening opening : {Opening{"first", 30}, Opening{"closed mid-pop", 3}, Opening{"after that", 30}}) {
+        SCOPED_TRACE(opening.name);
         // The tap's last frame is the one the card opens in.
         ASSERT_TRUE(finger::TapWhenShown(driver, "SettingsScreen/Window/RateUs", 2)) << "no finger reaches rate us";
         ASSERT_TRUE(playtest::tour::Shown(driver, "RateUsWindow/Window")) << "the rate-us window did not open";
         const auto* card = playtest::tour::Find(driver, "RateUsWindow/Window")->GetBehaviour<engine::UiRect>();
         ASSERT_NE(card, nullptr);
         EXPECT_LT(card->CanvasBounds().width, 1.0f) << "the whole card showed on the frame it opened in";
-        driver.Do("wait 30");
-        driver.runtime()->ui().Layout(driver.runtime()->screenSize());
-        EXPECT_GT(card->CanvasBounds().width, 500.0f) << "the card did not open out to its full size";
+        driver.RunFrames(opening.framesOpen);
+        if (opening.framesOpen >= 30) {
+            driver.runtime()->ui().Layout(driver.runtime()->screenSize());
+            EXPECT_GT(card->CanvasBounds().width, 500.0f) << "the card did not open out to its full size";
+        }
         ASSERT_TRUE(finger::TapWhenShown(driver, "RateUsWindow/Window/Close", 2)) << "no finger reaches the close";
         driver.Do("wait 30");
     }

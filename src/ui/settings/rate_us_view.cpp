@@ -40,7 +40,10 @@ void RateUsView::Init(UiEntity entity) {
 
 // The card waits folded to nothing while it is away. The interface is laid out before the frame's rules run, so
 // a card left at full size would show whole for the frame it opens in, before its pop starts from nothing.
+// A pop cut short by a close is stopped too: its tween runs on unscaled time and would go on opening the hidden card.
 void RateUsView::HideWindow() {
+    if (scale_.IsActive())
+        scale_.Pause();
     if (engine::SceneTransform* window = rateUSWindow.get())
         window->SetLocalScale({0, 0, 0});
 }
