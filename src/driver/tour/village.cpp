@@ -32,6 +32,7 @@
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 #include "engine/ui/button.h"
+#include "engine/ui/hud_clearance.h"
 #include "engine/ui/ui_burst.h"
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/levels/flag/winner_flag_view.h"
@@ -73,6 +74,11 @@ GameEntity VillagerCagedAt(GameContext& game, engine::Vec3 cage) {
 constexpr CagePlace kLockedCage{.row = 17, .heroLevel = 9, .silver = 0, .cage = {-13, 0, 24}};
 constexpr CagePlace kMarkedCage{.row = 11, .heroLevel = 7, .silver = 400, .cage = {-5, 0, 47}};
 constexpr CagePlace kChestCage{.row = 16, .heroLevel = 9, .silver = 0, .cage = {12, 0, 42}};
+// How far the hero steps at a time to leave the marked cage just out of the view, in metres, and how many steps at
+// most: sideways away from the cage, and a little back from where his bots still fight the next squad, so that he
+// stands clear of them below the fight. The side is mirrored to the cage's.
+constexpr engine::Vec3 kStepOffTheCage{0.75f, 0, -0.5f};
+constexpr int kStepsOffTheCage = 5;
 // How far from its chest the coins of a freed villager's chest float, in metres.
 constexpr float kCoinsRoundTheChest = 4.0f;
 
@@ -132,10 +138,15 @@ void Tour::VillagerLocked(Driver& driver, campaign::CampaignBot& bot) {
         Miss("villager_locked", "the guards fell before the hero reached the cage: " + bot.why());
 }
 
-// Once the guards have fallen a pointer on the screen leads the way to the villager, until the hero is near. The
-// picture is of the pointer over the cage as the last guard falls, where the hero and his bots fought them.
+// Once the guards have fallen a pointer on the screen leads the way to the villager, until the hero is near. Over
+// a cage in the view it stands on the cage; the picture is of it at the view's edge instead, as the last guard
+// falls among the hero's bots, showing the way to the cage just out of the view. Where the fight ended leaves the
+// cage in the view, the hero steps away from it, a little at a time, until the cage has gone past the edge (on a
+// wide screen it may stay in the view, the pointer then on it).
 void Tour::VillagerMarker(Driver& driver, campaign::CampaignBot& bot) {
     GameContext& game = driver.game()->contexts().game;
+    // The pointer's face, once the pointer has grown in whole: its own rectangle is wider than what it draws, and
+    // at the view's edge runs past it.
     const auto fullPointer = [&]() -> const engine::SceneObject* {
         const GameEntity villager = VillagerCagedAt(game, kMarkedCage.cage);
         if (villager.null() || villager.isFreeVillager() || !villager.isAllEnemyAroundIsDown() ||
@@ -143,28 +154,33 @@ void Tour::VillagerMarker(Driver& driver, campaign::CampaignBot& bot) {
             !villager.hasLockedVillagerView())
             return nullptr;
         const LockedVillagerView* view = villager.lockedVillagerView().value.get();
-        if (view == nullptr || !view->villagerUIPoint || view->villagerUIPoint->localScale().x < 0.99f)
+        if (view == nullptr || !view->villagerUIPoint || !view->villagerUIPointFace ||
+            view->villagerUIPoint->localScale().x < 0.99f)
             return nullptr;
-        return &view->villagerUIPoint->object();
+        return &view->villagerUIPointFace->object();
     };
     const bool pointed = PlayUntil(
         driver, bot, [&] { return !Shown(driver, "GameScreen/LowHealth") && fullPointer() != nullptr; }, 300);
-    // Where the fight ended leaves the cage out of the view, as on a screen of another shape, the hero steps towards
-    // it, short of where the pointer shrinks away, so that the cage and its pointer stand high in the view.
-    const auto cageInSight = [&] {
-        return InSight(driver, EntitySubject(VillagerCagedAt(game, kMarkedCage.cage), "the villager's cage"));
+    const auto cageShows = [&] {
+        const GameEntity villager = VillagerCagedAt(game, kMarkedCage.cage);
+        const engine::Camera* camera = PictureCamera(driver.runtime()->world());
+        const PictureSubject cage = EntitySubject(villager, "the villager's cage");
+        if (villager.null() || camera == nullptr || cage.object == nullptr)
+            return false;
+        const auto rect = ScreenRectOf(*cage.object, *camera);
+        const engine::Vec2 size = driver.runtime()->screenSize();
+        return rect && engine::Overlaps(*rect, {0, 0, size.x, size.y});
     };
     driver.RunFrames(10);
-    const engine::SceneObject* pointer = fullPointer();
-    for (const engine::Vec3 standpoint : {engine::Vec3{2.0f, 0, -5.8f}, engine::Vec3{3.5f, 0, -4.8f}}) {
-        if (!pointed || (pointer != nullptr && cageInSight()))
-            break;
-        WalkPath(driver, kMarkedCage.cage + standpoint, 6);
+    const auto hero = driver.game()->heroPosition();
+    const float away = hero && hero->x < kMarkedCage.cage.x ? -1.0f : 1.0f;
+    for (int step = 1; pointed && hero && step <= kStepsOffTheCage && cageShows(); ++step) {
+        const engine::Vec3 aside{away * kStepOffTheCage.x, 0, kStepOffTheCage.z};
+        WalkPath(driver, *hero + aside * static_cast<float>(step), 2);
         // Time for the camera to catch up with the hero.
-        driver.RunFrames(30);
-        pointer = fullPointer();
+        driver.RunFrames(20);
     }
-    if (pointed && pointer != nullptr && cageInSight())
+    if (const engine::SceneObject* pointer = pointed ? fullPointer() : nullptr)
         Shot(driver, "villager_marker", {.what = "the pointer to the villager", .object = pointer});
     else
         Miss("villager_marker", "no pointer led to the villager whose guards were down: " + bot.why());
