@@ -116,9 +116,11 @@ bool SquadAhead(const Sight& sight, long fewest, float nearest = 6, float farthe
            }) >= fewest;
 }
 // How many of the enemy's squad march down on the hero when he stops to rate the game, and how many of a bonus
-// level's squad stand ahead of him when he asks to leave it.
+// level's squad stand round him (from just ahead to a little behind) when he asks to leave it.
 constexpr long kSquadAheadOfTheRating = 6;
-constexpr long kSquadAheadOfTheExit = 4;
+constexpr long kSquadAheadOfTheExit = 3;
+constexpr float kExitSquadNearest = -3.0f;
+constexpr float kExitSquadFarthest = 1.5f;
 // The large battle's bots come out in waves: the moment both sides stand in the view together may take longer.
 constexpr double kLargeBattleSeconds = 20;
 
@@ -390,8 +392,8 @@ void ChargeLargestSquad(Driver& driver, const Sight& sight) {
 }  // namespace
 
 // A bonus level's exit button shows the window that asks whether to leave. On the shipwreck's deck, from a hero of
-// level 5, the least it lets in, the window is opened as the hero charges its squads and one of them stands ahead
-// of him, in view above the window, the fight about to start standing still behind it.
+// level 5, the least it lets in, the window is opened as the hero charges its squads and one of them has closed
+// round him, in view below the window, the fight standing still behind it.
 void Tour::AskToLeaveBonusLevel(Driver& driver) {
     if (!StartFrom(driver, {.row = 10, .heroLevel = 5}))
         return (void)Miss("window_bonus_exit", "the save did not start");
@@ -402,7 +404,8 @@ void Tour::AskToLeaveBonusLevel(Driver& driver) {
         driver,
         [&] {
             const Sight sight = See(driver);
-            if (sight.heroAlive && SquadAhead(sight, kSquadAheadOfTheExit) && Tappable(driver, "BonusLevelExitButton"))
+            if (sight.heroAlive && SquadAhead(sight, kSquadAheadOfTheExit, kExitSquadNearest, kExitSquadFarthest) &&
+                Tappable(driver, "BonusLevelExitButton"))
                 return true;
             ChargeLargestSquad(driver, sight);
             return false;
