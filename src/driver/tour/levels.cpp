@@ -104,9 +104,9 @@ bool FightingAwayFrom(Driver& driver, const engine::Vec3& start, float least = 1
 
 // How long a battle picture waits, the fight going on, for its squad to stand clear of the display.
 constexpr double kClearMomentSeconds = 8;
-// Whether at least `fewest` enemies stand ahead of the hero, up the screen, between `nearest` and `farthest` on
-// (by default far enough on that a window over the middle of the screen leaves them in view above it), and near
-// enough in line with him to be his next fight.
+// Whether at least `fewest` enemies stand between `nearest` and `farthest` on from the hero, up the screen (a
+// negative `nearest` counts those just behind him too; by default far enough on that a window over the middle of
+// the screen leaves them in view above it), and near enough in line with him to be his next fight.
 bool SquadAhead(const Sight& sight, long fewest, float nearest = 6, float farthest = 16) {
     if (!sight.hero)
         return false;
