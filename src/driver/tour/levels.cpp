@@ -908,7 +908,7 @@ void Tour::SettingsRestart() {
 // The player rates the game from the settings window: the rate-us window's fourth star lights it and the ones
 // before it, and the rating opens the game's store page. Rated, the settings' rate-us button is switched off,
 // and it stays off once the game starts again. The rating is given in the last level's large battle, as a squad
-// marches down on the hero, and the switched-off button is shown further along the battle, at a later fight.
+// has closed round the hero, and the switched-off button is shown further along the battle, at a later fight.
 void Tour::RateUsRated() {
     auto driver = NewDriver();
     const std::string scene = "rate us rated";
