@@ -115,9 +115,12 @@ bool SquadAhead(const Sight& sight, long fewest, float nearest = 6, float farthe
                return along > nearest && along < farthest && std::abs(enemy.x - sight.hero->x) < 6;
            }) >= fewest;
 }
-// How many of the enemy's squad march down on the hero when he stops to rate the game, and how many of a bonus
-// level's squad stand round him (from just ahead to a little behind) when he asks to leave it.
-constexpr long kSquadAheadOfTheRating = 6;
+// How many of the enemy's squad have closed round the hero (from a little ahead to a little behind) when he stops
+// to rate the game, and how many of a bonus level's squad stand round him when he asks to leave it. The windows
+// hang from the top of the screen, so a squad further ahead would stand hidden behind them.
+constexpr long kSquadAheadOfTheRating = 4;
+constexpr float kRatingSquadNearest = -3.0f;
+constexpr float kRatingSquadFarthest = 3.0f;
 constexpr long kSquadAheadOfTheExit = 3;
 constexpr float kExitSquadNearest = -3.0f;
 constexpr float kExitSquadFarthest = 1.5f;
@@ -871,17 +874,17 @@ void Tour::SettingsRestart() {
         Miss("window_settings_restart", "the save did not start");
         return Finish(*driver, "settings restart");
     }
-    // The hero first fights his way out of the camp, at least 20 m along, to where a squad stands ahead of him,
-    // above the window, so that it opens over the battle and the picture after the restart shows him back where
+    // The hero first fights his way out of the camp, at least 20 m along, to where a squad closes round him, below
+    // the window, so that it opens over the battle and the picture after the restart shows him back where
     // the level starts, not where the menu left him. He buys nothing on the way, so the pads round his start show
     // the prices they showed at the start.
     const std::optional<engine::Vec3> start = See(*driver).hero;
     campaign::CampaignOptions walkOnly = kTourBot;
     walkOnly.buying = false;
     campaign::CampaignBot bot(*driver, walkOnly);
-    // The window reaches higher up the screen than the rating card, so the squad is met further off.
+    // The window hangs from the top of the screen, so the squad is met as it closes round him, in view below it.
     constexpr long kSquadAheadOfTheRestart = 3;
-    constexpr float kRestartSquadNearest = 12, kRestartSquadFarthest = 22;
+    constexpr float kRestartSquadNearest = -3, kRestartSquadFarthest = 3;
     const auto squadMet = [&] {
         const Sight sight = See(*driver);
         return sight.hero && Flat(*start, *sight.hero) >= 20.0f &&
@@ -905,18 +908,20 @@ void Tour::SettingsRestart() {
 // The player rates the game from the settings window: the rate-us window's fourth star lights it and the ones
 // before it, and the rating opens the game's store page. Rated, the settings' rate-us button is switched off,
 // and it stays off once the game starts again. The rating is given in the last level's large battle, as a squad
-// marches down on the hero, and the switched-off button is shown further along the battle, at a later fight.
+// has closed round the hero, and the switched-off button is shown further along the battle, at a later fight.
 void Tour::RateUsRated() {
     auto driver = NewDriver();
     const std::string scene = "rate us rated";
     campaign::CampaignBot bot(*driver, kTourBot);
     if (!IntoLargestBattle(*driver, bot, "window_rate_us_stars"))
         return Finish(*driver, scene);
-    // The rating card stands over the middle of the screen, where the hero is: the moment is one where a squad of
-    // the enemy marches down on him from ahead, above the card, so that the fight shows round it.
+    // The rating card hangs from the top of the screen, above the hero: the moment is one where a squad of the
+    // enemy has closed round him, so that the fight shows below the card.
     if (!PlayUntil(
-            *driver, bot, [&] { return SquadAhead(See(*driver), kSquadAheadOfTheRating); }, 30))
-        Miss("window_rate_us_stars", "no squad marched down on the hero before the rating");
+            *driver, bot,
+            [&] { return SquadAhead(See(*driver), kSquadAheadOfTheRating, kRatingSquadNearest, kRatingSquadFarthest); },
+            30))
+        Miss("window_rate_us_stars", "no squad closed round the hero before the rating");
     driver->LiftFinger();
     const std::string rateUs = "SettingsScreen/Window/RateUs";
     if (!Tap(*driver, "SettingsButton/Button", "window_rate_us_stars"))
