@@ -118,7 +118,7 @@ bool SquadAhead(const Sight& sight, long fewest, float nearest = 6, float farthe
 // How many of the enemy's squad have closed round the hero (from a little ahead to a little behind) when he stops
 // to rate the game, and how many of a bonus level's squad stand round him when he asks to leave it. The windows
 // hang from the top of the screen, so a squad further ahead would stand hidden behind them.
-constexpr long kSquadAheadOfTheRating = 4;
+constexpr long kSquadRoundTheRating = 4;
 constexpr float kRatingSquadNearest = -3.0f;
 constexpr float kRatingSquadFarthest = 3.0f;
 constexpr long kSquadAheadOfTheExit = 3;
@@ -919,7 +919,7 @@ void Tour::RateUsRated() {
     // enemy has closed round him, so that the fight shows below the card.
     if (!PlayUntil(
             *driver, bot,
-            [&] { return SquadAhead(See(*driver), kSquadAheadOfTheRating, kRatingSquadNearest, kRatingSquadFarthest); },
+            [&] { return SquadAhead(See(*driver), kSquadRoundTheRating, kRatingSquadNearest, kRatingSquadFarthest); },
             30))
         Miss("window_rate_us_stars", "no squad closed round the hero before the rating");
     driver->LiftFinger();
