@@ -231,8 +231,8 @@ void Tour::TraderOffers() {
         campaign::CampaignBot bot(*driver, kTourBot);
         if (!OpenTraderPanel(*driver, bot, "window_trader_rerolled"))
             return Finish(*driver, "trader offers");
-        // Here four buffs are on sale and the panel shows three, so the reroll's advert draws the fourth alone,
-        // widened across the row.
+        // The forest's trader has four buffs on sale and his panel shows three, so the reroll's advert draws the
+        // fourth alone, widened across the row.
         if (Tap(*driver, "VendorUI/Sheet/Reroll", "window_trader_rerolled")) {
             if (WatchAdvert(*driver))
                 Shot(*driver, "window_trader_rerolled",
@@ -288,7 +288,7 @@ void Tour::TraderOffers() {
                      WindowSubject(*driver, advert, "the card's advert button"));
             if (Tap(*driver, advert, "window_trader_buff_for_advert") && !WatchAdvert(*driver))
                 Miss("window_trader_buff_for_advert", "the card's advert button played no advert");
-            // The reroll's advert brings the advert buttons back with new cards, and the list folds away over them.
+            // The reroll's advert brings the advert buttons back with its new cards; then the buff list is folded.
             if (!offerPictured && Tap(*driver, "VendorUI/Sheet/Reroll", "window_trader_buffs_folded")) {
                 if (!WatchAdvert(*driver))
                     Miss("window_trader_buffs_folded", "the reroll's button played no advert");
