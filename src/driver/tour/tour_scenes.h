@@ -172,7 +172,8 @@ public:
     // The trader's offers and the bonus column's (trader.cpp).
     void AcceptMoneyOffer(Driver& driver);
     bool VisitShopFirstTime(Driver& driver, const std::string& shot);
-    bool OpenTraderPanel(Driver& driver, campaign::CampaignBot& bot, const ReturningPlayer& save = kForestTrader);
+    bool OpenTraderPanel(Driver& driver, campaign::CampaignBot& bot, const std::string& shot,
+                         const ReturningPlayer& save = kForestTrader);
     void TraderOffers();
     void BonusOffers();
     void SkinTrader();

@@ -133,12 +133,13 @@ constexpr int kSwordBonusRow = 16;
 constexpr int kFuryOfferRow = 21;
 // The last stage of the swamp, whose battle the sword and the magnet are pictured in together.
 constexpr int kSwordAndMagnetRow = 12;
-// The tundra's last stage, whose trader's reroll is pictured over the snow and ice: a later level too, where every
-// buff of his panel is open.
-const ReturningPlayer kRerollTrader{.row = 23, .heroLevel = 10, .gold = 60};
+// The jungle's last stage, whose trader's panel is pictured folded once his reroll has drawn new cards, with the
+// stage's bots gathered by his rug: a later level too, where every buff of his panel is open, so the reroll fills a
+// row of its own.
+const ReturningPlayer kFoldedTrader{.row = 15, .heroLevel = 9, .gold = 60};
 // The swamp's last stage, whose trader's card adverts are pictured over the swamp's cliff, grass and mud with the
-// stage's shielded bots about him: a ground of its own, apart from the meadow under the first panel and the tundra
-// under the reroll.
+// stage's shielded bots about him: a ground of its own, apart from the meadow under the first panel, the forest
+// under the reroll and the jungle under the folded panel.
 const ReturningPlayer kAdvertTrader{.row = 12, .heroLevel = 9, .gold = 60};
 
 // Whether the cloud of a flask or another burst a foe threw hangs within `reach` metres of the hero, hiding him.
@@ -208,35 +209,38 @@ bool Tour::VisitShopFirstTime(Driver& driver, const std::string& shot) {
 }
 
 // The last stage of the save's level (the forest's one stage unless told): once the stage is cleared the
-// trader comes and the bot walks onto his rug. True once his panel has slid in.
-bool Tour::OpenTraderPanel(Driver& driver, campaign::CampaignBot& bot, const ReturningPlayer& save) {
+// trader comes and the bot walks onto his rug. True once his panel has slid in; a miss of `shot` otherwise.
+bool Tour::OpenTraderPanel(Driver& driver, campaign::CampaignBot& bot, const std::string& shot,
+                           const ReturningPlayer& save) {
     if (!StartFrom(driver, save))
-        return Miss("window_trader_buffs_folded", "the save did not start");
+        return Miss(shot, "the save did not start");
     if (!PlayUntil(
             driver, bot, [&] { return Shown(driver, "VendorUI/Sheet/Panel"); }, 400))
-        return Miss("window_trader_buffs_folded", "the bot never opened the trader's panel: " + bot.why());
+        return Miss(shot, "the bot never opened the trader's panel: " + bot.why());
     driver.RunFrames(70);
     return true;
 }
 
-// In the forest trader's panel the buff list folds away and back. Then the bot takes the flag, with the silver
-// offered for an advert, and that silver comes along into the next level. On a later level a card's advert raises
-// its buff and the reroll's advert draws new cards. Without adverts the first card's advert button only starts
-// the count-down before it asks again.
+// In the forest trader's panel the reroll's advert draws new cards. Then the bot takes the flag, with the silver
+// offered for an advert, and that silver comes along into the next level. On later levels a card's advert raises
+// its buff, and after the reroll's advert the buff list folds away. Without adverts the first card's advert button
+// only starts the count-down before it asks again.
 void Tour::TraderOffers() {
     {
         auto driver = NewDriver();
         campaign::CampaignBot bot(*driver, kTourBot);
-        if (!OpenTraderPanel(*driver, bot))
+        if (!OpenTraderPanel(*driver, bot, "window_trader_rerolled"))
             return Finish(*driver, "trader offers");
-        if (Tap(*driver, "VendorUI/Sheet/Fold", "window_trader_buffs_folded")) {
-            driver->RunFrames(30);
-            Shot(*driver, "window_trader_buffs_folded",
-                 WindowSubject(*driver, "VendorUI/Sheet/Fold", "the trader's folded panel"));
-            Tap(*driver, "VendorUI/Sheet/Fold", "window_trader_buffs_folded");
-            driver->RunFrames(30);
+        // The forest's trader has four buffs on sale and his panel shows three, so the reroll's advert draws the
+        // fourth alone, widened across the row.
+        if (Tap(*driver, "VendorUI/Sheet/Reroll", "window_trader_rerolled")) {
+            if (WatchAdvert(*driver))
+                Shot(*driver, "window_trader_rerolled",
+                     WindowSubject(*driver, "VendorUI/Sheet/Panel", "the trader's new buff"));
+            else
+                Miss("window_trader_rerolled", "the reroll's button played no advert");
         }
-        Tap(*driver, "VendorUI/Sheet/Close", "window_trader_buffs_folded");
+        Tap(*driver, "VendorUI/Sheet/Close", "window_trader_rerolled");
         // The silver offered at the flag is pictured in its window, with the amount it promises for the next level
         // and the advert's button. The bot would answer the window as soon as it opens, so the hero walks onto the
         // flag himself once it is free; then the bot takes the offer's advert, as it does whenever adverts play,
@@ -270,11 +274,12 @@ void Tour::TraderOffers() {
     // On a later level each card offers its buff for an advert as well as for gold; the first card's advert
     // raises its buff, and that hides every card's advert button until the next cards are drawn. The reroll draws
     // only buffs the panel has not shown yet: where every buff is open, it draws a full row of new cards. The offer
-    // and the reroll are pictured at the traders of two levels, each panel over a ground of its own.
+    // and the folded panel are pictured at the traders of two levels, each panel over a ground of its own.
     const auto laterTrader = [&](const ReturningPlayer& save, bool offerPictured) {
         auto driver = NewDriver();
         campaign::CampaignBot bot(*driver, kTourBot);
-        if (OpenTraderPanel(*driver, bot, save)) {
+        if (OpenTraderPanel(*driver, bot,
+                            offerPictured ? "window_trader_buff_for_advert" : "window_trader_buffs_folded", save)) {
             const std::string advert = "VendorUI/Sheet/Panel/Slot0/Card/Reward";
             if (!Tappable(*driver, advert))
                 Miss("window_trader_buff_for_advert", "the first card offers no advert");
@@ -283,21 +288,24 @@ void Tour::TraderOffers() {
                      WindowSubject(*driver, advert, "the card's advert button"));
             if (Tap(*driver, advert, "window_trader_buff_for_advert") && !WatchAdvert(*driver))
                 Miss("window_trader_buff_for_advert", "the card's advert button played no advert");
-            if (!offerPictured && Tap(*driver, "VendorUI/Sheet/Reroll", "window_trader_rerolled")) {
-                if (WatchAdvert(*driver))
-                    Shot(*driver, "window_trader_rerolled",
-                         WindowSubject(*driver, "VendorUI/Sheet/Panel", "the trader's new buffs"));
-                else
-                    Miss("window_trader_rerolled", "the reroll's button played no advert");
+            // The reroll's advert brings the advert buttons back with its new cards; then the buff list is folded.
+            if (!offerPictured && Tap(*driver, "VendorUI/Sheet/Reroll", "window_trader_buffs_folded")) {
+                if (!WatchAdvert(*driver))
+                    Miss("window_trader_buffs_folded", "the reroll's button played no advert");
+                else if (Tap(*driver, "VendorUI/Sheet/Fold", "window_trader_buffs_folded")) {
+                    driver->RunFrames(30);
+                    Shot(*driver, "window_trader_buffs_folded",
+                         WindowSubject(*driver, "VendorUI/Sheet/Fold", "the trader's folded panel"));
+                }
             }
         }
         Finish(*driver, "trader offers on a later level");
     };
     laterTrader(kAdvertTrader, true);
-    laterTrader(kRerollTrader, false);
+    laterTrader(kFoldedTrader, false);
     auto driver = NewDriver("accept", "none");
     campaign::CampaignBot bot(*driver, kTourBot);
-    if (OpenTraderPanel(*driver, bot))
+    if (OpenTraderPanel(*driver, bot, "trader offers without adverts"))
         Tap(*driver, "VendorUI/Sheet/Panel/Slot0/Card/Reward", "trader offers without adverts");
     driver->RunFrames(30);
     Finish(*driver, "trader offers without adverts");
