@@ -40,6 +40,18 @@ bool InsideMasks(const Graphic& graphic, Vec2 point) {
     return true;
 }
 
+// Whether an object is part of the heads-up display that a window hides while it shows: it or something above it on
+// its canvas is an element the side rails back. A window's own button is kept, as the picture keeps it.
+bool InCoveredDisplay(const SceneObject& object) {
+    for (const SceneObject* o = &object; o != nullptr; o = o->parentObject()) {
+        if (const auto* element = o->GetBehaviour<HudElement>(); element != nullptr && element->railBacked)
+            return true;
+        if (o->GetBehaviour<Canvas>() != nullptr)
+            break;
+    }
+    return false;
+}
+
 template <class Handler>
 Handler* FindHandler(SceneObject* object) {
     for (SceneObject* o = object; o != nullptr; o = o->parentObject()) {
@@ -210,6 +222,8 @@ Graphic* UiEventSystem::Raycast(Vec2 screen) const {
 
 Graphic* UiEventSystem::Raycast(Vec2 screen, const std::vector<Canvas*>& canvases) const {
     std::vector<Graphic*> graphics;
+    // What the picture leaves out takes no touch: a side button hidden round a window's edge is not there to tap.
+    const bool covered = hudCovered();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         Canvas& canvas = **it;
         if (!canvas.isActiveAndEnabled())
@@ -226,6 +240,8 @@ Graphic* UiEventSystem::Raycast(Vec2 screen, const std::vector<Canvas*>& canvase
             if (!EffectiveGroupState(graphic.object()).blocksRaycasts)
                 continue;
             if (!InsideMasks(graphic, point) || !graphic.HitTest(point))
+                continue;
+            if (covered && InCoveredDisplay(graphic.object()))
                 continue;
             return &graphic;
         }

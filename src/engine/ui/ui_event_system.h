@@ -5,7 +5,8 @@
 // - Hit tests respect what lies on top: canvases in drawing order (camera and world canvases, then overlays, each
 //   by sorting order, ties in hierarchy order) and, inside a canvas, later siblings above earlier ones.
 // - Only active graphics with raycastTarget, inside every RectMask above them and not under a CanvasGroup that
-//   stops raycasts, are hit.
+//   stops raycasts, are hit; while a window's cover shows (hudCovered), neither is any part of the heads-up display
+//   that the picture leaves out (hud_clearance.h), so a button hidden round the window's edge takes no tap.
 // - A click is a press and a release over the same element without a drag in between.
 // - Works with no window: layout and hit tests are plain arithmetic.
 // - Layout and Update reach every canvas and scroll view of the world, awake or not yet (a canvas lays itself out
