@@ -448,10 +448,14 @@ void Tour::BonusLevelsAndShop() {
                 {.what = "the outfits' tiles", .object = Find(*driver, "SkinPanels"), .windows = {"SkinAnimalVendor"}});
         }
         Tap(*driver, "SkinAnimalVendor/Exit", "window_shop_skins");
+        // The bonus list is opened from play, never over the shop: its way out must have taken it away first.
         WaitUntil(
-            *driver, [&] { return Tappable(*driver, "BonusLevelEnterButton"); }, 5);
+            *driver, [&] { return !Shown(*driver, "SkinAnimalVendor") && Tappable(*driver, "BonusLevelEnterButton"); },
+            5);
     }
-    if (Tap(*driver, "BonusLevelEnterButton", "window_bonus_levels")) {
+    if (Shown(*driver, "SkinAnimalVendor")) {
+        Miss("window_bonus_levels", "the shop's way out did not close the shop");
+    } else if (Tap(*driver, "BonusLevelEnterButton", "window_bonus_levels")) {
         driver->RunFrames(30);
         Shot(*driver, "window_bonus_levels",
              WindowSubject(*driver, std::string(kBonusLevelList) + "BonusLevel_0", "the first cave's entry"));
