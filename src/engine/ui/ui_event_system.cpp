@@ -175,9 +175,27 @@ void UiEventSystem::RemoveHudCover(const HudCover& cover) {
     std::erase_if(hudCovers_, [&](const Ref<HudCover>& held) { return !held || held.get() == &cover; });
 }
 
+namespace {
+
+// Whether a window's cover shows on the screen as last laid out. A panel that slides in and out keeps its cover
+// while it is parked or still sliding beyond the screen's edge, where it hides nothing: the display shows, and
+// answers taps, until the panel comes on and from the moment it has gone off.
+bool CoverShows(const HudCover& cover) {
+    if (!cover.isActiveAndEnabled())
+        return false;
+    const auto* rect = cover.object().GetBehaviour<UiRect>();
+    const Canvas* canvas = rect != nullptr ? rect->canvas() : nullptr;
+    if (canvas == nullptr || canvas->mode == Canvas::Mode::World)
+        return true;
+    const Vec2 whole = canvas->canvasSize();
+    return Overlaps(rect->CanvasBounds(), {0.0f, 0.0f, whole.x, whole.y});
+}
+
+}  // namespace
+
 bool UiEventSystem::hudCovered() const {
     return std::any_of(hudCovers_.begin(), hudCovers_.end(),
-                       [](const Ref<HudCover>& held) { return held.get() != nullptr && held->isActiveAndEnabled(); });
+                       [](const Ref<HudCover>& held) { return held.get() != nullptr && CoverShows(*held); });
 }
 
 void CollectCanvasGraphics(SceneObject& canvasObject, std::vector<Graphic*>& out) {

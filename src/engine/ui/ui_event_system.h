@@ -91,7 +91,9 @@ public:
     // follows the layout, so the side rails and the clearance read one list a frame rather than each working it out.
     const std::vector<HudBox>& hudBoxes();
     void ForgetHudBoxes() { hudBoxesKnown_ = false; }
-    // Whether a window that the display hides under shows now; its cover adds and removes itself.
+    // Whether a window that the display hides under shows now, on the screen as last laid out (a panel parked or
+    // sliding wholly beyond the screen's edge hides nothing); its cover adds and removes itself. The picture and the
+    // hit test both ask this, so a side button is drawn in just the frames in which it takes a tap.
     void AddHudCover(HudCover& cover);
     void RemoveHudCover(const HudCover& cover);
     bool hudCovered() const;

@@ -130,6 +130,29 @@ TEST_F(UiFixture, TheDisplayHiddenUnderAWindowTakesNoTouch) {
     EXPECT_EQ(&ui.Raycast({100, 500})->object(), &face);
 }
 
+// A window that slides in and out stays active while it is beyond the screen's edge, where it hides nothing: the
+// display shows and answers there, from the moment the panel is wholly off the screen until it comes on again.
+TEST_F(UiFixture, AWindowSlidOffTheScreenHidesNoDisplay) {
+    world.SetService<UiEventSystem>(&ui);
+    SceneObject& side = Element("side", {100, 500}, {100, 100});
+    side.AddBehaviour<HudElement>();
+    SceneObject& panel = Element("panel", {500, 500}, {400, 400});
+    panel.AddBehaviour<HudCover>();
+    auto& rect = *panel.GetBehaviour<UiRect>();
+    struct Case {
+        float x;
+        bool covered;
+    };
+    // The screen is 1080 wide and the panel 400: a sliver on the screen still hides the display.
+    for (const Case c : {Case{500, true}, Case{-150, true}, Case{-210, false}, Case{1300, false}, Case{1270, true}}) {
+        SCOPED_TRACE(c.x);
+        rect.SetAnchoredPosition({c.x, 500});
+        ui.Layout({1080, 1920});
+        EXPECT_EQ(ui.hudCovered(), c.covered);
+        EXPECT_EQ(ui.Raycast({100, 500}) != nullptr && &ui.Raycast({100, 500})->object() == &side, !c.covered);
+    }
+}
+
 TEST_F(UiFixture, SpotlightLetsTouchesThroughItsHoleOnly) {
     int clicks = 0;
     SceneObject& target = Element("target", {300, 300}, {100, 100});
