@@ -448,13 +448,13 @@ void Tour::BonusLevelsAndShop() {
                 {.what = "the outfits' tiles", .object = Find(*driver, "SkinPanels"), .windows = {"SkinAnimalVendor"}});
         }
         Tap(*driver, "SkinAnimalVendor/Exit", "window_shop_skins");
-        // The bonus list is opened from play, never over the shop: its way out must have taken it away first.
+        // The bonus list is opened from play, never over the shop: its button shows, and takes a tap, only once the
+        // shop has slid off the screen.
         WaitUntil(
-            *driver, [&] { return !Shown(*driver, "SkinAnimalVendor") && Tappable(*driver, "BonusLevelEnterButton"); },
-            5);
+            *driver, [&] { return Tappable(*driver, "BonusLevelEnterButton"); }, 5);
     }
-    if (Shown(*driver, "SkinAnimalVendor")) {
-        Miss("window_bonus_levels", "the shop's way out did not close the shop");
+    if (!Tappable(*driver, "BonusLevelEnterButton")) {
+        Miss("window_bonus_levels", "the bonus button never showed in play: the shop's way out left the shop open");
     } else if (Tap(*driver, "BonusLevelEnterButton", "window_bonus_levels")) {
         driver->RunFrames(30);
         Shot(*driver, "window_bonus_levels",
