@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "driver/driver.h"
 #include "driver/tour/tour_helpers.h"
@@ -48,6 +49,30 @@ TEST(WindowCovers, TheShopHidesTheDisplayAndGivesItBackOnceItHasSlidAway) {
     ASSERT_TRUE(driver.Do("tap " + *exit)) << driver.failureText();
     ASSERT_TRUE(driver.Do("wait 2s")) << driver.failureText();
     EXPECT_FALSE(ui.hudCovered()) << "the display stays hidden after the shop slid away";
+}
+
+// On a screen wider than the shop's panel the display's side buttons stand beside it, hidden while it is open. They
+// take no tap there: a tap where the bonus button stands once opened the bonus list over the open shop.
+TEST(WindowCovers, NoHiddenButtonBesideTheOpenShopTakesATap) {
+    for (const auto& [width, height] : {std::pair{720, 960}, std::pair{960, 540}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        playtest::Driver driver(playtest::RunSettings{.width = width, .height = height}, driver_test::BootShippedGame);
+        driver_test::StartOnRow(driver, {.row = 4, .heroLevel = 5});
+        const engine::SceneObject* bonus = playtest::tour::Find(driver, "BonusLevelEnterButton");
+        ASSERT_TRUE(bonus != nullptr && finger::Tappable(driver, "BonusLevelEnterButton")) << "no bonus button in play";
+        const auto where = driver.ScreenCentre(*bonus);
+        ASSERT_TRUE(where);
+        ASSERT_TRUE(driver.Do("tap ShopButton")) << driver.failureText();
+        ASSERT_TRUE(driver.Do("wait 1s")) << driver.failureText();
+        ASSERT_TRUE(driver.runtime()->ui().hudCovered());
+        for (const std::string& path : driver.TappableButtons())
+            EXPECT_NE(path.find("/SkinAnimalVendor/"), std::string::npos) << path << " takes taps beside the shop";
+        driver.TapAt(*where);
+        driver.RunFrames(30);
+        EXPECT_FALSE(playtest::tour::Shown(driver, "BonusLevelListScreen/Panel"))
+            << "the bonus list opened over the shop";
+        EXPECT_TRUE(driver.ok()) << driver.failureText();
+    }
 }
 
 // The quick outfit offer a chest makes dims play and hides the display; closed as a player closes it, it slides away

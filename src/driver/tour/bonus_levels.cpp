@@ -448,10 +448,14 @@ void Tour::BonusLevelsAndShop() {
                 {.what = "the outfits' tiles", .object = Find(*driver, "SkinPanels"), .windows = {"SkinAnimalVendor"}});
         }
         Tap(*driver, "SkinAnimalVendor/Exit", "window_shop_skins");
+        // The bonus list is opened from play, never over the shop: its button shows, and takes a tap, only once the
+        // shop has slid off the screen.
         WaitUntil(
             *driver, [&] { return Tappable(*driver, "BonusLevelEnterButton"); }, 5);
     }
-    if (Tap(*driver, "BonusLevelEnterButton", "window_bonus_levels")) {
+    if (!Tappable(*driver, "BonusLevelEnterButton")) {
+        Miss("window_bonus_levels", "the bonus button never showed in play: the shop's way out left the shop open");
+    } else if (Tap(*driver, "BonusLevelEnterButton", "window_bonus_levels")) {
         driver->RunFrames(30);
         Shot(*driver, "window_bonus_levels",
              WindowSubject(*driver, std::string(kBonusLevelList) + "BonusLevel_0", "the first cave's entry"));

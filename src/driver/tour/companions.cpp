@@ -32,7 +32,9 @@
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/ui_burst.h"
+#include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_text.h"
 #include "game/base/armoury/armoury_view.h"
 #include "game/base/bot_spawn/building_rules.h"
@@ -114,8 +116,12 @@ bool InMiddleOfView(Driver& driver, const engine::SceneObject* model) {
 }  // namespace
 
 // Takes an animal of the shop (its tile's name, "Tiger") with the locked tile's button, which plays an advert
-// for an animal of adverts and pays gems for one of gems, and leaves the shop.
+// for an animal of adverts and pays gems for one of gems, and leaves the shop. A shop left just before is first
+// let slide off the screen, where the shop's button shows again; play goes on while this one slides away.
 bool Tour::TakeAnimal(Driver& driver, const std::string& animal, const std::string& shot) {
+    if (!WaitUntil(
+            driver, [&] { return Tappable(driver, "ShopButton"); }, 5))
+        return Miss(shot, fmt::format("the shop's button did not show to take the {}", animal));
     if (!Tap(driver, "ShopButton", shot) || !Tap(driver, "SkinAnimalVendor/Tabs/TabAnimals", shot))
         return false;
     driver.RunFrames(40);
@@ -143,9 +149,23 @@ bool Tour::TakeAnimal(Driver& driver, const std::string& animal, const std::stri
         return Miss(shot, "the shop did not unlock the " + animal + ";" + counts);
     }
     driver.RunFrames(30);
-    Tap(driver, "SkinAnimalVendor/Exit", shot);
+    if (!Tap(driver, "SkinAnimalVendor/Exit", shot))
+        return false;
+    // Play goes on once the panel is seen to swing off the shop's button on its way out, though the button itself
+    // shows again only once the panel has left the screen: the next visit waits for that.
+    const engine::SceneObject* button = Find(driver, "ShopButton");
+    const engine::SceneObject* shop = Find(driver, "SkinAnimalVendor");
+    const auto panelOverButton = [&] {
+        const auto at = button != nullptr ? driver.ScreenCentre(*button) : std::nullopt;
+        const engine::Graphic* hit = at ? driver.runtime()->ui().Raycast(*at) : nullptr;
+        for (const engine::SceneObject* o = hit != nullptr ? &hit->object() : nullptr; o != nullptr;
+             o = o->parentObject())
+            if (o == shop)
+                return true;
+        return false;
+    };
     return WaitUntil(
-        driver, [&] { return Tappable(driver, "ShopButton"); }, 5);
+        driver, [&] { return !panelOverButton(); }, 5);
 }
 
 // Level 3 with a hero of level 5 who has gems for the tiger, the wolf and the sheep and has watched one of the

@@ -66,8 +66,9 @@ protected:
     void OnDisable() override;
 };
 
-// Marks a window's dim or panel that the heads-up display hides under: while one shows, no marked element is
-// drawn, so the buttons do not peek out round the window's edges.
+// Marks a window's dim or panel that the heads-up display hides under: while one shows on the screen, no marked
+// element is drawn or takes a tap, so the buttons do not peek out round the window's edges. A panel slid wholly off
+// the screen shows nothing, though it stays active until its slide ends.
 class HudCover final : public Behaviour {
 protected:
     unsigned hooks() const override { return kNone; }

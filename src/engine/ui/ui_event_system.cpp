@@ -40,6 +40,18 @@ bool InsideMasks(const Graphic& graphic, Vec2 point) {
     return true;
 }
 
+// Whether an object is part of the heads-up display that a window hides while it shows: it or something above it on
+// its canvas is an element the side rails back. A window's own button is kept, as the picture keeps it.
+bool InCoveredDisplay(const SceneObject& object) {
+    for (const SceneObject* o = &object; o != nullptr; o = o->parentObject()) {
+        if (const auto* element = o->GetBehaviour<HudElement>(); element != nullptr && element->railBacked)
+            return true;
+        if (o->GetBehaviour<Canvas>() != nullptr)
+            break;
+    }
+    return false;
+}
+
 template <class Handler>
 Handler* FindHandler(SceneObject* object) {
     for (SceneObject* o = object; o != nullptr; o = o->parentObject()) {
@@ -163,9 +175,27 @@ void UiEventSystem::RemoveHudCover(const HudCover& cover) {
     std::erase_if(hudCovers_, [&](const Ref<HudCover>& held) { return !held || held.get() == &cover; });
 }
 
+namespace {
+
+// Whether a window's cover shows on the screen as last laid out. A panel that slides in and out keeps its cover
+// while it is parked or still sliding beyond the screen's edge, where it hides nothing: the display shows, and
+// answers taps, until the panel comes on and from the moment it has gone off.
+bool CoverShows(const HudCover& cover) {
+    if (!cover.isActiveAndEnabled())
+        return false;
+    const auto* rect = cover.object().GetBehaviour<UiRect>();
+    const Canvas* canvas = rect != nullptr ? rect->canvas() : nullptr;
+    if (canvas == nullptr || canvas->mode == Canvas::Mode::World)
+        return true;
+    const Vec2 whole = canvas->canvasSize();
+    return Overlaps(rect->CanvasBounds(), {0.0f, 0.0f, whole.x, whole.y});
+}
+
+}  // namespace
+
 bool UiEventSystem::hudCovered() const {
     return std::any_of(hudCovers_.begin(), hudCovers_.end(),
-                       [](const Ref<HudCover>& held) { return held.get() != nullptr && held->isActiveAndEnabled(); });
+                       [](const Ref<HudCover>& held) { return held.get() != nullptr && CoverShows(*held); });
 }
 
 void CollectCanvasGraphics(SceneObject& canvasObject, std::vector<Graphic*>& out) {
@@ -210,6 +240,8 @@ Graphic* UiEventSystem::Raycast(Vec2 screen) const {
 
 Graphic* UiEventSystem::Raycast(Vec2 screen, const std::vector<Canvas*>& canvases) const {
     std::vector<Graphic*> graphics;
+    // What the picture leaves out takes no touch: a side button hidden round a window's edge is not there to tap.
+    const bool covered = hudCovered();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         Canvas& canvas = **it;
         if (!canvas.isActiveAndEnabled())
@@ -226,6 +258,8 @@ Graphic* UiEventSystem::Raycast(Vec2 screen, const std::vector<Canvas*>& canvase
             if (!EffectiveGroupState(graphic.object()).blocksRaycasts)
                 continue;
             if (!InsideMasks(graphic, point) || !graphic.HitTest(point))
+                continue;
+            if (covered && InCoveredDisplay(graphic.object()))
                 continue;
             return &graphic;
         }

@@ -5,7 +5,8 @@
 // - Hit tests respect what lies on top: canvases in drawing order (camera and world canvases, then overlays, each
 //   by sorting order, ties in hierarchy order) and, inside a canvas, later siblings above earlier ones.
 // - Only active graphics with raycastTarget, inside every RectMask above them and not under a CanvasGroup that
-//   stops raycasts, are hit.
+//   stops raycasts, are hit; while a window's cover shows (hudCovered), neither is any part of the heads-up display
+//   that the picture leaves out (hud_clearance.h), so a button hidden round the window's edge takes no tap.
 // - A click is a press and a release over the same element without a drag in between.
 // - Works with no window: layout and hit tests are plain arithmetic.
 // - Layout and Update reach every canvas and scroll view of the world, awake or not yet (a canvas lays itself out
@@ -90,7 +91,9 @@ public:
     // follows the layout, so the side rails and the clearance read one list a frame rather than each working it out.
     const std::vector<HudBox>& hudBoxes();
     void ForgetHudBoxes() { hudBoxesKnown_ = false; }
-    // Whether a window that the display hides under shows now; its cover adds and removes itself.
+    // Whether a window that the display hides under shows now, on the screen as last laid out (a panel parked or
+    // sliding wholly beyond the screen's edge hides nothing); its cover adds and removes itself. The picture and the
+    // hit test both ask this, so a side button is drawn in just the frames in which it takes a tap.
     void AddHudCover(HudCover& cover);
     void RemoveHudCover(const HudCover& cover);
     bool hudCovered() const;

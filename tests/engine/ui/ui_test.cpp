@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/hud_clearance.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_rect.h"
@@ -102,6 +103,54 @@ TEST_F(UiFixture, TheTopmostTargetWinsAndGroupsAndMasksAreRespected) {
     ui.Layout({1080, 1920});
     EXPECT_EQ(ui.Raycast({300, 100}), nullptr) << "outside the mask, the child is not hit";
     EXPECT_EQ(&ui.Raycast({100, 100})->object(), &child);
+}
+
+// While a window's cover shows, the display's elements it hides take no touch, with all they hold: a touch there
+// reaches what lies under them. A window's own button stays, and the display answers again once the cover goes.
+TEST_F(UiFixture, TheDisplayHiddenUnderAWindowTakesNoTouch) {
+    world.SetService<UiEventSystem>(&ui);
+    SceneObject& field = Element("field", {500, 500}, {1000, 1000});
+    SceneObject& side = Element("side", {100, 500}, {100, 100});
+    side.AddBehaviour<HudElement>();
+    SceneObject& face = Element("face", {50, 50}, {100, 100}, &side);
+    SceneObject& cross = Element("cross", {800, 800}, {100, 100});
+    cross.AddBehaviour<HudElement>().railBacked = false;
+    SceneObject& cover = Element("window", {500, 500}, {400, 400});
+    cover.SetActive(false);
+    cover.AddBehaviour<HudCover>();
+    ui.Layout({1080, 1920});
+    ASSERT_EQ(&ui.Raycast({100, 500})->object(), &face);
+
+    cover.SetActive(true);
+    EXPECT_EQ(&ui.Raycast({100, 500})->object(), &field) << "a hidden side button took the touch";
+    EXPECT_EQ(&ui.Raycast({800, 800})->object(), &cross) << "the window's own button was lost";
+    EXPECT_EQ(&ui.Raycast({500, 500})->object(), &cover);
+
+    cover.SetActive(false);
+    EXPECT_EQ(&ui.Raycast({100, 500})->object(), &face);
+}
+
+// A window that slides in and out stays active while it is beyond the screen's edge, where it hides nothing: the
+// display shows and answers there, from the moment the panel is wholly off the screen until it comes on again.
+TEST_F(UiFixture, AWindowSlidOffTheScreenHidesNoDisplay) {
+    world.SetService<UiEventSystem>(&ui);
+    SceneObject& side = Element("side", {100, 500}, {100, 100});
+    side.AddBehaviour<HudElement>();
+    SceneObject& panel = Element("panel", {500, 500}, {400, 400});
+    panel.AddBehaviour<HudCover>();
+    auto& rect = *panel.GetBehaviour<UiRect>();
+    struct Case {
+        float x;
+        bool covered;
+    };
+    // The screen is 1080 wide and the panel 400: a sliver on the screen still hides the display.
+    for (const Case c : {Case{500, true}, Case{-150, true}, Case{-210, false}, Case{1300, false}, Case{1270, true}}) {
+        SCOPED_TRACE(c.x);
+        rect.SetAnchoredPosition({c.x, 500});
+        ui.Layout({1080, 1920});
+        EXPECT_EQ(ui.hudCovered(), c.covered);
+        EXPECT_EQ(ui.Raycast({100, 500}) != nullptr && &ui.Raycast({100, 500})->object() == &side, !c.covered);
+    }
 }
 
 TEST_F(UiFixture, SpotlightLetsTouchesThroughItsHoleOnly) {
