@@ -10,25 +10,19 @@
 #include "engine/app/runtime.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/hud_clearance.h"
 #include "engine/ui/ui_event_system.h"
+#include "engine/ui/ui_rect.h"
 #include "finger.h"
 #include "game/trade/shop/fast_offer_view.h"
+#include "game/trade/shop/shop_views.h"
 #include "root/driver_test_support.h"
 
 namespace {
 
-// The shop hides the display round its panel. A new player leaves it only after taking the tutorial animal; once
-// the panel has slid away the display shows again, where a panel left active behind the screen's edge kept it
-// hidden for the rest of the run.
-TEST(WindowCovers, TheShopHidesTheDisplayAndGivesItBackOnceItHasSlidAway) {
-    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, {.row = 4, .heroLevel = 5});
-    engine::UiEventSystem& ui = driver.runtime()->ui();
-    ASSERT_FALSE(ui.hudCovered()) << "in play the display shows";
-    ASSERT_TRUE(driver.Do("tap ShopButton")) << driver.failureText();
-    ASSERT_TRUE(driver.Do("wait 1s")) << driver.failureText();
-    EXPECT_TRUE(ui.hudCovered()) << "the display peeks out round the shop";
-
+// A new player leaves the shop only after taking the tutorial animal: take it, as a finger would, and tap the way out.
+void TakeTheTutorialAnimalAndLeave(playtest::Driver& driver) {
     const auto tab = finger::Tappable(driver, "SkinAnimalVendor/Tabs/TabAnimals");
     ASSERT_TRUE(tab) << "no finger reaches the animals' tab";
     ASSERT_TRUE(driver.Do("tap " + *tab)) << driver.failureText();
@@ -47,6 +41,23 @@ TEST(WindowCovers, TheShopHidesTheDisplayAndGivesItBackOnceItHasSlidAway) {
     const auto exit = finger::Tappable(driver, "SkinAnimalVendor/Exit");
     ASSERT_TRUE(exit) << "the shop's way out never showed";
     ASSERT_TRUE(driver.Do("tap " + *exit)) << driver.failureText();
+}
+
+// The shop hides the display round its panel. A new player leaves it only after taking the tutorial animal; once
+// the panel has slid away the display shows again, where a panel left active behind the screen's edge kept it
+// hidden for the rest of the run.
+TEST(WindowCovers, TheShopHidesTheDisplayAndGivesItBackOnceItHasSlidAway) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    driver_test::StartOnRow(driver, {.row = 4, .heroLevel = 5});
+    engine::UiEventSystem& ui = driver.runtime()->ui();
+    ASSERT_FALSE(ui.hudCovered()) << "in play the display shows";
+    ASSERT_TRUE(driver.Do("tap ShopButton")) << driver.failureText();
+    ASSERT_TRUE(driver.Do("wait 1s")) << driver.failureText();
+    EXPECT_TRUE(ui.hudCovered()) << "the display peeks out round the shop";
+
+    TakeTheTutorialAnimalAndLeave(driver);
+    if (testing::Test::HasFatalFailure())
+        return;
     ASSERT_TRUE(driver.Do("wait 2s")) << driver.failureText();
     EXPECT_FALSE(ui.hudCovered()) << "the display stays hidden after the shop slid away";
 }
@@ -71,6 +82,40 @@ TEST(WindowCovers, NoHiddenButtonBesideTheOpenShopTakesATap) {
         driver.RunFrames(30);
         EXPECT_FALSE(playtest::tour::Shown(driver, "BonusLevelListScreen/Panel"))
             << "the bonus list opened over the shop";
+        EXPECT_TRUE(driver.ok()) << driver.failureText();
+    }
+}
+
+// The shop slides in from beyond the screen's edge and back out past it. On a screen held sideways the canvas is
+// far wider than on a phone held upright: there the panel came in already more than half on the screen, and went
+// only as far as that, then vanished in sight when its slide ended.
+TEST(WindowCovers, TheShopComesAndGoesFromBeyondTheEdgeOfAWideScreen) {
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{960, 540}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        playtest::Driver driver(playtest::RunSettings{.width = width, .height = height}, driver_test::BootShippedGame);
+        driver_test::StartOnRow(driver, {.row = 4, .heroLevel = 5});
+        const auto* view = driver.runtime()->world().FindBehaviour<SkinAnimalVendorView>(true);
+        ASSERT_TRUE(view != nullptr && view->RectTransform && view->RectTransform->canvas() != nullptr);
+        const engine::SceneObject* shop = &view->object();
+        const engine::UiRect* sheet = view->RectTransform.get();
+        const engine::Vec2 screen = sheet->canvas()->canvasSize();
+        const auto onScreen = [&] { return engine::Overlaps(sheet->CanvasBounds(), {0.0f, 0.0f, screen.x, screen.y}); };
+
+        ASSERT_TRUE(driver.Do("tap ShopButton")) << driver.failureText();
+        driver.RunFrames(1);
+        EXPECT_FALSE(onScreen()) << "the shop came in already on the screen";
+        ASSERT_TRUE(driver.Do("wait 1s")) << driver.failureText();
+        ASSERT_TRUE(onScreen());
+        TakeTheTutorialAnimalAndLeave(driver);
+        if (HasFatalFailure())
+            return;
+        bool lastSeenOnScreen = true;
+        for (int frame = 0; frame < 180 && shop->activeSelf(); ++frame) {
+            lastSeenOnScreen = onScreen();
+            driver.RunFrames(1);
+        }
+        EXPECT_FALSE(shop->activeSelf()) << "the shop never went";
+        EXPECT_FALSE(lastSeenOnScreen) << "the shop vanished while still on the screen";
         EXPECT_TRUE(driver.ok()) << driver.failureText();
     }
 }

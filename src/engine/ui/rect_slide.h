@@ -15,4 +15,9 @@ Tween SlideAnchoredX(TweenManager& tweens, const Ref<UiRect>& rect, float end, f
 Tween RestartSlideAnchoredX(TweenManager& tweens, const Ref<UiRect>& rect, float end, float duration,
                             const EaseSpec& ease);
 
+// Where a panel that parks `offset` to the side of a canvas anchored on its middle stands wholly beyond the screen's
+// edge: at `offset` itself on a phone held upright, further out on a screen whose canvas is wider than that offset
+// allows for, so the panel neither stops half in sight as it goes nor comes in already half on.
+float ParkedBeyondScreenX(const UiRect& rect, float offset);
+
 }  // namespace engine

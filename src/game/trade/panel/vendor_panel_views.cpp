@@ -96,18 +96,26 @@ void VendorUIView::Init(UiEntity entity) {
 
 void VendorUIView::OnVendorUIActivity(UiEntity, bool value) {
     if (value) {
+        // A panel coming for the first time starts beyond the screen's edge, however wide the screen.
+        if (!object().activeSelf())
+            for (const auto& rect : RectTransforms)
+                if (rect)
+                    rect->SetAnchoredPosition(
+                        {engine::ParkedBeyondScreenX(*rect, OffsetDistance), rect->anchoredPosition().y});
         object().SetActive(true);
-        PlayAnimation(0);
+        PlayAnimation(false);
     } else {
-        PlayAnimation(OffsetDistance);
+        PlayAnimation(true);
     }
 }
 
-void VendorUIView::PlayAnimation(float offset) {
+void VendorUIView::PlayAnimation(bool away) {
     engine::TweenManager& tweens = world().service<engine::TweenManager>();
     for (const auto& rect : RectTransforms)
         if (rect)
-            engine::RestartSlideAnchoredX(tweens, rect, offset, 1.0f, engine::Ease::InOutBack);
+            engine::RestartSlideAnchoredX(tweens, rect,
+                                          away ? engine::ParkedBeyondScreenX(*rect, OffsetDistance) : 0.0f, 1.0f,
+                                          engine::Ease::InOutBack);
 }
 
 void VendorUIRewardButton::ClickToVendorReward() {

@@ -48,7 +48,8 @@ public:
     void Bind(engine::FieldBinder& b) override;
     void Init(UiEntity entity) override;
     void OnVendorUIActivity(UiEntity entity, bool value) override;
-    void PlayAnimation(float offset);
+    // Slides the panel in, or away beyond the screen's edge.
+    void PlayAnimation(bool away);
 };
 
 // A watch-an-advert widget bound to a button's click in scene data.

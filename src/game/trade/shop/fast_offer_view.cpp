@@ -68,15 +68,19 @@ void SkinFastOfferView::OnVendorUIActivity(UiEntity, bool value) {
             if (camera)
                 camera->SetEnabled(on);
     };
+    const float parked = RectTransform ? engine::ParkedBeyondScreenX(*RectTransform, OffsetDistance) : OffsetDistance;
     if (value) {
+        // An offer that had gone comes in from beyond the screen's edge, however wide the screen.
+        if (!object().activeSelf() && RectTransform)
+            RectTransform->SetAnchoredPosition({parked, RectTransform->anchoredPosition().y});
         object().SetActive(true);
         show(true);
         scene_parts::Show(closeControl, false);
     }
     if (!RectTransform)
         return;
-    engine::RestartSlideAnchoredX(world().service<engine::TweenManager>(), RectTransform, value ? 0.0f : OffsetDistance,
-                                  1.0f, engine::Ease::InOutBack)
+    engine::RestartSlideAnchoredX(world().service<engine::TweenManager>(), RectTransform, value ? 0.0f : parked, 1.0f,
+                                  engine::Ease::InOutBack)
         .SetUnscaled(true)
         .OnComplete([show, value, self = engine::Ref<SkinFastOfferView>(this)] {
             // Gone from sight, the offer goes as it came, with its dim and the cover over the heads-up display.
@@ -178,12 +182,19 @@ void SkinVendorView::OnRemainingRewards(UiEntity entity, int value) {
 }
 
 void SkinVendorView::OnVendorUIActivity(UiEntity, bool value) {
-    if (value)
-        object().SetActive(true);
-    if (!RectTransform)
+    if (!RectTransform) {
+        if (value)
+            object().SetActive(true);
         return;
-    engine::RestartSlideAnchoredX(world().service<engine::TweenManager>(), RectTransform, value ? 0.0f : OffsetDistance,
-                                  1.0f, engine::Ease::InOutBack);
+    }
+    const float parked = engine::ParkedBeyondScreenX(*RectTransform, OffsetDistance);
+    if (value) {
+        if (!object().activeSelf())
+            RectTransform->SetAnchoredPosition({parked, RectTransform->anchoredPosition().y});
+        object().SetActive(true);
+    }
+    engine::RestartSlideAnchoredX(world().service<engine::TweenManager>(), RectTransform, value ? 0.0f : parked, 1.0f,
+                                  engine::Ease::InOutBack);
 }
 
 void SkinVendorView::OnVendorChangeInteractableButton(UiEntity, bool value) {

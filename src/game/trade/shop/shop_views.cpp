@@ -278,15 +278,19 @@ void SkinAnimalVendorView::OnRemainingRewards(UiEntity entity, int) {
 }
 
 void SkinAnimalVendorView::OnVendorUIActivity(UiEntity, bool value) {
+    const float parked = RectTransform ? engine::ParkedBeyondScreenX(*RectTransform, OffsetDistance) : OffsetDistance;
     if (value) {
         if (scrollsPanel)
             scrollsPanel->ScrollToTop();
+        // A shop that had gone comes in from beyond the screen's edge, however wide the screen.
+        if (!object().activeSelf() && RectTransform)
+            RectTransform->SetAnchoredPosition({parked, RectTransform->anchoredPosition().y});
         object().SetActive(true);
         scene_parts::Show(Backdrop, true);
         ShowPreviews(true);
         Slide(0);
     } else {
-        Slide(OffsetDistance);
+        Slide(parked);
     }
 }
 
