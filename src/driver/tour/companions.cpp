@@ -164,8 +164,10 @@ bool Tour::TakeAnimal(Driver& driver, const std::string& animal, const std::stri
                 return true;
         return false;
     };
-    return WaitUntil(
-        driver, [&] { return !panelOverButton(); }, 5);
+    if (!WaitUntil(
+            driver, [&] { return !panelOverButton(); }, 5))
+        return Miss(shot, "the shop's panel never swung off its button");
+    return true;
 }
 
 // Level 3 with a hero of level 5 who has gems for the tiger, the wolf and the sheep and has watched one of the
