@@ -21,6 +21,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/base/bot_spawn/building_model.h"
 #include "game/base/bot_spawn/spawn_building_view.h"
+#include "game/base/zones/upgrade_zone_view.h"
 #include "root/app_test_support.h"
 #include "root/driver_test_support.h"
 
@@ -138,6 +139,43 @@ protected:
         if (!StandIn(driver, building, [&] { return building.buildPurchased().value; }))
             return ::testing::AssertionFailure() << "standing in it never bought it " << driver.failureText();
         return ::testing::AssertionSuccess();
+    }
+
+    // The desert's golem works bought, the hero raised to level 5 at his shrine and the works' upgrade zone open:
+    // the works and their zone.
+    std::pair<GameEntity, GameEntity> OpenTheWorksUpgrade() {
+        driver_test::StartOnRow(driver, {.row = 4, .heroLevel = 4, .silver = 45, .gold = 80});
+        if (HasFailure())
+            return {};
+        GameContext& game = driver.game()->contexts().game;
+        GameEntity works = FirstMember(game, GameMatcher::GolemSpawnBuilding);
+        EXPECT_FALSE(works.null());
+        EXPECT_TRUE(!works.null() && Buy(works));
+        if (HasFailure())
+            return {};
+        driver.RunFrames(kFramesPerSecond);
+        engine::SceneObject* worksBoard = Board(driver, "GolemHouse0UpgradeBoard");
+        engine::SceneObject* houseBoard = Board(driver, "BotHouse0UpgradeBoard");
+        EXPECT_NE(worksBoard, nullptr);
+        EXPECT_NE(houseBoard, nullptr);
+        if (HasFailure())
+            return {};
+        EXPECT_TRUE(worksBoard->activeInHierarchy());
+        EXPECT_EQ(BoardText(worksBoard), "5");
+        EXPECT_FALSE(houseBoard->activeInHierarchy()) << "the bot house's zone waits for no level";
+
+        GameEntity heroZone = FirstMember(game, GameMatcher::PlayerUpgradeZone);
+        EXPECT_TRUE(StandIn(driver, heroZone, [&] { return game.userDataEntity().userDataPlayerLevel().value == 5; }))
+            << driver.failureText();
+        driver.RunFrames(kFramesPerSecond);
+        EXPECT_FALSE(worksBoard->activeInHierarchy());
+        GameEntity zone = UpgradeZoneOf(game, works);
+        EXPECT_FALSE(zone.null()) << "the works have an upgrade zone";
+        EXPECT_TRUE(!zone.null() && WaitFor(
+                                        driver, [&] { return zone.availableUpgrade().value; }, 5));
+        if (HasFailure())
+            return {};
+        return {works, zone};
     }
 
     playtest::Driver driver{WithoutAdverts(), driver_test::BootShippedGame};
@@ -269,29 +307,9 @@ TEST_F(CampBuildingsScenario, TheArmourysNextStepLiftsTheSwordsAlreadyCarried) {
 // zone says "5", and the board over the bot house's zone, which shares the zone's index, stays down. The hero's
 // next level lifts the board and opens the zone; 20 silver there raise the works a step, and the tower shows.
 TEST_F(CampBuildingsScenario, TheGolemWorksUpgradeHasItsOwnBoardAndRaisesTheWorks) {
-    driver_test::StartOnRow(driver, {.row = 4, .heroLevel = 4, .silver = 45, .gold = 80});
-    GameContext& game = driver.game()->contexts().game;
-    GameEntity works = FirstMember(game, GameMatcher::GolemSpawnBuilding);
-    ASSERT_FALSE(works.null());
-    ASSERT_TRUE(Buy(works));
-    driver.RunFrames(kFramesPerSecond);
-    engine::SceneObject* worksBoard = Board(driver, "GolemHouse0UpgradeBoard");
-    engine::SceneObject* houseBoard = Board(driver, "BotHouse0UpgradeBoard");
-    ASSERT_NE(worksBoard, nullptr);
-    ASSERT_NE(houseBoard, nullptr);
-    EXPECT_TRUE(worksBoard->activeInHierarchy());
-    EXPECT_EQ(BoardText(worksBoard), "5");
-    EXPECT_FALSE(houseBoard->activeInHierarchy()) << "the bot house's zone waits for no level";
-
-    GameEntity heroZone = FirstMember(game, GameMatcher::PlayerUpgradeZone);
-    ASSERT_TRUE(StandIn(driver, heroZone, [&] { return game.userDataEntity().userDataPlayerLevel().value == 5; }))
-        << driver.failureText();
-    driver.RunFrames(kFramesPerSecond);
-    EXPECT_FALSE(worksBoard->activeInHierarchy());
-    GameEntity zone = UpgradeZoneOf(game, works);
-    ASSERT_FALSE(zone.null()) << "the works have an upgrade zone";
-    ASSERT_TRUE(WaitFor(
-        driver, [&] { return zone.availableUpgrade().value; }, 5));
+    const auto [works, zone] = OpenTheWorksUpgrade();
+    if (HasFailure())
+        return;
     ASSERT_TRUE(StandIn(driver, zone, [&] { return works.buildUpgradeLevel().value == 1; })) << driver.failureText();
     EXPECT_TRUE(SparksShow(driver, works, "BuildPuff", "House")) << "the step shows round the works";
     EXPECT_EQ(zone.dataKey().value, "GolemUpgrade_0");
@@ -299,6 +317,34 @@ TEST_F(CampBuildingsScenario, TheGolemWorksUpgradeHasItsOwnBoardAndRaisesTheWork
     const engine::SceneTransform* tower = works.transform().value->Find("Level1");
     ASSERT_NE(tower, nullptr);
     EXPECT_TRUE(tower->object().activeInHierarchy()) << "the raised works show their tower";
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+// The frame the works' step is paid for, its pad does not read the full price again before it goes: every drawn
+// frame from the last coin on shows the pad gone or at its last count.
+TEST_F(CampBuildingsScenario, ThePaidWorksPadNeverShowsItsFullPriceAgain) {
+    const auto [works, zone] = OpenTheWorksUpgrade();
+    if (HasFailure())
+        return;
+    const engine::SceneObject& pad = zone.transform().value->object();
+    const UpgradeZoneView* view = pad.GetBehaviour<UpgradeZoneView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->currentCurrencyText);
+    const std::string fullPrice = std::to_string(zone.upgradePrice().value);
+    const engine::Vec3 at = ZoneCentre(zone);
+    ASSERT_TRUE(driver.Do(fmt::format("steer {} 0 {} 0.4", at.x, at.z))) << driver.failureText();
+    driver.LiftFinger();
+    bool paid = false;
+    for (int frame = 0; frame < 10 * kFramesPerSecond && (!paid || pad.activeInHierarchy()); ++frame) {
+        driver.RunFrames(1);
+        paid = paid || zone.upgradeCurrentLevel().value >= 1;
+        if (paid && pad.activeInHierarchy() && driver.runtime()->frameShown()) {
+            EXPECT_NE(view->currentCurrencyText->text, fullPrice) << "frame " << frame << " after the pad was paid";
+        }
+    }
+    EXPECT_TRUE(paid) << "the works' step was paid";
+    EXPECT_FALSE(pad.activeInHierarchy()) << "the paid pad went";
+    EXPECT_EQ(works.buildUpgradeLevel().value, 1);
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 

@@ -49,9 +49,9 @@ TEST(SettingsShade, DimsThePausedPlayLightlyAndTheRatingOverItAddsNoMore) {
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 
-// The rating card pops from nothing each time it opens. The interface is laid out before a frame's rules run, so the
-// frame the card opens in draws it at the size it was left at: that must be nothing, on the first opening, on a later
-// one, and on one after the card was closed in the middle of its pop, or the whole card flashes up for a frame.
+// The rating card pops from nothing each time it opens: the frame it opens in draws it as its pop has just begun, a
+// sliver of its size, on the first opening, on a later one, and on one after the card was closed in the middle of its
+// pop, never the whole card flashing up for a frame.
 TEST(RateUsWindow, OpensFromNothingWithNoFrameOfTheWholeCard) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     ASSERT_TRUE(driver.Boot());
@@ -68,7 +68,7 @@ TEST(RateUsWindow, OpensFromNothingWithNoFrameOfTheWholeCard) {
         ASSERT_TRUE(playtest::tour::Shown(driver, "RateUsWindow/Window")) << "the rate-us window did not open";
         const auto* card = playtest::tour::Find(driver, "RateUsWindow/Window")->GetBehaviour<engine::UiRect>();
         ASSERT_NE(card, nullptr);
-        EXPECT_LT(card->CanvasBounds().width, 1.0f) << "the whole card showed on the frame it opened in";
+        EXPECT_LT(card->CanvasBounds().width, 50.0f) << "the whole card showed on the frame it opened in";
         driver.RunFrames(opening.framesOpen);
         if (opening.framesOpen >= 30) {
             driver.runtime()->ui().Layout(driver.runtime()->screenSize());

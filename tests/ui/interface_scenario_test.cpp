@@ -1,10 +1,14 @@
 // The other features' panels at work in the shipped game, driven through the screen as a player would.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/configs/meta_config.h"
 #include "driver/driver.h"
 #include "ecs/contexts.h"
 #include "engine/app/runtime.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -20,6 +24,7 @@
 #include "meta/infrastructure/tutorial/tutorial_views.h"
 #include "root/driver_test_support.h"
 #include "ui/screens/ui_game_screen.h"
+#include "ui/settings/rate_us_view.h"
 
 namespace {
 
@@ -173,6 +178,70 @@ TEST_F(InterfaceScenario, TheBonusButtonOpensTheListOfBonusLevelsAndItsCrossClos
     ASSERT_TRUE(driver.Do("tap " + std::to_string(point.x) + " " + std::to_string(point.y)));
     ASSERT_TRUE(driver.Do("wait 10"));
     EXPECT_FALSE(list->object().activeInHierarchy());
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+// Where each shown interface element of the active canvases stands, as the draw reads it: its box and its mapping
+// into its canvas, keyed by its path.
+struct PlacedRect {
+    std::string path;
+    engine::Vec2 size;
+    glm::mat3 toCanvas;
+};
+
+std::vector<PlacedRect> ShownRects(engine::UiEventSystem& ui) {
+    std::vector<engine::Canvas*> canvases;
+    ui.ActiveCanvases(canvases);
+    std::vector<PlacedRect> placed;
+    std::vector<engine::UiRect*> rects;
+    for (engine::Canvas* canvas : canvases) {
+        rects.clear();
+        canvas->object().GetBehavioursInChildren(rects);
+        for (engine::UiRect* rect : rects)
+            placed.push_back({playtest::PathOf(rect->object()), rect->size(), rect->toCanvas()});
+    }
+    return placed;
+}
+
+// The elements a layout run now would place elsewhere than the frame just drawn showed them.
+std::vector<std::string> DrawnOutOfPlace(engine::Runtime& runtime) {
+    const std::vector<PlacedRect> drawn = ShownRects(runtime.ui());
+    runtime.ui().Layout(runtime.ui().screenSize());
+    const std::vector<PlacedRect> laidOut = ShownRects(runtime.ui());
+    std::vector<std::string> moved;
+    for (std::size_t i = 0; i < drawn.size() && i < laidOut.size(); ++i)
+        if (drawn[i].size != laidOut[i].size || drawn[i].toCanvas != laidOut[i].toCanvas)
+            moved.push_back(drawn[i].path);
+    return moved;
+}
+
+// A window a rule opens or moves is drawn where the layout puts it from its first frame on: the settings window as
+// the button opens it, and the rate-us card as it grows open over it, every frame of the way.
+TEST_F(InterfaceScenario, AWindowIsDrawnWhereTheLayoutPutsItFromTheFrameItOpens) {
+    ASSERT_TRUE(driver.Do("wait 2s"));
+    driver_test::RestartOnRow(driver, {.row = 1, .heroLevel = 3});
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(driver.Do("wait 1s"));
+    engine::Runtime& runtime = *driver.runtime();
+    const auto* card = Find<RateUsView>();
+    ASSERT_NE(card, nullptr);
+    for (const char* button : {"SettingsButton/Button", "SettingsScreen/Window/RateUs"}) {
+        std::string path;
+        for (const std::string& tappable : driver.TappableButtons())
+            if (tappable.ends_with(std::string("/") + button))
+                path = tappable;
+        std::string error;
+        ASSERT_TRUE(driver.TapNamed(path, error)) << button << ": " << error;
+        for (int frame = 0; frame < 20; ++frame) {
+            EXPECT_EQ(DrawnOutOfPlace(runtime), std::vector<std::string>{})
+                << frame << " frames after the tap on " << button;
+            if (HasFailure())
+                return;
+            driver.RunFrames(1);
+        }
+    }
+    EXPECT_TRUE(card->object().activeInHierarchy()) << "the rate-us card opened";
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 

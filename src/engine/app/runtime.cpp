@@ -254,6 +254,9 @@ bool Runtime::RunFrame() {
     // The cameras have moved for this frame: what came into view on the way shows its pose in this very frame.
     TellAnimatorsTheViews(*cameras_, *animators_);
     animators_->PoseThoseComingIntoView();
+    // The rules, tweens and animators of this frame have opened, moved and sized windows since the layout above,
+    // which the pointer needed: laid out again, the frame is drawn with every element where they put it.
+    ui_->Layout(screenSize_);
     clearance_->Keep(*ui_, *cameras_, screenSize_);
     world_->EndFrame();
 

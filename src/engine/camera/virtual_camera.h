@@ -50,6 +50,9 @@ public:
     CameraState state() const;
     // Jumps to the wanted pose at once, as after a teleport of the target.
     void SnapToTargets();
+    // The next step jumps to the wanted pose as the first one after waking does, for a target that is only placed
+    // later in the frame (a new one to follow).
+    void SnapAtNextStep() { stepped_ = false; }
 
     // Order of the last enable or priority change; breaks ties between equal priorities.
     std::uint64_t activationOrder() const { return activationOrder_; }

@@ -86,6 +86,12 @@ void UpgradeZoneView::OnAvailableUpgrade(GameEntity entity, bool value) {
 }
 
 void UpgradeZoneView::OnCurrentCurrency(GameEntity entity, int value) {
+    // The payment of the last step empties the zone as it goes: the pad keeps the count the hero paid it down to,
+    // full bar and all, rather than reading the whole price again for the frame before it hides.
+    const bool lastStepPaid = entity.hasUpgradeMaxLevel() && entity.upgradeMaxLevel().value > 0 &&
+                              entity.upgradeCurrentLevel().value >= entity.upgradeMaxLevel().value;
+    if (value == 0 && lastStepPaid)
+        return;
     const int price = entity.hasUpgradePrice() ? entity.upgradePrice().value : 0;
     scene_parts::SetText(currentCurrencyText, std::to_string(price - value));
     if (engine::UiImage* fill = fillingUpgradeZone.get()) {

@@ -9,6 +9,7 @@
 #include "core/configs/game_config.h"
 #include "ecs/ecs.h"
 #include "engine/camera/camera.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 #include "game/levels/camera/game_camera_view.h"
@@ -91,6 +92,24 @@ private:
         camera.ReplaceVirtualCameraFollowTarget(targets.front().transform().value);
         camera.ReplaceVirtualCameraLookAtTarget(targets.front().transform().value);
         camera.isVirtualCameraLive(true);
+    }
+    GameContext& game_;
+};
+
+// A level loaded (a restart, the next stage, a bonus level) puts the hero back at its start, maybe far behind where
+// the camera left him: damped all the way back, the camera would turn round to him on the way and show the camp from
+// its far side, its labels mirrored. The camera that follows him takes its place behind him at once, as after any
+// teleport; a switch from another camera still blends as it did.
+class VirtualCameraSnapOnLevelLoadReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit VirtualCameraSnapOnLevelLoadReactSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::Level.Added()), game_(game) {}
+
+private:
+    void Execute(GameEntities) override {
+        if (engine::SceneTransform* rig = TransformOf(VirtualCamera(game_, game_cameras::kPlayer)))
+            if (auto* follower = rig->object().GetBehaviour<engine::VirtualCamera>())
+                follower->SnapAtNextStep();
     }
     GameContext& game_;
 };
@@ -280,6 +299,7 @@ GameCameraSystems::GameCameraSystems(Contexts& contexts, engine::World& world, c
     Add<AddJoystickAngleOffsetRelativeToCameraSystem>(contexts.game);
     Add<GameCameraInitializeSystem>(contexts.game, world);
     Add<VirtualCameraSetTargetReactSystem>(contexts.game);
+    Add<VirtualCameraSnapOnLevelLoadReactSystem>(contexts.game);
     Add<CalculateXAxisAngleFromCameraSystem>(contexts.game);
     Add<WantToGetGameRendererCameraReactSystem>(contexts.game);
     Add<VirtualCameraReturnToBazeExecuteSystem>(contexts.game, config, clock);
