@@ -113,6 +113,34 @@ bool InMiddleOfView(Driver& driver, const engine::SceneObject* model) {
            at.y > size.y * kMiddleMargin && at.y + at.height < size.y * (1 - kMiddleMargin);
 }
 
+// How far round the wolf no warrior or foe stands where it is pictured with its coins, in metres: a step clear of
+// the squads, so that the coins on its back show against the ground and not among the fighters' weapons.
+constexpr float kWolfElbowRoom = 3.0f;
+
+// The share of the screen's width along each side that the wolf's coin pictures keep it out of: the rails of side
+// buttons stand there, and a wolf beside them reads as squeezed into the corner.
+constexpr float kWolfSideMargin = 0.1f;
+
+// How near the hero the wolf comes, in metres, to be pictured with its coins at his side rather than out at a coin.
+constexpr float kWolfBesideTheHero = 2.5f;
+
+// Whether the wolf stands out in the open: in clear sight, clear of the display, away from the screen's sides, and
+// with no warrior or foe at its elbow (the hero beside it is no crowd).
+bool WolfInTheOpen(Driver& driver, const PictureSubject& wolf) {
+    if (!InClearSight(driver, wolf) || !ClearOfHud(driver, {wolf}))
+        return false;
+    const engine::Camera* camera = PictureCamera(driver.runtime()->world());
+    const auto rect = camera != nullptr ? ScreenRectOf(*wolf.object, *camera) : std::nullopt;
+    const float width = driver.runtime()->screenSize().x;
+    if (!rect || rect->x < width * kWolfSideMargin || rect->x + rect->width > width * (1 - kWolfSideMargin))
+        return false;
+    const engine::Vec3 at = wolf.object->transform().position();
+    return ObjectsNear(driver, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive, GameMatcher::Transform}), at,
+                       kWolfElbowRoom)
+               .empty() &&
+           ObjectsNear(driver, units::LivingEnemies().AllOf({GameMatcher::Transform}), at, kWolfElbowRoom).empty();
+}
+
 }  // namespace
 
 // Takes an animal of the shop (its tile's name, "Tiger") with the locked tile's button, which plays an advert
@@ -308,39 +336,63 @@ void Tour::WolfCoinRun() {
     };
     // The fetch is pictured as it shows: the coin just up on the wolf's back, the wolf still out where the coin
     // lay rather than back at the hero's side, caught within a second of it landing at a moment when the wolf
-    // shows clear of the fight (the desert's cacti stand in front of it now and then).
+    // stands out in the open (the desert's cacti stand in front of it now and then, and the squads crowd it). A
+    // fetch that never shows so is let go: the wolf hands that coin over and the hero sends it for the next.
+    constexpr float kStandOff = 4.0f;
     bool fetching = false;
     std::int64_t landedAt = -1;
-    const auto fetched = [&] {
-        return carries() && (fetching || (landedAt >= 0 && driver->frames() > landedAt + kFetchFramesAtMost));
+    FetchCoins(
+        *driver, bot, kStandOff, [&] { return fetching && carries(); },
+        [&] {
+            if (fetching)
+                return;
+            // A wolf that hands its coins over and goes for the next starts that coin's second afresh.
+            if (!carries()) {
+                landedAt = -1;
+                return;
+            }
+            if (landedAt < 0)
+                landedAt = driver->frames();
+            const PictureSubject wolf = AnimalSubject(*driver, "the wolf with the coin it fetched");
+            if (driver->frames() <= landedAt + kFetchFramesAtMost && WolfInTheOpen(*driver, wolf))
+                fetching = TakeInSight(*driver, "wolf_fetches_coin", wolf);
+        });
+    if (!fetching)
+        Miss("wolf_fetches_coin", "the wolf was never seen out in the open with the coin it had just taken");
+    // The wolf brings its coins back to the hero and hands them over as it reaches him. The picture is of it close
+    // beside him with them, out in the open: on this trip, while he waits for it; else on a later one while the
+    // battle lasts, as it comes back to him with its coin within the few steps he stands off from the coins; else,
+    // once the battle is over, of it at least in clear sight with what it carries.
+    const auto withCoinsWithin = [&](float reach) {
+        GameEntity wolf = Wolf(game);
+        const auto hero = driver->game()->heroPosition();
+        return !wolf.null() && hero && carries() && Flat(ScenePosition(wolf), *hero) < reach &&
+               WolfInTheOpen(*driver, AnimalSubject(*driver, "the wolf with its coins"));
     };
-    FetchCoins(*driver, bot, 4.0f, fetched, [&] {
-        if (fetching)
-            return;
-        // A wolf that hands its coins over and goes for the next starts that coin's second afresh.
-        if (!carries()) {
-            landedAt = -1;
-            return;
-        }
-        if (landedAt < 0)
-            landedAt = driver->frames();
-        const PictureSubject wolf = AnimalSubject(*driver, "the wolf with the coin it fetched");
-        if (InClearSight(*driver, wolf))
-            fetching = TakeInSight(*driver, "wolf_fetches_coin", wolf);
-    });
+    bool onBack = false;
+    if (WaitUntil(
+            *driver, [&] { return !carries() || withCoinsWithin(kWolfBesideTheHero); }, 8) &&
+        carries())
+        onBack = TakeInSight(*driver, "wolf_coins_on_back", AnimalSubject(*driver, "the wolf with its coins"));
+    if (!onBack)
+        FetchCoins(
+            *driver, bot, kStandOff, [&] { return onBack; },
+            [&] {
+                if (!onBack && withCoinsWithin(kStandOff))
+                    onBack =
+                        TakeInSight(*driver, "wolf_coins_on_back", AnimalSubject(*driver, "the wolf with its coins"));
+            });
+    if (onBack)
+        return Finish(*driver, "wolf coin run");
     if (!carries())
         return (void)(Miss("wolf_coins_on_back", "the wolf brought no coin back during the battle"),
                       Finish(*driver, "wolf coin run"));
-    if (!fetching)
-        Miss("wolf_fetches_coin", "the wolf was never seen with the coin it had just taken");
-    // The wolf trots about its coins; the picture waits for it to come round close beside the hero, where its
-    // coins show in the middle of the view, or else at least into the view.
     WaitUntil(
         *driver,
         [&] {
             GameEntity wolf = Wolf(game);
             const auto hero = driver->game()->heroPosition();
-            return !wolf.null() && hero && Flat(ScenePosition(wolf), *hero) < 2.5f &&
+            return !wolf.null() && hero && Flat(ScenePosition(wolf), *hero) < kWolfBesideTheHero &&
                    InClearSight(*driver, AnimalSubject(*driver, "the wolf with its coins"));
         },
         8);
