@@ -323,21 +323,58 @@ void Tour::FetchCoins(Driver& driver, campaign::CampaignBot& bot, float standOff
 // Level 3 with a hero of level 5 who has the gems for the wolf: the wolf is taken before the first battle and
 // goes into it at the hero's heels. The hero stops 4 m short of coins the fallen have left, twice its own reach
 // and well within the wolf's, and the wolf runs out, takes one onto its back and brings it back.
+//
+// Whether the wolf comes to stand out in the open on those trips, rather than among the squads, is the battle's
+// chance, and the battle of one seed plays out otherwise on each screen's shape. As for the tiger, the game's seeds
+// are tried in turn without pictures until one brings both moments about, and that seed then plays them with the
+// pictures. With none such, the first seed's play is pictured at the looser moments: the wolf in clear sight.
 void Tour::WolfCoinRun() {
-    auto driver = NewDriver();
+    constexpr int kSeedsToTry = 12;
+    for (int tried = 0; tried < kSeedsToTry; ++tried) {
+        const std::uint32_t seed = settings_.seed + static_cast<std::uint32_t>(tried);
+        const WolfCoinPlay play = WolfCoinsFrom(seed, WolfCoinPass::Try);
+        if (play == WolfCoinPlay::NotStarted)
+            return;
+        if (play == WolfCoinPlay::InTheOpen) {
+            WolfCoinsFrom(seed, WolfCoinPass::InTheOpen);
+            return;
+        }
+    }
+    WolfCoinsFrom(settings_.seed, WolfCoinPass::InClearSight);
+}
+
+// One play of that scene from a seed: whether the wolf stood out in the open at both its moments. A try takes no
+// picture and records no miss.
+Tour::WolfCoinPlay Tour::WolfCoinsFrom(std::uint32_t seed, WolfCoinPass pass) {
+    auto driver = NewDriver("accept", "", seed);
     campaign::CampaignBot bot(*driver, kTourBot);
+    const bool pictures = pass != WolfCoinPass::Try;
+    const auto finish = [&](WolfCoinPlay play) {
+        Finish(*driver, "wolf coin run");
+        return play;
+    };
+    const auto miss = [&](const std::string& shot, const std::string& why) {
+        if (pictures)
+            Miss(shot, why);
+    };
     if (!WolfIntoBattle(*driver, bot, {.row = 4, .heroLevel = 5, .hardCurrency = 40}, "wolf_fetches_coin"))
-        return Finish(*driver, "wolf coin run");
+        return finish(WolfCoinPlay::NotStarted);
     GameContext& game = driver->game()->contexts().game;
     const auto carries = [&] {
         GameEntity wolf = Wolf(game);
         return !wolf.null() && ((wolf.hasAnimalGoldCount() && wolf.animalGoldCount().value > 0) ||
                                 (wolf.hasAnimalSilverCount() && wolf.animalSilverCount().value > 0));
     };
+    const auto shows = [&](const PictureSubject& wolf) {
+        return pass == WolfCoinPass::InClearSight ? InClearSight(*driver, wolf) : WolfInTheOpen(*driver, wolf);
+    };
+    const auto take = [&](const std::string& shot, const PictureSubject& wolf) {
+        return !pictures || TakeInSight(*driver, shot, wolf);
+    };
     // The fetch is pictured as it shows: the coin just up on the wolf's back, the wolf still out where the coin
     // lay rather than back at the hero's side, caught within a second of it landing at a moment when the wolf
-    // stands out in the open (the desert's cacti stand in front of it now and then, and the squads crowd it). A
-    // fetch that never shows so is let go: the wolf hands that coin over and the hero sends it for the next.
+    // shows as asked (the desert's cacti stand in front of it now and then, and the squads crowd it). A fetch
+    // that never shows so is let go: the wolf hands that coin over and the hero sends it for the next.
     constexpr float kStandOff = 4.0f;
     bool fetching = false;
     std::int64_t landedAt = -1;
@@ -354,50 +391,43 @@ void Tour::WolfCoinRun() {
             if (landedAt < 0)
                 landedAt = driver->frames();
             const PictureSubject wolf = AnimalSubject(*driver, "the wolf with the coin it fetched");
-            if (driver->frames() <= landedAt + kFetchFramesAtMost && WolfInTheOpen(*driver, wolf))
-                fetching = TakeInSight(*driver, "wolf_fetches_coin", wolf);
+            if (driver->frames() <= landedAt + kFetchFramesAtMost && shows(wolf))
+                fetching = take("wolf_fetches_coin", wolf);
         });
-    if (!fetching)
-        Miss("wolf_fetches_coin", "the wolf was never seen out in the open with the coin it had just taken");
+    if (!fetching) {
+        miss("wolf_fetches_coin", "the wolf was never seen with the coin it had just taken");
+        if (!pictures)
+            return finish(WolfCoinPlay::Crowded);
+    }
     // The wolf brings its coins back to the hero and hands them over as it reaches him. The picture is of it close
-    // beside him with them, out in the open: on this trip, while he waits for it; else on a later one while the
-    // battle lasts, as it comes back to him with its coin within the few steps he stands off from the coins; else,
-    // once the battle is over, of it at least in clear sight with what it carries.
+    // beside him with them: on this trip, while he waits for it; else on a later one while the battle lasts, as it
+    // comes back to him with its coin within the few steps he stands off from the coins.
     const auto withCoinsWithin = [&](float reach) {
         GameEntity wolf = Wolf(game);
         const auto hero = driver->game()->heroPosition();
         return !wolf.null() && hero && carries() && Flat(ScenePosition(wolf), *hero) < reach &&
-               WolfInTheOpen(*driver, AnimalSubject(*driver, "the wolf with its coins"));
+               shows(AnimalSubject(*driver, "the wolf with its coins"));
     };
     bool onBack = false;
     if (WaitUntil(
             *driver, [&] { return !carries() || withCoinsWithin(kWolfBesideTheHero); }, 8) &&
         carries())
-        onBack = TakeInSight(*driver, "wolf_coins_on_back", AnimalSubject(*driver, "the wolf with its coins"));
+        onBack = take("wolf_coins_on_back", AnimalSubject(*driver, "the wolf with its coins"));
     if (!onBack)
         FetchCoins(
             *driver, bot, kStandOff, [&] { return onBack; },
             [&] {
                 if (!onBack && withCoinsWithin(kStandOff))
-                    onBack =
-                        TakeInSight(*driver, "wolf_coins_on_back", AnimalSubject(*driver, "the wolf with its coins"));
+                    onBack = take("wolf_coins_on_back", AnimalSubject(*driver, "the wolf with its coins"));
             });
     if (onBack)
-        return Finish(*driver, "wolf coin run");
-    if (!carries())
-        return (void)(Miss("wolf_coins_on_back", "the wolf brought no coin back during the battle"),
-                      Finish(*driver, "wolf coin run"));
-    WaitUntil(
-        *driver,
-        [&] {
-            GameEntity wolf = Wolf(game);
-            const auto hero = driver->game()->heroPosition();
-            return !wolf.null() && hero && Flat(ScenePosition(wolf), *hero) < kWolfBesideTheHero &&
-                   InClearSight(*driver, AnimalSubject(*driver, "the wolf with its coins"));
-        },
-        8);
-    ShotOnceInSight(*driver, "wolf_coins_on_back", [&] { return AnimalSubject(*driver, "the wolf with its coins"); });
-    Finish(*driver, "wolf coin run");
+        return finish(WolfCoinPlay::InTheOpen);
+    if (pass == WolfCoinPass::InClearSight && carries())
+        ShotOnceInSight(*driver, "wolf_coins_on_back",
+                        [&] { return AnimalSubject(*driver, "the wolf with its coins"); });
+    else
+        miss("wolf_coins_on_back", "the wolf was never seen beside the hero with its coins during the battle");
+    return finish(WolfCoinPlay::Crowded);
 }
 
 // Level 3 with a hero of level 5 who has watched one of the lion's two adverts: the shop shows the lion's tile
