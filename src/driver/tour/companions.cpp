@@ -751,8 +751,12 @@ Tour::WolfPlay Tour::WolfAtLevelStart(Driver& driver, float wholeSize) {
                                             : "the bot did not win through to the level after: " + winner.why());
             return WolfPlay::TeleportedOnTrip;
         }
-        WaitUntil(
-            driver, [&] { return Tappable(driver, "PlayButton"); }, 5);
+        // On the level after, the bot may have started play before the wolf teleports: that teleport is then one
+        // of the battle's, not the load's, and this level start is let go like a hidden one.
+        if (!WaitUntil(
+                driver, [&] { return Tappable(driver, "PlayButton"); }, 5) &&
+            start > 0 && See(driver).inBattle)
+            continue;
         if (!Tap(driver, "PlayButton", "wolf_teleported"))
             return WolfPlay::TeleportedOnTrip;
         if (WolfGrowsBackInSight(driver, wholeSize))
