@@ -113,6 +113,34 @@ bool InMiddleOfView(Driver& driver, const engine::SceneObject* model) {
            at.y > size.y * kMiddleMargin && at.y + at.height < size.y * (1 - kMiddleMargin);
 }
 
+// How far round the wolf no warrior or foe stands where it is pictured with its coins, in metres: a step clear of
+// the squads, so that the coins on its back show against the ground and not among the fighters' weapons.
+constexpr float kWolfElbowRoom = 3.0f;
+
+// The share of the screen's width along each side that the wolf's coin pictures keep it out of: the rails of side
+// buttons stand there, and a wolf beside them reads as squeezed into the corner.
+constexpr float kWolfSideMargin = 0.1f;
+
+// How near the hero the wolf comes, in metres, to be pictured with its coins at his side rather than out at a coin.
+constexpr float kWolfBesideTheHero = 2.5f;
+
+// Whether the wolf stands out in the open: in clear sight, clear of the display, away from the screen's sides, and
+// with no warrior or foe at its elbow (the hero beside it is no crowd).
+bool WolfInTheOpen(Driver& driver, const PictureSubject& wolf) {
+    if (!InClearSight(driver, wolf) || !ClearOfHud(driver, {wolf}))
+        return false;
+    const engine::Camera* camera = PictureCamera(driver.runtime()->world());
+    const auto rect = camera != nullptr ? ScreenRectOf(*wolf.object, *camera) : std::nullopt;
+    const float width = driver.runtime()->screenSize().x;
+    if (!rect || rect->x < width * kWolfSideMargin || rect->x + rect->width > width * (1 - kWolfSideMargin))
+        return false;
+    const engine::Vec3 at = wolf.object->transform().position();
+    return ObjectsNear(driver, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive, GameMatcher::Transform}), at,
+                       kWolfElbowRoom)
+               .empty() &&
+           ObjectsNear(driver, units::LivingEnemies().AllOf({GameMatcher::Transform}), at, kWolfElbowRoom).empty();
+}
+
 }  // namespace
 
 // Takes an animal of the shop (its tile's name, "Tiger") with the locked tile's button, which plays an advert
@@ -295,57 +323,111 @@ void Tour::FetchCoins(Driver& driver, campaign::CampaignBot& bot, float standOff
 // Level 3 with a hero of level 5 who has the gems for the wolf: the wolf is taken before the first battle and
 // goes into it at the hero's heels. The hero stops 4 m short of coins the fallen have left, twice its own reach
 // and well within the wolf's, and the wolf runs out, takes one onto its back and brings it back.
+//
+// Whether the wolf comes to stand out in the open on those trips, rather than among the squads, is the battle's
+// chance, and the battle of one seed plays out otherwise on each screen's shape. As for the tiger, the game's seeds
+// are tried in turn without pictures until one brings both moments about, and that seed then plays them with the
+// pictures. With none such, the first seed's play is pictured at the looser moments: the wolf in clear sight.
 void Tour::WolfCoinRun() {
-    auto driver = NewDriver();
+    constexpr int kSeedsToTry = 12;
+    for (int tried = 0; tried < kSeedsToTry; ++tried) {
+        const std::uint32_t seed = settings_.seed + static_cast<std::uint32_t>(tried);
+        const WolfCoinPlay play = WolfCoinsFrom(seed, WolfCoinPass::Try);
+        if (play == WolfCoinPlay::NotStarted)
+            return;
+        if (play == WolfCoinPlay::InTheOpen) {
+            WolfCoinsFrom(seed, WolfCoinPass::InTheOpen);
+            return;
+        }
+    }
+    WolfCoinsFrom(settings_.seed, WolfCoinPass::InClearSight);
+}
+
+// One play of that scene from a seed: whether the wolf stood out in the open at both its moments. A try takes no
+// picture and records no miss.
+Tour::WolfCoinPlay Tour::WolfCoinsFrom(std::uint32_t seed, WolfCoinPass pass) {
+    auto driver = NewDriver("accept", "", seed);
     campaign::CampaignBot bot(*driver, kTourBot);
+    const bool pictures = pass != WolfCoinPass::Try;
+    const auto finish = [&](WolfCoinPlay play) {
+        Finish(*driver, "wolf coin run");
+        return play;
+    };
+    const auto miss = [&](const std::string& shot, const std::string& why) {
+        if (pictures)
+            Miss(shot, why);
+    };
     if (!WolfIntoBattle(*driver, bot, {.row = 4, .heroLevel = 5, .hardCurrency = 40}, "wolf_fetches_coin"))
-        return Finish(*driver, "wolf coin run");
+        return finish(WolfCoinPlay::NotStarted);
     GameContext& game = driver->game()->contexts().game;
     const auto carries = [&] {
         GameEntity wolf = Wolf(game);
         return !wolf.null() && ((wolf.hasAnimalGoldCount() && wolf.animalGoldCount().value > 0) ||
                                 (wolf.hasAnimalSilverCount() && wolf.animalSilverCount().value > 0));
     };
+    const auto shows = [&](const PictureSubject& wolf) {
+        return pass == WolfCoinPass::InClearSight ? InClearSight(*driver, wolf) : WolfInTheOpen(*driver, wolf);
+    };
+    const auto take = [&](const std::string& shot, const PictureSubject& wolf) {
+        return !pictures || TakeInSight(*driver, shot, wolf);
+    };
     // The fetch is pictured as it shows: the coin just up on the wolf's back, the wolf still out where the coin
     // lay rather than back at the hero's side, caught within a second of it landing at a moment when the wolf
-    // shows clear of the fight (the desert's cacti stand in front of it now and then).
+    // shows as asked (the desert's cacti stand in front of it now and then, and the squads crowd it). A fetch
+    // that never shows so is let go: the wolf hands that coin over and the hero sends it for the next.
+    constexpr float kStandOff = 4.0f;
     bool fetching = false;
     std::int64_t landedAt = -1;
-    const auto fetched = [&] {
-        return carries() && (fetching || (landedAt >= 0 && driver->frames() > landedAt + kFetchFramesAtMost));
-    };
-    FetchCoins(*driver, bot, 4.0f, fetched, [&] {
-        if (fetching)
-            return;
-        // A wolf that hands its coins over and goes for the next starts that coin's second afresh.
-        if (!carries()) {
-            landedAt = -1;
-            return;
-        }
-        if (landedAt < 0)
-            landedAt = driver->frames();
-        const PictureSubject wolf = AnimalSubject(*driver, "the wolf with the coin it fetched");
-        if (InClearSight(*driver, wolf))
-            fetching = TakeInSight(*driver, "wolf_fetches_coin", wolf);
-    });
-    if (!carries())
-        return (void)(Miss("wolf_coins_on_back", "the wolf brought no coin back during the battle"),
-                      Finish(*driver, "wolf coin run"));
-    if (!fetching)
-        Miss("wolf_fetches_coin", "the wolf was never seen with the coin it had just taken");
-    // The wolf trots about its coins; the picture waits for it to come round close beside the hero, where its
-    // coins show in the middle of the view, or else at least into the view.
-    WaitUntil(
-        *driver,
+    FetchCoins(
+        *driver, bot, kStandOff, [&] { return fetching && carries(); },
         [&] {
-            GameEntity wolf = Wolf(game);
-            const auto hero = driver->game()->heroPosition();
-            return !wolf.null() && hero && Flat(ScenePosition(wolf), *hero) < 2.5f &&
-                   InClearSight(*driver, AnimalSubject(*driver, "the wolf with its coins"));
-        },
-        8);
-    ShotOnceInSight(*driver, "wolf_coins_on_back", [&] { return AnimalSubject(*driver, "the wolf with its coins"); });
-    Finish(*driver, "wolf coin run");
+            if (fetching)
+                return;
+            // A wolf that hands its coins over and goes for the next starts that coin's second afresh.
+            if (!carries()) {
+                landedAt = -1;
+                return;
+            }
+            if (landedAt < 0)
+                landedAt = driver->frames();
+            const PictureSubject wolf = AnimalSubject(*driver, "the wolf with the coin it fetched");
+            if (driver->frames() <= landedAt + kFetchFramesAtMost && shows(wolf))
+                fetching = take("wolf_fetches_coin", wolf);
+        });
+    if (!fetching) {
+        miss("wolf_fetches_coin", "the wolf was never seen with the coin it had just taken");
+        if (!pictures)
+            return finish(WolfCoinPlay::Crowded);
+    }
+    // The wolf brings its coins back to the hero and hands them over as it reaches him. The picture is of it close
+    // beside him with them: on this trip, while he waits for it; else on a later one while the battle lasts, as it
+    // comes back to him with its coin within the few steps he stands off from the coins.
+    const auto withCoinsWithin = [&](float reach) {
+        GameEntity wolf = Wolf(game);
+        const auto hero = driver->game()->heroPosition();
+        return !wolf.null() && hero && carries() && Flat(ScenePosition(wolf), *hero) < reach &&
+               shows(AnimalSubject(*driver, "the wolf with its coins"));
+    };
+    bool onBack = false;
+    if (WaitUntil(
+            *driver, [&] { return !carries() || withCoinsWithin(kWolfBesideTheHero); }, 8) &&
+        carries())
+        onBack = take("wolf_coins_on_back", AnimalSubject(*driver, "the wolf with its coins"));
+    if (!onBack)
+        FetchCoins(
+            *driver, bot, kStandOff, [&] { return onBack; },
+            [&] {
+                if (!onBack && withCoinsWithin(kStandOff))
+                    onBack = take("wolf_coins_on_back", AnimalSubject(*driver, "the wolf with its coins"));
+            });
+    if (onBack)
+        return finish(WolfCoinPlay::InTheOpen);
+    if (pass == WolfCoinPass::InClearSight && carries())
+        ShotOnceInSight(*driver, "wolf_coins_on_back",
+                        [&] { return AnimalSubject(*driver, "the wolf with its coins"); });
+    else
+        miss("wolf_coins_on_back", "the wolf was never seen beside the hero with its coins during the battle");
+    return finish(WolfCoinPlay::Crowded);
 }
 
 // Level 3 with a hero of level 5 who has watched one of the lion's two adverts: the shop shows the lion's tile
@@ -669,8 +751,12 @@ Tour::WolfPlay Tour::WolfAtLevelStart(Driver& driver, float wholeSize) {
                                             : "the bot did not win through to the level after: " + winner.why());
             return WolfPlay::TeleportedOnTrip;
         }
-        WaitUntil(
-            driver, [&] { return Tappable(driver, "PlayButton"); }, 5);
+        // On the level after, the bot may have started play before the wolf teleports: that teleport is then one
+        // of the battle's, not the load's, and this level start is let go like a hidden one.
+        if (!WaitUntil(
+                driver, [&] { return Tappable(driver, "PlayButton"); }, 5) &&
+            start > 0 && See(driver).inBattle)
+            continue;
         if (!Tap(driver, "PlayButton", "wolf_teleported"))
             return WolfPlay::TeleportedOnTrip;
         if (WolfGrowsBackInSight(driver, wholeSize))

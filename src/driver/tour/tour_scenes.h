@@ -117,6 +117,11 @@ public:
     void FetchCoins(Driver& driver, campaign::CampaignBot& bot, float standOff, const std::function<bool()>& done,
                     const std::function<void()>& watch);
     void WolfCoinRun();
+    // How a play of the wolf's coin run pictures it: not at all (a try), with the wolf out in the open at both its
+    // moments, or at the looser moments where it is at least in clear sight.
+    enum class WolfCoinPass { Try, InTheOpen, InClearSight };
+    enum class WolfCoinPlay { NotStarted, Crowded, InTheOpen };
+    WolfCoinPlay WolfCoinsFrom(std::uint32_t seed, WolfCoinPass pass);
     void LionCompanion();
     void BuffedWarrior(Driver& driver, campaign::CampaignBot& bot);
     void WolfTeleported();
