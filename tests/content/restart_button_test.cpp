@@ -39,42 +39,51 @@ TEST(RestartButton, TheSettingsWindowRestartsTheLevelIntoTheMainMenu) {
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 
-// The restart puts the hero back at the level's start, far behind where he stood: the camera comes back to him
-// facing up the island as it always does, never turned round through the far side, where the camp would show from
-// behind and its labels read mirrored. Every frame drawn from the tap on faces the way the first one of play did.
+// The restart, and a death, put the hero back at the level's start, far behind where he stood: the camera comes back
+// to him facing up the island as it always does, never turned round through the far side, where the camp would show
+// from behind and its labels read mirrored. Every frame drawn from then on faces the way the first one of play did.
 TEST(RestartButton, TheCameraComesBackToTheStartFacingUpTheIsland) {
-    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    ASSERT_TRUE(driver.Boot());
-    for (const char* step : {"wait 4s", "tap PlayButton", "wait 1s"})
-        ASSERT_TRUE(driver.Do(step)) << step << ": " << driver.failureText();
-    engine::World& world = driver.runtime()->world();
-    const auto facing = [&] {
-        const engine::Camera* camera = GameCameraView::Camera(world);
-        return camera != nullptr ? camera->transform().rotation() * engine::Vec3(0, 0, 1) : engine::Vec3(0);
-    };
-    const engine::Vec3 usual = facing();
-    ASSERT_GT(usual.z, 0.5f) << "the camera looks up the island in play";
-    const std::optional<engine::Vec3> start = driver.game()->heroPosition();
-    ASSERT_TRUE(start);
-    ASSERT_TRUE(driver.Do(fmt::format("steer {} 0 {} 1", start->x, start->z + 40))) << driver.failureText();
-    driver.LiftFinger();
-    // Far enough that the camera left behind him stands well past the start it must come back to.
-    ASSERT_GT(glm::length(*driver.game()->heroPosition() - *start), 30.0f) << "the hero did not walk up the island";
-    ASSERT_TRUE(driver.Do("tap SettingsButton")) << driver.failureText();
-    driver.Do("wait 30");
-    ASSERT_TRUE(finger::TapWhenShown(driver, "SettingsScreen/Window/Restart", 2)) << "no finger reaches restart";
-    for (int frame = 0; frame < 3 * 60; ++frame) {
-        if (driver.runtime()->frameShown()) {
-            EXPECT_GT(glm::dot(facing(), usual), 0.95f) << "frame " << frame << " after the restart";
+    for (const bool byDeath : {false, true}) {
+        SCOPED_TRACE(byDeath ? "the hero died" : "the level was restarted");
+        playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+        ASSERT_TRUE(driver.Boot());
+        for (const char* step : {"wait 4s", "tap PlayButton", "wait 1s"})
+            ASSERT_TRUE(driver.Do(step)) << step << ": " << driver.failureText();
+        engine::World& world = driver.runtime()->world();
+        const auto facing = [&] {
+            const engine::Camera* camera = GameCameraView::Camera(world);
+            return camera != nullptr ? camera->transform().rotation() * engine::Vec3(0, 0, 1) : engine::Vec3(0);
+        };
+        const engine::Vec3 usual = facing();
+        ASSERT_GT(usual.z, 0.5f) << "the camera looks up the island in play";
+        const std::optional<engine::Vec3> start = driver.game()->heroPosition();
+        ASSERT_TRUE(start);
+        ASSERT_TRUE(driver.Do(fmt::format("steer {} 0 {} 1", start->x, start->z + 40))) << driver.failureText();
+        driver.LiftFinger();
+        // Far enough that the camera left behind him stands well past the start it must come back to.
+        ASSERT_GT(glm::length(*driver.game()->heroPosition() - *start), 30.0f) << "the hero did not walk up the island";
+        if (byDeath) {
+            for (GameEntity hero : Members(driver.game()->contexts().game, GameMatcher::Player))
+                hero.ReplaceHealth(0);
+        } else {
+            ASSERT_TRUE(driver.Do("tap SettingsButton")) << driver.failureText();
+            driver.Do("wait 30");
+            ASSERT_TRUE(finger::TapWhenShown(driver, "SettingsScreen/Window/Restart", 2))
+                << "no finger reaches restart";
         }
-        if (HasFailure())
-            break;
-        driver.RunFrames(1);
+        for (int frame = 0; frame < 8 * 60; ++frame) {
+            if (driver.runtime()->frameShown()) {
+                EXPECT_GT(glm::dot(facing(), usual), 0.95f) << "frame " << frame << " after the hero was sent back";
+            }
+            if (HasFailure())
+                break;
+            driver.RunFrames(1);
+        }
+        const std::optional<engine::Vec3> back = driver.game()->heroPosition();
+        ASSERT_TRUE(back);
+        EXPECT_LT(glm::length(*back - *start), 2.0f) << "the hero is not back at the start";
+        EXPECT_TRUE(driver.ok()) << driver.failureText();
     }
-    const std::optional<engine::Vec3> back = driver.game()->heroPosition();
-    ASSERT_TRUE(back);
-    EXPECT_LT(glm::length(*back - *start), 2.0f) << "the restart put the hero back at the start";
-    EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 
 }  // namespace

@@ -96,16 +96,18 @@ private:
     GameContext& game_;
 };
 
-// A level loaded (a restart, the next stage, a bonus level) puts the hero back at its start, maybe far behind where
-// the camera left him: damped all the way back, the camera would turn round to him on the way and show the camp from
-// its far side, its labels mirrored. The camera that follows him takes its place behind him at once, as after any
-// teleport; a switch from another camera still blends as it did.
-class VirtualCameraSnapOnLevelLoadReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+// A level loaded (a restart, the next stage, a bonus level) or a death puts the hero back at his start, maybe far
+// behind where the camera left him: damped all the way back, the camera would turn round to him on the way and show
+// the camp from its far side, its labels mirrored. The camera that follows him takes its place behind him at once, as
+// after any teleport; a switch from another camera still blends as it did.
+class VirtualCameraSnapOnHeroBackAtStartReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
-    explicit VirtualCameraSnapOnLevelLoadReactSystem(GameContext& game)
-        : ReactiveSystem(game, GameMatcher::Level.Added()), game_(game) {}
+    explicit VirtualCameraSnapOnHeroBackAtStartReactSystem(GameContext& game)
+        : ReactiveSystem(game, {GameMatcher::Level.Added(), GameMatcher::PlayerRestoreInitialState.Added()}),
+          game_(game) {}
 
 private:
+    bool Filter(GameEntity e) const override { return e.isLevel() || e.isPlayer(); }
     void Execute(GameEntities) override {
         if (engine::SceneTransform* rig = TransformOf(VirtualCamera(game_, game_cameras::kPlayer)))
             if (auto* follower = rig->object().GetBehaviour<engine::VirtualCamera>())
@@ -299,7 +301,7 @@ GameCameraSystems::GameCameraSystems(Contexts& contexts, engine::World& world, c
     Add<AddJoystickAngleOffsetRelativeToCameraSystem>(contexts.game);
     Add<GameCameraInitializeSystem>(contexts.game, world);
     Add<VirtualCameraSetTargetReactSystem>(contexts.game);
-    Add<VirtualCameraSnapOnLevelLoadReactSystem>(contexts.game);
+    Add<VirtualCameraSnapOnHeroBackAtStartReactSystem>(contexts.game);
     Add<CalculateXAxisAngleFromCameraSystem>(contexts.game);
     Add<WantToGetGameRendererCameraReactSystem>(contexts.game);
     Add<VirtualCameraReturnToBazeExecuteSystem>(contexts.game, config, clock);
