@@ -307,7 +307,11 @@ TEST_F(CampBuildingsScenario, TheArmourysNextStepLiftsTheSwordsAlreadyCarried) {
 // zone says "5", and the board over the bot house's zone, which shares the zone's index, stays down. The hero's
 // next level lifts the board and opens the zone; 20 silver there raise the works a step, and the tower shows.
 TEST_F(CampBuildingsScenario, TheGolemWorksUpgradeHasItsOwnBoardAndRaisesTheWorks) {
-    const auto [works, zone] = OpenTheWorksUpgrade();
+    // Named apart rather than bound together: the check below captures the works, and some compilers still refuse a
+    // lambda that captures a structured binding.
+    const std::pair<GameEntity, GameEntity> opened = OpenTheWorksUpgrade();
+    const GameEntity works = opened.first;
+    const GameEntity zone = opened.second;
     if (HasFailure())
         return;
     ASSERT_TRUE(StandIn(driver, zone, [&] { return works.buildUpgradeLevel().value == 1; })) << driver.failureText();
