@@ -34,4 +34,8 @@ float ParkedBeyondScreenX(const UiRect& rect, float offset) {
     return offset < 0.0f ? std::min(offset, -beyond) : std::max(offset, beyond);
 }
 
+void ParkBeyondScreen(UiRect& rect, float offset) {
+    rect.SetAnchoredPosition({ParkedBeyondScreenX(rect, offset), rect.anchoredPosition().y});
+}
+
 }  // namespace engine

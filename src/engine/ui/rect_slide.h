@@ -20,4 +20,7 @@ Tween RestartSlideAnchoredX(TweenManager& tweens, const Ref<UiRect>& rect, float
 // allows for, so the panel neither stops half in sight as it goes nor comes in already half on.
 float ParkedBeyondScreenX(const UiRect& rect, float offset);
 
+// Puts the panel there at once, as it comes back from having gone.
+void ParkBeyondScreen(UiRect& rect, float offset);
+
 }  // namespace engine

@@ -100,8 +100,7 @@ void VendorUIView::OnVendorUIActivity(UiEntity, bool value) {
         if (!object().activeSelf())
             for (const auto& rect : RectTransforms)
                 if (rect)
-                    rect->SetAnchoredPosition(
-                        {engine::ParkedBeyondScreenX(*rect, OffsetDistance), rect->anchoredPosition().y});
+                    engine::ParkBeyondScreen(*rect, OffsetDistance);
         object().SetActive(true);
         PlayAnimation(false);
     } else {

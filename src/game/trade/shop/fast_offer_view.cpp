@@ -72,7 +72,7 @@ void SkinFastOfferView::OnVendorUIActivity(UiEntity, bool value) {
     if (value) {
         // An offer that had gone comes in from beyond the screen's edge, however wide the screen.
         if (!object().activeSelf() && RectTransform)
-            RectTransform->SetAnchoredPosition({parked, RectTransform->anchoredPosition().y});
+            engine::ParkBeyondScreen(*RectTransform, OffsetDistance);
         object().SetActive(true);
         show(true);
         scene_parts::Show(closeControl, false);
@@ -190,7 +190,7 @@ void SkinVendorView::OnVendorUIActivity(UiEntity, bool value) {
     const float parked = engine::ParkedBeyondScreenX(*RectTransform, OffsetDistance);
     if (value) {
         if (!object().activeSelf())
-            RectTransform->SetAnchoredPosition({parked, RectTransform->anchoredPosition().y});
+            engine::ParkBeyondScreen(*RectTransform, OffsetDistance);
         object().SetActive(true);
     }
     engine::RestartSlideAnchoredX(world().service<engine::TweenManager>(), RectTransform, value ? 0.0f : parked, 1.0f,

@@ -284,7 +284,7 @@ void SkinAnimalVendorView::OnVendorUIActivity(UiEntity, bool value) {
             scrollsPanel->ScrollToTop();
         // A shop that had gone comes in from beyond the screen's edge, however wide the screen.
         if (!object().activeSelf() && RectTransform)
-            RectTransform->SetAnchoredPosition({parked, RectTransform->anchoredPosition().y});
+            engine::ParkBeyondScreen(*RectTransform, OffsetDistance);
         object().SetActive(true);
         scene_parts::Show(Backdrop, true);
         ShowPreviews(true);
