@@ -9,12 +9,15 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "driver/driver.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/render/box_model.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/model_asset.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -22,6 +25,8 @@
 #include "game/base/bot_spawn/building_model.h"
 #include "game/base/bot_spawn/spawn_building_view.h"
 #include "game/base/zones/upgrade_zone_view.h"
+#include "game/player/view/armor_view.h"
+#include "game/units/model/unit.h"
 #include "root/app_test_support.h"
 #include "root/driver_test_support.h"
 
@@ -120,6 +125,28 @@ std::pair<int, int> SparksClearOfWalls(GameEntity building, const char* effect, 
     if (all > 0 && 2 * clear > all)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << clear << " of " << all << " sparks stand clear of the walls";
+}
+
+// The materials the golem's armour pieces are drawn in, slot by slot, and how many of its pieces are shown.
+struct WornArmour {
+    std::vector<std::string> materials;
+    int shown = 0;
+};
+
+WornArmour ArmourOf(GameEntity golem) {
+    WornArmour worn;
+    const Unit* view = golem.hasUnitView() ? golem.unitView().value.get() : nullptr;
+    if (view == nullptr)
+        return worn;
+    for (const auto* slot : {&view->helmet, &view->body, &view->pents, &view->shoes})
+        for (const engine::Ref<ArmorView>& piece : *slot) {
+            if (!piece || !piece->meshRenderer)
+                continue;
+            const engine::render::Material* drawn = piece->meshRenderer->drawnMaterial();
+            worn.materials.push_back(drawn != nullptr ? drawn->name() : std::string());
+            worn.shown += piece->object().activeInHierarchy() ? 1 : 0;
+        }
+    return worn;
 }
 
 playtest::RunSettings WithoutAdverts() {
@@ -321,6 +348,54 @@ TEST_F(CampBuildingsScenario, TheGolemWorksUpgradeHasItsOwnBoardAndRaisesTheWork
     const engine::SceneTransform* tower = works.transform().value->Find("Level1");
     ASSERT_NE(tower, nullptr);
     EXPECT_TRUE(tower->object().activeInHierarchy()) << "the raised works show their tower";
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+// The golem from plain works is bare stone; once the works are raised, the golem they send out after the battle
+// wears its plates, every one in the gold of its better armour, where the bare one wore none.
+TEST_F(CampBuildingsScenario, TheGolemOfRaisedWorksWearsItsArmour) {
+    const std::pair<GameEntity, GameEntity> opened = OpenTheWorksUpgrade();
+    const GameEntity works = opened.first;
+    const GameEntity zone = opened.second;
+    if (HasFailure())
+        return;
+    GameContext& game = driver.game()->contexts().game;
+    auto golemOut = [&](GameEntity& golem) {
+        return WaitFor(
+            driver,
+            [&] {
+                golem = FirstMember(game,
+                                    GameMatcher::AllOf({GameMatcher::IronGolem, GameMatcher::Bot, GameMatcher::Alive}));
+                return !golem.null() && golem.isMoveStateOnWaitPoint();
+            },
+            30);
+    };
+    GameEntity plain;
+    ASSERT_TRUE(golemOut(plain)) << "the plain works sent out a golem";
+    EXPECT_EQ(plain.armorLevel().value, 0);
+    const WornArmour bare = ArmourOf(plain);
+    EXPECT_GE(bare.materials.size(), 4u) << "the golem has armour pieces to put on";
+    EXPECT_EQ(bare.shown, 0) << "the plain works' golem wears no plates";
+
+    ASSERT_TRUE(StandIn(driver, zone, [&] { return works.buildUpgradeLevel().value == 1; })) << driver.failureText();
+    // The works arm the golem they send out next: the squad marches out and falls to the last bot, golem and all
+    // (the fight itself is the battle's to show), which ends the battle, and the works send out another.
+    ASSERT_TRUE(driver.Do("steer 0 0 -4 0.4")) << driver.failureText();
+    driver.LiftFinger();
+    driver.RunFrames(kFramesPerSecond);
+    ASSERT_TRUE(driver.Do("tap AttackPad")) << driver.failureText();
+    driver.RunFrames(2 * kFramesPerSecond);
+    for (GameEntity bot : Members(game, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive})))
+        bot.ReplaceHealth(0);
+    ASSERT_TRUE(WaitFor(
+        driver, [&] { return !plain.alive() || !plain.isAlive(); }, 5));
+    GameEntity armed;
+    ASSERT_TRUE(golemOut(armed)) << "the raised works sent out a new golem";
+    EXPECT_EQ(armed.armorLevel().value, 1);
+    const WornArmour plates = ArmourOf(armed);
+    EXPECT_EQ(plates.shown, static_cast<int>(plates.materials.size())) << "every plate is worn";
+    for (const std::string& material : plates.materials)
+        EXPECT_TRUE(material.starts_with("armor_gold")) << material;
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 
