@@ -168,6 +168,19 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // Waits for a living golem to reach its point in the wait area (at most thirty seconds) and names it.
+    bool GolemAtItsPoint(GameEntity& golem) {
+        GameContext& game = driver.game()->contexts().game;
+        return WaitFor(
+            driver,
+            [&] {
+                golem = FirstMember(game,
+                                    GameMatcher::AllOf({GameMatcher::IronGolem, GameMatcher::Bot, GameMatcher::Alive}));
+                return !golem.null() && golem.isMoveStateOnWaitPoint();
+            },
+            30);
+    }
+
     // The desert's golem works bought, the hero raised to level 5 at his shrine and the works' upgrade zone open:
     // the works and their zone.
     std::pair<GameEntity, GameEntity> OpenTheWorksUpgrade() {
@@ -226,15 +239,7 @@ TEST_F(CampBuildingsScenario, TheGolemWorksAreBoughtAndTheirGolemWaitsAndFights)
     EXPECT_TRUE(view->purchaseStateCanvas->activeInHierarchy()) << "the bought works show no spawn timer";
 
     GameEntity golem;
-    ASSERT_TRUE(WaitFor(
-        driver,
-        [&] {
-            golem =
-                FirstMember(game, GameMatcher::AllOf({GameMatcher::IronGolem, GameMatcher::Bot, GameMatcher::Alive}));
-            return !golem.null() && golem.isMoveStateOnWaitPoint();
-        },
-        30))
-        << "a golem came out and reached its point";
+    ASSERT_TRUE(GolemAtItsPoint(golem)) << "a golem came out and reached its point";
     GameEntity point;
     for (GameEntity p : Members(game, GameMatcher::BotWaitPoint))
         if (p.botWaitPointIndexPoint().value == golem.botWaitPointIndex().value)
@@ -360,18 +365,8 @@ TEST_F(CampBuildingsScenario, TheGolemOfRaisedWorksWearsItsArmour) {
     if (HasFailure())
         return;
     GameContext& game = driver.game()->contexts().game;
-    auto golemOut = [&](GameEntity& golem) {
-        return WaitFor(
-            driver,
-            [&] {
-                golem = FirstMember(game,
-                                    GameMatcher::AllOf({GameMatcher::IronGolem, GameMatcher::Bot, GameMatcher::Alive}));
-                return !golem.null() && golem.isMoveStateOnWaitPoint();
-            },
-            30);
-    };
     GameEntity plain;
-    ASSERT_TRUE(golemOut(plain)) << "the plain works sent out a golem";
+    ASSERT_TRUE(GolemAtItsPoint(plain)) << "the plain works sent out a golem";
     EXPECT_EQ(plain.armorLevel().value, 0);
     const WornArmour bare = ArmourOf(plain);
     EXPECT_GE(bare.materials.size(), 4u) << "the golem has armour pieces to put on";
@@ -390,7 +385,7 @@ TEST_F(CampBuildingsScenario, TheGolemOfRaisedWorksWearsItsArmour) {
     ASSERT_TRUE(WaitFor(
         driver, [&] { return !plain.alive() || !plain.isAlive(); }, 5));
     GameEntity armed;
-    ASSERT_TRUE(golemOut(armed)) << "the raised works sent out a new golem";
+    ASSERT_TRUE(GolemAtItsPoint(armed)) << "the raised works sent out a new golem";
     EXPECT_EQ(armed.armorLevel().value, 1);
     const WornArmour plates = ArmourOf(armed);
     EXPECT_EQ(plates.shown, static_cast<int>(plates.materials.size())) << "every plate is worn";
