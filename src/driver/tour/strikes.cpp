@@ -228,6 +228,20 @@ std::optional<engine::Vec3> NextLauncherTarget(GameContext& game) {
     return LauncherTargetNow(game, ScenePosition(base));
 }
 
+// One frame of going up to the squad the launcher's next throw goes for, by the walkable way, stopping short of it
+// so that it comes at the hero; should it fall first, on to the squad the throw goes for then. True once he
+// stands there (or no squad is left to go for).
+bool UpToLauncherTarget(Driver& driver) {
+    const auto target = NextLauncherTarget(driver.game()->contexts().game);
+    const auto hero = driver.game()->heroPosition();
+    if (target && hero && Flat(*hero, *target) > kSquadStandOff) {
+        driver.HoldStickTowards(NextCorner(driver, *hero, *target));
+        return false;
+    }
+    driver.LiftFinger();
+    return true;
+}
+
 // How many living enemies stand within `reach` of where the launcher's next throw lands: the foes its blast would
 // fall among, not the post a squad has left to fight the bots.
 int FoesWhereTntLands(Driver& driver, float reach) {
@@ -707,22 +721,10 @@ void Tour::TntOfferAhead() {
         *driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) > 0; }, 3);
     WaitUntil(
         *driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
-    // Up to the squad the next throw goes for, stopping short of it so that it comes at him; should it fall first,
-    // on to the squad the throw goes for then.
-    const auto upToTarget = [&] {
-        const auto target = NextLauncherTarget(game);
-        const auto hero = driver->game()->heroPosition();
-        if (target && hero && Flat(*hero, *target) > kSquadStandOff) {
-            driver->HoldStickTowards(NextCorner(*driver, *hero, *target));
-            return false;
-        }
-        driver->LiftFinger();
-        return true;
-    };
     if (!WaitUntil(
             *driver,
             [&] {
-                upToTarget();
+                UpToLauncherTarget(*driver);
                 return group.isShowTNTRewardOffer() && Tappable(*driver, tnt) && Shown(*driver, adBadge);
             },
             40)) {
