@@ -87,6 +87,7 @@ constexpr Scene kScenes[] = {
     {"pig_ride", &Tour::PigRide},
     {"crypt_and_tnt", &Tour::CryptAndTnt},
     {"strike_recharge", &Tour::StrikeRecharge},
+    {"tnt_offer", &Tour::TntOfferAhead},
     {"rate_us_rated", &Tour::RateUsRated},
     {"main_menu_return", &Tour::MainMenuReturn},
     {"settings_restart", &Tour::SettingsRestart},

@@ -106,6 +106,9 @@ constexpr float kSquadStandOff = 4.5f;
 // pad, so its count-down stops, and of the crypt's door.
 const engine::Vec3 kBesideTheCryptPad{3.0f, 0.0f, -1.0f};
 
+// The tundra's stage where the TNT's offer is pictured.
+constexpr int kTntOfferRow = 22;
+
 // How long the hero waits off the crypt's pad for the squad nearest the camp to fall, in seconds.
 constexpr double kSquadFallsSeconds = 45.0;
 
@@ -223,6 +226,20 @@ std::optional<engine::Vec3> NextLauncherTarget(GameContext& game) {
     if (base.null())
         return std::nullopt;
     return LauncherTargetNow(game, ScenePosition(base));
+}
+
+// One frame of going up to the squad the launcher's next throw goes for, by the walkable way, stopping short of it
+// so that it comes at the hero; should it fall first, on to the squad the throw goes for then. True once he
+// stands there (or no squad is left to go for).
+bool UpToLauncherTarget(Driver& driver) {
+    const auto target = NextLauncherTarget(driver.game()->contexts().game);
+    const auto hero = driver.game()->heroPosition();
+    if (target && hero && Flat(*hero, *target) > kSquadStandOff) {
+        driver.HoldStickTowards(NextCorner(driver, *hero, *target));
+        return false;
+    }
+    driver.LiftFinger();
+    return true;
 }
 
 // How many living enemies stand within `reach` of where the launcher's next throw lands: the foes its blast would
@@ -529,12 +546,13 @@ void Tour::CryptAndTnt() {
 
 // The last level's camp, where both strikes stand ready for free. The player throws the free TNT; while the
 // launcher cools down the bonus column offers the TNT again for an advert, and the player takes it. With the
-// glider's turn still to come, the column waits out its recharge before it tries the glider.
+// glider's turn still to come, the column waits out its recharge before it tries the glider. The offer itself is
+// pictured on a stage of its own (TntOfferAhead).
 void Tour::StrikeRecharge() {
     auto driver = NewDriver();
     const std::string scene = "strike recharge";
     if (!StartFrom(*driver, {.row = kLargestBattleRow, .heroLevel = 10, .silver = 400})) {
-        Miss("strike_tnt_offered", "the save did not start");
+        Miss("strike_tnt_free", "the save did not start");
         return Finish(*driver, scene);
     }
     GameContext& game = driver->game()->contexts().game;
@@ -586,7 +604,7 @@ void Tour::StrikeRecharge() {
                 return group.isShowTNTRewardOffer() && Tappable(*driver, tnt);
             },
             60)) {
-        Miss("strike_tnt_offered", "the TNT was not offered again while the launcher cooled down");
+        Miss("strike_recharge", "the TNT was not offered again while the launcher cooled down");
         return Finish(*driver, scene);
     }
     // With the offer up, the hero makes for the squad the throw will go for, so the block comes down in his fight;
@@ -600,23 +618,18 @@ void Tour::StrikeRecharge() {
             },
             6);
     driver->LiftFinger();
-    // The offer is pictured as it stands: the TNT's button with its advert's badge and the offer's time running
-    // out under it, over the fight the hero has gone into, before the player takes it.
-    const std::string adBadge = "PlayerBonusCanvas/BonusColumn/Explosives/Body/AdBadge";
+    // The player takes the offer as it stands, the column settled first as for a picture.
     if (!group.isShowTNTRewardOffer()) {
-        Miss("strike_tnt_offered", "the TNT's offer was gone before the hero reached the fight");
+        Miss("strike_recharge", "the TNT's offer was gone before the hero reached the fight");
         return Finish(*driver, scene);
     }
-    if (Shown(*driver, adBadge))
-        Shot(*driver, "strike_tnt_offered", {.what = "the TNT's offer", .object = Find(*driver, adBadge)});
-    else
-        Miss("strike_tnt_offered", "the TNT's offer stands without its advert's badge");
-    if (!Tap(*driver, tnt, "strike_tnt_offered") || !WatchAdvert(*driver)) {
-        Miss("strike_tnt_offered", "the TNT's offer played no advert");
+    Settle(*driver);
+    if (!Tap(*driver, tnt, "strike_recharge") || !WatchAdvert(*driver)) {
+        Miss("strike_recharge", "the TNT's offer played no advert");
         return Finish(*driver, scene);
     }
     if (MemberCount(game, GameMatcher::LauncherActive) == 0)
-        Miss("strike_tnt_offered", "the advert's TNT was not thrown");
+        Miss("strike_recharge", "the advert's TNT was not thrown");
     if (!group.hasRechargeRewardTimer()) {
         Miss("strike_recharge", "the column took no recharge with the glider's turn to come");
         return Finish(*driver, scene);
@@ -678,6 +691,48 @@ void Tour::StrikeRecharge() {
         !WaitUntil(
             *driver, [&] { return group.hasGlobalRewardTimer() || group.isShowElitraRewardOffer(); }, 2))
         Miss("strike_recharge", "the recharge's end did not try the glider");
+    Finish(*driver, scene);
+}
+
+// A stage of the tundra, where the TNT's offer is met at a squad of its own, away from the volcano where the free
+// TNT and the recharge are pictured: the player throws the free TNT as the stage starts, walks out to the squad
+// the launcher's next throw goes for, and while the launcher cools down the column offers the TNT again for an
+// advert, over that squad.
+void Tour::TntOfferAhead() {
+    auto driver = NewDriver();
+    const std::string scene = "tnt offer";
+    const std::string shot = "strike_tnt_offered";
+    if (!StartFrom(*driver, {.row = kTntOfferRow, .heroLevel = 10, .silver = 400})) {
+        Miss(shot, "the save did not start");
+        return Finish(*driver, scene);
+    }
+    GameContext& game = driver->game()->contexts().game;
+    GameEntity group = game.tNTAndElitraRewardGroupEntity();
+    const std::string tnt = "PlayerBonusCanvas/BonusColumn/Explosives/Body/Face";
+    const std::string freeBadge = "PlayerBonusCanvas/BonusColumn/Explosives/Body/FreeBadge";
+    const std::string adBadge = "PlayerBonusCanvas/BonusColumn/Explosives/Body/AdBadge";
+    if (!WaitUntil(
+            *driver, [&] { return Tappable(*driver, tnt) && Shown(*driver, freeBadge); }, 10)) {
+        Miss(shot, "the column's TNT was never free as the stage started");
+        return Finish(*driver, scene);
+    }
+    Tap(*driver, tnt, shot);
+    WaitUntil(
+        *driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) > 0; }, 3);
+    WaitUntil(
+        *driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
+    if (!WaitUntil(
+            *driver,
+            [&] {
+                UpToLauncherTarget(*driver);
+                return group.isShowTNTRewardOffer() && Tappable(*driver, tnt) && Shown(*driver, adBadge);
+            },
+            40)) {
+        Miss(shot, "the TNT was not offered while the launcher cooled down");
+        return Finish(*driver, scene);
+    }
+    driver->LiftFinger();
+    Shot(*driver, shot, {.what = "the TNT's offer", .object = Find(*driver, adBadge)});
     Finish(*driver, scene);
 }
 

@@ -142,6 +142,7 @@ public:
     void BladeFuryInBattle();
     void CryptAndTnt();
     void StrikeRecharge();
+    void TntOfferAhead();
     void AirStrikes();
     void BonusStrike(Driver& driver, const std::string& button, const std::string& name,
                      const std::function<bool()>& underWay, int framesIn, const std::function<bool()>& inSight = {},
