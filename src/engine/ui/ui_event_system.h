@@ -97,6 +97,9 @@ public:
     void AddHudCover(HudCover& cover);
     void RemoveHudCover(const HudCover& cover);
     bool hudCovered() const;
+    // Whether a panel that covers only what it overlaps (HudCover::besideOnly) shows now over this element of the
+    // display, as last laid out: such an element is neither drawn nor hit, as under a whole cover.
+    bool HiddenBesidePanel(const HudElement& element) const;
 
     // The markers put at the screen's edge since the last clearance pass (PlaceMarkerClear), each with the box it
     // draws in screen pixels, so that a marker placed later in the frame stands beside them rather than on them. The

@@ -468,3 +468,46 @@ TEST_F(DrawFixture, TheDisplayIsNotDrawnWhileAWindowCoversIt) {
     EXPECT_FALSE(VerticesOf(close).empty()) << "the panel's close button vanished under the window over it";
     EXPECT_TRUE(VerticesOf(button).empty());
 }
+
+// A sheet that leaves the rest of the display in use hides only what it overlaps: a hint half under it neither
+// peeks out beside it nor takes a touch there, while the coins elsewhere on the screen and the world's panels stay.
+TEST_F(DrawFixture, ASheetBesideTheDisplayHidesOnlyWhatItOverlaps) {
+    world.SetService<UiEventSystem>(&ui);
+    SceneObject& board = world.CreateObject("PriceBoard");
+    board.AddBehaviour<Canvas>().mode = Canvas::Mode::World;
+    board.AddBehaviour<UiRect>().SetSizeDelta({200, 100});
+    SceneObject& price = world.CreateObject("Price", &board.transform());
+    price.AddBehaviour<UiRect>().Stretch();
+    price.AddBehaviour<UiImage>();
+    const auto place = [&](const char* name, Vec2 at, Vec2 size) -> SceneObject& {
+        SceneObject& object = world.CreateObject(name, &panel.canvas->transform());
+        auto& rect = object.AddBehaviour<UiRect>();
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetAnchoredPosition(at);
+        rect.SetSizeDelta(size);
+        object.AddBehaviour<UiImage>();
+        return object;
+    };
+    SceneObject& hint = place("Hint", {300, 200}, {400, 100});
+    hint.AddBehaviour<HudElement>();
+    SceneObject& coins = place("Coins", {300, 1700}, {200, 80});
+    coins.AddBehaviour<HudElement>();
+    SceneObject& sheet = place("Sheet", {600, 300}, {600, 500});
+    sheet.SetActive(false);
+    sheet.AddBehaviour<HudCover>().besideOnly = true;
+    ASSERT_FALSE(VerticesOf(hint).empty());
+
+    sheet.SetActive(true);
+    Draw();
+    EXPECT_FALSE(ui.hudCovered()) << "the sheet hid the whole display";
+    EXPECT_TRUE(VerticesOf(hint).empty()) << "the hint peeks out beside the sheet";
+    EXPECT_FALSE(VerticesOf(coins).empty()) << "the coins went under a sheet that does not reach them";
+    EXPECT_TRUE(std::any_of(mesh.batches.begin(), mesh.batches.end(), [](const UiBatch& b) { return b.world; }));
+    // The hint's end left of the sheet, on a screen at half the canvas's size.
+    const Graphic* touched = ui.Raycast({60, 100});
+    EXPECT_TRUE(touched == nullptr || &touched->object() != &hint) << "the hidden hint took a touch";
+
+    sheet.SetActive(false);
+    EXPECT_FALSE(VerticesOf(hint).empty());
+    EXPECT_EQ(&ui.Raycast({60, 100})->object(), &hint);
+}
