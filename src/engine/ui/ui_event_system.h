@@ -6,7 +6,8 @@
 //   by sorting order, ties in hierarchy order) and, inside a canvas, later siblings above earlier ones.
 // - Only active graphics with raycastTarget, inside every RectMask above them and not under a CanvasGroup that
 //   stops raycasts, are hit; while a window's cover shows (hudCovered), neither is any part of the heads-up display
-//   that the picture leaves out (hud_clearance.h), so a button hidden round the window's edge takes no tap.
+//   that the picture leaves out (hud_clearance.h), so a button hidden round the window's edge takes no tap; nor,
+//   while a sheet that hides only what it overlaps shows (HiddenBesidePanel), is any element it hides.
 // - A click is a press and a release over the same element without a drag in between.
 // - Works with no window: layout and hit tests are plain arithmetic.
 // - Layout and Update reach every canvas and scroll view of the world, awake or not yet (a canvas lays itself out
