@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "driver/campaign/campaign_bot.h"
 #include "driver/driver.h"
 #include "driver/tour/tour_helpers.h"
 #include "ecs/contexts.h"
@@ -84,6 +85,31 @@ TEST(WindowCovers, NoHiddenButtonBesideTheOpenShopTakesATap) {
             << "the bonus list opened over the shop";
         EXPECT_TRUE(driver.ok()) << driver.failureText();
     }
+}
+
+// The trader's sheet sits low and leaves the rest of the display in use, so the player sees the coins he pays with;
+// what it overlaps hides under it. On the first stage the hint to buy upgrades stood half under the sheet, and its
+// end peeked out beside the sheet's left edge.
+TEST(WindowCovers, TheTradersSheetHidesTheHintItOverlapsAndLeavesTheCoins) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    driver_test::StartOnRow(driver, {.row = 0, .heroLevel = 2, .gold = 60});
+    playtest::campaign::CampaignBot bot(driver, {});
+    ASSERT_TRUE(driver_test::PlayUntilTraderPanel(driver, bot))
+        << "the bot never opened the trader's panel: " << bot.why();
+    engine::UiEventSystem& ui = driver.runtime()->ui();
+    ui.Layout(driver.runtime()->screenSize());
+    const auto element = [&](const char* name) {
+        const engine::SceneObject* object = playtest::tour::Find(driver, name);
+        return object != nullptr && object->activeInHierarchy() ? object->GetBehaviour<engine::HudElement>() : nullptr;
+    };
+    const engine::HudElement* hint = element("HintLine");
+    const engine::HudElement* gold = element("GoldRow");
+    ASSERT_NE(hint, nullptr) << "the first stage's hint does not show at the trader";
+    ASSERT_NE(gold, nullptr);
+    EXPECT_FALSE(ui.hudCovered()) << "the sheet hides the coins the player pays with";
+    EXPECT_TRUE(ui.HiddenBesidePanel(*hint)) << "the hint peeks out beside the trader's sheet";
+    EXPECT_FALSE(ui.HiddenBesidePanel(*gold));
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 
 // The shop slides in from beyond the screen's edge and back out past it. On a screen held sideways the canvas is

@@ -454,7 +454,9 @@ void Tour::BonusLevelsAndShop() {
             *driver, [&] { return Tappable(*driver, "BonusLevelEnterButton"); }, 5);
     }
     if (!Tappable(*driver, "BonusLevelEnterButton")) {
-        Miss("window_bonus_levels", "the bonus button never showed in play: the shop's way out left the shop open");
+        Miss("window_bonus_levels", Shown(*driver, "SkinAnimalVendor")
+                                        ? "the shop stayed open after its way out was tapped"
+                                        : "the shop was shut but the bonus button took no tap in play");
     } else if (Tap(*driver, "BonusLevelEnterButton", "window_bonus_levels")) {
         driver->RunFrames(30);
         Shot(*driver, "window_bonus_levels",

@@ -32,6 +32,10 @@ void HudElement::OnDisable() {
         ui->RemoveHudElement(*this);
 }
 
+void HudCover::Bind(FieldBinder& b) {
+    b.Field("besideOnly", besideOnly);
+}
+
 void HudCover::OnEnable() {
     if (auto* ui = world().TryService<UiEventSystem>())
         ui->AddHudCover(*this);

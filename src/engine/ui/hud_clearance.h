@@ -69,7 +69,16 @@ protected:
 // Marks a window's dim or panel that the heads-up display hides under: while one shows on the screen, no marked
 // element is drawn or takes a tap, so the buttons do not peek out round the window's edges. A panel slid wholly off
 // the screen shows nothing, though it stays active until its slide ends.
+//
+// A panel that leaves the rest of the display in use (a sheet low on the screen that the player shops from while the
+// coins stay in sight) is marked `besideOnly`: it hides just the marked elements whose drawn box it overlaps, so that
+// none peeks out round its edge, and leaves the others drawn and in reach.
 class HudCover final : public Behaviour {
+public:
+    bool besideOnly = false;
+
+    void Bind(FieldBinder& binder) override;
+
 protected:
     unsigned hooks() const override { return kNone; }
     void OnEnable() override;

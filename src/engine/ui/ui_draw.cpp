@@ -35,8 +35,8 @@ Rect Intersect(Rect a, Rect b) {
 
 class Walk {
 public:
-    Walk(UiPainter& painter, const Canvas& canvas, const UiLook& look, bool hudCovered)
-        : painter_(painter), canvas_(canvas), look_(look), hudCovered_(hudCovered) {}
+    Walk(UiPainter& painter, const Canvas& canvas, const UiLook& look, const UiEventSystem* ui, bool hudCovered)
+        : painter_(painter), canvas_(canvas), look_(look), ui_(ui), hudCovered_(hudCovered) {}
 
     void Visit(const SceneObject& object, PaintState state, bool isRoot) {
         if (!object.activeInHierarchy())
@@ -61,8 +61,9 @@ public:
                 mask = m;
             else if (!isRoot && BehaviourAs<Canvas>(b) != nullptr)
                 return;  // a nested canvas draws in its own turn
-            else if (const auto* element = hudCovered_ ? BehaviourAs<HudElement>(b) : nullptr;
-                     element != nullptr && element->railBacked)
+            else if (const auto* element = BehaviourAs<HudElement>(b);
+                     element != nullptr && element->railBacked &&
+                     (hudCovered_ || (ui_ != nullptr && ui_->HiddenBesidePanel(*element))))
                 return;  // the display hides under the window that shows; a window's own buttons stay on it
         }
         if (group != nullptr && group->enabled())
@@ -152,6 +153,7 @@ private:
     UiPainter& painter_;
     const Canvas& canvas_;
     const UiLook& look_;
+    const UiEventSystem* ui_;
     bool hudCovered_;
     std::vector<const Graphic*> graphics_;  // of the object being visited
 };
@@ -172,7 +174,7 @@ void BuildUiMesh(const World& world, UiFont* font, const UiSpriteSet* sprites, U
         if (canvas->mode == Canvas::Mode::World &&
             (hudCovered || canvas->coveredByHud() || !look.worldCanvasLayers.Contains(canvas->object().layer())))
             continue;
-        Walk walk(painter, *canvas, look, hudCovered);
+        Walk walk(painter, *canvas, look, ui, hudCovered);
         walk.Visit(canvas->object(), PaintState{}, true);
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_event_system.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/scene/world.h"
@@ -40,16 +41,16 @@ bool InsideMasks(const Graphic& graphic, Vec2 point) {
     return true;
 }
 
-// Whether an object is part of the heads-up display that a window hides while it shows: it or something above it on
-// its canvas is an element the side rails back. A window's own button is kept, as the picture keeps it.
-bool InCoveredDisplay(const SceneObject& object) {
+// The element of the heads-up display that a window hides while it shows that an object is part of: it or something
+// above it on its canvas that the side rails back. A window's own button is kept, as the picture keeps it.
+const HudElement* InCoveredDisplay(const SceneObject& object) {
     for (const SceneObject* o = &object; o != nullptr; o = o->parentObject()) {
         if (const auto* element = o->GetBehaviour<HudElement>(); element != nullptr && element->railBacked)
-            return true;
+            return element;
         if (o->GetBehaviour<Canvas>() != nullptr)
             break;
     }
-    return false;
+    return nullptr;
 }
 
 template <class Handler>
@@ -191,11 +192,42 @@ bool CoverShows(const HudCover& cover) {
     return Overlaps(rect->CanvasBounds(), {0.0f, 0.0f, whole.x, whole.y});
 }
 
+// A screen canvas's box in screen pixels.
+std::optional<Rect> OnScreen(const UiRect& rect, const Rect& bounds) {
+    const Canvas* canvas = rect.canvas();
+    if (canvas == nullptr || canvas->mode == Canvas::Mode::World)
+        return std::nullopt;
+    const Vec2 low = canvas->CanvasToScreen({bounds.x, bounds.y});
+    const Vec2 size = canvas->CanvasToScreen({bounds.width, bounds.height});
+    return Rect{low.x, low.y, size.x, size.y};
+}
+
 }  // namespace
 
 bool UiEventSystem::hudCovered() const {
-    return std::any_of(hudCovers_.begin(), hudCovers_.end(),
-                       [](const Ref<HudCover>& held) { return held.get() != nullptr && CoverShows(*held); });
+    return std::any_of(hudCovers_.begin(), hudCovers_.end(), [](const Ref<HudCover>& held) {
+        return held.get() != nullptr && !held->besideOnly && CoverShows(*held);
+    });
+}
+
+bool UiEventSystem::HiddenBesidePanel(const HudElement& element) const {
+    if (!element.railBacked)
+        return false;
+    const auto* rect = element.object().GetBehaviour<UiRect>();
+    std::optional<Rect> drawn;
+    for (const Ref<HudCover>& held : hudCovers_) {
+        if (held.get() == nullptr || !held->besideOnly || !CoverShows(*held))
+            continue;
+        const auto* panel = held->object().GetBehaviour<UiRect>();
+        const auto covered = panel != nullptr ? OnScreen(*panel, panel->CanvasBounds()) : std::nullopt;
+        if (!covered || rect == nullptr)
+            continue;
+        if (!drawn)
+            drawn = OnScreen(*rect, DrawnCanvasBounds(*rect));
+        if (drawn && Overlaps(*drawn, *covered))
+            return true;
+    }
+    return false;
 }
 
 void CollectCanvasGraphics(SceneObject& canvasObject, std::vector<Graphic*>& out) {
@@ -259,7 +291,8 @@ Graphic* UiEventSystem::Raycast(Vec2 screen, const std::vector<Canvas*>& canvase
                 continue;
             if (!InsideMasks(graphic, point) || !graphic.HitTest(point))
                 continue;
-            if (covered && InCoveredDisplay(graphic.object()))
+            if (const HudElement* element = InCoveredDisplay(graphic.object());
+                element != nullptr && (covered || HiddenBesidePanel(*element)))
                 continue;
             return &graphic;
         }

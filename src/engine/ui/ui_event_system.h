@@ -6,7 +6,8 @@
 //   by sorting order, ties in hierarchy order) and, inside a canvas, later siblings above earlier ones.
 // - Only active graphics with raycastTarget, inside every RectMask above them and not under a CanvasGroup that
 //   stops raycasts, are hit; while a window's cover shows (hudCovered), neither is any part of the heads-up display
-//   that the picture leaves out (hud_clearance.h), so a button hidden round the window's edge takes no tap.
+//   that the picture leaves out (hud_clearance.h), so a button hidden round the window's edge takes no tap; nor,
+//   while a sheet that hides only what it overlaps shows (HiddenBesidePanel), is any element it hides.
 // - A click is a press and a release over the same element without a drag in between.
 // - Works with no window: layout and hit tests are plain arithmetic.
 // - Layout and Update reach every canvas and scroll view of the world, awake or not yet (a canvas lays itself out
@@ -97,6 +98,9 @@ public:
     void AddHudCover(HudCover& cover);
     void RemoveHudCover(const HudCover& cover);
     bool hudCovered() const;
+    // Whether a panel that covers only what it overlaps (HudCover::besideOnly) shows now over this element of the
+    // display, as last laid out: such an element is neither drawn nor hit, as under a whole cover.
+    bool HiddenBesidePanel(const HudElement& element) const;
 
     // The markers put at the screen's edge since the last clearance pass (PlaceMarkerClear), each with the box it
     // draws in screen pixels, so that a marker placed later in the frame stands beside them rather than on them. The

@@ -31,6 +31,19 @@ struct DrawFixture : ::testing::Test {
         ui.Layout(screen);
         BuildUiMesh(world, &font, sprites.get(), mesh);
     }
+    // A price on a board in the world, as over a pad.
+    SceneObject& WorldPrice() {
+        SceneObject& board = world.CreateObject("PriceBoard");
+        board.AddBehaviour<Canvas>().mode = Canvas::Mode::World;
+        board.AddBehaviour<UiRect>().SetSizeDelta({200, 100});
+        SceneObject& price = world.CreateObject("Price", &board.transform());
+        price.AddBehaviour<UiRect>().Stretch();
+        price.AddBehaviour<UiImage>();
+        return price;
+    }
+    long worldBatchesDrawn() const {
+        return std::count_if(mesh.batches.begin(), mesh.batches.end(), [](const UiBatch& b) { return b.world; });
+    }
     // The vertices drawn for one object's graphics: found by drawing once without it.
     std::vector<UiVertex> VerticesOf(SceneObject& object) {
         Draw();
@@ -412,15 +425,7 @@ TEST_F(DrawFixture, ATextNamingAFontDrawsWithItAndAnUnknownNameWithTheInterfaceF
 // rest still draw, and the display and the world's panels come back once it goes.
 TEST_F(DrawFixture, TheDisplayIsNotDrawnWhileAWindowCoversIt) {
     world.SetService<UiEventSystem>(&ui);
-    SceneObject& board = world.CreateObject("PriceBoard");
-    board.AddBehaviour<Canvas>().mode = Canvas::Mode::World;
-    board.AddBehaviour<UiRect>().SetSizeDelta({200, 100});
-    SceneObject& price = world.CreateObject("Price", &board.transform());
-    price.AddBehaviour<UiRect>().Stretch();
-    price.AddBehaviour<UiImage>();
-    const auto worldBatches = [&] {
-        return std::count_if(mesh.batches.begin(), mesh.batches.end(), [](const UiBatch& b) { return b.world; });
-    };
+    SceneObject& price = WorldPrice();
     SceneObject& button = world.CreateObject("SideButton", &panel.canvas->transform());
     button.AddBehaviour<UiRect>().SetSizeDelta({100, 100});
     button.AddBehaviour<UiImage>();
@@ -435,7 +440,7 @@ TEST_F(DrawFixture, TheDisplayIsNotDrawnWhileAWindowCoversIt) {
     ASSERT_GT(displayDrawn, 0u);
     ASSERT_GT(priceDrawn, 0u);
     Draw();
-    ASSERT_GT(worldBatches(), 0);
+    ASSERT_GT(worldBatchesDrawn(), 0);
 
     SceneObject& shade = world.CreateObject("Shade", &panel.canvas->transform());
     shade.AddBehaviour<UiRect>().Stretch();
@@ -443,19 +448,19 @@ TEST_F(DrawFixture, TheDisplayIsNotDrawnWhileAWindowCoversIt) {
     shade.AddBehaviour<HudCover>();
     Draw();
     EXPECT_EQ(mesh.vertices.size(), withDisplay) << "a cover that does not show hides nothing";
-    EXPECT_GT(worldBatches(), 0);
+    EXPECT_GT(worldBatchesDrawn(), 0);
 
     shade.SetActive(true);
     Draw();
     // The button and its badge go, and the board's price; the shade itself draws nothing.
     EXPECT_EQ(mesh.vertices.size(), withDisplay - displayDrawn - priceDrawn);
-    EXPECT_EQ(worldBatches(), 0) << "the world's price peeks out round the window";
+    EXPECT_EQ(worldBatchesDrawn(), 0) << "the world's price peeks out round the window";
     EXPECT_FALSE(mesh.vertices.empty()) << "the window's own pieces still draw";
 
     shade.SetActive(false);
     Draw();
     EXPECT_EQ(mesh.vertices.size(), withDisplay);
-    EXPECT_GT(worldBatches(), 0);
+    EXPECT_GT(worldBatchesDrawn(), 0);
 
     // A window's own button that the display's markers keep off is the window's, not the display's: a second window
     // over the first leaves it on its panel.
@@ -467,4 +472,42 @@ TEST_F(DrawFixture, TheDisplayIsNotDrawnWhileAWindowCoversIt) {
     Draw();
     EXPECT_FALSE(VerticesOf(close).empty()) << "the panel's close button vanished under the window over it";
     EXPECT_TRUE(VerticesOf(button).empty());
+}
+
+// A sheet that leaves the rest of the display in use hides only what it overlaps: a hint half under it neither
+// peeks out beside it nor takes a touch there, while the coins elsewhere on the screen and the world's panels stay.
+TEST_F(DrawFixture, ASheetBesideTheDisplayHidesOnlyWhatItOverlaps) {
+    world.SetService<UiEventSystem>(&ui);
+    WorldPrice();
+    const auto place = [&](const char* name, Vec2 at, Vec2 size) -> SceneObject& {
+        SceneObject& object = world.CreateObject(name, &panel.canvas->transform());
+        auto& rect = object.AddBehaviour<UiRect>();
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetAnchoredPosition(at);
+        rect.SetSizeDelta(size);
+        object.AddBehaviour<UiImage>();
+        return object;
+    };
+    SceneObject& hint = place("Hint", {300, 200}, {400, 100});
+    hint.AddBehaviour<HudElement>();
+    SceneObject& coins = place("Coins", {300, 1700}, {200, 80});
+    coins.AddBehaviour<HudElement>();
+    SceneObject& sheet = place("Sheet", {600, 300}, {600, 500});
+    sheet.SetActive(false);
+    sheet.AddBehaviour<HudCover>().besideOnly = true;
+    ASSERT_FALSE(VerticesOf(hint).empty());
+
+    sheet.SetActive(true);
+    Draw();
+    EXPECT_FALSE(ui.hudCovered()) << "the sheet hid the whole display";
+    EXPECT_TRUE(VerticesOf(hint).empty()) << "the hint peeks out beside the sheet";
+    EXPECT_FALSE(VerticesOf(coins).empty()) << "the coins went under a sheet that does not reach them";
+    EXPECT_GT(worldBatchesDrawn(), 0) << "the world's panels went under a sheet that does not hide the display";
+    // The hint's end left of the sheet, on a screen at half the canvas's size.
+    const Graphic* touched = ui.Raycast({60, 100});
+    EXPECT_TRUE(touched == nullptr || &touched->object() != &hint) << "the hidden hint took a touch";
+
+    sheet.SetActive(false);
+    EXPECT_FALSE(VerticesOf(hint).empty());
+    EXPECT_EQ(&ui.Raycast({60, 100})->object(), &hint);
 }

@@ -463,10 +463,12 @@ void ShopOfferButtonView::OnVendorChangeInteractableButton(UiEntity, bool value)
     scene_parts::SetInteractable(button_, value);
 }
 
+// An entry of one advert shows the advert's icon alone; one of more keeps its count of adverts still to watch on it
+// until the last, so the count does not vanish after the first as though none were left.
 void ShopOfferButtonView::ShowCount(int price, int count) {
     if (!Count)
         return;
-    Count->object().SetActive(price - count > 1);
+    Count->object().SetActive(price > 1 && price - count > 0);
     Count->text = fmt::format("{}", price - count);
 }
 
