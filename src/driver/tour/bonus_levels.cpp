@@ -79,6 +79,45 @@ bool ClearOfGuidance(Driver& driver, const std::vector<const engine::SceneObject
     });
 }
 
+// The share of the first rectangle of the screen that the second covers.
+float ShareCovered(const engine::Rect& a, const engine::Rect& b) {
+    const float width = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+    const float height = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+    return width > 0 && height > 0 && a.width * a.height > 0 ? width * height / (a.width * a.height) : 0.0f;
+}
+
+// Whether the hero and the foe he strikes read as two figures on the screen: the foe stands beside him, sharing
+// little of his width, and no other enemy, standing or fallen, nor a witch's burst runs far into his figure (his
+// body alone, the blade's swish and the arrows in him aside). A witch's flask still in flight across him reads as a
+// green block stuck to his head, so none may cross him at all.
+bool ReadsApart(Driver& driver, const engine::SceneObject& struck) {
+    constexpr float kMostWidthShared = 0.3f;
+    constexpr float kMostRunInto = 0.2f;
+    const engine::Camera* camera = PictureCamera(driver.runtime()->world());
+    const PictureSubject hero = HeroSubject(driver);
+    const engine::SceneTransform* body = hero.object != nullptr ? hero.object->transform().Find("Body") : nullptr;
+    const auto figure = camera != nullptr && body != nullptr ? ScreenRectOf(body->object(), *camera) : std::nullopt;
+    const auto foe = camera != nullptr ? ScreenRectOf(struck, *camera) : std::nullopt;
+    if (!figure || !foe || figure->width <= 0)
+        return false;
+    const float widthShared = std::min(figure->x + figure->width, foe->x + foe->width) - std::max(figure->x, foe->x);
+    if (widthShared > kMostWidthShared * figure->width)
+        return false;
+    GameContext& game = driver.game()->contexts().game;
+    // How much of the hero's figure another model covers on the screen, the struck foe left out.
+    const auto covers = [&](GameEntity entity) {
+        const engine::SceneTransform* at = TransformOf(entity);
+        if (at == nullptr || !at->object().activeInHierarchy() || &at->object() == &struck)
+            return 0.0f;
+        const auto rect = ScreenRectOf(at->object(), *camera);
+        return rect ? ShareCovered(*figure, *rect) : 0.0f;
+    };
+    for (GameEntity flask : Members(game, GameMatcher::AllOf({GameMatcher::ProjectileFlask, GameMatcher::Transform})))
+        if (covers(flask) > (flask.isProjectileReachedDistance() ? kMostRunInto : 0.0f))
+            return false;
+    return std::ranges::none_of(Members(game, GameMatcher::AllOf({GameMatcher::Enemy, GameMatcher::Transform})),
+                                [&](GameEntity enemy) { return covers(enemy) > kMostRunInto; });
+}
 }  // namespace
 
 // Each of a bonus level's chests that `wanted` picks: the hero walks into its zone, stays, and opens what it
@@ -195,8 +234,10 @@ void Tour::BonusLevelPlayed() {
     // (a foe or two alone read as a meeting, not a fight), none of them under the ground arrow or the hint line and
     // no chest cut at the screen's edge. At the clash (`clash`) two of them must already be within the hero's reach
     // and the picture waits for his blow to land and the foe to flash, a squad still walking up in a row being no
-    // fight yet; without a blow it is put off. Later in the fight a foe in reach will do, caught as the blow lands
-    // when one comes within a moment, else as the blow falls.
+    // fight yet; without a blow it is put off. For the clash's first moments the blow must also find the foe
+    // beside the hero, the two reading apart (ReadsApart), not a knot of him and the foes pressed on him; after
+    // that any blow will do. Later in the fight a foe in reach will do, caught as the blow lands when one comes
+    // within a moment, else as the blow falls.
     constexpr int kFewestFoes = 3;
     constexpr int kFewestAtTheClash = 2;
     constexpr float kAroundTheHero = 7.0f;
@@ -206,6 +247,9 @@ void Tour::BonusLevelPlayed() {
         return !heroes.empty() && heroes.front().hasAttackRange() ? heroes.front().attackRange().value : 0.0f;
     };
     bool pictured = false;
+    // Until then a blow at the clash must read apart; whether the guard has yet closed in for one.
+    std::int64_t apartUntil = 0;
+    bool closedIn = false;
     const auto clearFoe = [&] {
         const PictureSubject subject{.what = "an enemy the hero fights", .object = foe()};
         return subject.object != nullptr && uncut(subject) ? subject : PictureSubject{};
@@ -218,15 +262,8 @@ void Tour::BonusLevelPlayed() {
             !ClearOfGuidance(*driver,
                              ObjectsNear(*driver, units::LivingEnemies().AllOf({GameMatcher::Transform}), *hero, 8.0f)))
             return pictured;
+        closedIn = true;
         Settle(*driver);
-        // At the clash the first blow lands as the guard still stands stacked before the hero's face, its foes
-        // hidden behind one another and his health bar; by the next they stand round him at his sides.
-        if (clash) {
-            WaitUntil(
-                *driver, [&] { return struckFoe().object != nullptr; }, 3.0);
-            WaitUntil(
-                *driver, [&] { return struckFoe().object == nullptr; }, 3.0);
-        }
         // The hero strikes by itself at a foe in reach once the finger is off. The picture waits for a blow
         // that finds him in the open, not behind a foe that has stepped between him and the camera, nor washed
         // out by the flash of a blow he takes himself.
@@ -234,8 +271,12 @@ void Tour::BonusLevelPlayed() {
             const PictureSubject self = HeroSubject(*driver);
             return self.object != nullptr && !HitFlashLit(*self.object, 0.2f) && InClearSight(*driver, self, 0.05f);
         };
-        if (WaitUntil(
-                *driver, [&] { return struckFoe().object != nullptr && heroClear(); }, clash ? 3.0 : 1.5)) {
+        const auto landed = [&] {
+            const PictureSubject struck = struckFoe();
+            return struck.object != nullptr && heroClear() &&
+                   (!clash || driver->frames() >= apartUntil || ReadsApart(*driver, *struck.object));
+        };
+        if (WaitUntil(*driver, landed, clash ? 3.0 : 1.5)) {
             pictured = TakeInSight(*driver, "bonus_level_fight", struckFoe());
         } else if (!clash) {
             WaitUntil(
@@ -315,16 +356,29 @@ void Tour::BonusLevelPlayed() {
     } else {
         Miss("bonus_level_vault", "the mine has no vault door or chest");
     }
-    // The deep guard is the mine's largest squad: the hero waits for it close before it, two steps left of its
-    // post so that none of it comes on under the exit button and its foes come round his sides rather than all
-    // from ahead, pictured once two of it are on him; failing that the bot fights on until the picture is taken.
+    // The deep guard is the mine's largest squad: the hero waits for it off to the left of its post and short of
+    // it, so that its foes come at him from his right and the one he strikes stands beside him on the screen
+    // rather than stacked before his face, and none comes on under the exit button; pictured once two of it are
+    // on him. Where the guard has not closed in on him there within a few seconds (on a wide screen its witch
+    // stays at her post under the counters, and the fight round him never shows whole) he steps in two steps
+    // left of the post. Failing all that the bot fights on until the picture is taken.
     if (const engine::SceneObject* guard = Find(*driver, "Squads/DeepGuard")) {
-        WalkPath(*driver, guard->transform().position() + engine::Vec3{-2.0f, 0, -3.0f}, 20);
+        const engine::Vec3 post = guard->transform().position();
+        WalkPath(*driver, post + engine::Vec3{-4.0f, 0, -4.0f}, 20);
         driver->LiftFinger();
-        // Each look at the fight may itself play on a few seconds, so the wait is kept to game time.
+        // Each look at the fight may itself play on a few seconds, so the waits are kept to game time.
         const std::int64_t giveUp = driver->frames() + 8 * kFramesPerSecond;
-        while (!pictureFight(true) && driver->frames() < giveUp)
+        const std::int64_t stepIn = driver->frames() + 3 * kFramesPerSecond;
+        apartUntil = driver->frames() + 6 * kFramesPerSecond;
+        bool stepped = false;
+        while (!pictureFight(true) && driver->frames() < giveUp) {
             driver->RunFrames(5);
+            if (!closedIn && !stepped && driver->frames() >= stepIn) {
+                stepped = true;
+                WalkPath(*driver, post + engine::Vec3{-2.0f, 0, -3.0f}, 3);
+                driver->LiftFinger();
+            }
+        }
     }
     campaign::CampaignBot mineBot(*driver, kTourBot);
     PlayUntil(
