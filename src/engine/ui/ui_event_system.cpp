@@ -41,18 +41,6 @@ bool InsideMasks(const Graphic& graphic, Vec2 point) {
     return true;
 }
 
-// The element of the heads-up display that a window hides while it shows that an object is part of: it or something
-// above it on its canvas that the side rails back. A window's own button is kept, as the picture keeps it.
-const HudElement* InCoveredDisplay(const SceneObject& object) {
-    for (const SceneObject* o = &object; o != nullptr; o = o->parentObject()) {
-        if (const auto* element = o->GetBehaviour<HudElement>(); element != nullptr && element->railBacked)
-            return element;
-        if (o->GetBehaviour<Canvas>() != nullptr)
-            break;
-    }
-    return nullptr;
-}
-
 template <class Handler>
 Handler* FindHandler(SceneObject* object) {
     for (SceneObject* o = object; o != nullptr; o = o->parentObject()) {
@@ -230,6 +218,19 @@ bool UiEventSystem::HiddenBesidePanel(const HudElement& element) const {
     return false;
 }
 
+// The picture leaves out a hidden element of the display with all that hangs under it, so every element above the
+// object on its canvas is asked, not only the nearest. A window's own button is kept, as the picture keeps it.
+bool UiEventSystem::HiddenUnderCover(const SceneObject& object, bool covered) const {
+    for (const SceneObject* o = &object; o != nullptr; o = o->parentObject()) {
+        if (const auto* element = o->GetBehaviour<HudElement>();
+            element != nullptr && element->railBacked && (covered || HiddenBesidePanel(*element)))
+            return true;
+        if (o->GetBehaviour<Canvas>() != nullptr)
+            break;
+    }
+    return false;
+}
+
 void CollectCanvasGraphics(SceneObject& canvasObject, std::vector<Graphic*>& out) {
     CollectGraphics(canvasObject, out, true);
 }
@@ -291,8 +292,7 @@ Graphic* UiEventSystem::Raycast(Vec2 screen, const std::vector<Canvas*>& canvase
                 continue;
             if (!InsideMasks(graphic, point) || !graphic.HitTest(point))
                 continue;
-            if (const HudElement* element = InCoveredDisplay(graphic.object());
-                element != nullptr && (covered || HiddenBesidePanel(*element)))
+            if (HiddenUnderCover(graphic.object(), covered))
                 continue;
             return &graphic;
         }

@@ -116,6 +116,9 @@ public:
 private:
     // The event as the receiver's canvas sees it.
     PointerEvent For(SceneObject* receiver, const PointerEvent& event) const;
+    // Whether the part of the display an object is in is hidden now: under a whole cover that shows (covered), or
+    // beside a sheet over it or over an element it hangs under.
+    bool HiddenUnderCover(const SceneObject& object, bool covered) const;
 
     World& world_;
     Vec2 screenSize_{1080.0f, 1920.0f};

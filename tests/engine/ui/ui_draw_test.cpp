@@ -492,6 +492,17 @@ TEST_F(DrawFixture, ASheetBesideTheDisplayHidesOnlyWhatItOverlaps) {
     hint.AddBehaviour<HudElement>();
     SceneObject& coins = place("Coins", {300, 1700}, {200, 80});
     coins.AddBehaviour<HudElement>();
+    // A band whose end reaches under the sheet, with a tip of its own clear of it: the picture leaves out the band
+    // and all that hangs under it, so the tip must not take a touch either.
+    SceneObject& band = place("Band", {300, 560}, {400, 40});
+    band.AddBehaviour<HudElement>();
+    SceneObject& tip = world.CreateObject("Tip", &band.transform());
+    auto& tipRect = tip.AddBehaviour<UiRect>();
+    tipRect.SetAnchors({0, 0}, {0, 0});
+    tipRect.SetAnchoredPosition({50, 20});
+    tipRect.SetSizeDelta({80, 30});
+    tip.AddBehaviour<UiImage>();
+    tip.AddBehaviour<HudElement>();
     SceneObject& sheet = place("Sheet", {600, 300}, {600, 500});
     sheet.SetActive(false);
     sheet.AddBehaviour<HudCover>().besideOnly = true;
@@ -506,8 +517,18 @@ TEST_F(DrawFixture, ASheetBesideTheDisplayHidesOnlyWhatItOverlaps) {
     // The hint's end left of the sheet, on a screen at half the canvas's size.
     const Graphic* touched = ui.Raycast({60, 100});
     EXPECT_TRUE(touched == nullptr || &touched->object() != &hint) << "the hidden hint took a touch";
+    EXPECT_TRUE(VerticesOf(tip).empty()) << "the band's tip was drawn beside the sheet";
+    const Graphic* tapped = ui.Raycast({75, 280});
+    EXPECT_TRUE(tapped == nullptr || (&tapped->object() != &tip && &tapped->object() != &band))
+        << "the band hidden beside the sheet took a touch on its tip";
 
     sheet.SetActive(false);
+    Draw();
     EXPECT_FALSE(VerticesOf(hint).empty());
-    EXPECT_EQ(&ui.Raycast({60, 100})->object(), &hint);
+    const Graphic* back = ui.Raycast({60, 100});
+    ASSERT_NE(back, nullptr) << "the hint took no touch with the sheet gone";
+    EXPECT_EQ(&back->object(), &hint);
+    const Graphic* backTip = ui.Raycast({75, 280});
+    ASSERT_NE(backTip, nullptr) << "the band's tip took no touch with the sheet gone";
+    EXPECT_EQ(&backTip->object(), &tip);
 }
