@@ -716,9 +716,12 @@ void Tour::TntOfferAhead() {
         Miss(shot, "the column's TNT was never free as the stage started");
         return Finish(*driver, scene);
     }
-    Tap(*driver, tnt, shot);
-    WaitUntil(
-        *driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) > 0; }, 3);
+    if (!Tap(*driver, tnt, shot) ||
+        !WaitUntil(
+            *driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) > 0; }, 3)) {
+        Miss(shot, "the free TNT was not thrown as the stage started");
+        return Finish(*driver, scene);
+    }
     WaitUntil(
         *driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
     if (!WaitUntil(
