@@ -1,4 +1,5 @@
-// What fighters wear and show in the shipped game: a squad's armour and weapon levels on its enemies, a bot's
+// What fighters wear and show in the shipped game: a squad's armour and weapon levels on its enemies (the plates of
+// spiders, lanterns and brutes among them), a bot's
 // better weapon once its level rises, the hero's Blade Fury effect, the pig ride's clips, the warden hiding a worn
 // skin, and the marker that leads to the winner flag.
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@
 #include "game/player/view/armor_view.h"
 #include "game/player/view/player_view.h"
 #include "game/player/warden/warden_view.h"
+#include "game/units/enemies/enemy_views.h"
 #include "game/units/model/unit.h"
 #include "game/units/model/weapon.h"
 #include "root/driver_test_support.h"
@@ -119,6 +121,50 @@ TEST(UnitLooks, EnemiesShowTheirArmourAndWeaponLevels) {
     ASSERT_TRUE(byLevel.contains(0) && byLevel.contains(2));
     EXPECT_NE(byLevel[0].weapon, byLevel[2].weapon) << "a squad's weapon level shows on its weapons";
     EXPECT_TRUE(byLevel[2].armourShown);
+}
+
+TEST(UnitLooks, SpidersLanternsAndBrutesWearPlatesInTheirArmoursMetal) {
+    // The jungle's first stage armours its spiders, lanterns and brutes at level 1; the volcano's last at level 3.
+    enum Kind { kSpider, kGhast, kEnderman };
+    const auto kindOf = [](Unit& unit) -> int {
+        if (dynamic_cast<EnemySpidy*>(&unit) != nullptr)
+            return kSpider;
+        if (dynamic_cast<EnemyGhast*>(&unit) != nullptr)
+            return kGhast;
+        return dynamic_cast<EnemyEnderman*>(&unit) != nullptr ? kEnderman : -1;
+    };
+    std::map<std::pair<int, int>, engine::Color> tints;  // by kind and armour level
+    for (int row : {13, 27}) {
+        SCOPED_TRACE(row);
+        playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+        driver_test::StartOnRow(driver, {.row = row});
+        driver.RunFrames(10);
+        for (Unit* unit : Units(driver)) {
+            GameEntity e = unit->gameEntity();
+            const int kind = kindOf(*unit);
+            if (kind < 0 || !e.alive() || !e.isEnemy() || !e.isAlive())
+                continue;
+            const std::vector<ArmorView*> pieces = Armour(*unit);
+            ASSERT_FALSE(pieces.empty()) << unit->object().name() << " wears no plates";
+            const Look look = LookOf(*unit);
+            const int level = e.armorLevel().value;
+            EXPECT_EQ(look.armourShown, level > 0) << unit->object().name();
+            for (ArmorView* piece : pieces)
+                EXPECT_EQ(TintOf(*piece->meshRenderer), look.armour) << unit->object().name() << ": one metal a unit";
+            const auto key = std::make_pair(kind, level);
+            if (tints.contains(key))
+                EXPECT_EQ(tints[key], look.armour) << unit->object().name() << ": one armour level, one metal";
+            else
+                tints[key] = look.armour;
+        }
+    }
+    for (int kind : {kSpider, kGhast, kEnderman}) {
+        SCOPED_TRACE(kind);
+        const auto low = tints.find({kind, 1});
+        const auto high = tints.find({kind, 3});
+        ASSERT_TRUE(low != tints.end() && high != tints.end());
+        EXPECT_NE(low->second, high->second) << "levels 1 and 3 wear different metals";
+    }
 }
 
 TEST(UnitLooks, ABotWhoseWeaponLevelRisesCarriesTheBetterWeapon) {

@@ -22,7 +22,8 @@ public:
     const engine::Curve* Accuracy() const override { return &accuracy; }
 };
 
-// Figures not built like a person wear no armour and carry no weapon piece.
+// Figures not built like a person carry no weapon piece and wear no person's armour; the plates of their own shape
+// that spiders, lanterns and brutes wear fill the same slots, so the slots stay optional.
 constexpr Unit::Kit kNoKit{.helmet = false, .armour = false, .weapons = false, .warrior = false};
 
 class EnemyWarrior : public Enemy {};
