@@ -716,8 +716,9 @@ void Tour::TntOfferAhead() {
         Miss(shot, "the column's TNT was never free as the stage started");
         return Finish(*driver, scene);
     }
-    if (!Tap(*driver, tnt, shot) ||
-        !WaitUntil(
+    if (!Tap(*driver, tnt, shot))
+        return Finish(*driver, scene);  // the tap names its own miss
+    if (!WaitUntil(
             *driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) > 0; }, 3)) {
         Miss(shot, "the free TNT was not thrown as the stage started");
         return Finish(*driver, scene);
