@@ -56,9 +56,7 @@ std::optional<engine::Rect> ShownScreenRect(const engine::SceneObject* element) 
     if (const engine::Rect own = rect->CanvasBounds(); own.width < 1.0f || own.height < 1.0f)
         return std::nullopt;  // scaled away
     const engine::Rect bounds = engine::DrawnCanvasBounds(*rect);
-    const engine::Vec2 low = canvas->CanvasToScreen({bounds.x, bounds.y});
-    const engine::Vec2 size = canvas->CanvasToScreen({bounds.width, bounds.height});
-    return engine::Rect{low.x, low.y, size.x, size.y};
+    return canvas->CanvasRectToScreen(bounds);
 }
 
 bool Below(const engine::SceneObject& inner, const engine::SceneObject& outer) {
@@ -97,17 +95,12 @@ std::vector<Shown> HudShown(engine::Runtime& runtime) {
         if (canvas == nullptr || canvas->mode == engine::Canvas::Mode::World ||
             engine::EffectiveGroupState(object).alpha <= 0.01f)
             continue;
-        auto onScreen = [canvas](const engine::Rect& r) {
-            const engine::Vec2 low = canvas->CanvasToScreen({r.x, r.y});
-            const engine::Vec2 extent = canvas->CanvasToScreen({r.width, r.height});
-            return engine::Rect{low.x, low.y, extent.x, extent.y};
-        };
-        Shown shown{PathOf(object), onScreen(engine::DrawnCanvasBounds(*rect)), &object, {}};
+        Shown shown{PathOf(object), canvas->CanvasRectToScreen(engine::DrawnCanvasBounds(*rect)), &object, {}};
         // Two pictures that all but touch read as one: each keeps half of this gap, in its canvas's units, free.
         constexpr float kGap = 8.0f;
         for (const engine::Rect& part : engine::DrawnCanvasRects(*rect))
-            shown.parts.push_back(
-                onScreen({part.x - kGap * 0.5f, part.y - kGap * 0.5f, part.width + kGap, part.height + kGap}));
+            shown.parts.push_back(canvas->CanvasRectToScreen(
+                {part.x - kGap * 0.5f, part.y - kGap * 0.5f, part.width + kGap, part.height + kGap}));
         hud.push_back(std::move(shown));
     }
     return hud;

@@ -47,6 +47,11 @@ public:
     Vec2 canvasSize() const { return canvasSize_; }
     Vec2 ScreenToCanvas(Vec2 screen) const { return screen / scaleFactor_; }
     Vec2 CanvasToScreen(Vec2 canvas) const { return canvas * scaleFactor_; }
+    // A box in canvas units to its box in screen pixels.
+    Rect CanvasRectToScreen(const Rect& canvas) const {
+        return {canvas.x * scaleFactor_, canvas.y * scaleFactor_, canvas.width * scaleFactor_,
+                canvas.height * scaleFactor_};
+    }
     // World canvases: canvas units to world units and back. The canvas is centred on its object and lies in the
     // object's local x-y plane, scaled by its transform.
     Vec3 CanvasToWorld(Vec2 canvas) const;

@@ -96,9 +96,7 @@ void AddHudRects(std::span<const HudBox> boxes, std::vector<Rect>& out) {
         const Vec2 whole = canvas.canvasSize();
         if (!Overlaps(bounds, {0.0f, 0.0f, whole.x, whole.y}))
             continue;
-        const Vec2 low = canvas.CanvasToScreen({bounds.x, bounds.y});
-        const Vec2 size = canvas.CanvasToScreen({bounds.width, bounds.height});
-        out.push_back({low.x, low.y, size.x, size.y});
+        out.push_back(canvas.CanvasRectToScreen(bounds));
     }
 }
 
@@ -129,9 +127,8 @@ void AddSpreadRects(const UiEventSystem& ui, std::vector<Rect>& out) {
             VisitDrawn(child, widen);
             if (!any)
                 continue;
-            const Vec2 screenLow = canvas->CanvasToScreen(low);
-            const Vec2 size = canvas->CanvasToScreen(high - low);
-            out.push_back({screenLow.x, screenLow.y, size.x, size.y});
+            const Vec2 size = high - low;
+            out.push_back(canvas->CanvasRectToScreen(Rect{low.x, low.y, size.x, size.y}));
         }
     }
 }

@@ -185,9 +185,7 @@ std::optional<Rect> OnScreen(const UiRect& rect, const Rect& bounds) {
     const Canvas* canvas = rect.canvas();
     if (canvas == nullptr || canvas->mode == Canvas::Mode::World)
         return std::nullopt;
-    const Vec2 low = canvas->CanvasToScreen({bounds.x, bounds.y});
-    const Vec2 size = canvas->CanvasToScreen({bounds.width, bounds.height});
-    return Rect{low.x, low.y, size.x, size.y};
+    return canvas->CanvasRectToScreen(bounds);
 }
 
 }  // namespace
