@@ -35,7 +35,10 @@ enum class VillageAtStart {
 
 struct ReturningPlayer {
     int row = 0;
-    // The hero's level; 0 leaves the new install's.
+    // The hero's level; 0 leaves the new install's. Until the table has been played through a player holds at most
+    // the row's cap (its MaxPlayerLevel), and a save above it holds what no player can. On the first level (row 0)
+    // such a save can never be won: its trader, whose first sale opens the flag, comes only to a hero of level 2,
+    // and a hero above the cap buys no level.
     int heroLevel = 0;
     int silver = 0;
     int gold = 0;
