@@ -23,19 +23,8 @@
 
 namespace {
 
-// The shipped game on "Main" after its first half second.
-std::unique_ptr<Application> StartedMain(const std::string& folder) {
-    auto app = app_test::HeadlessApp(app_test::FreshFolder(folder), {}, "Main");
-    if (!app)
-        return nullptr;
-    app->Boot();
-    for (int i = 0; i < 30; ++i)
-        app->RunFrame();
-    return app;
-}
-
 TEST(AllyLooks, BotsAndAnimalsDrawTheirBodiesAndBotsTheirEffects) {
-    auto app = StartedMain("ally-looks");
+    auto app = app_test::StartedMain("ally-looks");
     ASSERT_TRUE(app);
     engine::World& world = app->runtime().world();
     auto& loader = world.service<engine::SceneLoader>();
@@ -62,7 +51,7 @@ TEST(AllyLooks, BotsAndAnimalsDrawTheirBodiesAndBotsTheirEffects) {
 // the bot, away from its body, rather than standing up behind its head, and shows its broad side the way the bot
 // looks.
 TEST(AllyLooks, ABotWarriorsBladesLeanOutBesideItBroadSideForward) {
-    auto app = StartedMain("bot-blades");
+    auto app = app_test::StartedMain("bot-blades");
     ASSERT_TRUE(app);
     engine::World& world = app->runtime().world();
     engine::SceneObject& copy =
@@ -89,7 +78,7 @@ TEST(AllyLooks, ABotWarriorsBladesLeanOutBesideItBroadSideForward) {
 
 // The hero in the game scene has an effect for each moment that shows one, in each of its forms.
 TEST(AllyLooks, TheHeroAndItsFormsHaveTheirEffects) {
-    auto app = StartedMain("hero-effects");
+    auto app = app_test::StartedMain("hero-effects");
     ASSERT_TRUE(app);
     engine::World& world = app->runtime().world();
     auto* hero = world.FindBehaviour<PlayerView>(true);
@@ -108,7 +97,7 @@ TEST(AllyLooks, TheHeroAndItsFormsHaveTheirEffects) {
 // The warden form is animated through the behaviour beside its animator: the shipped form times the hero's arrival
 // and leaving by its clips, and its arrival and smash reach the warden's controller.
 TEST(AllyLooks, TheWardenFormDrivesItsAnimatorThroughItsAnimation) {
-    auto app = StartedMain("warden-animation");
+    auto app = app_test::StartedMain("warden-animation");
     ASSERT_TRUE(app);
     engine::World& world = app->runtime().world();
     auto* warden = world.FindBehaviour<WardenView>(true);
@@ -131,7 +120,7 @@ TEST(AllyLooks, TheWardenFormDrivesItsAnimatorThroughItsAnimation) {
 // once, so the giant has shrunk into its burst of crystals by the time the hero steps out, rather than playing
 // the blow out first and still standing whole.
 TEST(AllyLooks, TheWardenLeavesInTheMiddleOfABlow) {
-    auto app = StartedMain("warden-leaving");
+    auto app = app_test::StartedMain("warden-leaving");
     ASSERT_TRUE(app);
     auto* warden = app->runtime().world().FindBehaviour<WardenView>(true);
     ASSERT_NE(warden, nullptr);
@@ -154,7 +143,7 @@ TEST(AllyLooks, TheWardenLeavesInTheMiddleOfABlow) {
 // A blow on the warden flickers its whole model in the shipped flicker colour, on and off by the period, and leaves
 // each part in its own colour again once the flicker is over.
 TEST(AllyLooks, AHitOnTheWardenFlickersItInItsFlickerColour) {
-    auto app = StartedMain("warden-flicker");
+    auto app = app_test::StartedMain("warden-flicker");
     ASSERT_TRUE(app);
     auto* warden = app->runtime().world().FindBehaviour<WardenView>(true);
     ASSERT_NE(warden, nullptr);
@@ -193,7 +182,7 @@ TEST(AllyLooks, AHitOnTheWardenFlickersItInItsFlickerColour) {
 // A blow on the giant throws sparks off it, as off every fighter, once a blow: the frames over which its flash fades
 // throw none. A blow on the hero in his own shape lights none of the giant's, which is not there.
 TEST(AllyLooks, ABlowOnTheWardenThrowsSparks) {
-    auto app = StartedMain("warden-sparks");
+    auto app = app_test::StartedMain("warden-sparks");
     ASSERT_TRUE(app);
     auto* warden = app->runtime().world().FindBehaviour<WardenView>(true);
     ASSERT_NE(warden, nullptr);

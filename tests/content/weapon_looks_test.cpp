@@ -34,11 +34,8 @@ engine::Vec3 DrawnSize(engine::SceneObject& blade) {
 }
 
 TEST(WeaponLooks, EachWeaponLevelDrawsABiggerBladeAndTheSwordBonusTheBiggestGlowing) {
-    auto app = app_test::HeadlessApp(app_test::FreshFolder("weapon-looks"), {}, "Main");
+    auto app = app_test::StartedMain("weapon-looks");
     ASSERT_TRUE(app);
-    app->Boot();
-    for (int i = 0; i < 30; ++i)
-        app->RunFrame();
     auto* hero = app->runtime().world().FindBehaviour<PlayerView>(true);
     ASSERT_NE(hero, nullptr);
     ASSERT_TRUE(hero->defaultSwordGO && hero->rainbowSwordGO);
@@ -86,11 +83,8 @@ TEST(WeaponLooks, EachWeaponLevelDrawsABiggerBladeAndTheSwordBonusTheBiggestGlow
 // The hero's health bar floats over its head, so the rainbow blade, far longer than the hero is tall, leans out to
 // the hero's side rather than rising under the bar.
 TEST(WeaponLooks, TheRainbowBladeLeansOutBesideTheHeroRatherThanUpUnderItsBar) {
-    auto app = app_test::HeadlessApp(app_test::FreshFolder("rainbow-lean"), {}, "Main");
+    auto app = app_test::StartedMain("rainbow-lean");
     ASSERT_TRUE(app);
-    app->Boot();
-    for (int i = 0; i < 30; ++i)
-        app->RunFrame();
     auto* hero = app->runtime().world().FindBehaviour<PlayerView>(true);
     ASSERT_NE(hero, nullptr);
     ASSERT_TRUE(hero->rainbowSwordGO);
@@ -166,11 +160,8 @@ TEST(WeaponLooks, ABetterBladeBoughtInPlayFlaresUpAndCoolsDown) {
 }  // namespace
 
 TEST(WeaponLooks, TheSwordBonusShowsAGranderBladeForABetterWeapon) {
-    auto app = app_test::HeadlessApp(app_test::FreshFolder("bonus-blades"), {}, "Main");
+    auto app = app_test::StartedMain("bonus-blades");
     ASSERT_TRUE(app);
-    app->Boot();
-    for (int i = 0; i < 30; ++i)
-        app->RunFrame();
     auto* hero = app->runtime().world().FindBehaviour<PlayerView>(true);
     ASSERT_NE(hero, nullptr);
     ASSERT_GE(hero->buffBlades.size(), 3u) << "a steel, a magic and a rainbow blade";

@@ -49,6 +49,17 @@ inline std::unique_ptr<Application> HeadlessApp(const std::filesystem::path& dat
     return HeadlessApp(std::move(options));
 }
 
+// The shipped game in a fresh folder, started on "Main" and run for its first half second.
+inline std::unique_ptr<Application> StartedMain(const std::string& folder) {
+    auto app = HeadlessApp(FreshFolder(folder), {}, "Main");
+    if (!app)
+        return nullptr;
+    app->Boot();
+    for (int i = 0; i < 30; ++i)
+        app->RunFrame();
+    return app;
+}
+
 // The shipped assets folder, as the game finds it.
 inline std::filesystem::path ShippedAssets() {
     auto app = HeadlessApp(FreshFolder("assets-probe"));

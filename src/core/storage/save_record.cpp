@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "ecs/saving/save_slots.h"
+#include "engine/core/json_text.h"
 #include "engine/time/calendar.h"
 
 namespace core::storage {
@@ -138,52 +139,6 @@ void WriteFloating(std::string& out, double value) {
         out += ".0";
 }
 
-void WriteText(std::string& out, std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    out += '"';
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (c < 0x20) {
-                    out += "\\u00";
-                    out += kHex[c >> 4];
-                    out += kHex[c & 15];
-                } else if (c == 0xE2 && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x80 &&
-                           (static_cast<unsigned char>(text[i + 2]) == 0xA8 ||
-                            static_cast<unsigned char>(text[i + 2]) == 0xA9)) {
-                    // The line and paragraph separators end lines in some readers.
-                    out += static_cast<unsigned char>(text[i + 2]) == 0xA8 ? "\\u2028" : "\\u2029";
-                    i += 2;
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-    }
-    out += '"';
-}
-
 void Write(std::string& out, const SavedValue& value) {
     switch (value.type()) {
         case SavedValue::value_t::null:
@@ -204,7 +159,7 @@ void Write(std::string& out, const SavedValue& value) {
             WriteFloating(out, value.get<double>());
             break;
         case SavedValue::value_t::string:
-            WriteText(out, value.get_ref<const std::string&>());
+            engine::AppendJsonString(out, value.get_ref<const std::string&>());
             break;
         case SavedValue::value_t::array: {
             out += '[';
@@ -225,7 +180,7 @@ void Write(std::string& out, const SavedValue& value) {
                 if (!first)
                     out += ',';
                 first = false;
-                WriteText(out, name);
+                engine::AppendJsonString(out, name);
                 out += ':';
                 Write(out, item);
             }
@@ -278,7 +233,7 @@ void WriteSlot(const engine::ecs::Context& context, engine::ecs::EntityId entity
     }
     if (out.size() > 1)
         out += ',';
-    WriteText(out, slot.fullClassName);
+    engine::AppendJsonString(out, slot.fullClassName);
     out += ':';
     Write(out, value);
 }

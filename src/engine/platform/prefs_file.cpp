@@ -16,6 +16,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/core/json_text.h"
+
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
@@ -196,50 +198,14 @@ PrefsLoad LoadPrefs(const PrefsFiles& files, std::span<const std::string> vitalK
 
 namespace {
 
-// A JSON string of `text` as the library writes it with its replacement of bad UTF-8, without its memory for the
-// plain ASCII that the saves hold.
+// A JSON string of `text` as the library writes it with its replacement of bad UTF-8; the plain ASCII that the saves
+// hold, which reads the same either way, is written without the library's memory.
 void AppendQuoted(std::string& out, const std::string& text) {
     if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
         out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         return;
     }
-    static constexpr char kHex[] = "0123456789abcdef";
-    out += '"';
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (c < 0x20) {
-                    out += "\\u00";
-                    out += kHex[c >> 4];
-                    out += kHex[c & 15];
-                } else {
-                    out += ch;
-                }
-        }
-    }
-    out += '"';
+    AppendJsonString(out, text);
 }
 
 }  // namespace

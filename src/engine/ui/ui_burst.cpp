@@ -1,6 +1,5 @@
 #include "engine/ui/ui_burst.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -22,38 +21,21 @@ void UiBurst::Bind(FieldBinder& b) {
     b.Field("dotSize", dotSize);
 }
 
+// On the game clock; the flight draws its own curve over the linear progress.
 void UiBurst::Play() {
-    tween_.Kill();
-    progress_ = 0.0f;
-    auto* tweens = world().TryService<TweenManager>();
-    if (tweens == nullptr) {
-        progress_ = 1.0f;
-        return;
-    }
-    Ref<UiBurst> self(this);
-    // Linear here: the flight's own curve is drawn from the progress.
-    tween_ = tweens->Value<float>(0.0f, 1.0f, std::max(duration, 0.01f), Ease::Linear, [self](float t) {
-        if (UiBurst* live = self.get())
-            live->progress_ = t;
-    });
-    tween_.SetLink(Ref<Object>(this));
-}
-
-void UiBurst::Stop() {
-    tween_.Kill();
-    progress_ = 1.0f;
+    progress_.Play(world().TryService<TweenManager>(), duration, *this, false);
 }
 
 void UiBurst::Populate(UiPainter& painter) const {
-    if (progress_ >= 1.0f || count <= 0 || painter.sprites() == nullptr)
+    if (progress() >= 1.0f || count <= 0 || painter.sprites() == nullptr)
         return;
     const Sprite* dot = painter.sprites()->Find("circle");
     const Rect local = painter.rect().localRect();
     const Vec2 centre{local.x + local.width * 0.5f, local.y + local.height * 0.5f};
-    const float flown = distance * EvaluateEase(Ease::OutQuad, progress_);
-    const float size = dotSize * (1.0f - 0.6f * progress_);
+    const float flown = distance * EvaluateEase(Ease::OutQuad, progress());
+    const float size = dotSize * (1.0f - 0.6f * progress());
     Color tint = color;
-    tint.a *= 1.0f - progress_;
+    tint.a *= 1.0f - progress();
     std::vector<UiQuad> quads;
     for (int i = 0; i < count; ++i) {
         const float angle = 6.2831853f * (static_cast<float>(i) + 0.5f) / static_cast<float>(count);

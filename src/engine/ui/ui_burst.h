@@ -6,7 +6,7 @@
 // also while a puff is under way; Stop and Clear end it at once. It runs on the game clock through the world's
 // tween manager.
 
-#include "engine/tween/tween.h"
+#include "engine/tween/one_shot_progress.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
@@ -28,18 +28,17 @@ public:
     void Populate(UiPainter& painter) const override;
 
     void Play();
-    void Stop();
+    void Stop() { progress_.Stop(); }
     void Clear() { Stop(); }
-    bool isPlaying() const { return progress_ < 1.0f; }
+    bool isPlaying() const { return progress_.running(); }
     // 0 as a puff starts, 1 once it is over.
-    float progress() const { return progress_; }
+    float progress() const { return progress_.value(); }
 
 protected:
-    void OnDestroy() override { tween_.Kill(); }
+    void OnDestroy() override { progress_.Kill(); }
 
 private:
-    float progress_ = 1.0f;
-    Tween tween_;
+    OneShotProgress progress_;
 };
 
 }  // namespace engine

@@ -40,36 +40,19 @@ void UiConfetti::Bind(FieldBinder& b) {
     b.Field("fallSpeed", fallSpeed);
 }
 
+// On unscaled time, so a shower goes on behind a screen that stops the game.
 void UiConfetti::Play() {
-    tween_.Kill();
-    progress_ = 0.0f;
-    auto* tweens = world().TryService<TweenManager>();
-    if (tweens == nullptr) {
-        progress_ = 1.0f;
-        return;
-    }
-    Ref<UiConfetti> self(this);
-    tween_ = tweens->Value<float>(0.0f, 1.0f, std::max(duration, 0.01f), Ease::Linear, [self](float t) {
-        if (UiConfetti* live = self.get())
-            live->progress_ = t;
-    });
-    tween_.SetUnscaled(true);
-    tween_.SetLink(Ref<Object>(this));
-}
-
-void UiConfetti::Stop() {
-    tween_.Kill();
-    progress_ = 1.0f;
+    progress_.Play(world().TryService<TweenManager>(), duration, *this, true);
 }
 
 void UiConfetti::Populate(UiPainter& painter) const {
-    if (progress_ >= 1.0f || count <= 0 || painter.sprites() == nullptr)
+    if (progress() >= 1.0f || count <= 0 || painter.sprites() == nullptr)
         return;
     const Sprite* paper = painter.sprites()->Find("white");
     const Rect local = painter.rect().localRect();
-    const float seconds = progress_ * duration;
+    const float seconds = progress() * duration;
     // The last fifth of the shower fades, so it ends softly wherever the pieces are.
-    const float fade = std::clamp((1.0f - progress_) * 5.0f, 0.0f, 1.0f);
+    const float fade = std::clamp((1.0f - progress()) * 5.0f, 0.0f, 1.0f);
     for (int i = 0; i < count; ++i) {
         // Each piece starts somewhere above the top, at its own height, so they arrive in a stream, not a line.
         const float startY = local.y + local.height + pieceWidth + Trait(i, 0) * local.height * 0.9f;

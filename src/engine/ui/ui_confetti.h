@@ -6,7 +6,7 @@
 // Promise: between showers it draws nothing and never catches a touch; each piece's path is fixed by its index, so
 // one moment of a shower always looks the same.
 
-#include "engine/tween/tween.h"
+#include "engine/tween/one_shot_progress.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
@@ -28,18 +28,17 @@ public:
     void Populate(UiPainter& painter) const override;
 
     void Play();
-    void Stop();
-    bool isPlaying() const { return progress_ < 1.0f; }
-    float progress() const { return progress_; }
+    void Stop() { progress_.Stop(); }
+    bool isPlaying() const { return progress_.running(); }
+    float progress() const { return progress_.value(); }
 
 protected:
     void OnEnable() override { Play(); }
     void OnDisable() override { Stop(); }
-    void OnDestroy() override { tween_.Kill(); }
+    void OnDestroy() override { progress_.Kill(); }
 
 private:
-    float progress_ = 1.0f;
-    Tween tween_;
+    OneShotProgress progress_;
 };
 
 }  // namespace engine
