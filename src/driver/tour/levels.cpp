@@ -125,7 +125,7 @@ constexpr float kRatingSquadFarthest = 3.0f;
 // lower down the screen, so that the battle fills the view under the card.
 constexpr long kSquadBesideTheCrowd = 3;
 constexpr float kCrowdSquadReach = 2.0f;
-constexpr long kCrowdBelowTheRating = 6;
+constexpr long kCrowdBelowTheRating = 8;
 constexpr float kCrowdBelowReach = 6.0f;
 constexpr long kSquadAheadOfTheExit = 3;
 constexpr float kExitSquadNearest = -3.0f;
