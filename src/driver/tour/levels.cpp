@@ -121,16 +121,41 @@ bool SquadAhead(const Sight& sight, long fewest, float nearest = 6, float farthe
 constexpr long kSquadRoundTheRating = 4;
 constexpr float kRatingSquadNearest = -3.0f;
 constexpr float kRatingSquadFarthest = 3.0f;
+// Best in the large battle, as a few of the enemy fight the hero and a crowd of his own bots fights at his back,
+// lower down the screen, so that the battle fills the view under the card.
+constexpr long kSquadBesideTheCrowd = 3;
+constexpr float kCrowdSquadReach = 2.0f;
+constexpr long kCrowdBelowTheRating = 8;
+constexpr float kCrowdBelowReach = 6.0f;
 constexpr long kSquadAheadOfTheExit = 3;
 constexpr float kExitSquadNearest = -3.0f;
 constexpr float kExitSquadFarthest = 1.5f;
+// The first level's squads are smaller: fewer of them close round the hero when the rating is asked for there, as
+// he has pushed into them, most of them at his back, below him on the screen.
+constexpr long kSquadRoundTheFirstRating = 3;
+constexpr float kFirstRatingSquadNearest = -6.0f;
+constexpr float kFirstRatingSquadFarthest = 1.5f;
+// How many of the hero's own bots stand at his back, within `reach` behind him and near enough in line with him,
+// lower down the screen than he is.
+long BotsAtHisBack(Driver& driver, float reach = kCrowdBelowReach) {
+    const auto hero = driver.game()->heroPosition();
+    if (!hero)
+        return 0;
+    GameContext& game = driver.game()->contexts().game;
+    return std::ranges::count_if(
+        Members(game, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive, GameMatcher::Transform})),
+        [&](GameEntity unit) {
+            const engine::Vec3 at = ScenePosition(unit);
+            return at.z < hero->z && hero->z - at.z < reach && std::abs(at.x - hero->x) < 6;
+        });
+}
 // The large battle's bots come out in waves: the moment both sides stand in the view together may take longer.
 constexpr double kLargeBattleSeconds = 20;
 
 }  // namespace
 
-// A new install: the consent window, the loading map, the menu, the camp with the tutorial, the settings and
-// the rating window; then level 0 played by the bot, with the trader's panel, a battle and the victory screen.
+// A new install: the consent window, the loading map, the menu and the camp with the tutorial; then level 0 played
+// by the bot, with the trader's panel, a battle, the rating window later in it and the victory screen.
 void Tour::FirstStart() {
     auto driver = NewDriver("ask");
     if (!driver->Boot())
@@ -149,30 +174,14 @@ void Tour::FirstStart() {
         Miss("screen_main_menu", "the menu's play button did not show");
     Tap(*driver, "PlayButton", "screen_game_level1_meadow_camp");
     driver->Do("wait 1.5s");
-    // The side buttons come in before the settings window opens over them.
     Settle(*driver);
-
-    if (Tap(*driver, "SettingsButton/Button", "window_settings")) {
-        driver->RunFrames(30);
-        Shot(*driver, "window_settings", WindowSubject(*driver, "SettingsScreen/Window", "the settings window"));
-        if (Tap(*driver, "SettingsScreen/Window/RateUs", "window_rate_us")) {
-            driver->RunFrames(30);
-            Shot(*driver, "window_rate_us",
-                 WindowSubject(*driver, "RateUsWindow/Window", "the rate-us window", {"SettingsScreen"}));
-            Tap(*driver, "RateUsWindow/Window/Close", "window_rate_us");
-            driver->RunFrames(30);
-        }
-        if (Shown(*driver, "SettingsScreen/Window"))
-            Tap(*driver, "SettingsScreen/Window/Close", "window_settings");
-        driver->RunFrames(30);
-    }
     if (options_.brief) {
         Finish(*driver, "first start");
         return FirstCampAtWork();
     }
 
     campaign::CampaignBot bot(*driver, kTourBot);
-    bool vendorShot = false, battleShot = false, boughtShot = false;
+    bool vendorShot = false, battleShot = false, boughtShot = false, rateUsShot = false;
     double battleSince = -1;
     const bool won = PlayUntil(
         *driver, bot,
@@ -204,6 +213,13 @@ void Tour::FirstStart() {
                                 [&] { return NearestEnemySubject(*driver, 12, "an enemy in the battle"); });
                 battleShot = true;
             }
+            // The rating is asked for later in the same battle, as a squad of the meadow has closed round the
+            // hero and at his back, in view below the card that hangs from the top of the screen.
+            if (battleShot && !rateUsShot &&
+                SquadAhead(sight, kSquadRoundTheFirstRating, kFirstRatingSquadNearest, kFirstRatingSquadFarthest)) {
+                rateUsShot = true;
+                AskForTheRating(*driver);
+            }
             return Shown(*driver, "VictoryScreen/Plate");
         },
         400);
@@ -211,6 +227,8 @@ void Tour::FirstStart() {
         Miss("window_trader_buffs", "the bot never opened the trader's panel");
     if (!battleShot)
         Miss("battle_level1_meadow", "no battle came to the squads");
+    if (!rateUsShot)
+        Miss("window_rate_us", "no squad closed round the hero in the first level's battle");
     if (won) {
         driver->RunFrames(60);
         Shot(*driver, "screen_victory", WindowSubject(*driver, "VictoryScreen/Plate", "the victory screen"));
@@ -236,7 +254,7 @@ void Tour::FirstStart() {
 
 // The first camp as a new player meets it at work: the hero takes up the silver that waits for him there, builds
 // the first house with it and stands by its first bots at their posts, rather than idle among the price tags. A
-// second new install plays it, so that the first start's windows still open over the camp as it stood.
+// second new install plays it, and the settings window is asked for there, over the camp at work.
 void Tour::FirstCampAtWork() {
     const std::string name = "screen_game_level1_meadow_camp";
     auto driver = NewDriver("ask");
@@ -292,7 +310,39 @@ void Tour::FirstCampAtWork() {
                    [&] { return InClearSight(*driver, HeroSubject(*driver)); });
     }
     Shot(*driver, name, HeroSubject(*driver));
+    // Then the settings window is asked for a few steps on, at the top of the new house, so that the window opens
+    // over the camp as it stands built, the house below the hero rather than the bare ground behind him.
+    if (const engine::SceneObject* posts = Find(*driver, "WaitArea")) {
+        const engine::Vec3 at = posts->transform().position() + engine::Vec3{5.0f, 0, 15.0f};
+        StandClear(*driver, {HeroSubject(*driver)}, SpotsAround(at, 1.0f, 2), {}, false,
+                   [&] { return InClearSight(*driver, HeroSubject(*driver)); });
+    }
+    if (Tap(*driver, "SettingsButton/Button", "window_settings")) {
+        driver->RunFrames(30);
+        Shot(*driver, "window_settings", WindowSubject(*driver, "SettingsScreen/Window", "the settings window"));
+        Tap(*driver, "SettingsScreen/Window/Close", "window_settings");
+        driver->RunFrames(30);
+    }
     Finish(*driver, "first camp");
+}
+
+// The rate-us window, opened from the settings window in play, pictured as it first shows, no star chosen; then
+// both are closed and play goes on.
+void Tour::AskForTheRating(Driver& driver) {
+    driver.LiftFinger();
+    if (!Tap(driver, "SettingsButton/Button", "window_rate_us"))
+        return;
+    driver.RunFrames(30);
+    if (Tap(driver, "SettingsScreen/Window/RateUs", "window_rate_us")) {
+        driver.RunFrames(30);
+        Shot(driver, "window_rate_us",
+             WindowSubject(driver, "RateUsWindow/Window", "the rate-us window", {"SettingsScreen"}));
+        Tap(driver, "RateUsWindow/Window/Close", "window_rate_us");
+        driver.RunFrames(30);
+    }
+    if (Shown(driver, "SettingsScreen/Window"))
+        Tap(driver, "SettingsScreen/Window/Close", "window_rate_us");
+    driver.RunFrames(30);
 }
 
 // Each main level from a save on its first stage: the bot builds the camp and leads the bots into battle, and
@@ -916,11 +966,15 @@ void Tour::RateUsRated() {
     if (!IntoLargestBattle(*driver, bot, "window_rate_us_stars"))
         return Finish(*driver, scene);
     // The rating card hangs from the top of the screen, above the hero: the moment is one where a squad of the
-    // enemy has closed round him, so that the fight shows below the card.
-    if (!PlayUntil(
-            *driver, bot,
-            [&] { return SquadAhead(See(*driver), kSquadRoundTheRating, kRatingSquadNearest, kRatingSquadFarthest); },
-            30))
+    // enemy has closed round him, so that the fight shows below the card, best with his bots crowding at his back.
+    const auto squadRound = [&] {
+        return SquadAhead(See(*driver), kSquadRoundTheRating, kRatingSquadNearest, kRatingSquadFarthest);
+    };
+    const auto crowdBelow = [&] {
+        return SquadAhead(See(*driver), kSquadBesideTheCrowd, -kCrowdSquadReach, kCrowdSquadReach) &&
+               BotsAtHisBack(*driver) >= kCrowdBelowTheRating;
+    };
+    if (!PlayUntil(*driver, bot, crowdBelow, 30) && !PlayUntil(*driver, bot, squadRound, 30))
         Miss("window_rate_us_stars", "no squad closed round the hero before the rating");
     driver->LiftFinger();
     const std::string rateUs = "SettingsScreen/Window/RateUs";

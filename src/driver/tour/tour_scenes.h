@@ -60,6 +60,7 @@ public:
     // (levels.cpp).
     void FirstStart();
     void FirstCampAtWork();
+    void AskForTheRating(Driver& driver);
     void MainLevels();
     bool IntoLargestBattle(Driver& driver, campaign::CampaignBot& bot, const std::string& shot);
     void LargeBattleAndStrikes();
