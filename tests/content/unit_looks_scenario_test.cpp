@@ -135,39 +135,43 @@ struct OwnShapeFoe {
             return kEnderman;
         return dynamic_cast<EnemyWitch*>(&unit) != nullptr ? kWitch : -1;
     }
+    // Boots each stage row in turn and hands every living foe of these kinds to visit, with its kind.
+    template <class Visit>
+    static void ForEachOnRows(std::initializer_list<int> rows, Visit visit) {
+        for (int row : rows) {
+            SCOPED_TRACE(row);
+            playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+            driver_test::StartOnRow(driver, {.row = row});
+            driver.RunFrames(10);
+            for (Unit* unit : Units(driver)) {
+                GameEntity e = unit->gameEntity();
+                const int kind = KindOf(*unit);
+                if (kind >= 0 && e.alive() && e.isEnemy() && e.isAlive())
+                    visit(*unit, e, kind);
+            }
+        }
+    }
 };
 
 TEST(UnitLooks, SpidersLanternsAndBrutesWearPlatesInTheirArmoursMetal) {
     // The jungle's first stage armours its spiders, lanterns and brutes at level 1; the volcano's last at level 3.
-    const auto kindOf = [](Unit& unit) {
-        const int kind = OwnShapeFoe::KindOf(unit);
-        return kind == OwnShapeFoe::kWitch ? -1 : kind;
-    };
     std::map<std::pair<int, int>, engine::Color> tints;  // by kind and armour level
-    for (int row : {13, 27}) {
-        SCOPED_TRACE(row);
-        playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-        driver_test::StartOnRow(driver, {.row = row});
-        driver.RunFrames(10);
-        for (Unit* unit : Units(driver)) {
-            GameEntity e = unit->gameEntity();
-            const int kind = kindOf(*unit);
-            if (kind < 0 || !e.alive() || !e.isEnemy() || !e.isAlive())
-                continue;
-            const std::vector<ArmorView*> pieces = Armour(*unit);
-            ASSERT_FALSE(pieces.empty()) << unit->object().name() << " wears no plates";
-            const Look look = LookOf(*unit);
-            const int level = e.armorLevel().value;
-            EXPECT_EQ(look.armourShown, level > 0) << unit->object().name();
-            for (ArmorView* piece : pieces)
-                EXPECT_EQ(TintOf(*piece->meshRenderer), look.armour) << unit->object().name() << ": one metal a unit";
-            const auto key = std::make_pair(kind, level);
-            if (tints.contains(key))
-                EXPECT_EQ(tints[key], look.armour) << unit->object().name() << ": one armour level, one metal";
-            else
-                tints[key] = look.armour;
-        }
-    }
+    OwnShapeFoe::ForEachOnRows({13, 27}, [&](Unit& unit, GameEntity e, int kind) {
+        if (kind == OwnShapeFoe::kWitch)
+            return;  // she wears a person's armour
+        const std::vector<ArmorView*> pieces = Armour(unit);
+        ASSERT_FALSE(pieces.empty()) << unit.object().name() << " wears no plates";
+        const Look look = LookOf(unit);
+        const int level = e.armorLevel().value;
+        EXPECT_EQ(look.armourShown, level > 0) << unit.object().name();
+        for (ArmorView* piece : pieces)
+            EXPECT_EQ(TintOf(*piece->meshRenderer), look.armour) << unit.object().name() << ": one metal a unit";
+        const auto key = std::make_pair(kind, level);
+        if (tints.contains(key))
+            EXPECT_EQ(tints[key], look.armour) << unit.object().name() << ": one armour level, one metal";
+        else
+            tints[key] = look.armour;
+    });
     for (int kind : {OwnShapeFoe::kSpider, OwnShapeFoe::kGhast, OwnShapeFoe::kEnderman}) {
         SCOPED_TRACE(kind);
         const auto low = tints.find({kind, 1});
@@ -181,27 +185,17 @@ TEST(UnitLooks, SpidersLanternsBrutesAndWitchesShowTheirWeaponLevel) {
     // The jungle's first two stages field spiders, lanterns, witches and brutes of weapon level 0; the volcano's
     // last arms every one of them at level 3.
     std::map<std::pair<int, int>, engine::Color> tints;  // by kind and weapon level
-    for (int row : {13, 14, 27}) {
-        SCOPED_TRACE(row);
-        playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-        driver_test::StartOnRow(driver, {.row = row});
-        driver.RunFrames(10);
-        for (Unit* unit : Units(driver)) {
-            GameEntity e = unit->gameEntity();
-            const int kind = OwnShapeFoe::KindOf(*unit);
-            if (kind < 0 || !e.alive() || !e.isEnemy() || !e.isAlive())
-                continue;
-            ASSERT_FALSE(unit->weapons.empty()) << unit->object().name() << " carries no weapon piece";
-            const engine::Color look = TintOf(*unit->weapons.front()->meshRenderer);
-            for (auto& piece : unit->weapons)
-                EXPECT_EQ(TintOf(*piece->meshRenderer), look) << unit->object().name() << ": one metal a unit";
-            const auto key = std::make_pair(kind, e.weaponLevel().value);
-            if (tints.contains(key))
-                EXPECT_EQ(tints[key], look) << unit->object().name() << ": one weapon level, one metal";
-            else
-                tints[key] = look;
-        }
-    }
+    OwnShapeFoe::ForEachOnRows({13, 14, 27}, [&](Unit& unit, GameEntity e, int kind) {
+        ASSERT_FALSE(unit.weapons.empty()) << unit.object().name() << " carries no weapon piece";
+        const engine::Color look = TintOf(*unit.weapons.front()->meshRenderer);
+        for (auto& piece : unit.weapons)
+            EXPECT_EQ(TintOf(*piece->meshRenderer), look) << unit.object().name() << ": one metal a unit";
+        const auto key = std::make_pair(kind, e.weaponLevel().value);
+        if (tints.contains(key))
+            EXPECT_EQ(tints[key], look) << unit.object().name() << ": one weapon level, one metal";
+        else
+            tints[key] = look;
+    });
     for (int kind : {OwnShapeFoe::kSpider, OwnShapeFoe::kGhast, OwnShapeFoe::kEnderman, OwnShapeFoe::kWitch}) {
         SCOPED_TRACE(kind);
         const auto plain = tints.find({kind, 0});
