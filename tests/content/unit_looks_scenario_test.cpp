@@ -135,7 +135,7 @@ struct OwnShapeFoe {
             return kEnderman;
         return dynamic_cast<EnemyWitch*>(&unit) != nullptr ? kWitch : -1;
     }
-    // Boots each stage row in turn and hands every living foe of these kinds to visit, with its kind.
+    // Boots each stage row in turn and hands every living foe to visit, with its kind (-1 for a person).
     template <class Visit>
     static void ForEachOnRows(std::initializer_list<int> rows, Visit visit) {
         for (int row : rows) {
@@ -146,7 +146,7 @@ struct OwnShapeFoe {
             for (Unit* unit : Units(driver)) {
                 GameEntity e = unit->gameEntity();
                 const int kind = KindOf(*unit);
-                if (kind >= 0 && e.alive() && e.isEnemy() && e.isAlive())
+                if (e.alive() && e.isEnemy() && e.isAlive())
                     visit(*unit, e, kind);
             }
         }
@@ -157,8 +157,8 @@ TEST(UnitLooks, SpidersLanternsAndBrutesWearPlatesInTheirArmoursMetal) {
     // The jungle's first stage armours its spiders, lanterns and brutes at level 1; the volcano's last at level 3.
     std::map<std::pair<int, int>, engine::Color> tints;  // by kind and armour level
     OwnShapeFoe::ForEachOnRows({13, 27}, [&](Unit& unit, GameEntity e, int kind) {
-        if (kind == OwnShapeFoe::kWitch)
-            return;  // she wears a person's armour
+        if (kind < 0 || kind == OwnShapeFoe::kWitch)
+            return;  // people, the witch among them, wear a person's armour
         const std::vector<ArmorView*> pieces = Armour(unit);
         ASSERT_FALSE(pieces.empty()) << unit.object().name() << " wears no plates";
         const Look look = LookOf(unit);
@@ -185,7 +185,13 @@ TEST(UnitLooks, SpidersLanternsBrutesAndWitchesShowTheirWeaponLevel) {
     // The jungle's first two stages field spiders, lanterns, witches and brutes of weapon level 0; the volcano's
     // last arms every one of them at level 3.
     std::map<std::pair<int, int>, engine::Color> tints;  // by kind and weapon level
+    std::map<int, engine::Color> axes;                   // the enemy warriors' axes, by weapon level
     OwnShapeFoe::ForEachOnRows({13, 14, 27}, [&](Unit& unit, GameEntity e, int kind) {
+        if (kind < 0) {
+            if (dynamic_cast<EnemyWarrior*>(&unit) != nullptr && !unit.weapons.empty())
+                axes[e.weaponLevel().value] = TintOf(*unit.weapons.front()->meshRenderer);
+            return;
+        }
         ASSERT_FALSE(unit.weapons.empty()) << unit.object().name() << " carries no weapon piece";
         const engine::Color look = TintOf(*unit.weapons.front()->meshRenderer);
         for (auto& piece : unit.weapons)
@@ -196,12 +202,17 @@ TEST(UnitLooks, SpidersLanternsBrutesAndWitchesShowTheirWeaponLevel) {
         else
             tints[key] = look;
     });
+    ASSERT_TRUE(axes.contains(0) && axes.contains(3)) << "the stages field warriors of weapon levels 0 and 3";
     for (int kind : {OwnShapeFoe::kSpider, OwnShapeFoe::kGhast, OwnShapeFoe::kEnderman, OwnShapeFoe::kWitch}) {
         SCOPED_TRACE(kind);
         const auto plain = tints.find({kind, 0});
         const auto best = tints.find({kind, 3});
         ASSERT_TRUE(plain != tints.end() && best != tints.end());
         EXPECT_NE(plain->second, best->second) << "weapon levels 0 and 3 look different";
+        // A piece the level never reached keeps its material's white, which is also a level's colour; the same
+        // metal as the warriors' axes of that level says the level came through.
+        EXPECT_EQ(plain->second, axes[0]) << "level 0 in the axes' metal";
+        EXPECT_EQ(best->second, axes[3]) << "level 3 in the axes' metal";
     }
 }
 
