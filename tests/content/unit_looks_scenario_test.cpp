@@ -1,5 +1,5 @@
-// What fighters wear and show in the shipped game: a squad's armour and weapon levels on its enemies (the plates of
-// spiders, lanterns and brutes among them), a bot's
+// What fighters wear and show in the shipped game: a squad's armour and weapon levels on its enemies (the plates and
+// weapon pieces of spiders, lanterns, brutes and witches among them), a bot's
 // better weapon once its level rises, the hero's Blade Fury effect, the pig ride's clips, the warden hiding a worn
 // skin, and the marker that leads to the winner flag.
 #include <gtest/gtest.h>
@@ -123,47 +123,96 @@ TEST(UnitLooks, EnemiesShowTheirArmourAndWeaponLevels) {
     EXPECT_TRUE(byLevel[2].armourShown);
 }
 
-TEST(UnitLooks, SpidersLanternsAndBrutesWearPlatesInTheirArmoursMetal) {
-    // The jungle's first stage armours its spiders, lanterns and brutes at level 1; the volcano's last at level 3.
-    enum Kind { kSpider, kGhast, kEnderman };
-    const auto kindOf = [](Unit& unit) -> int {
+// The foes not built like a person, by kind; -1 for every other unit.
+struct OwnShapeFoe {
+    enum Kind { kSpider, kGhast, kEnderman, kWitch };
+    static int KindOf(Unit& unit) {
         if (dynamic_cast<EnemySpidy*>(&unit) != nullptr)
             return kSpider;
         if (dynamic_cast<EnemyGhast*>(&unit) != nullptr)
             return kGhast;
-        return dynamic_cast<EnemyEnderman*>(&unit) != nullptr ? kEnderman : -1;
-    };
-    std::map<std::pair<int, int>, engine::Color> tints;  // by kind and armour level
-    for (int row : {13, 27}) {
-        SCOPED_TRACE(row);
-        playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-        driver_test::StartOnRow(driver, {.row = row});
-        driver.RunFrames(10);
-        for (Unit* unit : Units(driver)) {
-            GameEntity e = unit->gameEntity();
-            const int kind = kindOf(*unit);
-            if (kind < 0 || !e.alive() || !e.isEnemy() || !e.isAlive())
-                continue;
-            const std::vector<ArmorView*> pieces = Armour(*unit);
-            ASSERT_FALSE(pieces.empty()) << unit->object().name() << " wears no plates";
-            const Look look = LookOf(*unit);
-            const int level = e.armorLevel().value;
-            EXPECT_EQ(look.armourShown, level > 0) << unit->object().name();
-            for (ArmorView* piece : pieces)
-                EXPECT_EQ(TintOf(*piece->meshRenderer), look.armour) << unit->object().name() << ": one metal a unit";
-            const auto key = std::make_pair(kind, level);
-            if (tints.contains(key))
-                EXPECT_EQ(tints[key], look.armour) << unit->object().name() << ": one armour level, one metal";
-            else
-                tints[key] = look.armour;
+        if (dynamic_cast<EnemyEnderman*>(&unit) != nullptr)
+            return kEnderman;
+        return dynamic_cast<EnemyWitch*>(&unit) != nullptr ? kWitch : -1;
+    }
+    // Boots each stage row in turn and hands every living foe to visit, with its kind (-1 for a person).
+    template <class Visit>
+    static void ForEachOnRows(std::initializer_list<int> rows, Visit visit) {
+        for (int row : rows) {
+            SCOPED_TRACE(row);
+            playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+            driver_test::StartOnRow(driver, {.row = row});
+            driver.RunFrames(10);
+            for (Unit* unit : Units(driver)) {
+                GameEntity e = unit->gameEntity();
+                const int kind = KindOf(*unit);
+                if (e.alive() && e.isEnemy() && e.isAlive())
+                    visit(*unit, e, kind);
+            }
         }
     }
-    for (int kind : {kSpider, kGhast, kEnderman}) {
+};
+
+TEST(UnitLooks, SpidersLanternsAndBrutesWearPlatesInTheirArmoursMetal) {
+    // The jungle's first stage armours its spiders, lanterns and brutes at level 1; the volcano's last at level 3.
+    std::map<std::pair<int, int>, engine::Color> tints;  // by kind and armour level
+    OwnShapeFoe::ForEachOnRows({13, 27}, [&](Unit& unit, GameEntity e, int kind) {
+        if (kind < 0 || kind == OwnShapeFoe::kWitch)
+            return;  // people, the witch among them, wear a person's armour
+        const std::vector<ArmorView*> pieces = Armour(unit);
+        ASSERT_FALSE(pieces.empty()) << unit.object().name() << " wears no plates";
+        const Look look = LookOf(unit);
+        const int level = e.armorLevel().value;
+        EXPECT_EQ(look.armourShown, level > 0) << unit.object().name();
+        for (ArmorView* piece : pieces)
+            EXPECT_EQ(TintOf(*piece->meshRenderer), look.armour) << unit.object().name() << ": one metal a unit";
+        const auto key = std::make_pair(kind, level);
+        if (tints.contains(key))
+            EXPECT_EQ(tints[key], look.armour) << unit.object().name() << ": one armour level, one metal";
+        else
+            tints[key] = look.armour;
+    });
+    for (int kind : {OwnShapeFoe::kSpider, OwnShapeFoe::kGhast, OwnShapeFoe::kEnderman}) {
         SCOPED_TRACE(kind);
         const auto low = tints.find({kind, 1});
         const auto high = tints.find({kind, 3});
         ASSERT_TRUE(low != tints.end() && high != tints.end());
         EXPECT_NE(low->second, high->second) << "levels 1 and 3 wear different metals";
+    }
+}
+
+TEST(UnitLooks, SpidersLanternsBrutesAndWitchesShowTheirWeaponLevel) {
+    // The jungle's first two stages field spiders, lanterns, witches and brutes of weapon level 0; the volcano's
+    // last arms every one of them at level 3.
+    std::map<std::pair<int, int>, engine::Color> tints;  // by kind and weapon level
+    std::map<int, engine::Color> axes;                   // the enemy warriors' axes, by weapon level
+    OwnShapeFoe::ForEachOnRows({13, 14, 27}, [&](Unit& unit, GameEntity e, int kind) {
+        if (kind < 0) {
+            if (dynamic_cast<EnemyWarrior*>(&unit) != nullptr && !unit.weapons.empty())
+                axes[e.weaponLevel().value] = TintOf(*unit.weapons.front()->meshRenderer);
+            return;
+        }
+        ASSERT_FALSE(unit.weapons.empty()) << unit.object().name() << " carries no weapon piece";
+        const engine::Color look = TintOf(*unit.weapons.front()->meshRenderer);
+        for (auto& piece : unit.weapons)
+            EXPECT_EQ(TintOf(*piece->meshRenderer), look) << unit.object().name() << ": one metal a unit";
+        const auto key = std::make_pair(kind, e.weaponLevel().value);
+        if (tints.contains(key))
+            EXPECT_EQ(tints[key], look) << unit.object().name() << ": one weapon level, one metal";
+        else
+            tints[key] = look;
+    });
+    ASSERT_TRUE(axes.contains(0) && axes.contains(3)) << "the stages field warriors of weapon levels 0 and 3";
+    for (int kind : {OwnShapeFoe::kSpider, OwnShapeFoe::kGhast, OwnShapeFoe::kEnderman, OwnShapeFoe::kWitch}) {
+        SCOPED_TRACE(kind);
+        const auto plain = tints.find({kind, 0});
+        const auto best = tints.find({kind, 3});
+        ASSERT_TRUE(plain != tints.end() && best != tints.end());
+        EXPECT_NE(plain->second, best->second) << "weapon levels 0 and 3 look different";
+        // A piece the level never reached keeps its material's white, which is also a level's colour; the same
+        // metal as the warriors' axes of that level says the level came through.
+        EXPECT_EQ(plain->second, axes[0]) << "level 0 in the axes' metal";
+        EXPECT_EQ(best->second, axes[3]) << "level 3 in the axes' metal";
     }
 }
 

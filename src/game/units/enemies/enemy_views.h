@@ -22,27 +22,29 @@ public:
     const engine::Curve* Accuracy() const override { return &accuracy; }
 };
 
-// Figures not built like a person carry no weapon piece and wear no person's armour; the plates of their own shape
-// that spiders, lanterns and brutes wear fill the same slots, so the slots stay optional.
-constexpr Unit::Kit kNoKit{.helmet = false, .armour = false, .weapons = false, .warrior = false};
+// Figures not built like a person wear no person's armour; the plates of their own shape that spiders, lanterns and
+// brutes wear fill the same slots, so the armour slots stay optional. Their weapon pieces are of their own shape too
+// (caps on the spider's fangs, guards on the brute's fists, horns round the lantern's mouth), and every one of them
+// carries its own.
+constexpr Unit::Kit kOwnShapeKit{.helmet = false, .armour = false, .weapons = true, .warrior = false};
 
 class EnemyWarrior : public Enemy {};
 class EnemyArcher : public EnemyShooter {
 public:
     Kit kit() const override { return {.warrior = false}; }
 };
-// The witch keeps her hat for a helmet, and her flask is part of her body.
+// The witch keeps her hat for a helmet; her flask is part of her body, and the fittings on it are her weapon piece.
 class EnemyWitch : public EnemyShooter {
 public:
-    Kit kit() const override { return {.helmet = false, .weapons = false, .warrior = false}; }
+    Kit kit() const override { return {.helmet = false, .warrior = false}; }
 };
 class EnemySpidy : public Enemy {
 public:
-    Kit kit() const override { return kNoKit; }
+    Kit kit() const override { return kOwnShapeKit; }
 };
 class EnemyEnderman : public Enemy {
 public:
-    Kit kit() const override { return kNoKit; }
+    Kit kit() const override { return kOwnShapeKit; }
 };
 
 class EnemyGhast : public EnemyShooter {
@@ -50,5 +52,5 @@ public:
     engine::Ref<engine::SceneTransform> ghastMouth;
     engine::Ref<engine::Animator> DragonFlyAnimator;
     void Bind(engine::FieldBinder& b) override;
-    Kit kit() const override { return kNoKit; }
+    Kit kit() const override { return kOwnShapeKit; }
 };

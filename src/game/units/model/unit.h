@@ -95,8 +95,8 @@ public:
 
     // Which of the shared look fields a kind must fill: a person's armour and weapons hang from a person's joints, so
     // for figures built otherwise (golem, spider, ghast, tall brute, dragon) they are optional, filled with plates of
-    // their own shape where the kind wears any; the slash and the buff icon belong to warriors, the only units that
-    // play them.
+    // their own shape where the kind wears any; the spider, ghast, brute and witch must carry weapon pieces of their
+    // own shape. The slash and the buff icon belong to warriors, the only units that play them.
     struct Kit {
         bool helmet = true;
         bool armour = true;
