@@ -215,8 +215,10 @@ void Tour::FirstStart() {
             }
             // The rating is asked for later in the same battle, as a squad of the meadow has closed round the
             // hero and at his back, in view below the card that hangs from the top of the screen.
+            // The sight is taken afresh: the battle's picture just above may have played on for seconds.
             if (battleShot && !rateUsShot &&
-                SquadAhead(sight, kSquadRoundTheFirstRating, kFirstRatingSquadNearest, kFirstRatingSquadFarthest)) {
+                SquadAhead(See(*driver), kSquadRoundTheFirstRating, kFirstRatingSquadNearest,
+                           kFirstRatingSquadFarthest)) {
                 rateUsShot = true;
                 AskForTheRating(*driver);
             }

@@ -34,7 +34,7 @@ TEST(JsonText, EscapesWhatJsonAndLineReadersNeedAndKeepsTheRest) {
 }
 
 TEST(JsonText, ReadsBackAsItWasWritten) {
-    const std::string text = std::string("q\"\\ \x01\t\n", 8) + "\xE2\x80\xA8 \xC3\xA9 end";
+    const std::string text = std::string("q\"\\ \x01\t\n\0", 8) + "\xE2\x80\xA8 \xC3\xA9 end";
     std::string out;
     AppendJsonString(out, text);
     EXPECT_EQ(nlohmann::json::parse(out).get<std::string>(), text);
