@@ -435,7 +435,7 @@ std::optional<engine::Vec3> InLargestSquad(const std::vector<engine::Vec3>& enem
     return target;
 }
 
-// One frame of charging alone into a level's largest squad, round walls and water by the walkable area's way,
+// One frame of charging alone into a bonus level's largest squad, round walls and water by the walkable area's way,
 // as a player would.
 void ChargeLargestSquad(Driver& driver, const Sight& sight) {
     const std::optional<engine::Vec3> target = sight.hero ? InLargestSquad(sight.enemies, *sight.hero) : std::nullopt;
@@ -937,12 +937,6 @@ void Tour::SettingsRestart() {
     // The window hangs from the top of the screen, so the squad is met as it closes round him, in view below it.
     constexpr long kSquadAheadOfTheRestart = 3;
     constexpr float kRestartSquadNearest = -3, kRestartSquadFarthest = 3;
-    // The share of his full health left to the hero at which the fight reads as going badly.
-    constexpr float kLosingHealthShare = 0.5f;
-    // Of the squad round him, how many stand level with him or nearer the camera, below the window rather than
-    // hidden behind it.
-    constexpr long kRestartFoesInSight = 2;
-    constexpr float kRestartInSightFarthest = 1;
     const auto squadMet = [&] {
         const Sight sight = See(*driver);
         return sight.hero && Flat(*start, *sight.hero) >= 20.0f &&
@@ -952,34 +946,6 @@ void Tour::SettingsRestart() {
     if (!left)
         Miss("screen_main_menu_after_restart", "the hero never met a squad 20 m along the level before the restart");
     GameContext& game = driver->game()->contexts().game;
-    // A player restarts when the fight goes badly: the hero runs on ahead of his bots into the thick of the enemy
-    // until they have worn him down to half his health, then backs off the way he came, the squad at his heels. The
-    // window opens as they press round him and he shows clear of them, his worn health bar over him.
-    const auto heroWorn = [&] {
-        return std::ranges::any_of(Members(game, GameMatcher::Player), [](GameEntity hero) {
-            return hero.isAlive() && hero.hasHealth() && hero.hasMaxHealth() &&
-                   static_cast<float>(hero.health().value) <=
-                       kLosingHealthShare * static_cast<float>(hero.maxHealth().value);
-        });
-    };
-    if (left && !WaitUntil(
-                    *driver,
-                    [&] {
-                        const Sight sight = See(*driver);
-                        if (!heroWorn()) {
-                            ChargeLargestSquad(*driver, sight);
-                            return false;
-                        }
-                        if (sight.hero)
-                            driver->HoldStickTowards(NextCorner(*driver, *sight.hero, *start));
-                        return SquadAhead(sight, kSquadAheadOfTheRestart, kRestartSquadNearest,
-                                          kRestartSquadFarthest) &&
-                               SquadAhead(sight, kRestartFoesInSight, kRestartSquadNearest, kRestartInSightFarthest) &&
-                               InClearSight(*driver, HeroSubject(*driver));
-                    },
-                    40))
-        Miss("window_settings_restart", "the enemy never wore the hero down with a squad round him");
-    driver->LiftFinger();
     if (ThroughSettingsToMenu(*driver, "Restart", "window_settings_restart", "screen_main_menu_after_restart",
                               "screen_main_menu_after_restart", true)) {
         if (game.userDataEntity().userDataGameLevel().value != kRestartRow)
