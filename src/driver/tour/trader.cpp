@@ -138,9 +138,17 @@ constexpr int kSwordAndMagnetRow = 12;
 // row of its own.
 const ReturningPlayer kFoldedTrader{.row = 15, .heroLevel = 9, .gold = 60};
 // The swamp's last stage, whose trader's card adverts are pictured over the swamp's cliff, grass and mud with the
-// stage's shielded bots about him: a ground of its own, apart from the meadow under the first panel, the forest
+// stage's shielded bots about him: a ground of its own, apart from the meadow under the first panel, the canyon
 // under the reroll and the jungle under the folded panel.
 const ReturningPlayer kAdvertTrader{.row = 12, .heroLevel = 9, .gold = 60};
+// The canyon's last stage, whose trader's reroll is pictured: every buff of his panel is open there too, so once
+// the first card is bought the reroll lays out a row of the two cards that were not on offer, beside the bought
+// buff's raised level in the list above them.
+const ReturningPlayer kRerollTrader{.row = 9, .heroLevel = 9, .gold = 60};
+// How long the bought card's rising label takes to fade before the reroll is tapped, in frames.
+constexpr int kLevelUpFaded = 60;
+// How long the finger rests on a card's advert button before the picture, in frames: the button has sunk in.
+constexpr int kPressedIn = 8;
 
 // Whether the cloud of a flask or another burst a foe threw hangs within `reach` metres of the hero, hiding him.
 bool BurstNearHero(Driver& driver, float reach) {
@@ -221,26 +229,22 @@ bool Tour::OpenTraderPanel(Driver& driver, campaign::CampaignBot& bot, const std
     return true;
 }
 
-// In the forest trader's panel the reroll's advert draws new cards. Then the bot takes the flag, with the silver
-// offered for an advert, and that silver comes along into the next level. On later levels a card's advert raises
-// its buff, and after the reroll's advert the buff list folds away. Without adverts the first card's advert button
-// only starts the count-down before it asks again.
+// In the forest trader's panel the reroll's advert draws a new card. Then the bot takes the flag, with the silver
+// offered for an advert, and that silver comes along into the next level. On later levels the finger reaches for a
+// card's advert once another card is bought, the reroll lays out the cards not yet offered, and after a card's and
+// the reroll's adverts the buff list folds away. Without adverts the first card's advert button only starts the
+// count-down before it asks again.
 void Tour::TraderOffers() {
     {
         auto driver = NewDriver();
         campaign::CampaignBot bot(*driver, kTourBot);
-        if (!OpenTraderPanel(*driver, bot, "window_trader_rerolled"))
+        if (!OpenTraderPanel(*driver, bot, "level2_offered_silver"))
             return Finish(*driver, "trader offers");
         // The forest's trader has four buffs on sale and his panel shows three, so the reroll's advert draws the
-        // fourth alone, widened across the row.
-        if (Tap(*driver, "VendorUI/Sheet/Reroll", "window_trader_rerolled")) {
-            if (WatchAdvert(*driver))
-                Shot(*driver, "window_trader_rerolled",
-                     WindowSubject(*driver, "VendorUI/Sheet/Panel", "the trader's new buff"));
-            else
-                Miss("window_trader_rerolled", "the reroll's button played no advert");
-        }
-        Tap(*driver, "VendorUI/Sheet/Close", "window_trader_rerolled");
+        // fourth alone; the reroll is pictured at a later trader, where it fills the row.
+        if (Tap(*driver, "VendorUI/Sheet/Reroll", "level2_offered_silver") && !WatchAdvert(*driver))
+            Miss("level2_offered_silver", "the forest's reroll played no advert");
+        Tap(*driver, "VendorUI/Sheet/Close", "level2_offered_silver");
         // The silver offered at the flag is pictured in its window, with the amount it promises for the next level
         // and the advert's button. The bot would answer the window as soon as it opens, so the hero walks onto the
         // flag himself once it is free; then the bot takes the offer's advert, as it does whenever adverts play,
@@ -271,38 +275,78 @@ void Tour::TraderOffers() {
             Miss("level2_offered_silver", "the next level did not start: " + bot.why());
         Finish(*driver, "trader offers");
     }
-    // On a later level each card offers its buff for an advert as well as for gold; the first card's advert
-    // raises its buff, and that hides every card's advert button until the next cards are drawn. The reroll draws
-    // only buffs the panel has not shown yet: where every buff is open, it draws a full row of new cards. The offer
-    // and the folded panel are pictured at the traders of two levels, each panel over a ground of its own.
-    const auto laterTrader = [&](const ReturningPlayer& save, bool offerPictured) {
+    // On a later level each card offers its buff for an advert as well as for gold; a card's advert raises its
+    // buff, and that hides every card's advert button until the next cards are drawn. The reroll draws only buffs
+    // the panel has not shown yet: where every buff is open, it draws the two that were not on offer. The offer,
+    // the reroll and the folded panel are pictured at the traders of three levels, each over a ground of its own.
+    {
+        // The player pays gold for the last card and reaches for the middle card's advert rather than pay again:
+        // the picture is taken with the finger on that advert button, pressed in, beside the card already sold.
         auto driver = NewDriver();
         campaign::CampaignBot bot(*driver, kTourBot);
-        if (OpenTraderPanel(*driver, bot,
-                            offerPictured ? "window_trader_buff_for_advert" : "window_trader_buffs_folded", save)) {
+        const std::string shot = "window_trader_buff_for_advert";
+        const std::string advert = "VendorUI/Sheet/Panel/Slot1/Card/Reward";
+        if (OpenTraderPanel(*driver, bot, shot, kAdvertTrader)) {
+            if (Tap(*driver, "VendorUI/Sheet/Panel/Slot2/Card/PricePanel", shot))
+                driver->RunFrames(kLevelUpFaded);
+            const engine::SceneObject* button = Find(*driver, advert);
+            const auto centre = button != nullptr && Tappable(*driver, advert) ? driver->ScreenCentre(*button)
+                                                                               : std::optional<engine::Vec2>();
+            if (!centre || !driver->Do(fmt::format("press {} {}", centre->x, centre->y))) {
+                Miss(shot, "the middle card offers no advert");
+            } else {
+                driver->RunFrames(kPressedIn);
+                const auto* held = button->GetBehaviour<engine::UiButton>();
+                if (held == nullptr || !held->pressed())
+                    Miss(shot, "the card's advert button did not take the finger");
+                ShotWithFingerDown(*driver, shot, WindowSubject(*driver, advert, "the card's advert button"));
+                // Lifting the finger over the button takes the advert.
+                if (driver->Do("release") && !WatchAdvert(*driver))
+                    Miss(shot, "the card's advert button played no advert");
+            }
+        }
+        Finish(*driver, "trader offers on a later level");
+    }
+    {
+        // The first card is bought, then the reroll's advert lays out new cards in place of the ones shown.
+        auto driver = NewDriver();
+        campaign::CampaignBot bot(*driver, kTourBot);
+        const std::string shot = "window_trader_rerolled";
+        if (OpenTraderPanel(*driver, bot, shot, kRerollTrader)) {
+            if (Tap(*driver, "VendorUI/Sheet/Panel/Slot0/Card/PricePanel", shot))
+                driver->RunFrames(kLevelUpFaded);
+            if (Tap(*driver, "VendorUI/Sheet/Reroll", shot)) {
+                if (WatchAdvert(*driver))
+                    Shot(*driver, shot, WindowSubject(*driver, "VendorUI/Sheet/Panel", "the trader's new cards"));
+                else
+                    Miss(shot, "the reroll's button played no advert");
+            }
+        }
+        Finish(*driver, "trader offers on a later level");
+    }
+    {
+        // The first card's advert hides the advert buttons; the reroll's advert brings them back with its new
+        // cards, and then the buff list is folded.
+        auto driver = NewDriver();
+        campaign::CampaignBot bot(*driver, kTourBot);
+        const std::string shot = "window_trader_buffs_folded";
+        if (OpenTraderPanel(*driver, bot, shot, kFoldedTrader)) {
             const std::string advert = "VendorUI/Sheet/Panel/Slot0/Card/Reward";
             if (!Tappable(*driver, advert))
-                Miss("window_trader_buff_for_advert", "the first card offers no advert");
-            else if (offerPictured)
-                Shot(*driver, "window_trader_buff_for_advert",
-                     WindowSubject(*driver, advert, "the card's advert button"));
-            if (Tap(*driver, advert, "window_trader_buff_for_advert") && !WatchAdvert(*driver))
-                Miss("window_trader_buff_for_advert", "the card's advert button played no advert");
-            // The reroll's advert brings the advert buttons back with its new cards; then the buff list is folded.
-            if (!offerPictured && Tap(*driver, "VendorUI/Sheet/Reroll", "window_trader_buffs_folded")) {
+                Miss(shot, "the first card offers no advert");
+            else if (Tap(*driver, advert, shot) && !WatchAdvert(*driver))
+                Miss(shot, "the card's advert button played no advert");
+            if (Tap(*driver, "VendorUI/Sheet/Reroll", shot)) {
                 if (!WatchAdvert(*driver))
-                    Miss("window_trader_buffs_folded", "the reroll's button played no advert");
-                else if (Tap(*driver, "VendorUI/Sheet/Fold", "window_trader_buffs_folded")) {
+                    Miss(shot, "the reroll's button played no advert");
+                else if (Tap(*driver, "VendorUI/Sheet/Fold", shot)) {
                     driver->RunFrames(30);
-                    Shot(*driver, "window_trader_buffs_folded",
-                         WindowSubject(*driver, "VendorUI/Sheet/Fold", "the trader's folded panel"));
+                    Shot(*driver, shot, WindowSubject(*driver, "VendorUI/Sheet/Fold", "the trader's folded panel"));
                 }
             }
         }
         Finish(*driver, "trader offers on a later level");
-    };
-    laterTrader(kAdvertTrader, true);
-    laterTrader(kFoldedTrader, false);
+    }
     auto driver = NewDriver("accept", "none");
     campaign::CampaignBot bot(*driver, kTourBot);
     if (OpenTraderPanel(*driver, bot, "trader offers without adverts"))
