@@ -128,10 +128,19 @@ bool RestartAsReturningPlayer(Driver& driver, const ReturningPlayer& player) {
         });
     UiContext& ui = driver.game()->contexts().ui;
     const auto tiles = Members(ui, UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffRewardCount}));
+    bool ownsAnimal = false;
     for (const auto& [name, adverts] : player.animalAdverts)
         for (UiEntity tile : tiles)
-            if (tile.uIDataKey().value == name)
+            if (tile.uIDataKey().value == name) {
                 tile.ReplaceBuffRewardCount(adverts);
+                ownsAnimal = ownsAnimal || (tile.hasBuffButtonPrice() && adverts >= tile.buffButtonPrice().value);
+            }
+    // A player who owns an animal has been through the shop's first visit, where the tutorial's animal was taken:
+    // its tile no longer points the way.
+    if (ownsAnimal)
+        for (UiEntity tile : tiles)
+            if (tile.isAnimalBuffButton() && tile.isBuffForTutor())
+                tile.ReplaceBuffTutorUsed(false);
     profile.systemTriggerSaveData(true);
     return driver.Do("wait 0.5s") && driver.Do(fmt::format("restart {}", player.awaySeconds));
 }

@@ -46,7 +46,8 @@ struct ReturningPlayer {
     VillageAtStart village = VillageAtStart::Visited;
     // The village's sight built, which shows the stored income and its window.
     bool villageSight = false;
-    // Adverts already watched for animal tiles of the shop, by the tile's saved name ("Rabbit").
+    // What animal tiles of the shop count towards their price, by the tile's saved name ("Rabbit"): the adverts
+    // already watched, or the whole price for an animal owned.
     std::vector<std::pair<std::string, int>> animalAdverts;
     // How long the player was away before coming back, which the village's stored income counts.
     int awaySeconds = 60;

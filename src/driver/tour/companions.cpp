@@ -146,7 +146,9 @@ bool WolfInTheOpen(Driver& driver, const PictureSubject& wolf) {
 // Takes an animal of the shop (its tile's name, "Tiger") with the locked tile's button, which plays an advert
 // for an animal of adverts and pays gems for one of gems, and leaves the shop. A shop left just before is first
 // let slide off the screen, where the shop's button shows again; play goes on while this one slides away.
-bool Tour::TakeAnimal(Driver& driver, const std::string& animal, const std::string& shot) {
+// `taken`, if given, runs with the animal just taken, before the shop is left.
+bool Tour::TakeAnimal(Driver& driver, const std::string& animal, const std::string& shot,
+                      const std::function<void()>& taken) {
     if (!WaitUntil(
             driver, [&] { return Tappable(driver, "ShopButton"); }, 5))
         return Miss(shot, fmt::format("the shop's button did not show to take the {}", animal));
@@ -177,6 +179,8 @@ bool Tour::TakeAnimal(Driver& driver, const std::string& animal, const std::stri
         return Miss(shot, "the shop did not unlock the " + animal + ";" + counts);
     }
     driver.RunFrames(30);
+    if (taken)
+        taken();
     if (!Tap(driver, "SkinAnimalVendor/Exit", shot))
         return false;
     // Play goes on once the panel is seen to swing off the shop's button on its way out, though the button itself
@@ -430,31 +434,41 @@ Tour::WolfCoinPlay Tour::WolfCoinsFrom(std::uint32_t seed, WolfCoinPass pass) {
     return finish(WolfCoinPlay::Crowded);
 }
 
-// Level 3 with a hero of level 5 who has watched one of the lion's two adverts: the shop shows the lion's tile
-// with its advert price, the second advert brings the lion, and it follows the hero long enough to roar. In the
-// battle after, the aura of the bonus column is taken and a warrior bot near the hero wears the buff's icon.
+// Level 3 with a hero of level 5 who owns the shop's other animals and has watched one of the lion's two adverts:
+// the second advert brings the lion, the last locked tile of the row, and the shop is pictured with it open and
+// chosen. The lion follows the hero long enough to roar. In the battle after, the aura of the bonus column is
+// taken and a warrior bot near the hero wears the buff's icon.
 void Tour::LionCompanion() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5, .animalAdverts = {{"Lion", 1}}})) {
+    // A player who has filled the row but for the lion, so that its picture shows the shop with every tile open,
+    // unlike the first visit's grid of locks and prices.
+    const ReturningPlayer save{
+        .row = 4,
+        .heroLevel = 5,
+        .animalAdverts = {{"Rabbit", 2}, {"Sheep", 30}, {"Wolf", 40}, {"Tiger", 50}, {"Lion", 1}}};
+    if (!StartFrom(*driver, save)) {
         Miss("window_shop_lion", "the save did not start");
         return Finish(*driver, "lion companion");
     }
+    // The player looks at the lion's price first, and takes it on the next visit.
     if (!Tap(*driver, "ShopButton", "window_shop_lion") ||
         !Tap(*driver, "SkinAnimalVendor/Tabs/TabAnimals", "window_shop_lion"))
         return Finish(*driver, "lion companion");
     driver->RunFrames(40);
-    TakeTutorialAnimal(*driver, "window_shop_lion");
-    if (Tap(*driver, "AnimalPanels/OfferLion", "window_shop_lion")) {
+    if (Tap(*driver, "AnimalPanels/OfferLion", "window_shop_lion"))
         driver->RunFrames(30);
+    Tap(*driver, "SkinAnimalVendor/Exit", "window_shop_lion");
+    bool pictured = false;
+    const bool took = TakeAnimal(*driver, "Lion", "lion_companion", [&] {
+        pictured = true;
         Shot(*driver, "window_shop_lion",
              {.what = "the lion's tile",
               .object = Find(*driver, "AnimalPanels/OfferLion"),
               .windows = {"SkinAnimalVendor"}});
-    }
-    Tap(*driver, "SkinAnimalVendor/Exit", "window_shop_lion");
-    WaitUntil(
-        *driver, [&] { return Tappable(*driver, "ShopButton"); }, 5);
-    if (!TakeAnimal(*driver, "Lion", "lion_companion"))
+    });
+    if (!pictured)
+        Miss("window_shop_lion", "the lion was not taken in the shop");
+    if (!took)
         return Finish(*driver, "lion companion");
     // An animal calls out every 35 to 50 seconds while it goes along. The hero then walks towards the camera, down
     // past the bots waiting on their pads to a spot a few steps in front of them by the shore, and stops; the lion,

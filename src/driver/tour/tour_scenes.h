@@ -111,7 +111,8 @@ public:
     void BonusLevelLeft();
 
     // The animal companions (companions.cpp).
-    bool TakeAnimal(Driver& driver, const std::string& animal, const std::string& shot);
+    bool TakeAnimal(Driver& driver, const std::string& animal, const std::string& shot,
+                    const std::function<void()>& taken = {});
     void AnimalCompanion();
     bool WolfIntoBattle(Driver& driver, campaign::CampaignBot& bot, const ReturningPlayer& save,
                         const std::string& shot);
