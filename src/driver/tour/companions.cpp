@@ -461,6 +461,11 @@ void Tour::LionCompanion() {
     bool pictured = false;
     const bool took = TakeAnimal(*driver, "Lion", "lion_companion", [&] {
         pictured = true;
+        UiContext& ui = driver->game()->contexts().ui;
+        for (UiEntity tile : Members(
+                 ui, UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::AnimalBuffButton, UiMatcher::BuffAvailable})))
+            if (!tile.buffAvailable().value)
+                Miss("window_shop_lion", "the row still held a locked animal: " + tile.uIDataKey().value);
         Shot(*driver, "window_shop_lion",
              {.what = "the lion's tile",
               .object = Find(*driver, "AnimalPanels/OfferLion"),

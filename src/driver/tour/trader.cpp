@@ -134,8 +134,8 @@ constexpr int kFuryOfferRow = 21;
 // The last stage of the swamp, whose battle the sword and the magnet are pictured in together.
 constexpr int kSwordAndMagnetRow = 12;
 // The jungle's last stage, whose trader's panel is pictured folded once his reroll has drawn new cards, with the
-// stage's bots gathered by his rug: a later level too, where every buff of his panel is open, so the reroll fills a
-// row of its own.
+// stage's bots gathered by his rug: a later level too, where every buff of his panel is open, so the reroll draws
+// the two cards that were not on offer.
 const ReturningPlayer kFoldedTrader{.row = 15, .heroLevel = 9, .gold = 60};
 // The swamp's last stage, whose trader's card adverts are pictured over the swamp's cliff, grass and mud with the
 // stage's shielded bots about him: a ground of its own, apart from the meadow under the first panel, the canyon
@@ -235,16 +235,24 @@ bool Tour::OpenTraderPanel(Driver& driver, campaign::CampaignBot& bot, const std
 // the reroll's adverts the buff list folds away. Without adverts the first card's advert button only starts the
 // count-down before it asks again.
 void Tour::TraderOffers() {
+    // A card bought for gold: its price gives way to the sold-out mark once its rising label has faded.
+    const auto buyCard = [&](Driver& driver, int slot, const std::string& shot) {
+        const std::string price = fmt::format("VendorUI/Sheet/Panel/Slot{}/Card/PricePanel", slot);
+        if (!Tap(driver, price, shot))
+            return false;
+        driver.RunFrames(kLevelUpFaded);
+        return Shown(driver, price + "/SoldOut");
+    };
     {
         auto driver = NewDriver();
         campaign::CampaignBot bot(*driver, kTourBot);
         if (!OpenTraderPanel(*driver, bot, "level2_offered_silver"))
             return Finish(*driver, "trader offers");
         // The forest's trader has four buffs on sale and his panel shows three, so the reroll's advert draws the
-        // fourth alone; the reroll is pictured at a later trader, where it fills the row.
-        if (Tap(*driver, "VendorUI/Sheet/Reroll", "level2_offered_silver") && !WatchAdvert(*driver))
-            Miss("level2_offered_silver", "the forest's reroll played no advert");
-        Tap(*driver, "VendorUI/Sheet/Close", "level2_offered_silver");
+        // fourth alone; the reroll is pictured at a later trader, where it draws two.
+        if (Tap(*driver, "VendorUI/Sheet/Reroll", "trader offers") && !WatchAdvert(*driver))
+            Miss("trader offers", "the forest's reroll played no advert");
+        Tap(*driver, "VendorUI/Sheet/Close", "trader offers");
         // The silver offered at the flag is pictured in its window, with the amount it promises for the next level
         // and the advert's button. The bot would answer the window as soon as it opens, so the hero walks onto the
         // flag himself once it is free; then the bot takes the offer's advert, as it does whenever adverts play,
@@ -287,8 +295,8 @@ void Tour::TraderOffers() {
         const std::string shot = "window_trader_buff_for_advert";
         const std::string advert = "VendorUI/Sheet/Panel/Slot1/Card/Reward";
         if (OpenTraderPanel(*driver, bot, shot, kAdvertTrader)) {
-            if (Tap(*driver, "VendorUI/Sheet/Panel/Slot2/Card/PricePanel", shot))
-                driver->RunFrames(kLevelUpFaded);
+            if (!buyCard(*driver, 2, shot))
+                Miss(shot, "the last card was not sold for gold");
             const engine::SceneObject* button = Find(*driver, advert);
             const auto centre = button != nullptr && Tappable(*driver, advert) ? driver->ScreenCentre(*button)
                                                                                : std::optional<engine::Vec2>();
@@ -301,7 +309,9 @@ void Tour::TraderOffers() {
                     Miss(shot, "the card's advert button did not take the finger");
                 ShotWithFingerDown(*driver, shot, WindowSubject(*driver, advert, "the card's advert button"));
                 // Lifting the finger over the button takes the advert.
-                if (driver->Do("release") && !WatchAdvert(*driver))
+                if (!driver->Do("release"))
+                    Miss(shot, "the finger could not be lifted off the card's advert button");
+                else if (!WatchAdvert(*driver))
                     Miss(shot, "the card's advert button played no advert");
             }
         }
@@ -313,8 +323,8 @@ void Tour::TraderOffers() {
         campaign::CampaignBot bot(*driver, kTourBot);
         const std::string shot = "window_trader_rerolled";
         if (OpenTraderPanel(*driver, bot, shot, kRerollTrader)) {
-            if (Tap(*driver, "VendorUI/Sheet/Panel/Slot0/Card/PricePanel", shot))
-                driver->RunFrames(kLevelUpFaded);
+            if (!buyCard(*driver, 0, shot))
+                Miss(shot, "the first card was not sold for gold");
             if (Tap(*driver, "VendorUI/Sheet/Reroll", shot)) {
                 if (WatchAdvert(*driver))
                     Shot(*driver, shot, WindowSubject(*driver, "VendorUI/Sheet/Panel", "the trader's new cards"));
