@@ -306,19 +306,17 @@ void Tour::FirstCampAtWork() {
         return Finish(*driver, "first camp");
     }
     driver->LiftFinger();
-    if (const engine::SceneObject* posts = Find(*driver, "WaitArea")) {
-        const engine::Vec3 at = posts->transform().position() + engine::Vec3{3.0f, 0, 2.0f};
-        StandClear(*driver, {HeroSubject(*driver)}, SpotsAround(at, 1.0f, 2), {}, false,
-                   [&] { return InClearSight(*driver, HeroSubject(*driver)); });
-    }
+    // The hero goes to a spot set off from the bots' posts and stands where he shows clear.
+    const auto standOffThePosts = [&](const engine::Vec3& offset) {
+        if (const engine::SceneObject* posts = Find(*driver, "WaitArea"))
+            StandClear(*driver, {HeroSubject(*driver)}, SpotsAround(posts->transform().position() + offset, 1.0f, 2),
+                       {}, false, [&] { return InClearSight(*driver, HeroSubject(*driver)); });
+    };
+    standOffThePosts({3.0f, 0, 2.0f});
     Shot(*driver, name, HeroSubject(*driver));
     // Then the settings window is asked for a few steps on, at the top of the new house, so that the window opens
     // over the camp as it stands built, the house below the hero rather than the bare ground behind him.
-    if (const engine::SceneObject* posts = Find(*driver, "WaitArea")) {
-        const engine::Vec3 at = posts->transform().position() + engine::Vec3{5.0f, 0, 15.0f};
-        StandClear(*driver, {HeroSubject(*driver)}, SpotsAround(at, 1.0f, 2), {}, false,
-                   [&] { return InClearSight(*driver, HeroSubject(*driver)); });
-    }
+    standOffThePosts({5.0f, 0, 15.0f});
     if (Tap(*driver, "SettingsButton/Button", "window_settings")) {
         driver->RunFrames(30);
         Shot(*driver, "window_settings", WindowSubject(*driver, "SettingsScreen/Window", "the settings window"));
