@@ -508,8 +508,14 @@ void Tour::VillageOffers() {
         return Finish(*driver, "village offers");
     }
     driver->RunFrames(30);
+    // The phone turned on its side: the visitor stands in the village's wide view, its lanes and houses spread
+    // out round him, which the upright view of the village's own picture does not show.
+    Resize(*driver, 960, 540);
+    driver->RunFrames(30);
     Shot(*driver, "village_offering_villager",
          {.what = "the visitor with an offer", .object = Find(*driver, "OfferingVillager")});
+    Resize(*driver, settings_.width, settings_.height);
+    driver->RunFrames(10);
     // The advert plays while the village's clock stands still.
     if (Tap(*driver, "OfferingVillager/Label/Bubble", "village_offering_villager"))
         driver->RunFrames(5 * kFramesPerSecond);
