@@ -306,7 +306,7 @@ void Tour::FirstCampAtWork() {
         return Finish(*driver, "first camp");
     }
     driver->LiftFinger();
-    // The hero goes to a spot set off from the bots' posts and stands where he shows clear.
+    // The hero goes to a spot set off from the bots' posts, trying the spots round it for one where he shows clear.
     const auto standOffThePosts = [&](const engine::Vec3& offset) {
         if (const engine::SceneObject* posts = Find(*driver, "WaitArea"))
             StandClear(*driver, {HeroSubject(*driver)}, SpotsAround(posts->transform().position() + offset, 1.0f, 2),

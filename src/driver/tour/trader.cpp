@@ -235,13 +235,15 @@ bool Tour::OpenTraderPanel(Driver& driver, campaign::CampaignBot& bot, const std
 // the reroll's adverts the buff list folds away. Without adverts the first card's advert button only starts the
 // count-down before it asks again.
 void Tour::TraderOffers() {
-    // A card bought for gold: its price gives way to the sold-out mark once its rising label has faded.
-    const auto buyCard = [&](Driver& driver, int slot, const std::string& shot) {
+    // A card bought for gold: its price gives way to the sold-out mark once its rising label has faded. A tap that
+    // could not land is missed by the tap itself.
+    const auto buyCard = [&](Driver& driver, int slot, const std::string& shot, const std::string& why) {
         const std::string price = fmt::format("VendorUI/Sheet/Panel/Slot{}/Card/PricePanel", slot);
         if (!Tap(driver, price, shot))
-            return false;
+            return;
         driver.RunFrames(kLevelUpFaded);
-        return Shown(driver, price + "/SoldOut");
+        if (!Shown(driver, price + "/SoldOut"))
+            Miss(shot, why);
     };
     {
         auto driver = NewDriver();
@@ -295,8 +297,7 @@ void Tour::TraderOffers() {
         const std::string shot = "window_trader_buff_for_advert";
         const std::string advert = "VendorUI/Sheet/Panel/Slot1/Card/Reward";
         if (OpenTraderPanel(*driver, bot, shot, kAdvertTrader)) {
-            if (!buyCard(*driver, 2, shot))
-                Miss(shot, "the last card was not sold for gold");
+            buyCard(*driver, 2, shot, "the last card was not sold for gold");
             const engine::SceneObject* button = Find(*driver, advert);
             const auto centre = button != nullptr && Tappable(*driver, advert) ? driver->ScreenCentre(*button)
                                                                                : std::optional<engine::Vec2>();
@@ -323,8 +324,7 @@ void Tour::TraderOffers() {
         campaign::CampaignBot bot(*driver, kTourBot);
         const std::string shot = "window_trader_rerolled";
         if (OpenTraderPanel(*driver, bot, shot, kRerollTrader)) {
-            if (!buyCard(*driver, 0, shot))
-                Miss(shot, "the first card was not sold for gold");
+            buyCard(*driver, 0, shot, "the first card was not sold for gold");
             if (Tap(*driver, "VendorUI/Sheet/Reroll", shot)) {
                 if (WatchAdvert(*driver))
                     Shot(*driver, shot, WindowSubject(*driver, "VendorUI/Sheet/Panel", "the trader's new cards"));

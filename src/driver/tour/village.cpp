@@ -512,6 +512,8 @@ void Tour::VillageOffers() {
     // out round him, which the upright view of the village's own picture does not show.
     Resize(*driver, 960, 540);
     driver->RunFrames(30);
+    if (!Shown(*driver, "OfferingVillager/Label/Bubble"))
+        Miss("village_offering_villager", "the visitor's offer was gone by the time the phone was turned");
     Shot(*driver, "village_offering_villager",
          {.what = "the visitor with an offer", .object = Find(*driver, "OfferingVillager")});
     Resize(*driver, settings_.width, settings_.height);
