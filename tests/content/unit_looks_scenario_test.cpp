@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "ecs/contexts.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
+#include "engine/camera/camera.h"
 #include "engine/camera/camera_manager.h"
 #include "engine/ecs/members.h"
 #include "engine/particles/particle_effect.h"
@@ -24,6 +26,7 @@
 #include "engine/ui/hud_clearance.h"
 #include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_rect.h"
+#include "game/levels/camera/game_cameras.h"
 #include "game/levels/flag/winner_flag_view.h"
 #include "game/player/effects/pig_transport_view.h"
 #include "game/player/view/armor_view.h"
@@ -283,10 +286,19 @@ TEST(UnitLooks, AWarriorFightingInTheHerosAuraGlowsAndTheOthersDoNot) {
     }
     ASSERT_FALSE(stayedIn.empty()) << "no warrior fought beside the hero: " << bot.why();
     ASSERT_FALSE(stayedOut.empty()) << "no warrior stayed outside the aura meanwhile";
+    const engine::Camera* camera = GameCamera(driver.game()->contexts().game);
+    ASSERT_NE(camera, nullptr);
+    const engine::Vec3 view = camera->transform().rotation() * engine::Vec3(0, 0, 1);
     for (Unit* warrior : stayedIn) {
         EXPECT_GT(BuffGlowOf(warrior->meshRenderer.get()), 0.3f) << "a buffed warrior's body glows";
         ASSERT_FALSE(warrior->weapons.empty());
         EXPECT_GT(BuffGlowOf(warrior->weapons.front()->meshRenderer.get()), 0.3f) << "and its blade";
+        // Its mark, a flat plate, shows the camera its face whichever way the warrior turns in the fight.
+        ASSERT_TRUE(warrior->buffImage);
+        const auto* mark = warrior->buffImage->GetBehaviourInChildren<engine::render::MeshRenderer>(true);
+        ASSERT_NE(mark, nullptr);
+        const engine::Vec3 plate = mark->transform().rotation() * engine::Vec3(0, 0, 1);
+        EXPECT_GT(std::abs(glm::dot(plate, view)), 0.97f) << "the aura's mark faces the camera";
     }
     for (Unit* warrior : stayedOut)
         EXPECT_EQ(BuffGlowOf(warrior->meshRenderer.get()), 0.0f) << "a warrior outside the aura stays plain";

@@ -280,6 +280,10 @@ void Unit::OnHitJumpAnimation(GameEntity entity) {
 void Unit::OnUIBuffImageRotation(GameEntity, const engine::Quat& value) {
     if (healthBar_ != nullptr && healthBar_->transform().parent() != nullptr)
         healthBar_->transform().parent()->SetRotation(value);
+    // The aura's mark is a flat plate: turned with the warrior it would show the camera its thin edge whenever the
+    // warrior faces across the view.
+    if (buffImage)
+        buffImage->transform().SetRotation(value);
 }
 
 void Unit::OnDragonFlyUpwards(GameEntity) {
