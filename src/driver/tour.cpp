@@ -166,6 +166,22 @@ void Tour::ShotWithFingerDown(Driver& driver, const std::string& name, const Pic
     TakeInSight(driver, name, subject);
 }
 
+bool Tour::ShotWithButtonHeld(Driver& driver, const engine::SceneObject* button, const std::string& name,
+                              const std::string& notTaken, const PictureSubject& subject) {
+    // How long the finger rests on the button before the picture, in frames: the button has sunk in.
+    constexpr int kPressedIn = 8;
+    const std::optional<engine::Vec2> centre =
+        button != nullptr ? driver.ScreenCentre(*button) : std::optional<engine::Vec2>();
+    if (!centre || !driver.Do(fmt::format("press {} {}", centre->x, centre->y)))
+        return false;
+    driver.RunFrames(kPressedIn);
+    const auto* held = button->GetBehaviour<engine::UiButton>();
+    if (held == nullptr || !held->pressed())
+        Miss(name, notTaken);
+    ShotWithFingerDown(driver, name, subject);
+    return true;
+}
+
 void Tour::ShotOnceInSight(Driver& driver, const std::string& name, const std::function<PictureSubject()>& subject) {
     Settle(driver);
     for (int i = 0; i < 3 * kFramesPerSecond && !InSight(driver, subject()); ++i)

@@ -804,16 +804,9 @@ bool Tour::ThroughSettingsToMenu(Driver& driver, const std::string& button, cons
     // The picture is taken with the finger on the chosen button, pressed in, so the menu's and the restart's
     // pictures each show their own choice; lifting the finger over it makes the choice.
     const engine::SceneObject* chosen = Find(driver, path);
-    const std::optional<engine::Vec2> centre =
-        chosen != nullptr ? driver.ScreenCentre(*chosen) : std::optional<engine::Vec2>();
-    if (!centre || !driver.Do(fmt::format("press {} {}", centre->x, centre->y)))
+    if (!ShotWithButtonHeld(driver, chosen, windowShot, "the settings' " + button + " button did not take the finger",
+                            {.what = "the chosen button", .object = chosen, .windows = {"SettingsScreen"}}))
         return Miss(windowShot, "the settings' " + button + " button could not be pressed");
-    driver.RunFrames(8);
-    const auto* held = chosen->GetBehaviour<engine::UiButton>();
-    if (held == nullptr || !held->pressed())
-        Miss(windowShot, "the settings' " + button + " button did not take the finger");
-    ShotWithFingerDown(driver, windowShot,
-                       {.what = "the chosen button", .object = chosen, .windows = {"SettingsScreen"}});
     if (!driver.Do("release"))
         return Miss(menuShot, "the finger could not be lifted off the " + button + " button");
     if (!WaitUntil(

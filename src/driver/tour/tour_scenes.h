@@ -47,6 +47,11 @@ public:
     // The same with the finger kept down where it is, for a button caught while it is pressed in: settling would
     // lift the finger and so press the button.
     void ShotWithFingerDown(Driver& driver, const std::string& name, const PictureSubject& subject);
+    // A finger pressed on `button` and held while it sinks in, then `name` taken of `subject` with the finger still
+    // down (lifting it is the caller's, and makes the choice). False, with nothing pressed, when the button is not
+    // on screen; a button that does not take the finger is missed as `notTaken`.
+    bool ShotWithButtonHeld(Driver& driver, const engine::SceneObject* button, const std::string& name,
+                            const std::string& notTaken, const PictureSubject& subject);
     // A picture of a subject of the world that walks about: settled, then held for up to three seconds until
     // the subject, as `subject` names it at that frame, is in sight; the game plays on meanwhile.
     void ShotOnceInSight(Driver& driver, const std::string& name, const std::function<PictureSubject()>& subject);

@@ -147,8 +147,6 @@ const ReturningPlayer kAdvertTrader{.row = 12, .heroLevel = 9, .gold = 60};
 const ReturningPlayer kRerollTrader{.row = 9, .heroLevel = 9, .gold = 60};
 // How long the bought card's rising label takes to fade before the reroll is tapped, in frames.
 constexpr int kLevelUpFaded = 60;
-// How long the finger rests on a card's advert button before the picture, in frames: the button has sunk in.
-constexpr int kPressedIn = 8;
 
 // Whether the cloud of a flask or another burst a foe threw hangs within `reach` metres of the hero, hiding him.
 bool BurstNearHero(Driver& driver, float reach) {
@@ -298,17 +296,11 @@ void Tour::TraderOffers() {
         const std::string advert = "VendorUI/Sheet/Panel/Slot1/Card/Reward";
         if (OpenTraderPanel(*driver, bot, shot, kAdvertTrader)) {
             buyCard(*driver, 2, shot, "the last card was not sold for gold");
-            const engine::SceneObject* button = Find(*driver, advert);
-            const auto centre = button != nullptr && Tappable(*driver, advert) ? driver->ScreenCentre(*button)
-                                                                               : std::optional<engine::Vec2>();
-            if (!centre || !driver->Do(fmt::format("press {} {}", centre->x, centre->y))) {
+            const engine::SceneObject* button = Tappable(*driver, advert) ? Find(*driver, advert) : nullptr;
+            if (!ShotWithButtonHeld(*driver, button, shot, "the card's advert button did not take the finger",
+                                    WindowSubject(*driver, advert, "the card's advert button"))) {
                 Miss(shot, "the middle card offers no advert");
             } else {
-                driver->RunFrames(kPressedIn);
-                const auto* held = button->GetBehaviour<engine::UiButton>();
-                if (held == nullptr || !held->pressed())
-                    Miss(shot, "the card's advert button did not take the finger");
-                ShotWithFingerDown(*driver, shot, WindowSubject(*driver, advert, "the card's advert button"));
                 // Lifting the finger over the button takes the advert.
                 if (!driver->Do("release"))
                     Miss(shot, "the finger could not be lifted off the card's advert button");
