@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
 
 #include "core/app/app_run.h"
 #include "core/configs/meta_config.h"
@@ -20,18 +21,46 @@ namespace playtest {
 
 namespace {
 
-// The buildings of a village well on, with their levels and the specialist each has.
+// A building of a village well on, with its level and the specialist it has.
 struct BuiltInVillage {
     BuildingType building;
     int level;
     VillagerType specialist;
 };
+
 constexpr BuiltInVillage kLivedInVillage[] = {
     {BuildingType::House, 3, VillagerType::Administrator}, {BuildingType::Bank, 2, VillagerType::Banker},
     {BuildingType::Farm, 3, VillagerType::Farmer},         {BuildingType::Forge, 1, VillagerType::Forger},
     {BuildingType::Sight, 2, VillagerType::Servant},       {BuildingType::Tavern, 1, VillagerType::Innkeeper}};
 
 constexpr int kLivedInPurse = 2400;
+// Settled besides the specialists: twenty villagers in all.
+constexpr int kLivedInUsualVillagers = 14;
+
+constexpr BuiltInVillage kThrivingVillage[] = {
+    {BuildingType::House, 3, VillagerType::Administrator}, {BuildingType::Bank, 3, VillagerType::Banker},
+    {BuildingType::Farm, 3, VillagerType::Farmer},         {BuildingType::Forge, 2, VillagerType::Forger},
+    {BuildingType::Sight, 3, VillagerType::Servant},       {BuildingType::Tavern, 2, VillagerType::Innkeeper},
+    {BuildingType::Temple, 1, VillagerType::Pastor}};
+
+constexpr int kThrivingPurse = 6100;
+// Eighty-five in all, the reward track's last row but one.
+constexpr int kThrivingUsualVillagers = 78;
+
+// The village's lesson done, its buildings up with their specialists, the other villagers settled and the
+// village's coins that the levels won since have brought, not yet spent.
+void WriteBuiltVillage(GameEntity profile, std::span<const BuiltInVillage> village, int usualVillagers, int purse) {
+    profile.ReplaceMetaTutorialStatus(true);
+    std::map<BuildingType, BuildingProgressData> buildings;
+    std::map<VillagerType, int> settled{{VillagerType::Usual, usualVillagers}};
+    for (const BuiltInVillage& b : village) {
+        buildings[b.building] = BuildingProgressData{.Level = b.level, .HasVillager = true};
+        settled[b.specialist] = 1;
+    }
+    profile.ReplaceMetaBuildingDataSet(buildings);
+    profile.ReplaceSettledVillagersData(settled);
+    profile.ReplaceUserDataMetaCurrency(purse);
+}
 
 void WriteVillage(GameEntity profile, VillageAtStart village, bool pastVillageOpening) {
     switch (village) {
@@ -47,20 +76,12 @@ void WriteVillage(GameEntity profile, VillageAtStart village, bool pastVillageOp
             profile.ReplaceMetaTutorialStep(1);
             profile.ReplaceMetaTutorialStatus(true);
             return;
-        case VillageAtStart::LivedIn: {
-            profile.ReplaceMetaTutorialStatus(true);
-            std::map<BuildingType, BuildingProgressData> buildings;
-            std::map<VillagerType, int> settled{{VillagerType::Usual, 14}};
-            for (const BuiltInVillage& b : kLivedInVillage) {
-                buildings[b.building] = BuildingProgressData{.Level = b.level, .HasVillager = true};
-                settled[b.specialist] = 1;
-            }
-            profile.ReplaceMetaBuildingDataSet(buildings);
-            profile.ReplaceSettledVillagersData(settled);
-            // The village's coins that the levels won since have brought, not yet spent.
-            profile.ReplaceUserDataMetaCurrency(kLivedInPurse);
+        case VillageAtStart::LivedIn:
+            WriteBuiltVillage(profile, kLivedInVillage, kLivedInUsualVillagers, kLivedInPurse);
             return;
-        }
+        case VillageAtStart::Thriving:
+            WriteBuiltVillage(profile, kThrivingVillage, kThrivingUsualVillagers, kThrivingPurse);
+            return;
     }
 }
 

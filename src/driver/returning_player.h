@@ -31,6 +31,9 @@ enum class VillageAtStart {
     // Well on: its lesson done, most buildings up at various levels, each with its specialist, settled villagers
     // about and some of the village's coins in hand.
     LivedIn,
+    // Further on still: all seven buildings up, most at their top level, each with its specialist, and enough
+    // villagers settled to have opened the reward track up to its skins, none of its rewards claimed yet.
+    Thriving,
 };
 
 struct ReturningPlayer {
