@@ -82,6 +82,9 @@ constexpr int kStepsOffTheCage = 5;
 // How far from its chest the coins of a freed villager's chest float, in metres.
 constexpr float kCoinsRoundTheChest = 4.0f;
 
+// A player far on, whose village the reward track's far end and the failed income advert are pictured in.
+const ReturningPlayer kThrivingVillage{.row = 22, .heroLevel = 10, .village = VillageAtStart::Thriving};
+
 }  // namespace
 
 // A caged villager as the player meets it: its lock sign while its guards fight the hero beside it, the pointer to
@@ -338,11 +341,9 @@ void Tour::Village() {
     for (const auto& [button, name, window] : windows) {
         if (!Tap(*driver, button, name))
             continue;
+        // The track opens at its first rows, as a new village finds it: every reward still behind its lock, the
+        // first hearts' coins, gems and skins ahead. Its far end is pictured as a village well on claims it.
         driver->RunFrames(45);
-        // The track is pushed up to its far end, as a player looks ahead: the skins and the big gems that the
-        // last hearts open, where its first rows are pictured as they are claimed.
-        if (window == "RewardTrackWindow")
-            ScrollToEnd(*driver, "RewardTrackWindow/Panel/Scroll");
         Shot(*driver, name, WindowSubject(*driver, window, "the window"));
         // The stored income is collected with the advert that multiplies it.
         if (Tappable(*driver, "IncomeWindow/Panel/CollectAdButton")) {
@@ -450,45 +451,71 @@ bool Tour::EnterVillage(Driver& driver, const std::string& shot) {
     return true;
 }
 
-// A later visit with twenty villagers settled: the reward track's rows that they open are claimed, the Forge's
-// window shows the upgrade their coins pay for, then the visitor who offers coins for an advert comes, is tapped
-// and the advert watched.
+// A visit to a village far on, with eighty-five villagers settled: the reward track's rows that they open are
+// claimed one after another, down to its skins near the far end; the Forge's window shows the upgrade their coins
+// pay for, then the visitor who offers coins for an advert comes, is tapped and the advert watched.
 void Tour::VillageOffers() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 10, .heroLevel = 9, .village = VillageAtStart::LivedIn}) ||
-        !EnterVillage(*driver, "village_reward_claimed"))
+    if (!StartFrom(*driver, kThrivingVillage) || !EnterVillage(*driver, "village_reward_claimed"))
         return Finish(*driver, "village offers");
     if (Tap(*driver, "RewardsButton", "village_reward_claimed")) {
         driver->RunFrames(45);
-        // The rows share their names, so each cell's button is found and tapped where it shows.
-        std::vector<engine::Vec2> claims;
-        if (engine::SceneObject* rows = Find(*driver, "RewardTrackWindow/Panel/Scroll/Content"))
+        // The claim buttons that a finger may press, and whether each stands whole inside the track's scrolled
+        // view; the rows share their names, so each cell's button is found where it shows.
+        struct Claim {
+            engine::Vec2 at;
+            bool inView;
+        };
+        const auto openClaims = [&] {
+            std::vector<Claim> claims;
+            const engine::SceneObject* scroll = Find(*driver, "RewardTrackWindow/Panel/Scroll");
+            const engine::SceneObject* rows = Find(*driver, "RewardTrackWindow/Panel/Scroll/Content");
+            const engine::Camera* camera = PictureCamera(driver->runtime()->world());
+            const auto view = scroll != nullptr && camera != nullptr ? ScreenRectOf(*scroll, *camera) : std::nullopt;
+            if (rows == nullptr || !view)
+                return claims;
             for (int i = 0; i < rows->transform().childCount(); ++i)
                 for (const char* cell : {"Free/Claim", "Premium/Claim"}) {
                     engine::SceneTransform* claim = rows->transform().child(i).Find(cell);
                     const auto* button = claim != nullptr ? claim->object().GetBehaviour<engine::UiButton>() : nullptr;
                     if (button == nullptr || !claim->object().activeInHierarchy() || !button->IsInteractable())
                         continue;
-                    if (const auto at = driver->ScreenCentre(claim->object()))
-                        claims.push_back(*at);
+                    const auto at = driver->ScreenCentre(claim->object());
+                    const auto rect = ScreenRectOf(claim->object(), *camera);
+                    if (at && rect)
+                        claims.push_back({*at, view->Contains({rect->x, rect->y}) &&
+                                                   view->Contains({rect->x + rect->width, rect->y + rect->height})});
                 }
-        if (claims.empty())
-            Miss("village_reward_claimed", "no reward of the track could be claimed");
-        for (std::size_t i = 0; i < claims.size(); ++i) {
-            if (i + 1 < claims.size()) {
-                driver->TapAt(claims[i]);
+            return claims;
+        };
+        // The rows in view are claimed from the top; once none is left there the track is pushed up to its far
+        // end, where the last claim is pictured as it is made: the rows before it ticked, its button held down
+        // under the finger, and the last row still out of reach behind its lock.
+        bool pushedUp = false;
+        bool pictured = false;
+        for (int tap = 0; tap < 20 && !pictured; ++tap) {
+            const std::vector<Claim> claims = openClaims();
+            const auto inView = std::find_if(claims.begin(), claims.end(), [](const Claim& c) { return c.inView; });
+            if (inView == claims.end()) {
+                if (claims.empty() || pushedUp)
+                    break;
+                ScrollToEnd(*driver, "RewardTrackWindow/Panel/Scroll");
+                pushedUp = true;
+            } else if (claims.size() > 1) {
+                driver->TapAt(inView->at);
                 driver->RunFrames(30);
-                continue;
+            } else {
+                driver->Run(Press{inView->at});
+                driver->RunFrames(6);
+                ShotWithFingerDown(*driver, "village_reward_claimed",
+                                   WindowSubject(*driver, "RewardTrackWindow/Panel", "the reward track"));
+                driver->Run(Release{});
+                driver->RunFrames(30);
+                pictured = true;
             }
-            // The last claim is pictured as it is made: the rows before it ticked, its button held down under the
-            // finger, and the rows still out of reach behind their locks.
-            driver->Run(Press{claims[i]});
-            driver->RunFrames(6);
-            ShotWithFingerDown(*driver, "village_reward_claimed",
-                               WindowSubject(*driver, "RewardTrackWindow/Panel", "the reward track"));
-            driver->Run(Release{});
-            driver->RunFrames(30);
         }
+        if (!pictured)
+            Miss("village_reward_claimed", "the reward track's last claim was never in reach");
         Tap(*driver, "RewardsClose", "village_reward_claimed");
         driver->RunFrames(30);
     }
@@ -530,14 +557,15 @@ void Tour::VillageOffers() {
 // The income's advert fails to show and pays nothing. While the next one loads, the window locks its advert
 // button behind a grey plug at its next tick of income: that lock is what the player sees of the failure. The
 // next advert is ready half a second later and the plug lifts at the tick after, so the picture is taken in the
-// moment between; a failure that falls wholly between two ticks shows nothing, and the player tries again. The
-// village comes back from an evening away, so the store that the failed advert left untouched stands well along.
+// moment between; a failure that falls wholly between two ticks shows nothing, and the player tries again. It is
+// the village far on, every building earning, back from an evening away, so the store that the failed advert left
+// untouched stands well along its bar, where the full store of the window's own picture is a village half built.
 void Tour::IncomeAdvertFailed() {
     constexpr int kAwaySeconds = 100 * 60;
     auto driver = NewDriver("accept", "fail");
-    if (!StartFrom(*driver,
-                   {.row = 10, .heroLevel = 9, .village = VillageAtStart::LivedIn, .awaySeconds = kAwaySeconds}) ||
-        !EnterVillage(*driver, "village_income_advert_failed"))
+    ReturningPlayer player = kThrivingVillage;
+    player.awaySeconds = kAwaySeconds;
+    if (!StartFrom(*driver, player) || !EnterVillage(*driver, "village_income_advert_failed"))
         return Finish(*driver, "village income advert failed");
     // The store was counted before any advert had loaded, so the advert button comes with its next tick.
     const std::string button = "IncomeWindow/Panel/CollectAdButton";
