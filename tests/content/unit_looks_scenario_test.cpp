@@ -295,13 +295,47 @@ TEST(UnitLooks, AWarriorFightingInTheHerosAuraGlowsAndTheOthersDoNot) {
         EXPECT_GT(BuffGlowOf(warrior->weapons.front()->meshRenderer.get()), 0.3f) << "and its blade";
         // Its mark, a flat plate, shows the camera its face whichever way the warrior turns in the fight.
         ASSERT_TRUE(warrior->buffImage);
-        const auto* mark = warrior->buffImage->GetBehaviourInChildren<engine::render::MeshRenderer>(true);
+        const auto* mark = warrior->buffImage->object().GetBehaviourInChildren<engine::render::MeshRenderer>(true);
         ASSERT_NE(mark, nullptr);
         const engine::Vec3 plate = mark->transform().rotation() * engine::Vec3(0, 0, 1);
         EXPECT_GT(std::abs(glm::dot(plate, view)), 0.97f) << "the aura's mark faces the camera";
     }
     for (Unit* warrior : stayedOut)
         EXPECT_EQ(BuffGlowOf(warrior->meshRenderer.get()), 0.0f) << "a warrior outside the aura stays plain";
+    // The path agents turn the warriors after the frame's rules hand out the camera's turn: a mark that showed it as
+    // it was given leaned off the camera by the frame's turn, up to 9 degrees, in every frame its warrior turned in
+    // the fight. Watched frame by frame, every mark that shows faces the camera as the frame is drawn.
+    const auto degreesBetween = [](engine::Quat a, engine::Quat b) {
+        const engine::Quat off = glm::inverse(a) * b;
+        return glm::degrees(2.0f * std::acos(std::min(1.0f, std::abs(off.w))));
+    };
+    std::map<Unit*, engine::Quat> headings;
+    int turnedBuffed = 0;
+    engine::Quat cameraBefore = camera->transform().rotation();
+    for (int frame = 0; frame < 20 * 60 && turnedBuffed < 20; ++frame) {
+        bot.PlayFrames(1);
+        const engine::Quat facing = camera->transform().rotation();
+        // A camera that turned meanwhile is met in the next frame; only the warriors' own turns are looked at.
+        const bool cameraStill = degreesBetween(cameraBefore, facing) < 0.01f;
+        cameraBefore = facing;
+        for (Unit* warrior : Units(driver)) {
+            GameEntity e = warrior->gameEntity();
+            if (!e.alive() || !e.isBot() || !e.isWarrior() || !warrior->buffImage)
+                continue;
+            const engine::Quat heading = warrior->transform().rotation();
+            const auto before = headings.find(warrior);
+            const bool turned = before != headings.end() && degreesBetween(before->second, heading) > 1.0f;
+            headings[warrior] = heading;
+            if (!turned || !cameraStill || warrior->buffImage->transform().localScale().x <= 0.01f)
+                continue;
+            const auto* mark = warrior->buffImage->object().GetBehaviourInChildren<engine::render::MeshRenderer>(true);
+            ASSERT_NE(mark, nullptr);
+            turnedBuffed += e.isBuffActive() ? 1 : 0;
+            EXPECT_LT(degreesBetween(facing, mark->transform().rotation()), 0.5f)
+                << (e.isBuffActive() ? "a buffed warrior turned in the fight" : "a warrior left the aura turning");
+        }
+    }
+    EXPECT_GT(turnedBuffed, 0) << "no buffed warrior turned in the fight: " << bot.why();
 }
 
 struct Hero {

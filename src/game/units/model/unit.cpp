@@ -39,6 +39,26 @@ void EndermanHPbarView::Bind(engine::FieldBinder& b) {
     b.Field("WardenHPBar", WardenHPBar);
 }
 
+void BuffMark::Face(const engine::Quat& camera) {
+    facing_ = camera;
+    transform().SetRotation(camera);
+}
+
+void BuffMark::SetShown(bool shown) {
+    shown_ = shown;
+    SetEnabled(shown);
+}
+
+// Started with its warrior, so that the late turn runs from the very frame the mark first shows.
+void BuffMark::Start() {
+    SetEnabled(shown_);
+}
+
+void BuffMark::LateUpdate() {
+    if (facing_)
+        transform().SetRotation(*facing_);
+}
+
 void Unit::Bind(engine::FieldBinder& b) {
     const Kit worn = kit();
     MonoBehAdvGame::Bind(b);
@@ -162,9 +182,16 @@ void Unit::OnBuffActivate(GameEntity entity) {
         if (!buffIconTween_) {
             buffIconTween_ =
                 engine::tweens::Scale(*tweens, buffImage->transform(), engine::Vec3(1.0f), 0.1f, engine::Ease::InBack);
-            buffIconTween_.SetAutoKill(false).SetLink(engine::Ref<engine::Object>(&object()));
+            // The mark keeps facing the camera while it shrinks away, and stops once it is gone.
+            buffIconTween_.SetAutoKill(false)
+                .SetLink(engine::Ref<engine::Object>(&object()))
+                .OnRewind([mark = buffImage] {
+                    if (mark)
+                        mark->SetShown(false);
+                });
         }
         buffIconTween_.Restart();
+        buffImage->SetShown(true);
     }
     if (!buffScaleTween_) {
         if (!baseScale_)
@@ -283,7 +310,7 @@ void Unit::OnUIBuffImageRotation(GameEntity, const engine::Quat& value) {
     // The aura's mark is a flat plate: turned with the warrior it would show the camera its thin edge whenever the
     // warrior faces across the view.
     if (buffImage)
-        buffImage->transform().SetRotation(value);
+        buffImage->Face(value);
 }
 
 void Unit::OnDragonFlyUpwards(GameEntity) {
