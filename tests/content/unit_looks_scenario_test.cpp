@@ -302,6 +302,21 @@ TEST(UnitLooks, AWarriorFightingInTheHerosAuraGlowsAndTheOthersDoNot) {
     }
     for (Unit* warrior : stayedOut)
         EXPECT_EQ(BuffGlowOf(warrior->meshRenderer.get()), 0.0f) << "a warrior outside the aura stays plain";
+    // At the aura's edge the mark shrinks away over a tenth of a second while its warrior fights on, turning back to
+    // the camera after each of the warrior's turns until it is gone; then its late turn stops, so a warrior out of
+    // the aura costs the frame nothing for it.
+    Unit* leaving = stayedIn.front();
+    GameEntity hero = Members(driver.game()->contexts().game, GameMatcher::Player).front();
+    const float radius = hero.playerBuffRadius().value;
+    hero.ReplacePlayerBuffRadius(0.0f);
+    driver.RunFrames(2);
+    ASSERT_FALSE(leaving->gameEntity().isBuffActive());
+    EXPECT_GT(leaving->buffImage->transform().localScale().x, 0.01f) << "the mark is still shrinking";
+    EXPECT_TRUE(leaving->buffImage->enabled()) << "a shrinking mark still turns to the camera";
+    driver.RunFrames(10);
+    EXPECT_EQ(leaving->buffImage->transform().localScale().x, 0.0f);
+    EXPECT_FALSE(leaving->buffImage->enabled()) << "a mark that has shrunk away turns no more";
+    hero.ReplacePlayerBuffRadius(radius);
     // The path agents turn the warriors after the frame's rules hand out the camera's turn: a mark that showed it as
     // it was given leaned off the camera by the frame's turn, up to 9 degrees, in every frame its warrior turned in
     // the fight. Watched frame by frame, every mark that shows faces the camera as the frame is drawn.
