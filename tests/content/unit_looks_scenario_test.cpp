@@ -1,5 +1,5 @@
 // What fighters wear and show in the shipped game: a squad's armour and weapon levels on its enemies (the plates and
-// weapon pieces of spiders, lanterns, brutes and witches among them), a bot's
+// weapon pieces of spiders, lanterns, brutes and witches among them), the weapon's metal kept as they fall, a bot's
 // better weapon once its level rises, the hero's Blade Fury effect, the pig ride's clips, the warden hiding a worn
 // skin, and the marker that leads to the winner flag.
 #include <gtest/gtest.h>
@@ -216,6 +216,45 @@ TEST(UnitLooks, SpidersLanternsBrutesAndWitchesShowTheirWeaponLevel) {
         // metal as the warriors' axes of that level says the level came through.
         EXPECT_EQ(plain->second, axes[0]) << "level 0 in the axes' metal";
         EXPECT_EQ(best->second, axes[3]) << "level 3 in the axes' metal";
+    }
+}
+
+// A weapon's look: the tint and the size of each of its pieces.
+std::vector<std::pair<engine::Color, engine::Vec3>> WeaponLookOf(Unit& unit) {
+    std::vector<std::pair<engine::Color, engine::Vec3>> look;
+    for (auto& piece : unit.weapons)
+        if (piece && piece->meshRenderer)
+            look.emplace_back(TintOf(*piece->meshRenderer), piece->meshRenderer->transform().localScale());
+    return look;
+}
+
+TEST(UnitLooks, AFallingFoeKeepsItsWeaponsMetalThroughItsDeath) {
+    // The volcano's last stage arms every kind of foe at level 3; all fall at once and are watched as they drop.
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    driver_test::StartOnRow(driver, {.row = 27});
+    driver.RunFrames(10);
+    std::vector<std::pair<Unit*, std::vector<std::pair<engine::Color, engine::Vec3>>>> fallen;
+    std::map<int, int> kinds;  // how many of each shape fell, people as -1
+    for (Unit* unit : Units(driver)) {
+        GameEntity e = unit->gameEntity();
+        if (!e.alive() || !e.isEnemy() || !e.isAlive() || unit->weapons.empty())
+            continue;
+        ASSERT_EQ(e.weaponLevel().value, 3) << unit->object().name();
+        fallen.emplace_back(unit, WeaponLookOf(*unit));
+        ++kinds[OwnShapeFoe::KindOf(*unit)];
+        e.isAlive(false);  // the units' rules let it die
+    }
+    for (int kind : {-1, int{OwnShapeFoe::kSpider}, int{OwnShapeFoe::kGhast}, int{OwnShapeFoe::kEnderman},
+                     int{OwnShapeFoe::kWitch}})
+        EXPECT_TRUE(kinds.contains(kind)) << "a foe of kind " << kind << " fell";
+    // Through the death clip and a little after, while the body still lies there.
+    for (int frame = 0; frame < 70; ++frame) {
+        driver.RunFrames(1);
+        for (auto& [unit, look] : fallen) {
+            SCOPED_TRACE(unit->object().name());
+            ASSERT_EQ(unit->gameEntity().weaponLevel().value, -1) << "a fallen unit's weapon counts for nothing";
+            ASSERT_EQ(WeaponLookOf(*unit), look) << "frame " << frame << ": the weapon keeps its metal and size";
+        }
     }
 }
 

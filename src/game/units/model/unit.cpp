@@ -249,7 +249,8 @@ void Unit::OnArmorLevel(GameEntity, int value) {
 }
 
 void Unit::OnWeaponLevel(GameEntity entity, int value) {
-    if (entity.isDragon())
+    // Death marks the level -1 for the rules; the weapon keeps the look it fought with while the body falls.
+    if (entity.isDragon() || value < 0)
         return;
     for (auto& weapon : weapons)
         if (weapon)
