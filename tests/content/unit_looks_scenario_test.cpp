@@ -1,5 +1,5 @@
 // What fighters wear and show in the shipped game: a squad's armour and weapon levels on its enemies (the plates and
-// weapon pieces of spiders, lanterns, brutes and witches among them), the weapon's metal kept as they fall, a bot's
+// weapon pieces of spiders, lanterns, brutes and witches among them), the weapon's first look as they fall, a bot's
 // better weapon once its level rises, the hero's Blade Fury effect, the pig ride's clips, the warden hiding a worn
 // skin, and the marker that leads to the winner flag.
 #include <gtest/gtest.h>
@@ -220,40 +220,63 @@ TEST(UnitLooks, SpidersLanternsBrutesAndWitchesShowTheirWeaponLevel) {
 }
 
 // A weapon's look: the tint and the size of each of its pieces.
-std::vector<std::pair<engine::Color, engine::Vec3>> WeaponLookOf(Unit& unit) {
-    std::vector<std::pair<engine::Color, engine::Vec3>> look;
+using WeaponLook = std::vector<std::pair<engine::Color, engine::Vec3>>;
+
+WeaponLook WeaponLookOf(Unit& unit) {
+    WeaponLook look;
     for (auto& piece : unit.weapons)
         if (piece && piece->meshRenderer)
             look.emplace_back(TintOf(*piece->meshRenderer), piece->meshRenderer->transform().localScale());
     return look;
 }
 
-TEST(UnitLooks, AFallingFoeKeepsItsWeaponsMetalThroughItsDeath) {
+// The look that the lowest weapon level gives each piece, sizes left as they are where the piece has none.
+WeaponLook FirstWeaponLookOf(Unit& unit) {
+    WeaponLook look = WeaponLookOf(unit);
+    std::size_t at = 0;
+    for (auto& piece : unit.weapons) {
+        if (!piece || !piece->meshRenderer)
+            continue;
+        if (piece->hasMesh && !piece->materials.empty()) {
+            look[at].first = piece->materials.front();
+            if (!piece->sizes.empty())
+                look[at].second = engine::Vec3(piece->sizes.front());
+        }
+        ++at;
+    }
+    return look;
+}
+
+TEST(UnitLooks, AFallingFoesWeaponTakesItsFirstLook) {
     // The volcano's last stage arms every kind of foe at level 3; all fall at once and are watched as they drop.
+    // Death writes the weapon level -1, which every weapon shows as its lowest level.
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     driver_test::StartOnRow(driver, {.row = 27});
     driver.RunFrames(10);
-    std::vector<std::pair<Unit*, std::vector<std::pair<engine::Color, engine::Vec3>>>> fallen;
+    std::vector<std::pair<Unit*, WeaponLook>> fallen;
     std::map<int, int> kinds;  // how many of each shape fell, people as -1
+    int changed = 0;
     for (Unit* unit : Units(driver)) {
         GameEntity e = unit->gameEntity();
         if (!e.alive() || !e.isEnemy() || !e.isAlive() || unit->weapons.empty())
             continue;
         ASSERT_EQ(e.weaponLevel().value, 3) << unit->object().name();
-        fallen.emplace_back(unit, WeaponLookOf(*unit));
+        fallen.emplace_back(unit, FirstWeaponLookOf(*unit));
+        changed += WeaponLookOf(*unit) != fallen.back().second ? 1 : 0;
         ++kinds[OwnShapeFoe::KindOf(*unit)];
         e.isAlive(false);  // the units' rules let it die
     }
     for (int kind : {-1, int{OwnShapeFoe::kSpider}, int{OwnShapeFoe::kGhast}, int{OwnShapeFoe::kEnderman},
                      int{OwnShapeFoe::kWitch}})
         EXPECT_TRUE(kinds.contains(kind)) << "a foe of kind " << kind << " fell";
+    ASSERT_GT(changed, 0) << "a level 3 weapon looks like a level 0 one";
     // Through the death clip and a little after, while the body still lies there.
     for (int frame = 0; frame < 70; ++frame) {
         driver.RunFrames(1);
         for (auto& [unit, look] : fallen) {
             SCOPED_TRACE(unit->object().name());
             ASSERT_EQ(unit->gameEntity().weaponLevel().value, -1) << "a fallen unit's weapon counts for nothing";
-            ASSERT_EQ(WeaponLookOf(*unit), look) << "frame " << frame << ": the weapon keeps its metal and size";
+            ASSERT_EQ(WeaponLookOf(*unit), look) << "frame " << frame << ": the weapon shows its first look";
         }
     }
 }

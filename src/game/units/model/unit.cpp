@@ -249,8 +249,8 @@ void Unit::OnArmorLevel(GameEntity, int value) {
 }
 
 void Unit::OnWeaponLevel(GameEntity entity, int value) {
-    // Death marks the level -1 for the rules; the weapon keeps the look it fought with while the body falls.
-    if (entity.isDragon() || value < 0)
+    // Death writes -1, which the weapon clamps to its first look: a fallen fighter's weapon counts for nothing.
+    if (entity.isDragon())
         return;
     for (auto& weapon : weapons)
         if (weapon)

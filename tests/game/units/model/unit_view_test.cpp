@@ -62,7 +62,7 @@ TEST_F(UnitViewTest, TheHopFollowsTheWorldZAxisOnlyAndOneAtATime) {
     EXPECT_NEAR(side.transform().position().x, 5.0f, 1e-3f);
 }
 
-TEST_F(UnitViewTest, WeaponsTakeTheirLevelsLookAndKeepItThroughDeath) {
+TEST_F(UnitViewTest, WeaponsTakeTheirLevelsLookAndDeathShowsTheFirst) {
     auto& warrior = MakeView<EnemyWarrior>("warrior");
     engine::SceneObject& blade = world.CreateObject("blade", &warrior.transform());
     auto& sword = blade.AddBehaviour<WeaponSword>();
@@ -79,8 +79,7 @@ TEST_F(UnitViewTest, WeaponsTakeTheirLevelsLookAndKeepItThroughDeath) {
     Frame(systems);
     Frame(systems);
     EXPECT_EQ(unit.weaponLevel().value, -1);
-    EXPECT_EQ(sword.meshRenderer->material()->tint(), (engine::Color{1, 0.8f, 0.2f, 1}))
-        << "the fallen keep their metal";
+    EXPECT_EQ(sword.meshRenderer->material()->tint(), (engine::Color{0.5f, 0.5f, 0.5f, 1}));
 }
 
 // Armour pieces show from armour level 1 on in that level's material, clamped to the list, and flash with the body.
