@@ -1,0 +1,132 @@
+// The village's windows that spend its currencies leave the counters the player pays from in sight, and the way
+// back with them: a building's window asks its price and the reward track pays into the same counters, so neither
+// may lie over the diamonds, the coins and the villagers at the top, nor over the Back button at the foot, on a
+// phone of the usual shape, a longer one or a wider one.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/app/runtime.h"
+#include "engine/core/geometry.h"
+#include "engine/ecs/members.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/hud_clearance.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/ui_rect.h"
+#include "root/app_test_support.h"
+
+namespace {
+
+struct Shape {
+    int width;
+    int height;
+};
+
+void Wait(Application& app, int frames) {
+    app_test::RunUntil(
+        app, [] { return false; }, frames);
+}
+
+// The rectangle of an element under the village's interface, by its path there.
+const engine::UiRect* Under(const engine::SceneObject& canvas, const std::string& path) {
+    const engine::SceneTransform* found = canvas.transform().Find(path);
+    return found != nullptr ? found->object().GetBehaviour<engine::UiRect>() : nullptr;
+}
+
+// The panel of a window and what hangs over its edges (its title, its badge), each as a box; a scroll view counts
+// as its own box, as the rows that scroll out of it are hidden.
+std::vector<engine::Rect> WindowParts(const engine::UiRect& panel) {
+    std::vector<engine::Rect> parts{panel.CanvasBounds()};
+    const engine::SceneTransform& t = panel.transform();
+    for (int i = 0; i < t.childCount(); ++i) {
+        const engine::SceneObject& child = t.child(i).object();
+        const auto* rect = child.GetBehaviour<engine::UiRect>();
+        if (!child.activeInHierarchy() || rect == nullptr)
+            continue;
+        parts.push_back(child.GetBehaviour<engine::UiScrollRect>() != nullptr ? rect->CanvasBounds()
+                                                                              : engine::DrawnCanvasBounds(*rect));
+    }
+    return parts;
+}
+
+// Each of the village's standing elements that a part of the open window draws over, at the given screen shape.
+std::vector<std::string> Meetings(Application& app, const char* window, Shape shape) {
+    app.runtime().platform().PushAppEvent({engine::AppEventType::Resized, shape.width, shape.height});
+    Wait(app, 30);
+    const engine::SceneObject* village = app.runtime().world().FindObject("VillageInterface");
+    auto* canvas = village != nullptr ? village->GetBehaviour<engine::Canvas>() : nullptr;
+    const engine::UiRect* panel = canvas != nullptr ? Under(*village, fmt::format("{}/Panel", window)) : nullptr;
+    if (panel == nullptr || !panel->object().activeInHierarchy())
+        return {fmt::format("{} is not open", window)};
+    canvas->Layout({static_cast<float>(shape.width), static_cast<float>(shape.height)});
+    std::vector<std::string> met;
+    for (const char* standing : {"InfoPanel/Gems", "InfoPanel/Coins", "InfoPanel/Villagers", "ExitButton"}) {
+        const engine::UiRect* rect = Under(*village, standing);
+        if (rect == nullptr) {
+            met.push_back(fmt::format("no {}", standing));
+            continue;
+        }
+        const engine::Rect box = engine::DrawnCanvasBounds(*rect);
+        for (const engine::Rect& part : WindowParts(*panel))
+            if (engine::Overlaps(part, box)) {
+                met.push_back(
+                    fmt::format("{} meets {} at y {:.0f} to {:.0f}", window, standing, part.y, part.y + part.height));
+                break;
+            }
+    }
+    return met;
+}
+
+TEST(VillageWindowsClear, TheWindowsThatSpendLeaveTheCountersAndTheWayBackInSight) {
+    auto app = app_test::BootToMainScene("village-windows-clear");
+    ASSERT_NE(app, nullptr);
+    Contexts& contexts = app->contexts();
+    engine::World& world = app->runtime().world();
+    contexts.state.appStateEntity().isMeta(true);
+    ASSERT_TRUE(app_test::RunUntil(
+        *app, [&] { return MemberCount(contexts.meta, MetaMatcher::BuildingLevel) == 7; }, 120));
+    Wait(*app, 60);
+    MetaEntity forge;
+    for (MetaEntity building : Members(contexts.meta, MetaMatcher::BuildingType))
+        if (building.buildingType().Value == BuildingType::Forge)
+            forge = building;
+    ASSERT_FALSE(forge.null());
+
+    struct Window {
+        const char* name;
+        void (*open)(Contexts& contexts, MetaEntity forge);
+        const char* close;
+    };
+    const Window windows[] = {
+        {"BuildingInfoWindow", [](Contexts&, MetaEntity f) { f.isMetaBuildingInfoWindowOpenRequest(true); },
+         "BuildingInfoWindow/Panel/InfoClose"},
+        {"RewardTrackWindow",
+         [](Contexts& c, MetaEntity) { c.meta.CreateEntity().AddBattlePassStatusChangeRequest(true); },
+         "RewardTrackWindow/Panel/RewardsClose"},
+    };
+    for (const Window& window : windows) {
+        window.open(contexts, forge);
+        Wait(*app, 60);
+        for (const Shape shape : {Shape{540, 960}, Shape{720, 960}, Shape{540, 1170}}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", window.name, shape.width, shape.height));
+            const std::vector<std::string> met = Meetings(*app, window.name, shape);
+            EXPECT_TRUE(met.empty()) << fmt::format("{}", fmt::join(met, "\n"));
+        }
+        engine::SceneObject* village = world.FindObject("VillageInterface");
+        ASSERT_NE(village, nullptr);
+        const engine::SceneTransform* close = village->transform().Find(window.close);
+        ASSERT_NE(close, nullptr);
+        close->object().GetBehaviour<engine::UiButton>()->Click();
+        Wait(*app, 60);
+    }
+}
+
+}  // namespace
