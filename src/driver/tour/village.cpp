@@ -426,18 +426,27 @@ void Tour::IncomeAfterAway() {
     Finish(*driver, "village income");
 }
 
-// Drags a scrolled list up with a finger, as far as it goes, and lets it settle against its end.
+// Drags a scrolled list up with a finger, as far as it goes, and lets it settle against its end. The finger stays
+// inside the list's view, however tall that stands on the screen, and drags again while the rows still move.
 void Tour::ScrollToEnd(Driver& driver, const std::string& scroll) {
     const engine::SceneObject* list = Find(driver, scroll);
+    const engine::Camera* camera = PictureCamera(driver.runtime()->world());
     const auto at = list != nullptr ? driver.ScreenCentre(*list) : std::nullopt;
-    if (!at)
+    const auto view = at && camera != nullptr ? ScreenRectOf(*list, *camera) : std::nullopt;
+    const engine::SceneTransform* rows = list != nullptr ? list->transform().Find("Content") : nullptr;
+    if (!view || rows == nullptr)
         return;
-    const engine::Vec2 lift(0.0f, 0.45f * static_cast<float>(settings_.height));
-    driver.Run(Press{*at - lift * 0.5f});
-    driver.Run(Drag{*at + lift * 0.5f, 20});
-    driver.RunFrames(10);
-    driver.Run(Release{});
-    driver.RunFrames(60);
+    const engine::Vec2 lift(0.0f, 0.8f * view->height);
+    for (int drag = 0; drag < 4; ++drag) {
+        const engine::Vec3 before = rows->position();
+        driver.Run(Press{*at - lift * 0.5f});
+        driver.Run(Drag{*at + lift * 0.5f, 20});
+        driver.RunFrames(10);
+        driver.Run(Release{});
+        driver.RunFrames(60);
+        if (std::abs(rows->position().y - before.y) < 1.0f)
+            break;
+    }
 }
 
 // Opens the village from the camp; false, recorded as missed, when its way out never shows.
