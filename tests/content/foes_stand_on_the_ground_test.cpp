@@ -1,7 +1,7 @@
 // Every kind of foe, made from its shipped template, stands on the ground it walks on: at rest no drawn piece of it,
-// its plates and weapon pieces among them, reaches below its feet, and all through its walk the weapon it carries
-// stays above them too. A fang under the ground is cut off by the ground as it is drawn. (A striding leg swings from
-// the hip and its foot may brush lower for a moment; the weapon has no such reason.)
+// its plates and weapon pieces among them, reaches below its feet. Everything that walks, foes, bots, golems,
+// animals, the hero and the villagers, keeps every piece above its feet all through its walk too: a toe or a
+// spider's foot under the ground is cut off by the ground as it is drawn, and the figure reads as sinking.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,7 +51,7 @@ Lowest LowestDrawn(const std::vector<engine::render::MeshRenderer*>& renderers) 
     return lowest;
 }
 
-TEST(FoesOnTheGround, NoPieceOfAFoeAtRestNorItsWeaponInTheWalkReachesBelowItsFeet) {
+TEST(FoesOnTheGround, NoPieceOfAFoeAtRestReachesBelowItsFeet) {
     auto app = app_test::HeadlessApp(app_test::FreshFolder("foes-on-the-ground"), {}, "Main");
     ASSERT_TRUE(app);
     app->Boot();
@@ -59,39 +59,110 @@ TEST(FoesOnTheGround, NoPieceOfAFoeAtRestNorItsWeaponInTheWalkReachesBelowItsFee
     auto& loader = world.service<engine::SceneLoader>();
     for (const char* name :
          {"enemy_archer", "enemy_enderman", "enemy_ghast", "enemy_spider", "enemy_warrior", "enemy_witch"}) {
-        for (const float move : {0.0f, 1.0f}) {
-            SCOPED_TRACE(std::string(name) + (move > 0 ? " walking" : " at rest"));
-            engine::SceneObject& copy =
-                loader.Instantiate(app->runtime().resources().Template(std::string("units/") + name));
-            auto* animation = copy.GetBehaviour<UnitAnimation>();
-            auto* animator = copy.GetBehaviour<engine::Animator>();
-            auto* rig = copy.GetBehaviour<engine::render::ModelRig>();
-            auto* unit = copy.GetBehaviour<Unit>();
-            ASSERT_TRUE(animation != nullptr && animator != nullptr && rig != nullptr && unit != nullptr);
-            // At rest everything it draws, plates that show only at higher levels too; in the walk its weapon.
-            std::vector<engine::render::MeshRenderer*> watched;
-            if (move > 0) {
-                for (const auto& piece : unit->weapons)
-                    if (piece && piece->meshRenderer)
-                        watched.push_back(piece->meshRenderer.get());
-                ASSERT_FALSE(watched.empty()) << "every foe carries a weapon piece";
-            } else {
-                copy.GetBehavioursInChildren(watched, true);
-            }
-            animation->PlayMoveBlend(move);
-            const float feet = copy.transform().position().y;
-            Lowest lowest;
-            // Stepped by hand over two seconds, longer than either clip: on the menu the game's clock stands still.
-            for (int frame = 0; frame < 120; ++frame) {
-                animator->Step(1.0f / 60.0f);
-                rig->ApplyPose();
-                const Lowest now = LowestDrawn(watched);
-                if (now.y < lowest.y)
-                    lowest = now;
-            }
-            EXPECT_GE(lowest.y, feet - kHair) << lowest.model << " reaches " << feet - lowest.y << " m below the feet";
-            world.Destroy(copy);
+        SCOPED_TRACE(name);
+        engine::SceneObject& copy =
+            loader.Instantiate(app->runtime().resources().Template(std::string("units/") + name));
+        auto* animation = copy.GetBehaviour<UnitAnimation>();
+        auto* animator = copy.GetBehaviour<engine::Animator>();
+        auto* rig = copy.GetBehaviour<engine::render::ModelRig>();
+        ASSERT_TRUE(animation != nullptr && animator != nullptr && rig != nullptr);
+        // Everything it draws, plates that show only at higher levels too.
+        std::vector<engine::render::MeshRenderer*> watched;
+        copy.GetBehavioursInChildren(watched, true);
+        animation->PlayMoveBlend(0.0f);
+        const float feet = copy.transform().position().y;
+        Lowest lowest;
+        // Stepped by hand over two seconds, longer than the clip: on the menu the game's clock stands still.
+        for (int frame = 0; frame < 120; ++frame) {
+            animator->Step(1.0f / 60.0f);
+            rig->ApplyPose();
+            const Lowest now = LowestDrawn(watched);
+            if (now.y < lowest.y)
+                lowest = now;
         }
+        EXPECT_GE(lowest.y, feet - kHair) << lowest.model << " reaches " << feet - lowest.y << " m below the feet";
+        world.Destroy(copy);
+    }
+}
+
+// Everything that walks on the ground, with the animator that walks it and the parameter that sets it walking
+// (none where the walk is all it plays).
+struct Walker {
+    const char* templateName;
+    const char* controller;
+    const char* parameter;
+};
+
+constexpr Walker kWalkers[] = {
+    {"units/enemy_archer", "enemy_fighter", "Move"},
+    {"units/enemy_enderman", "enemy_fighter", "Move"},
+    {"units/enemy_ghast", "enemy_ghast", "Move"},
+    {"units/enemy_spider", "enemy_spider", "Move"},
+    {"units/enemy_warrior", "enemy_fighter", "Move"},
+    {"units/enemy_witch", "enemy_fighter", "Move"},
+    {"units/bot_archer", "bot", "Move"},
+    {"units/bot_warrior", "bot", "Move"},
+    {"units/bot_golem", "bot", "Move"},
+    {"units/golem_iron", "golem_fighter", "Move"},
+    {"units/animal_chicken", "animal", "Walk"},
+    {"units/animal_lion", "animal", "Walk"},
+    {"units/animal_rabbit", "animal", "Walk"},
+    {"units/animal_sheep", "animal", "Walk"},
+    {"units/animal_tiger", "animal", "Walk"},
+    {"units/animal_wolf", "animal", "Walk"},
+    {"player/hero", "hero_knight", "Move"},
+    {"player/hero", "hero_warden", "Run"},
+    {"meta/meta_villager", "meta_villager", ""},
+};
+
+// All through the walk no drawn piece, feet and boots included, goes below the ground the figure stands on: a foot
+// cut off by the ground reads as sinking into it.
+TEST(WalkersOnTheGround, NoPieceGoesBelowTheFeetThroughTheWalk) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("walkers-on-the-ground"), {}, "Main");
+    ASSERT_TRUE(app);
+    app->Boot();
+    engine::World& world = app->runtime().world();
+    auto& loader = world.service<engine::SceneLoader>();
+    for (const Walker& walker : kWalkers) {
+        SCOPED_TRACE(std::string(walker.templateName) + " in " + walker.controller);
+        engine::SceneObject& copy = loader.Instantiate(app->runtime().resources().Template(walker.templateName));
+        std::vector<engine::Animator*> animators;
+        copy.GetBehavioursInChildren(animators, true);
+        const auto found = std::find_if(animators.begin(), animators.end(), [&](const engine::Animator* a) {
+            return a->controller() != nullptr && a->controller()->name() == walker.controller;
+        });
+        ASSERT_NE(found, animators.end());
+        engine::Animator* animator = *found;
+        auto* rig = animator->object().GetBehaviour<engine::render::ModelRig>();
+        ASSERT_NE(rig, nullptr);
+        if (*walker.parameter != '\0') {
+            ASSERT_TRUE(animator->SetFloat(walker.parameter, 1.0f));
+        }
+        // What this animator moves: the pieces under it that no other animator drives.
+        std::vector<engine::render::MeshRenderer*> drawn;
+        animator->object().GetBehavioursInChildren(drawn, true);
+        std::vector<engine::render::MeshRenderer*> watched;
+        for (engine::render::MeshRenderer* piece : drawn)
+            if (piece->object().GetBehaviourInParent<engine::Animator>() == animator)
+                watched.push_back(piece);
+        // The ground is the figure's origin, or where its feet stand in the model's own pose, before any clip moves
+        // a part, if they hang lower: the hero's body hangs from its object below the origin.
+        rig->ApplyPose();
+        const float feet = std::min(animator->object().transform().localToWorld()[3].y, LowestDrawn(watched).y);
+        Lowest lowest;
+        float when = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            animator->Step(1.0f / 60.0f);
+            rig->ApplyPose();
+            const Lowest now = LowestDrawn(watched);
+            if (now.y < lowest.y) {
+                lowest = now;
+                when = static_cast<float>(frame + 1) / 60.0f;
+            }
+        }
+        EXPECT_GE(lowest.y, feet - kHair)
+            << lowest.model << " reaches " << feet - lowest.y << " m below the feet at " << when << " s";
+        world.Destroy(copy);
     }
 }
 
