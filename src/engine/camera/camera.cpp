@@ -56,7 +56,9 @@ void Camera::SetTargetTexture(int textureId, int width, int height) {
 Vec2 Camera::screenSize() const {
     if (targetTexture_ != 0)
         return targetSize_;
-    const CameraManager* manager = world().TryService<CameraManager>();
+    // The manager it registered with while enabled: the world canvases ask for the size for every mark each frame,
+    // and the world's look-up by type hashes the type's name each time.
+    const CameraManager* manager = manager_ != nullptr ? manager_ : world().TryService<CameraManager>();
     return manager != nullptr ? manager->screenSize() : Vec2(540, 960);
 }
 
