@@ -16,7 +16,7 @@ void RegisterUnitBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<WeaponHand>("WeaponHand");
     registry.Register<WeaponSword>("WeaponSword");
     registry.Register<EndermanHPbarView>("EndermanHPbarView");
-    registry.Register<BuffMark>("BuffMark");
+    registry.Register<CameraFacingPiece>("CameraFacingPiece");
     registry.Register<EnemyWarrior>("EnemyWarrior");
     registry.Register<EnemyArcher>("EnemyArcher");
     registry.Register<EnemyWitch>("EnemyWitch");

@@ -39,26 +39,6 @@ void EndermanHPbarView::Bind(engine::FieldBinder& b) {
     b.Field("WardenHPBar", WardenHPBar);
 }
 
-void BuffMark::Face(const engine::Quat& camera) {
-    facing_ = camera;
-    transform().SetRotation(camera);
-}
-
-void BuffMark::SetShown(bool shown) {
-    shown_ = shown;
-    SetEnabled(shown);
-}
-
-// Started with its warrior, so that the late turn runs from the very frame the mark first shows.
-void BuffMark::Start() {
-    SetEnabled(shown_);
-}
-
-void BuffMark::LateUpdate() {
-    if (facing_)
-        transform().SetRotation(*facing_);
-}
-
 void Unit::Bind(engine::FieldBinder& b) {
     const Kit worn = kit();
     MonoBehAdvGame::Bind(b);

@@ -16,6 +16,7 @@
 #include "ecs/generated/components.h"
 #include "engine/core/curve.h"
 #include "engine/tween/tween.h"
+#include "game/units/model/camera_facing_piece.h"
 #include "game/units/model/weapon.h"
 
 namespace engine {
@@ -40,27 +41,6 @@ public:
 
 protected:
     unsigned hooks() const override { return kNone; }
-};
-
-// The aura's mark over a warrior, a flat plate turned to the camera. The rules hand it the camera's turn, but the
-// warrior's path agent turns the body later in the frame, and the mark, hung on the body, would turn with it: so the
-// mark takes that turn again in its late update. It runs only while the mark shows; a warrior out of the aura leaves
-// it switched off.
-class BuffMark : public engine::Behaviour {
-public:
-    // The camera's turn, kept until the next one comes.
-    void Face(const engine::Quat& camera);
-    // Switched on as the mark grows, off once it has shrunk away.
-    void SetShown(bool shown);
-
-protected:
-    unsigned hooks() const override { return kLateUpdate; }
-    void Start() override;
-    void LateUpdate() override;
-
-private:
-    std::optional<engine::Quat> facing_;
-    bool shown_ = false;
 };
 
 class Unit : public MonoBehAdvGame,
@@ -106,7 +86,7 @@ public:
     float attackRate = 1;
     float attackDuration = 0.125f;
     engine::Ref<engine::ParticleEffect> warriorSlahsParticle;
-    engine::Ref<BuffMark> buffImage;
+    engine::Ref<CameraFacingPiece> buffImage;
     engine::Ref<engine::ParticleEffect> hitParticle;
 
     // Set by the spawner of a pooled warrior; runs once the corpse has sunk.
