@@ -13,9 +13,11 @@
 #include "engine/render/model_rig.h"
 #include "engine/render/render_camera.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/tween/tween_manager.h"
 #include "engine/ui/ui_rect.h"
 #include "game/units/animals/animal_views.h"
 #include "game/units/animation/unit_animation.h"
+#include "game/units/model/camera_facing_piece.h"
 #include "root/app_test_support.h"
 
 namespace {
@@ -104,8 +106,15 @@ TEST(AnimalHealthBar, TheBarKeepsFacingTheCameraWhenTheBodyTurnsAfterIt) {
         world.service<engine::SceneLoader>().Instantiate(app->runtime().resources().Template("units/animal_tiger"));
     auto* view = copy.GetBehaviour<Animal>();
     ASSERT_TRUE(view != nullptr && view->healthBar);
-    // Started as any animal of the scene is on its first frame.
+    // Started as any animal of the scene is on its first frame, and hurt: the bar grows into sight.
     world.Update();
+    auto& tweens = world.service<engine::TweenManager>();
+    const auto runTweens = [&tweens] {
+        for (int frame = 0; frame < 30; ++frame)
+            tweens.Update(1.0f / 60.0f, 1.0f / 60.0f);
+    };
+    view->OnAnimalHBShow(GameEntity{});
+    runTweens();
     const engine::Quat camera = glm::angleAxis(glm::radians(46.0f), engine::Vec3{1, 0, 0});
     view->OnUIBuffImageRotation(GameEntity{}, camera);
     for (const float heading : {9.0f, 90.0f, 200.0f}) {
@@ -116,6 +125,13 @@ TEST(AnimalHealthBar, TheBarKeepsFacingTheCameraWhenTheBodyTurnsAfterIt) {
         const float degreesOff = glm::degrees(2.0f * std::acos(std::min(1.0f, std::abs(off.w))));
         EXPECT_LT(degreesOff, 0.5f) << "turned to " << heading << " degrees";
     }
+    // Once the bar has shrunk away its late turn stops, so an unhurt animal costs the frame nothing for it.
+    auto* facing = view->healthBar->GetBehaviour<CameraFacingPiece>();
+    ASSERT_NE(facing, nullptr);
+    EXPECT_TRUE(facing->enabled());
+    view->OnAnimalHBHide(GameEntity{});
+    runTweens();
+    EXPECT_FALSE(facing->enabled()) << "a bar that has shrunk away turns no more";
     world.Destroy(copy);
 }
 

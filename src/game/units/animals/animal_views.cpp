@@ -6,6 +6,7 @@
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/ui_image.h"
 #include "game/units/animation/unit_animation.h"
+#include "game/units/model/camera_facing_piece.h"
 #include "game/units/pathfinding/ai_path_views.h"
 
 engine::SceneTransform* AnimalStartPoint::Position(engine::World& world) {
@@ -111,30 +112,37 @@ void Animal::OnAnimalDieingFinishRemoved(GameEntity entity) {
 }
 
 void Animal::OnUIBuffImageRotation(GameEntity, const engine::Quat& value) {
-    barFacing_ = value;
-    if (engine::SceneObject* bar = healthBar.get())
-        bar->transform().SetRotation(value);
+    if (CameraFacingPiece* facing = BarFacing())
+        facing->Face(value);
 }
 
-void Animal::LateUpdate() {
-    if (engine::SceneObject* bar = healthBar.get(); bar != nullptr && barFacing_)
-        bar->transform().SetRotation(*barFacing_);
+CameraFacingPiece* Animal::BarFacing() const {
+    engine::SceneObject* bar = healthBar.get();
+    return bar != nullptr ? bar->GetBehaviour<CameraFacingPiece>() : nullptr;
 }
 
 engine::Tween& Animal::HealthBarTween() {
     if (!healthBarTween_) {
         auto& tweens = world().service<engine::TweenManager>();
+        // The bar keeps facing the camera while it shrinks away, and stops once it is gone.
         healthBarTween_ =
             engine::tweens::Scale(tweens, healthBar->transform(), engine::Vec3{1.0f}, 0.2f, engine::Ease::Linear)
-                .SetAutoKill(false);
+                .SetAutoKill(false)
+                .OnRewind([facing = engine::Ref<CameraFacingPiece>(BarFacing())] {
+                    if (facing)
+                        facing->SetShown(false);
+                });
         healthBarTween_->Pause();
     }
     return *healthBarTween_;
 }
 
 void Animal::OnAnimalHBShow(GameEntity) {
-    if (healthBar.get() != nullptr && world().TryService<engine::TweenManager>() != nullptr)
-        HealthBarTween().PlayForward();
+    if (healthBar.get() == nullptr || world().TryService<engine::TweenManager>() == nullptr)
+        return;
+    HealthBarTween().PlayForward();
+    if (CameraFacingPiece* facing = BarFacing())
+        facing->SetShown(true);
 }
 
 void Animal::OnAnimalHBHide(GameEntity) {

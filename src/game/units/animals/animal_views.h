@@ -11,6 +11,7 @@
 
 class AnimalAnimation;
 class AIBaseView;
+class CameraFacingPiece;
 
 namespace engine {
 class ParticleEffect;
@@ -69,18 +70,15 @@ public:
     void OnAnimalHBHide(GameEntity entity) override;
 
 protected:
-    unsigned hooks() const override { return kLateUpdate; }
-    // The bar faces the camera again once the frame's moves are done: the body turns on its path after the frame's
-    // rules gave the bar the camera's turn, and the bar, hung on the body, would turn with it.
-    void LateUpdate() override;
+    unsigned hooks() const override { return kNone; }
 
 private:
     engine::Tween& HealthBarTween();
+    // What keeps the bar turned to the camera, on the bar itself; none on a kind without one.
+    CameraFacingPiece* BarFacing() const;
 
     engine::Vec3 scale_{1.0f};
     std::optional<engine::Tween> healthBarTween_;
-    // The camera's turn the bar was last given.
-    std::optional<engine::Quat> barFacing_;
 };
 
 class AnimalWarrior : public Animal, public IStartAttackListener {
