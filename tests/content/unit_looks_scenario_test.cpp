@@ -1,7 +1,7 @@
 // What fighters wear and show in the shipped game: a squad's armour and weapon levels on its enemies (the plates and
 // weapon pieces of spiders, lanterns, brutes and witches among them), the weapon's first look as they fall, a bot's
-// better weapon once its level rises, the hero's Blade Fury effect, the pig ride's clips, the warden hiding a worn
-// skin, and the marker that leads to the winner flag.
+// better weapon once its level rises, the aura's mark and a brute's health bar facing the camera, the hero's Blade
+// Fury effect, the pig ride's clips, the warden hiding a worn skin, and the marker that leads to the winner flag.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +25,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/hud_clearance.h"
 #include "engine/ui/ui_event_system.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "game/levels/camera/game_cameras.h"
 #include "game/levels/flag/winner_flag_view.h"
@@ -305,6 +306,12 @@ TEST(UnitLooks, ABotWhoseWeaponLevelRisesCarriesTheBetterWeapon) {
     EXPECT_TRUE(warrior->warriorSlahsParticle) << "a warrior's blow has its slash";
 }
 
+// How far apart two turns are, in degrees.
+float DegreesBetween(engine::Quat a, engine::Quat b) {
+    const engine::Quat off = glm::inverse(a) * b;
+    return glm::degrees(2.0f * std::acos(std::min(1.0f, std::abs(off.w))));
+}
+
 // How strongly a renderer's own material glows with the aura's buff.
 float BuffGlowOf(engine::render::MeshRenderer* renderer) {
     engine::render::Material* material = renderer != nullptr ? renderer->material() : nullptr;
@@ -382,10 +389,6 @@ TEST(UnitLooks, AWarriorFightingInTheHerosAuraGlowsAndTheOthersDoNot) {
     // The path agents turn the warriors after the frame's rules hand out the camera's turn: a mark that showed it as
     // it was given leaned off the camera by the frame's turn, up to 9 degrees, in every frame its warrior turned in
     // the fight. Watched frame by frame, every mark that shows faces the camera as the frame is drawn.
-    const auto degreesBetween = [](engine::Quat a, engine::Quat b) {
-        const engine::Quat off = glm::inverse(a) * b;
-        return glm::degrees(2.0f * std::acos(std::min(1.0f, std::abs(off.w))));
-    };
     std::map<Unit*, engine::Quat> headings;
     int turnedBuffed = 0;
     engine::Quat cameraBefore = camera->transform().rotation();
@@ -393,7 +396,7 @@ TEST(UnitLooks, AWarriorFightingInTheHerosAuraGlowsAndTheOthersDoNot) {
         bot.PlayFrames(1);
         const engine::Quat facing = camera->transform().rotation();
         // A camera that turned meanwhile is met in the next frame; only the warriors' own turns are looked at.
-        const bool cameraStill = degreesBetween(cameraBefore, facing) < 0.01f;
+        const bool cameraStill = DegreesBetween(cameraBefore, facing) < 0.01f;
         cameraBefore = facing;
         for (Unit* warrior : Units(driver)) {
             GameEntity e = warrior->gameEntity();
@@ -401,18 +404,58 @@ TEST(UnitLooks, AWarriorFightingInTheHerosAuraGlowsAndTheOthersDoNot) {
                 continue;
             const engine::Quat heading = warrior->transform().rotation();
             const auto before = headings.find(warrior);
-            const bool turned = before != headings.end() && degreesBetween(before->second, heading) > 1.0f;
+            const bool turned = before != headings.end() && DegreesBetween(before->second, heading) > 1.0f;
             headings[warrior] = heading;
             if (!turned || !cameraStill || warrior->buffImage->transform().localScale().x <= 0.01f)
                 continue;
             const auto* mark = warrior->buffImage->object().GetBehaviourInChildren<engine::render::MeshRenderer>(true);
             ASSERT_NE(mark, nullptr);
             turnedBuffed += e.isBuffActive() ? 1 : 0;
-            EXPECT_LT(degreesBetween(facing, mark->transform().rotation()), 0.5f)
+            EXPECT_LT(DegreesBetween(facing, mark->transform().rotation()), 0.5f)
                 << (e.isBuffActive() ? "a buffed warrior turned in the fight" : "a warrior left the aura turning");
         }
     }
     EXPECT_GT(turnedBuffed, 0) << "no buffed warrior turned in the fight: " << bot.why();
+}
+
+// A brute's health bar hangs on its body, and its path agent turns the body after the frame's rules hand the bar the
+// camera's turn: a bar that showed the turn as it was given leaned off the camera by the frame's turn in every frame
+// its brute turned. Watched frame by frame through the volcano's last stage, where the brutes come at the hero,
+// every bar that shows faces the camera as the frame is drawn.
+TEST(UnitLooks, ABrutesHealthBarFacesTheCameraAsItTurns) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    driver_test::StartOnRow(driver, {.row = 27, .heroLevel = 8});
+    playtest::campaign::CampaignBot bot(driver, {});
+    const engine::Camera* camera = GameCamera(driver.game()->contexts().game);
+    ASSERT_NE(camera, nullptr);
+    std::map<Unit*, engine::Quat> headings;
+    int turned = 0;
+    engine::Quat cameraBefore = camera->transform().rotation();
+    for (int frame = 0; frame < 40 * 60 && turned < 20; ++frame) {
+        bot.PlayFrames(1);
+        const engine::Quat facing = camera->transform().rotation();
+        // A camera that turned meanwhile is met in the next frame; only the brutes' own turns are looked at.
+        const bool cameraStill = DegreesBetween(cameraBefore, facing) < 0.01f;
+        cameraBefore = facing;
+        for (Unit* brute : Units(driver)) {
+            GameEntity e = brute->gameEntity();
+            if (!e.alive() || !e.isAlive() || OwnShapeFoe::KindOf(*brute) != OwnShapeFoe::kEnderman)
+                continue;
+            const auto* bar = brute->object().GetBehaviourInChildren<EndermanHPbarView>(true);
+            ASSERT_TRUE(bar != nullptr && bar->WardenHPBar);
+            const engine::SceneTransform* holder = bar->WardenHPBar->transform().parent();
+            ASSERT_NE(holder, nullptr);
+            const engine::Quat heading = brute->transform().rotation();
+            const auto before = headings.find(brute);
+            const bool turnedNow = before != headings.end() && DegreesBetween(before->second, heading) > 1.0f;
+            headings[brute] = heading;
+            if (!turnedNow || !cameraStill || !holder->object().activeInHierarchy())
+                continue;
+            ++turned;
+            EXPECT_LT(DegreesBetween(facing, holder->rotation()), 0.5f) << brute->object().name() << " turned";
+        }
+    }
+    EXPECT_GT(turned, 0) << "no brute turned in the fight: " << bot.why();
 }
 
 struct Hero {

@@ -147,6 +147,8 @@ void Unit::OnDeath(GameEntity entity) {
         if (auto* bar = object().GetBehaviourInChildren<EndermanHPbarView>(true); bar && bar->WardenHPBar)
             if (engine::SceneTransform* holder = bar->WardenHPBar->transform().parent())
                 holder->object().SetActive(false);
+        if (healthBarFacing_ != nullptr)
+            healthBarFacing_->SetShown(false);
     }
 }
 
@@ -286,8 +288,8 @@ void Unit::OnHitJumpAnimation(GameEntity entity) {
 }
 
 void Unit::OnUIBuffImageRotation(GameEntity, const engine::Quat& value) {
-    if (healthBar_ != nullptr && healthBar_->transform().parent() != nullptr)
-        healthBar_->transform().parent()->SetRotation(value);
+    if (healthBarFacing_ != nullptr)
+        healthBarFacing_->Face(value);
     // The aura's mark is a flat plate: turned with the warrior it would show the camera its thin edge whenever the
     // warrior faces across the view.
     if (buffImage)
@@ -321,9 +323,14 @@ void Unit::OnHealth(GameEntity entity, int value) {
         auto* bar = object().GetBehaviourInChildren<EndermanHPbarView>(true);
         if (bar == nullptr || !bar->WardenHPBar)
             throw std::runtime_error(object().name() + ": an enderman needs its health bar");
+        engine::SceneTransform* holder = bar->WardenHPBar->transform().parent();
+        CameraFacingPiece* facing = holder != nullptr ? holder->object().GetBehaviour<CameraFacingPiece>() : nullptr;
+        if (facing == nullptr)
+            throw std::runtime_error(object().name() + ": an enderman's bar holder must face the camera");
         healthBar_ = bar->WardenHPBar.get();
-        if (engine::SceneTransform* holder = healthBar_->transform().parent())
-            holder->object().SetActive(true);
+        healthBarFacing_ = facing;
+        holder->object().SetActive(true);
+        healthBarFacing_->SetShown(true);
     }
     const int max = entity.hasMaxHealth() ? entity.maxHealth().value : 0;
     healthBar_->SetFillAmount(max > 0 ? static_cast<float>(value) / static_cast<float>(max) : 0.0f);

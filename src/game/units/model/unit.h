@@ -33,7 +33,8 @@ class AIBaseView;
 class ArmorView;
 class GameConfig;
 
-// The enderman's health bar: the image whose fill shows its health.
+// The enderman's health bar: the image whose fill shows its health. The image's holder carries the piece that keeps
+// the bar turned to the camera.
 class EndermanHPbarView : public engine::Behaviour {
 public:
     engine::Ref<engine::UiImage> WardenHPBar;
@@ -160,6 +161,8 @@ private:
 
     const GameConfig* config_ = nullptr;
     engine::UiImage* healthBar_ = nullptr;
+    // What keeps the enderman's bar turned to the camera; found with the bar.
+    CameraFacingPiece* healthBarFacing_ = nullptr;
     engine::Tween buffIconTween_;
     engine::Tween buffScaleTween_;
     engine::Tween sinkTween_;

@@ -58,8 +58,9 @@ protected:
         bridge.rvoController = &object.AddBehaviour<AvoidanceController>();
         view.aiBaseView = &bridge;
         if constexpr (std::is_same_v<V, EnemyEnderman>) {
-            engine::SceneObject& bar =
-                world.CreateObject("bar", &world.CreateObject("hp", &object.transform()).transform());
+            engine::SceneObject& holder = world.CreateObject("hp", &object.transform());
+            holder.AddBehaviour<CameraFacingPiece>();
+            engine::SceneObject& bar = world.CreateObject("bar", &holder.transform());
             bar.AddBehaviour<EndermanHPbarView>().WardenHPBar = &bar.AddBehaviour<engine::UiImage>();
         }
         return view;
