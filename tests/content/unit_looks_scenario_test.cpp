@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -312,6 +313,33 @@ float DegreesBetween(engine::Quat a, engine::Quat b) {
     return glm::degrees(2.0f * std::acos(std::min(1.0f, std::abs(off.w))));
 }
 
+// Plays the fight frame by frame, for at most `frames` frames or until `enough` says so, and hands `look` each unit
+// that `watched` picks and that turned by more than a degree in a frame in which the camera kept still, with the
+// camera's turn as that frame is drawn. A camera that turned meanwhile is met in the next frame, so only the units'
+// own turns are looked at.
+void WatchUnitsTurning(playtest::Driver& driver, playtest::campaign::CampaignBot& bot, const engine::Camera& camera,
+                       int frames, const std::function<bool()>& enough, const std::function<bool(Unit&)>& watched,
+                       const std::function<void(Unit&, const engine::Quat&)>& look) {
+    std::map<Unit*, engine::Quat> headings;
+    engine::Quat cameraBefore = camera.transform().rotation();
+    for (int frame = 0; frame < frames && !enough(); ++frame) {
+        bot.PlayFrames(1);
+        const engine::Quat facing = camera.transform().rotation();
+        const bool cameraStill = DegreesBetween(cameraBefore, facing) < 0.01f;
+        cameraBefore = facing;
+        for (Unit* unit : Units(driver)) {
+            if (!watched(*unit))
+                continue;
+            const engine::Quat heading = unit->transform().rotation();
+            const auto before = headings.find(unit);
+            const bool turned = before != headings.end() && DegreesBetween(before->second, heading) > 1.0f;
+            headings[unit] = heading;
+            if (turned && cameraStill)
+                look(*unit, facing);
+        }
+    }
+}
+
 // How strongly a renderer's own material glows with the aura's buff.
 float BuffGlowOf(engine::render::MeshRenderer* renderer) {
     engine::render::Material* material = renderer != nullptr ? renderer->material() : nullptr;
@@ -389,32 +417,23 @@ TEST(UnitLooks, AWarriorFightingInTheHerosAuraGlowsAndTheOthersDoNot) {
     // The path agents turn the warriors after the frame's rules hand out the camera's turn: a mark that showed it as
     // it was given leaned off the camera by the frame's turn, up to 9 degrees, in every frame its warrior turned in
     // the fight. Watched frame by frame, every mark that shows faces the camera as the frame is drawn.
-    std::map<Unit*, engine::Quat> headings;
     int turnedBuffed = 0;
-    engine::Quat cameraBefore = camera->transform().rotation();
-    for (int frame = 0; frame < 20 * 60 && turnedBuffed < 20; ++frame) {
-        bot.PlayFrames(1);
-        const engine::Quat facing = camera->transform().rotation();
-        // A camera that turned meanwhile is met in the next frame; only the warriors' own turns are looked at.
-        const bool cameraStill = DegreesBetween(cameraBefore, facing) < 0.01f;
-        cameraBefore = facing;
-        for (Unit* warrior : Units(driver)) {
-            GameEntity e = warrior->gameEntity();
-            if (!e.alive() || !e.isBot() || !e.isWarrior() || !warrior->buffImage)
-                continue;
-            const engine::Quat heading = warrior->transform().rotation();
-            const auto before = headings.find(warrior);
-            const bool turned = before != headings.end() && DegreesBetween(before->second, heading) > 1.0f;
-            headings[warrior] = heading;
-            if (!turned || !cameraStill || warrior->buffImage->transform().localScale().x <= 0.01f)
-                continue;
-            const auto* mark = warrior->buffImage->object().GetBehaviourInChildren<engine::render::MeshRenderer>(true);
+    WatchUnitsTurning(
+        driver, bot, *camera, 20 * 60, [&] { return turnedBuffed >= 20; },
+        [](Unit& warrior) {
+            GameEntity e = warrior.gameEntity();
+            return e.alive() && e.isBot() && e.isWarrior() && warrior.buffImage;
+        },
+        [&](Unit& warrior, const engine::Quat& facing) {
+            if (warrior.buffImage->transform().localScale().x <= 0.01f)
+                return;
+            const auto* mark = warrior.buffImage->object().GetBehaviourInChildren<engine::render::MeshRenderer>(true);
             ASSERT_NE(mark, nullptr);
-            turnedBuffed += e.isBuffActive() ? 1 : 0;
+            const bool buffed = warrior.gameEntity().isBuffActive();
+            turnedBuffed += buffed ? 1 : 0;
             EXPECT_LT(DegreesBetween(facing, mark->transform().rotation()), 0.5f)
-                << (e.isBuffActive() ? "a buffed warrior turned in the fight" : "a warrior left the aura turning");
-        }
-    }
+                << (buffed ? "a buffed warrior turned in the fight" : "a warrior left the aura turning");
+        });
     EXPECT_GT(turnedBuffed, 0) << "no buffed warrior turned in the fight: " << bot.why();
 }
 
@@ -428,33 +447,23 @@ TEST(UnitLooks, ABrutesHealthBarFacesTheCameraAsItTurns) {
     playtest::campaign::CampaignBot bot(driver, {});
     const engine::Camera* camera = GameCamera(driver.game()->contexts().game);
     ASSERT_NE(camera, nullptr);
-    std::map<Unit*, engine::Quat> headings;
     int turned = 0;
-    engine::Quat cameraBefore = camera->transform().rotation();
-    for (int frame = 0; frame < 40 * 60 && turned < 20; ++frame) {
-        bot.PlayFrames(1);
-        const engine::Quat facing = camera->transform().rotation();
-        // A camera that turned meanwhile is met in the next frame; only the brutes' own turns are looked at.
-        const bool cameraStill = DegreesBetween(cameraBefore, facing) < 0.01f;
-        cameraBefore = facing;
-        for (Unit* brute : Units(driver)) {
-            GameEntity e = brute->gameEntity();
-            if (!e.alive() || !e.isAlive() || OwnShapeFoe::KindOf(*brute) != OwnShapeFoe::kEnderman)
-                continue;
-            const auto* bar = brute->object().GetBehaviourInChildren<EndermanHPbarView>(true);
+    WatchUnitsTurning(
+        driver, bot, *camera, 40 * 60, [&] { return turned >= 20; },
+        [](Unit& brute) {
+            GameEntity e = brute.gameEntity();
+            return e.alive() && e.isAlive() && OwnShapeFoe::KindOf(brute) == OwnShapeFoe::kEnderman;
+        },
+        [&](Unit& brute, const engine::Quat& facing) {
+            const auto* bar = brute.object().GetBehaviourInChildren<EndermanHPbarView>(true);
             ASSERT_TRUE(bar != nullptr && bar->WardenHPBar);
             const engine::SceneTransform* holder = bar->WardenHPBar->transform().parent();
             ASSERT_NE(holder, nullptr);
-            const engine::Quat heading = brute->transform().rotation();
-            const auto before = headings.find(brute);
-            const bool turnedNow = before != headings.end() && DegreesBetween(before->second, heading) > 1.0f;
-            headings[brute] = heading;
-            if (!turnedNow || !cameraStill || !holder->object().activeInHierarchy())
-                continue;
+            if (!holder->object().activeInHierarchy())
+                return;
             ++turned;
-            EXPECT_LT(DegreesBetween(facing, holder->rotation()), 0.5f) << brute->object().name() << " turned";
-        }
-    }
+            EXPECT_LT(DegreesBetween(facing, holder->rotation()), 0.5f) << brute.object().name() << " turned";
+        });
     EXPECT_GT(turned, 0) << "no brute turned in the fight: " << bot.why();
 }
 
