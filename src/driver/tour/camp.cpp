@@ -103,10 +103,9 @@ constexpr int kSparksStillRising = 30;
 
 // Pays a building's upgrade zone and, as the sparks of the step go up, steps to `standpoint`, from where the camera
 // that follows the hero takes in the whole building rather than the zone at its side, and waits for the camera to
-// come to rest there and `riseFrames` more, as the sparks climb off the building's face; whether they are still in
-// the air then.
-bool PayAndStepAside(Driver& driver, GameEntity building, GameEntity zone, const char* effect, engine::Vec3 standpoint,
-                     int riseFrames = 0) {
+// come to rest there; whether the sparks are still in the air then.
+bool PayAndStepAside(Driver& driver, GameEntity building, GameEntity zone, const char* effect,
+                     engine::Vec3 standpoint) {
     const int before = building.buildUpgradeLevel().value;
     if (!PayInto(driver, zone, [&] { return building.buildUpgradeLevel().value > before; }))
         return false;
@@ -116,7 +115,6 @@ bool PayAndStepAside(Driver& driver, GameEntity building, GameEntity zone, const
     if (!WaitUntil(
             driver, [&] { return CameraAtRest(driver, lastSeenFrom, 0.05f); }, 1))
         return false;
-    driver.RunFrames(riseFrames);
     const engine::ParticleEffect* sparks = UpgradeSparks(building, effect);
     return sparks != nullptr && sparks->particleCount() >= kSparksStillRising;
 }
@@ -595,16 +593,14 @@ void Tour::UpgradesSparking() {
     const bool bought = PayInto(*driver, works, [&] { return base_buildings::Bought(works); }) &&
                         WaitUntil(
                             *driver, [&] { return !worksZone.null() && worksZone.availableUpgrade().value; }, 5);
-    // The works' new keep drops in at the hall's front corner beside the pad: the hero steps off the pad to the
-    // front of the hall, from where the hall and the keep stand whole in the sparks of the step, the hall clear of
-    // the left-hand buttons and the keep of the right-hand ones. The picture waits a third of a second more, as the
-    // sparks rise past the keep's banner, which the fresh burst hides.
-    constexpr int kSparksOffTheBanner = 20;
+    // The works' new keep drops in at the hall's front corner beside the pad: the hero steps off the pad and back
+    // before the hall, from where the hall and the keep stand whole in the sparks of the step with him below them,
+    // clear of their walls, the hall clear of the left-hand buttons and the keep of the right-hand ones. The picture
+    // is taken as soon as the camera rests there, while the sparks are still thick round the roof and the keep.
     const PictureSubject tower{.what = "the golem works' new tower",
                                .object = Find(*driver, "GolemHouse0/Level1/Tower")};
     if (bought && tower.object != nullptr &&
-        PayAndStepAside(*driver, works, worksZone, "BuildPuff", ScenePosition(works) + engine::Vec3{0.1f, 0, -2.8f},
-                        kSparksOffTheBanner))
+        PayAndStepAside(*driver, works, worksZone, "BuildPuff", ScenePosition(works) + engine::Vec3{0.4f, 0, -3.8f}))
         Shot(*driver, "camp_golem_works_upgrade", tower);
     else
         Miss("camp_golem_works_upgrade",
