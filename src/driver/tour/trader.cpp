@@ -388,8 +388,8 @@ void Tour::BonusOffers() {
             *driver, [&] { return Tappable(*driver, fury); }, 60);
     };
     // The free offer, its button marked FREE beside the charged ability button, spends that charge instead of an
-    // advert. The mark goes with the charge a frame after the tap, before the blades show: the picture is taken in
-    // that frame, the button still marked FREE.
+    // advert. Both go a frame after the tap, so the picture is taken just before it: the offer marked FREE and the
+    // ability button ringed as charged, the charge that makes it free.
     const auto nearestEnemy = [&]() -> std::optional<engine::Vec3> {
         const Sight sight = See(*driver);
         std::optional<engine::Vec3> nearest;
@@ -418,10 +418,10 @@ void Tour::BonusOffers() {
         if (!markedFree)
             Miss("blade_fury_bonus_free", "the free offer's button was not marked FREE");
         Settle(*driver);
-        Tap(*driver, fury, "blade_fury_bonus_free");
         if (markedFree)
             TakeInSight(*driver, "blade_fury_bonus_free",
                         {.what = "the Blade Fury offer's FREE badge", .object = Find(*driver, badge)});
+        Tap(*driver, fury, "blade_fury_bonus_free");
         if (!WaitUntil(
                 *driver, [&] { return InSight(*driver, FurySubject(*driver)); }, 2))
             Miss("blade_fury_bonus_free", "the free offer started no Blade Fury");
