@@ -212,15 +212,18 @@ void Tour::SkinChest() {
         const bool reached = !gift.null() && driver->Do(fmt::format("steer {} 0 {} 0.3", at.x, at.z));
         driver->LiftFinger();
         if (reached && WaitUntil(*driver, offerOpen, 5)) {
-            // The sheet slides in over a second and swings past the middle on the way: it is caught at rest.
-            driver->RunFrames(70);
-            Shot(*driver, "window_skin_gift_offer", WindowSubject(*driver, "SkinFastOffer/Sheet", "the outfit offer"));
-            // Its count-down over, the offer shows its close button, and the player turns it down.
+            // The sheet slides in over a second and swings past the middle on the way. It is pictured once its
+            // count-down is over and its close button has come, so that it shows both of the player's choices: the
+            // outfit for its adverts, or on with the game.
             if (WaitUntil(
-                    *driver, [&] { return Tappable(*driver, "SkinFastOffer/Sheet/OfferClose"); }, 20))
+                    *driver, [&] { return Tappable(*driver, "SkinFastOffer/Sheet/OfferClose"); }, 20)) {
+                driver->RunFrames(20);
+                Shot(*driver, "window_skin_gift_offer",
+                     WindowSubject(*driver, "SkinFastOffer/Sheet", "the outfit offer"));
                 Tap(*driver, "SkinFastOffer/Sheet/OfferClose", "window_skin_gift_offer");
-            else
+            } else {
                 Miss("window_skin_gift_offer", "the quick skin offer never showed its close button");
+            }
         } else {
             Miss("window_skin_gift_offer",
                  !reached ? "the hero did not reach the gift" : "standing on the gift opened no quick skin offer");

@@ -133,9 +133,9 @@ constexpr int kSwordBonusRow = 16;
 constexpr int kFuryOfferRow = 21;
 // The last stage of the swamp, whose battle the sword and the magnet are pictured in together.
 constexpr int kSwordAndMagnetRow = 12;
-// The jungle's last stage, whose trader's panel is pictured folded once his reroll has drawn new cards, with the
-// stage's bots gathered by his rug: a later level too, where every buff of his panel is open, so the reroll draws
-// the two cards that were not on offer.
+// The jungle's last stage, whose trader's panel is pictured folded over his first three cards once a card's advert
+// has raised that card a level, with the stage's bots gathered by his rug: the reroll's two cards are pictured at the
+// canyon's trader alone.
 const ReturningPlayer kFoldedTrader{.row = 15, .heroLevel = 9, .gold = 60};
 // The swamp's last stage, whose trader's card adverts are pictured over the swamp's cliff, grass and mud with the
 // stage's shielded bots about him: a ground of its own, apart from the meadow under the first panel, the canyon
@@ -229,8 +229,8 @@ bool Tour::OpenTraderPanel(Driver& driver, campaign::CampaignBot& bot, const std
 
 // In the forest trader's panel the reroll's advert draws a new card. Then the bot takes the flag, with the silver
 // offered for an advert, and that silver comes along into the next level. On later levels the finger reaches for a
-// card's advert once another card is bought, the reroll lays out the cards not yet offered, and after a card's and
-// the reroll's adverts the buff list folds away. Without adverts the first card's advert button only starts the
+// card's advert once another card is bought, the reroll lays out the cards not yet offered, and after a card's
+// advert the buff list folds away. Without adverts the first card's advert button only starts the
 // count-down before it asks again.
 void Tour::TraderOffers() {
     // A card bought for gold: its price gives way to the sold-out mark once its rising label has faded. A tap that
@@ -327,8 +327,8 @@ void Tour::TraderOffers() {
         Finish(*driver, "trader offers on a later level");
     }
     {
-        // The first card's advert hides the advert buttons; the reroll's advert brings them back with its new
-        // cards, and then the buff list is folded.
+        // The first card's advert raises the card a level and hides every card's advert button; then the buff list
+        // is folded over the three cards the trader first laid out, not the reroll's two.
         auto driver = NewDriver();
         campaign::CampaignBot bot(*driver, kTourBot);
         const std::string shot = "window_trader_buffs_folded";
@@ -338,13 +338,9 @@ void Tour::TraderOffers() {
                 Miss(shot, "the first card offers no advert");
             else if (Tap(*driver, advert, shot) && !WatchAdvert(*driver))
                 Miss(shot, "the card's advert button played no advert");
-            if (Tap(*driver, "VendorUI/Sheet/Reroll", shot)) {
-                if (!WatchAdvert(*driver))
-                    Miss(shot, "the reroll's button played no advert");
-                else if (Tap(*driver, "VendorUI/Sheet/Fold", shot)) {
-                    driver->RunFrames(30);
-                    Shot(*driver, shot, WindowSubject(*driver, "VendorUI/Sheet/Fold", "the trader's folded panel"));
-                }
+            else if (Tap(*driver, "VendorUI/Sheet/Fold", shot)) {
+                driver->RunFrames(30);
+                Shot(*driver, shot, WindowSubject(*driver, "VendorUI/Sheet/Fold", "the trader's folded panel"));
             }
         }
         Finish(*driver, "trader offers on a later level");
