@@ -1,7 +1,8 @@
 // Every kind of foe, made from its shipped template, stands on the ground it walks on: at rest no drawn piece of it,
 // its plates and weapon pieces among them, reaches below its feet. Everything that walks, foes, bots, golems,
-// animals, the hero and the villagers, keeps every piece above its feet all through its walk too: a toe or a
-// spider's foot under the ground is cut off by the ground as it is drawn, and the figure reads as sinking.
+// animals, the hero and the villagers, keeps every piece above its feet all through its walk at full pace too: a toe
+// or a spider's foot under the ground is cut off by the ground as it is drawn, and the figure reads as sinking. Half
+// blended into its rest, as a slow unit is, a booted walker still dips a centimetre or two; that is not checked here.
 #include <gtest/gtest.h>
 
 #include <algorithm>
