@@ -151,6 +151,8 @@ long BotsAtHisBack(Driver& driver, float reach = kCrowdBelowReach) {
 }
 // The large battle's bots come out in waves: the moment both sides stand in the view together may take longer.
 constexpr double kLargeBattleSeconds = 20;
+// How long the large battle plays on after its picture, until the army that met the enemy has thinned.
+constexpr double kArmyThinsSeconds = 15;
 
 }  // namespace
 
@@ -396,12 +398,46 @@ void Tour::LargeBattleAndStrikes() {
     campaign::CampaignBot bot(*driver, kTourBot);
     if (!IntoLargestBattle(*driver, bot, "battle_large"))
         return Finish(*driver, "large battle");
-    // A large battle is both sides of it at once: a crowd of the hero's own bots meets a crowd of enemies, not the
-    // hero alone before the squads.
-    FightUntilClear(*driver, bot, 15, kLargeBattleSeconds,
-                    {.fewestInView = 5, .watchedReach = 16, .alliesWatched = true, .fewestAlliesInView = 5});
+    // A large battle is both sides of it at once, a crowd of the hero's own bots meeting a crowd of enemies in the
+    // middle of the view. The hero runs ahead of his army, which then trails under the ability button at the bottom
+    // of the screen: he falls back a few strides to let it pass, then follows a few strides behind the nearest
+    // enemy, so that his bots fight the enemy's crowd above him on the screen. Failing that, the bot fights on for
+    // a moment that shows both sides whole.
+    constexpr float kFallBack = 5.0f;
+    constexpr float kBehindTheFront = 4.0f;
+    constexpr double kFollowSeconds = 15;
+    const FightFraming met{.fewestInView = 5,
+                           .watchedReach = 10,
+                           .alliesWatched = true,
+                           .fewestAlliesInView = 5,
+                           .fewestMeeting = 3,
+                           .heroBoxWatched = false};
+    if (const auto hero = driver->game()->heroPosition())
+        WalkPath(*driver, *hero - engine::Vec3(0, 0, kFallBack), 3);
+    bool framed = false;
+    for (int frame = 0; frame < kFollowSeconds * kFramesPerSecond && !(framed = FightFramed(*driver, 15, met));
+         ++frame) {
+        const PictureSubject nearest = NearestEnemySubject(*driver, 15, "an enemy in the battle");
+        const auto hero = driver->game()->heroPosition();
+        if (nearest.object == nullptr || !hero)
+            break;
+        const engine::Vec3 front = nearest.object->transform().position();
+        const engine::Vec3 spot{front.x, 0, front.z - kBehindTheFront};
+        if (Flat(*hero, spot) > 0.7f)
+            driver->HoldStickTowards(spot);
+        else
+            driver->LiftFinger();
+        driver->RunFrames(1);
+    }
+    if (!framed)
+        FightUntilClear(*driver, bot, 15, kLargeBattleSeconds,
+                        {.fewestInView = 5, .watchedReach = 16, .alliesWatched = true, .fewestAlliesInView = 5});
     ShotOnceInSight(*driver, "battle_large",
                     [&] { return NearestEnemySubject(*driver, 15, "an enemy in the battle"); });
+    // The battle plays on until the army has thinned, as the warden's picture is of the giant alone among the enemy,
+    // not lost in the heap of both sides.
+    PlayUntil(
+        *driver, bot, [] { return false; }, kArmyThinsSeconds);
     // The crypt's offer holds back the strikes from the bonus buttons while it stands, so the warden comes before
     // the TNT.
     WardenForm(*driver);
