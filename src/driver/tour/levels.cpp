@@ -135,20 +135,25 @@ constexpr float kExitSquadFarthest = 1.5f;
 constexpr long kSquadRoundTheFirstRating = 3;
 constexpr float kFirstRatingSquadNearest = -6.0f;
 constexpr float kFirstRatingSquadFarthest = 1.5f;
-// How many of the hero's own bots stand at his back, within `reach` behind him and near enough in line with him,
-// lower down the screen than he is.
-long BotsAtHisBack(Driver& driver, float reach = kCrowdBelowReach) {
+// How many units of a kind (by default the hero's own bots) stand at his back, within `reach` behind him and near
+// enough in line with him, lower down the screen than he is.
+long AtHisBack(Driver& driver,
+               const Matcher& which = GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive,
+                                                          GameMatcher::Transform}),
+               float reach = kCrowdBelowReach) {
     const auto hero = driver.game()->heroPosition();
     if (!hero)
         return 0;
-    GameContext& game = driver.game()->contexts().game;
-    return std::ranges::count_if(
-        Members(game, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive, GameMatcher::Transform})),
-        [&](GameEntity unit) {
-            const engine::Vec3 at = ScenePosition(unit);
-            return at.z < hero->z && hero->z - at.z < reach && std::abs(at.x - hero->x) < 6;
-        });
+    return std::ranges::count_if(Members(driver.game()->contexts().game, which), [&](GameEntity unit) {
+        const engine::Vec3 at = ScenePosition(unit);
+        return at.z < hero->z && hero->z - at.z < reach && std::abs(at.x - hero->x) < 6;
+    });
 }
+// Far enough up the path for the first level's fight to follow the hero, and how many of either side then fight at
+// his back, for at most how long he walks on.
+constexpr engine::Vec3 kUpThePath{0, 0, 8};
+constexpr long kFightAtHisBack = 7;
+constexpr double kStepOnSeconds = 2;
 // The large battle's bots come out in waves: the moment both sides stand in the view together may take longer.
 constexpr double kLargeBattleSeconds = 20;
 // How long the large battle plays on after its picture, until the army that met the enemy has thinned.
@@ -211,6 +216,17 @@ void Tour::FirstStart() {
             if (!battleShot && battleSince >= 0 && sight.time - battleSince > 8 && sight.hero &&
                 sight.hero->z > kMainLevels[0].fightFrom && EnemyNear(*driver, 6)) {
                 FightUntilClear(*driver, bot, 12, kClearMomentSeconds, kMainLevels[0].framing);
+                // The band fights ahead of the hero, the path bare below him: he steps on up the path out of the
+                // heap until its enemies and his bots, following him, fight round him and at his back, so that the
+                // fight fills the view from its top down past him.
+                if (const auto hero = driver->game()->heroPosition())
+                    SteerUntil(
+                        *driver, *hero + kUpThePath,
+                        [&] {
+                            return AtHisBack(*driver, units::AttackTargets().AllOf({GameMatcher::Transform})) >=
+                                   kFightAtHisBack;
+                        },
+                        kStepOnSeconds);
                 ShotOnceInSight(*driver, "battle_level1_meadow",
                                 [&] { return NearestEnemySubject(*driver, 12, "an enemy in the battle"); });
                 battleShot = true;
@@ -1001,7 +1017,7 @@ void Tour::RateUsRated() {
     };
     const auto crowdBelow = [&] {
         return SquadAhead(See(*driver), kSquadBesideTheCrowd, -kCrowdSquadReach, kCrowdSquadReach) &&
-               BotsAtHisBack(*driver) >= kCrowdBelowTheRating;
+               AtHisBack(*driver) >= kCrowdBelowTheRating;
     };
     if (!PlayUntil(*driver, bot, crowdBelow, 30) && !PlayUntil(*driver, bot, squadRound, 30))
         Miss("window_rate_us_stars", "no squad closed round the hero before the rating");
