@@ -135,22 +135,29 @@ constexpr float kExitSquadFarthest = 1.5f;
 constexpr long kSquadRoundTheFirstRating = 3;
 constexpr float kFirstRatingSquadNearest = -6.0f;
 constexpr float kFirstRatingSquadFarthest = 1.5f;
-// How many of the hero's own bots stand at his back, within `reach` behind him and near enough in line with him,
-// lower down the screen than he is.
-long BotsAtHisBack(Driver& driver, float reach = kCrowdBelowReach) {
+// How many units of a kind (by default the hero's own bots) stand at his back, within `reach` behind him and near
+// enough in line with him, lower down the screen than he is.
+long AtHisBack(Driver& driver,
+               const Matcher& which = GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive,
+                                                          GameMatcher::Transform}),
+               float reach = kCrowdBelowReach) {
     const auto hero = driver.game()->heroPosition();
     if (!hero)
         return 0;
-    GameContext& game = driver.game()->contexts().game;
-    return std::ranges::count_if(
-        Members(game, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive, GameMatcher::Transform})),
-        [&](GameEntity unit) {
-            const engine::Vec3 at = ScenePosition(unit);
-            return at.z < hero->z && hero->z - at.z < reach && std::abs(at.x - hero->x) < 6;
-        });
+    return std::ranges::count_if(Members(driver.game()->contexts().game, which), [&](GameEntity unit) {
+        const engine::Vec3 at = ScenePosition(unit);
+        return at.z < hero->z && hero->z - at.z < reach && std::abs(at.x - hero->x) < 6;
+    });
 }
+// Far enough up the path for the first level's fight to follow the hero, and how many of either side then fight at
+// his back, for at most how long he walks on.
+constexpr engine::Vec3 kUpThePath{0, 0, 8};
+constexpr long kFightAtHisBack = 7;
+constexpr double kStepOnSeconds = 2;
 // The large battle's bots come out in waves: the moment both sides stand in the view together may take longer.
 constexpr double kLargeBattleSeconds = 20;
+// How long the large battle plays on after its picture, until the army that met the enemy has thinned.
+constexpr double kArmyThinsSeconds = 15;
 
 }  // namespace
 
@@ -209,6 +216,17 @@ void Tour::FirstStart() {
             if (!battleShot && battleSince >= 0 && sight.time - battleSince > 8 && sight.hero &&
                 sight.hero->z > kMainLevels[0].fightFrom && EnemyNear(*driver, 6)) {
                 FightUntilClear(*driver, bot, 12, kClearMomentSeconds, kMainLevels[0].framing);
+                // The band fights ahead of the hero, the path bare below him: he steps on up the path out of the
+                // heap until its enemies and his bots, following him, fight round him and at his back, so that the
+                // fight fills the view from its top down past him.
+                if (const auto hero = driver->game()->heroPosition())
+                    SteerUntil(
+                        *driver, *hero + kUpThePath,
+                        [&] {
+                            return AtHisBack(*driver, units::AttackTargets().AllOf({GameMatcher::Transform})) >=
+                                   kFightAtHisBack;
+                        },
+                        kStepOnSeconds);
                 ShotOnceInSight(*driver, "battle_level1_meadow",
                                 [&] { return NearestEnemySubject(*driver, 12, "an enemy in the battle"); });
                 battleShot = true;
@@ -396,12 +414,46 @@ void Tour::LargeBattleAndStrikes() {
     campaign::CampaignBot bot(*driver, kTourBot);
     if (!IntoLargestBattle(*driver, bot, "battle_large"))
         return Finish(*driver, "large battle");
-    // A large battle is both sides of it at once: a crowd of the hero's own bots meets a crowd of enemies, not the
-    // hero alone before the squads.
-    FightUntilClear(*driver, bot, 15, kLargeBattleSeconds,
-                    {.fewestInView = 5, .watchedReach = 16, .alliesWatched = true, .fewestAlliesInView = 5});
+    // A large battle is both sides of it at once, a crowd of the hero's own bots meeting a crowd of enemies in the
+    // middle of the view. The hero runs ahead of his army, which then trails under the ability button at the bottom
+    // of the screen: he falls back a few strides to let it pass, then follows a few strides behind the nearest
+    // enemy, so that his bots fight the enemy's crowd above him on the screen. Failing that, the bot fights on for
+    // a moment that shows both sides whole.
+    constexpr float kFallBack = 5.0f;
+    constexpr float kBehindTheFront = 4.0f;
+    constexpr double kFollowSeconds = 15;
+    const FightFraming met{.fewestInView = 5,
+                           .watchedReach = 10,
+                           .alliesWatched = true,
+                           .fewestAlliesInView = 5,
+                           .fewestMeeting = 3,
+                           .heroBoxWatched = false};
+    if (const auto hero = driver->game()->heroPosition())
+        WalkPath(*driver, *hero - engine::Vec3(0, 0, kFallBack), 3);
+    bool framed = false;
+    for (int frame = 0; frame < kFollowSeconds * kFramesPerSecond && !(framed = FightFramed(*driver, 15, met));
+         ++frame) {
+        const PictureSubject nearest = NearestEnemySubject(*driver, 15, "an enemy in the battle");
+        const auto hero = driver->game()->heroPosition();
+        if (nearest.object == nullptr || !hero)
+            break;
+        const engine::Vec3 front = nearest.object->transform().position();
+        const engine::Vec3 spot{front.x, 0, front.z - kBehindTheFront};
+        if (Flat(*hero, spot) > 0.7f)
+            driver->HoldStickTowards(spot);
+        else
+            driver->LiftFinger();
+        driver->RunFrames(1);
+    }
+    if (!framed)
+        FightUntilClear(*driver, bot, 15, kLargeBattleSeconds,
+                        {.fewestInView = 5, .watchedReach = 16, .alliesWatched = true, .fewestAlliesInView = 5});
     ShotOnceInSight(*driver, "battle_large",
                     [&] { return NearestEnemySubject(*driver, 15, "an enemy in the battle"); });
+    // The battle plays on until the army has thinned, as the warden's picture is of the giant alone among the enemy,
+    // not lost in the heap of both sides.
+    PlayUntil(
+        *driver, bot, [] { return false; }, kArmyThinsSeconds);
     // The crypt's offer holds back the strikes from the bonus buttons while it stands, so the warden comes before
     // the TNT.
     WardenForm(*driver);
@@ -965,7 +1017,7 @@ void Tour::RateUsRated() {
     };
     const auto crowdBelow = [&] {
         return SquadAhead(See(*driver), kSquadBesideTheCrowd, -kCrowdSquadReach, kCrowdSquadReach) &&
-               BotsAtHisBack(*driver) >= kCrowdBelowTheRating;
+               AtHisBack(*driver) >= kCrowdBelowTheRating;
     };
     if (!PlayUntil(*driver, bot, crowdBelow, 30) && !PlayUntil(*driver, bot, squadRound, 30))
         Miss("window_rate_us_stars", "no squad closed round the hero before the rating");

@@ -375,53 +375,67 @@ bool StandClear(Driver& driver, const std::vector<PictureSubject>& subjects, con
     return false;
 }
 
-bool FightUntilClear(Driver& driver, campaign::CampaignBot& bot, float reach, double seconds,
-                     const FightFraming& framing) {
+bool FightFramed(Driver& driver, float reach, const FightFraming& framing) {
     // The enemies within the framing's reach of the hero are the fight the player watches; by default the squads
     // waiting farther off, which stand at the top of the view under the level's bar wherever the hero is, are not.
     const engine::ecs::Matcher enemies = units::LivingEnemies().AllOf({GameMatcher::Transform});
     const engine::ecs::Matcher fighters = units::AttackTargets().AllOf({GameMatcher::Transform});
     engine::Runtime& runtime = *driver.runtime();
-    const auto clear = [&] {
-        const PictureSubject nearest = NearestEnemySubject(driver, reach, "an enemy in the battle");
-        const auto hero = driver.game()->heroPosition();
-        const engine::Camera* camera = PictureCamera(runtime.world());
-        if (nearest.object == nullptr || !hero || camera == nullptr || !InSight(driver, nearest))
-            return false;
-        runtime.ui().Layout(runtime.screenSize());
-        const engine::Vec2 size = runtime.screenSize();
-        const engine::Rect screen{0, 0, size.x, size.y};
-        // The counters, the level's bar and the side buttons stand along the screen's edges; the bars that ride
-        // over the hero and the enemies in the middle of the fight are not what hides it.
-        const float edge = size.y * 0.1f;
-        const float room = size.y * kHudRoomShare;
-        std::vector<engine::Rect> fixed;
-        for (const engine::Rect& r : engine::HudRects(runtime.ui()))
-            if (r.x < edge || r.y < edge || r.x + r.width > size.x - edge || r.y + r.height > size.y - edge)
-                fixed.push_back({r.x - room, r.y - room, r.width + 2 * room, r.height + 2 * room});
-        int inView = 0, alliesInView = 0;
-        const engine::SceneObject* heroFigure = HeroSubject(driver).object;
-        const std::vector<const engine::SceneObject*> watchedEnemies =
-            ObjectsNear(driver, enemies, *hero, framing.watchedReach);
-        const std::vector<const engine::SceneObject*> watched =
-            framing.alliesWatched ? ObjectsNear(driver, fighters, *hero, framing.watchedReach) : watchedEnemies;
-        for (const engine::SceneObject* figure : watched) {
-            const auto rect = ScreenRectOf(*figure, *camera);
-            if (!rect || !engine::Overlaps(*rect, screen))
-                continue;  // off the screen: out of the picture, not cut by it
-            const bool whole =
-                rect->x >= 0 && rect->y >= 0 && rect->x + rect->width <= size.x && rect->y + rect->height <= size.y;
-            if (!whole || std::ranges::any_of(fixed, [&](const engine::Rect& r) { return engine::Overlaps(*rect, r); }))
-                return false;
-            if (std::ranges::find(watchedEnemies, figure) != watchedEnemies.end())
-                ++inView;
-            else if (figure != heroFigure)  // the hero is always in view; the allies are the bots beside him
-                ++alliesInView;
-        }
-        return inView >= framing.fewestInView && alliesInView >= framing.fewestAlliesInView &&
-               (!framing.heroInClearSight || InClearSight(driver, HeroSubject(driver)));
+    const PictureSubject nearest = NearestEnemySubject(driver, reach, "an enemy in the battle");
+    const auto hero = driver.game()->heroPosition();
+    const engine::Camera* camera = PictureCamera(runtime.world());
+    if (nearest.object == nullptr || !hero || camera == nullptr || !InSight(driver, nearest))
+        return false;
+    runtime.ui().Layout(runtime.screenSize());
+    const engine::Vec2 size = runtime.screenSize();
+    const engine::Rect screen{0, 0, size.x, size.y};
+    // The counters, the level's bar and the side buttons stand along the screen's edges; the bars that ride
+    // over the hero and the enemies in the middle of the fight are not what hides it.
+    const float edge = size.y * 0.1f;
+    const float room = size.y * kHudRoomShare;
+    std::vector<engine::Rect> fixed;
+    for (const engine::Rect& r : engine::HudRects(runtime.ui()))
+        if (r.x < edge || r.y < edge || r.x + r.width > size.x - edge || r.y + r.height > size.y - edge)
+            fixed.push_back({r.x - room, r.y - room, r.width + 2 * room, r.height + 2 * room});
+    int inView = 0, alliesInView = 0, meeting = 0;
+    const engine::SceneObject* heroFigure = HeroSubject(driver).object;
+    // A bot within a stride of an enemy fights it; the middle of the screen is its middle third.
+    constexpr float kAtGrips = 2.5f;
+    const auto atGrips = [&](const engine::SceneObject& enemy, const engine::Rect& rect) {
+        const float middle = rect.y + rect.height / 2;
+        return middle > size.y / 3 && middle < size.y * 2 / 3 &&
+               !ObjectsNear(driver, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive, GameMatcher::Transform}),
+                            enemy.transform().position(), kAtGrips)
+                    .empty();
     };
-    return PlayUntil(driver, bot, clear, seconds);
+    const std::vector<const engine::SceneObject*> watchedEnemies =
+        ObjectsNear(driver, enemies, *hero, framing.watchedReach);
+    const std::vector<const engine::SceneObject*> watched =
+        framing.alliesWatched ? ObjectsNear(driver, fighters, *hero, framing.watchedReach) : watchedEnemies;
+    for (const engine::SceneObject* figure : watched) {
+        if (figure == heroFigure && !framing.heroBoxWatched)
+            continue;
+        const auto rect = ScreenRectOf(*figure, *camera);
+        if (!rect || !engine::Overlaps(*rect, screen))
+            continue;  // off the screen: out of the picture, not cut by it
+        const bool whole =
+            rect->x >= 0 && rect->y >= 0 && rect->x + rect->width <= size.x && rect->y + rect->height <= size.y;
+        if (!whole || std::ranges::any_of(fixed, [&](const engine::Rect& r) { return engine::Overlaps(*rect, r); }))
+            return false;
+        if (std::ranges::find(watchedEnemies, figure) != watchedEnemies.end()) {
+            ++inView;
+            meeting += framing.fewestMeeting > 0 && atGrips(*figure, *rect);
+        } else if (figure != heroFigure)  // the hero is always in view; the allies are the bots beside him
+            ++alliesInView;
+    }
+    return inView >= framing.fewestInView && alliesInView >= framing.fewestAlliesInView &&
+           meeting >= framing.fewestMeeting && (!framing.heroInClearSight || InClearSight(driver, HeroSubject(driver)));
+}
+
+bool FightUntilClear(Driver& driver, campaign::CampaignBot& bot, float reach, double seconds,
+                     const FightFraming& framing) {
+    return PlayUntil(
+        driver, bot, [&] { return FightFramed(driver, reach, framing); }, seconds);
 }
 
 std::vector<const engine::SceneObject*> ObjectsNear(Driver& driver, const engine::ecs::Matcher& which, engine::Vec3 at,

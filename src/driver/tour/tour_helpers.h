@@ -167,6 +167,12 @@ struct FightFraming {
     float watchedReach = 12.0f;
     bool alliesWatched = false;
     int fewestAlliesInView = 0;
+    // How many enemies in view must stand at grips with the hero's bots, within a stride of one, in the middle of
+    // the screen's height: where the two sides meet, not one of them waiting for the other.
+    int fewestMeeting = 0;
+    // With false the hero's own box, which spans the ring of his aura and so reaches the ability button from the
+    // middle of the screen, may run under the display; the fighters round him may not.
+    bool heroBoxWatched = true;
 };
 
 // The bot fights on, for at most `seconds`, until the living enemy nearest the hero, within `reach`, is in sight and
@@ -174,6 +180,8 @@ struct FightFraming {
 // the moment of a battle a player watching it sees whole, framed as `framing` asks. Whether such a moment came.
 bool FightUntilClear(Driver& driver, campaign::CampaignBot& bot, float reach, double seconds,
                      const FightFraming& framing = {});
+// Whether the battle stands so framed now.
+bool FightFramed(Driver& driver, float reach, const FightFraming& framing);
 
 // The objects of the entities of this kind whose place lies within `reach` of a point on the ground.
 std::vector<const engine::SceneObject*> ObjectsNear(Driver& driver, const engine::ecs::Matcher& which, engine::Vec3 at,
