@@ -139,6 +139,8 @@ void ParticleEffect::Play(bool withChildren) {
         e.delayLeft_ = std::max(0.0f, e.settings_.startDelay);
         e.emitting_ = true;
         e.playing_ = true;
+        if (e.manager_ != nullptr)
+            e.manager_->MarkPlaying(e);
     });
 }
 

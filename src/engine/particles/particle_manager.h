@@ -40,8 +40,13 @@ private:
     friend class ParticleEffect;
     void Register(ParticleEffect& effect);
     void Unregister(ParticleEffect& effect);
+    // Notes that a registered effect began to play.
+    void MarkPlaying(const ParticleEffect& effect);
 
     std::vector<ParticleEffect*> effects_;
+    // Beside effects_, 1 where that effect plays: the step reads this packed byte rather than every stopped effect
+    // of the world (most of a battle's hit and dust effects, most frames).
+    std::vector<std::uint8_t> playing_;
     std::size_t holes_ = 0;
     bool updating_ = false;
     std::uint32_t nextSeed_;

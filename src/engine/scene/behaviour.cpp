@@ -88,7 +88,10 @@ void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled)
         return;
     enabled_ = enabled;
-    if (object_ == nullptr || !object_->activeInHierarchy())
+    if (object_ == nullptr)
+        return;
+    world().MarkRunning(*this);
+    if (!object_->activeInHierarchy())
         return;
     if (enabled)
         world().WakeAndEnable(*this);

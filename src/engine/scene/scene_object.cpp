@@ -75,6 +75,8 @@ void SceneObject::RefreshActivity(bool parentActive) {
         return;
     }
     activeInHierarchy_ = now;
+    for (const auto& b : behaviours_)
+        world_->MarkRunning(*b);
     // Indexing, not iterating: a hook may attach another behaviour.
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour& b = *behaviours_[i];

@@ -122,6 +122,8 @@ void World::Register(Behaviour& behaviour) {
     behaviour.registryIndex_ = index;
     const unsigned hooks = behaviour.hooks();
     behaviours_.push_back(&behaviour);
+    running_.push_back(0);
+    MarkRunning(behaviour);
     // Hook bit n goes to list n.
     for (unsigned list = 0; list < std::size(hooked_); ++list)
         if (hooks & (1u << list))
@@ -134,9 +136,11 @@ void World::ReindexPasses() {
     for (auto& list : hooked_)
         list.clear();
     unstarted_.clear();
+    running_.assign(behaviours_.size(), 0);
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour& b = *behaviours_[i];
         b.registryIndex_ = i;
+        MarkRunning(b);
         const unsigned hooks = b.hooks();
         for (unsigned list = 0; list < std::size(hooked_); ++list)
             if (hooks & (1u << list))
@@ -149,6 +153,7 @@ void World::ReindexPasses() {
 void World::Unregister(Behaviour& behaviour) {
     if (behaviour.registryIndex_ < behaviours_.size() && behaviours_[behaviour.registryIndex_] == &behaviour) {
         behaviours_[behaviour.registryIndex_] = nullptr;
+        running_[behaviour.registryIndex_] = 0;
         ++nullBehaviours_;
     }
     behaviour.registryIndex_ = static_cast<std::size_t>(-1);
@@ -200,6 +205,11 @@ void World::DisableIfEnabled(Behaviour& b) {
     Guard(b, "OnDisable", [&] { b.OnDisable(); });
 }
 
+void World::MarkRunning(const Behaviour& b) {
+    if (b.registryIndex_ < running_.size() && behaviours_[b.registryIndex_] == &b)
+        running_[b.registryIndex_] = b.started_ && b.isActiveAndEnabled() ? 1 : 0;
+}
+
 namespace {
 bool Runs(const Behaviour* b) {
     return b != nullptr && b->isActiveAndEnabled();
@@ -219,6 +229,7 @@ void World::StartPending() {
         if (!Runs(b) || b->pendingDestroy_ || b->started_)
             continue;
         b->started_ = true;
+        MarkRunning(*b);
         Guard(*b, "Start", [&] { b->Start(); });
     }
     // Those that cannot start now (on an inactive object, or disabled) are let go until they are enabled, so a
@@ -240,9 +251,11 @@ void World::RunHook(unsigned hook, const char* name, Fn&& fn) {
                                                                                    : 2];
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[list[i]];
-        if (Runs(b) && b->started_)
-            Guard(*b, name, [&] { fn(*b); });
+        const std::size_t at = list[i];
+        if (running_[at] != 0) {
+            Behaviour& b = *behaviours_[at];
+            Guard(b, name, [&] { fn(b); });
+        }
     }
 }
 
@@ -283,6 +296,8 @@ void World::DestroyNow(SceneObject& object) {
     };
     Walk{*this}(object);
     object.activeInHierarchy_ = false;
+    for (const auto& b : object.behaviours_)
+        MarkRunning(*b);
 
     if (SceneTransform* parent = object.transform_.parent_) {
         parent->object_->MarkShapeChanged();

@@ -13,6 +13,7 @@
 //   none of them.
 
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -182,6 +183,8 @@ private:
     void Guard(Behaviour& behaviour, const char* hook, Fn&& fn);
     void WakeAndEnable(Behaviour& behaviour);
     void DisableIfEnabled(Behaviour& behaviour);
+    // Notes again whether the behaviour's per-frame hooks run now; called wherever what that depends on changes.
+    void MarkRunning(const Behaviour& behaviour);
     void DestroyNow(SceneObject& object);
     void FinishUnloads();
     [[noreturn]] static void ThrowMissingService(const char* type);
@@ -201,6 +204,10 @@ private:
     // Positions in behaviours_ of those with each per-frame hook, and of those not yet started: a frame's passes
     // visit only these rather than every behaviour of the world.
     std::vector<std::size_t> hooked_[3];
+    // Beside behaviours_, 1 where that behaviour is started, enabled and on an object active in the hierarchy: a
+    // pass reads this packed byte instead of the behaviour and its object, which for the many switched-off ones
+    // (hidden marks and bars) would be memory fetched for nothing.
+    std::vector<std::uint8_t> running_;
     std::vector<std::size_t> unstarted_;
     std::vector<Ref<SceneObject>> destroyQueue_;
     std::vector<Ref<Behaviour>> behaviourDestroyQueue_;

@@ -106,6 +106,37 @@ TEST_F(ParticleTest, StopLetsLiveParticlesFinishBeforeTheCallback) {
     EXPECT_EQ(calls, 2);
 }
 
+// A stopped callback may play an effect further on, which then steps in the same update, and let go of another,
+// which steps no more; the effects that remain keep their order and play again when asked.
+TEST_F(ParticleTest, EffectsPlayedOrLetGoWithinAnUpdateStepFromThenOn) {
+    ParticleEffect& a = Make(ShortBurst());
+    ParticleEffectSettings looping = ShortBurst();
+    looping.loop = true;
+    ParticleEffect& b = Make(looping);
+    ParticleEffect& c = Make(ShortBurst());
+    int calls = 0;
+    a.SetStoppedCallback([&] {
+        if (++calls > 1)
+            return;
+        c.Play();
+        b.object().SetActive(false);
+    });
+    a.Play();
+    b.Play();
+    ASSERT_GT(StepUntilStopped(a, calls), 0.0f);
+    EXPECT_EQ(c.particleCount(), 10) << "played further on within the update, so stepped in it";
+    const int left = b.particleCount();
+    EXPECT_EQ(manager.effects(), (std::vector<ParticleEffect*>{&a, &c}));
+    a.Play();
+    manager.Update(kTick, kTick);
+    EXPECT_EQ(a.particleCount(), 10);
+    // Half a second on, the burst of the one played within the update has died; the one let go keeps its own.
+    for (int i = 0; i < 30; ++i)
+        manager.Update(kTick, kTick);
+    EXPECT_EQ(c.particleCount(), 0);
+    EXPECT_EQ(b.particleCount(), left);
+}
+
 // Vertices are made when read after a step: a cleared effect draws nothing, and local-space particles stand where
 // their emitter stands at the read.
 TEST_F(ParticleTest, VerticesAreMadeFromTheEffectAsItStandsWhenRead) {

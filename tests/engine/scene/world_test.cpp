@@ -113,6 +113,75 @@ TEST(World, ExceptionInAHookIsReportedAndThePassGoesOn) {
     EXPECT_EQ(log.back(), "b:Update");
 }
 
+// Logs its update and late update; an update may also reach into other behaviours, as game rules do.
+class Pace final : public Behaviour {
+public:
+    Pace(std::vector<std::string>& log, std::string tag) : log_(log), tag_(std::move(tag)) {}
+    std::function<void()> duringUpdate;
+
+protected:
+    unsigned hooks() const override { return kUpdate | kLateUpdate; }
+    void Update() override {
+        log_.push_back(tag_);
+        if (duringUpdate)
+            duringUpdate();
+    }
+    void LateUpdate() override { log_.push_back(tag_ + "'"); }
+
+private:
+    std::vector<std::string>& log_;
+    std::string tag_;
+};
+
+TEST(World, PassesFollowEnablingAndActivityAtOnceAndKeepTheAttachOrder) {
+    World world;
+    std::vector<std::string> log;
+    SceneObject& holder = world.CreateObject("holder");
+    // Enough behaviours that come and go for the world to pack its lists between frames.
+    std::vector<SceneObject*> gone;
+    for (int i = 0; i < 70; ++i) {
+        gone.push_back(&world.CreateObject("gone"));
+        gone.back()->AddBehaviour<Pace>(log, "x");
+    }
+    Pace& a = world.CreateObject("a").AddBehaviour<Pace>(log, "a");
+    Pace& b = world.CreateObject("b").AddBehaviour<Pace>(log, "b");
+    Pace& c = world.CreateObject("c", &holder.transform()).AddBehaviour<Pace>(log, "c");
+    Pace& d = world.CreateObject("d").AddBehaviour<Pace>(log, "d");
+    d.SetEnabled(false);
+    for (SceneObject* object : gone)
+        world.Destroy(*object);
+    Frame(world);
+    const auto frame = [&] {
+        log.clear();
+        Frame(world);
+        return log;
+    };
+    using Log = std::vector<std::string>;
+    EXPECT_EQ(frame(), (Log{"a", "b", "c", "a'", "b'", "c'"}));
+
+    b.SetEnabled(false);
+    holder.SetActive(false);
+    EXPECT_EQ(frame(), (Log{"a", "a'"}));
+    // Back in their places, not after the others; one enabled for the first time starts before it runs.
+    holder.SetActive(true);
+    b.SetEnabled(true);
+    d.SetEnabled(true);
+    EXPECT_EQ(frame(), (Log{"a", "b", "c", "d", "a'", "b'", "c'", "d'"}));
+
+    // Within a pass, one switched off further on is skipped at once, and one switched on further on runs in it.
+    a.duringUpdate = [&] {
+        c.SetEnabled(false);
+        b.SetEnabled(true);
+    };
+    b.SetEnabled(false);
+    EXPECT_EQ(frame(), (Log{"a", "b", "d", "a'", "b'", "d'"}));
+    // Switched off within the update pass, out of the late pass of the same frame too.
+    a.duringUpdate = [&] { holder.SetActive(false); };
+    c.SetEnabled(true);
+    b.duringUpdate = [&] { d.SetEnabled(false); };
+    EXPECT_EQ(frame(), (Log{"a", "b", "a'", "b'"}));
+}
+
 TEST(World, UnloadingSceneLivesOneMoreFrame) {
     World world;
     Scene& main = world.CreateScene("Main");
