@@ -146,7 +146,11 @@ void Animal::OnAnimalHBShow(GameEntity) {
 }
 
 void Animal::OnAnimalHBHide(GameEntity) {
-    if (healthBar.get() != nullptr && world().TryService<engine::TweenManager>() != nullptr)
+    if (healthBar.get() == nullptr || world().TryService<engine::TweenManager>() == nullptr)
+        return;
+    if (CameraFacingPiece* facing = BarFacing())
+        facing->ShrinkAway(HealthBarTween());
+    else
         HealthBarTween().PlayBackwards();
 }
 

@@ -9,12 +9,20 @@
 #include "engine/core/geometry.h"
 #include "engine/scene/behaviour.h"
 
+namespace engine {
+class Tween;
+}
+
 class CameraFacingPiece : public engine::Behaviour {
 public:
     // The camera's turn, kept until the next one comes.
     void Face(const engine::Quat& camera);
     // Switched on as the piece comes into sight, off once it is gone from it.
     void SetShown(bool shown);
+    // Goes out of sight by playing `grow`, the tween that grew it, backwards: its rewind switches the piece off. A
+    // tween that has not yet stepped since it was started has nothing to run back and never rewinds, so then the
+    // piece goes off at once: shown and hidden in one frame, it ends hidden.
+    void ShrinkAway(engine::Tween& grow);
 
 protected:
     unsigned hooks() const override { return kLateUpdate; }

@@ -194,9 +194,10 @@ void Unit::OnBuffActivate(GameEntity entity) {
 void Unit::OnBuffDeactivate(GameEntity entity) {
     if (!entity.isWarrior())
         return;
-    for (engine::Tween* tween : {&buffIconTween_, &buffScaleTween_})
-        if (*tween)
-            tween->PlayBackwards();
+    if (buffImage && buffIconTween_)
+        buffImage->ShrinkAway(buffIconTween_);
+    if (buffScaleTween_)
+        buffScaleTween_.PlayBackwards();
     TweenBodyGlow(0.0f, 0.25f);
     for (auto& weapon : weapons)
         if (weapon)
