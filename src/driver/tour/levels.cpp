@@ -341,6 +341,9 @@ void Tour::FirstCampAtWork() {
         Tap(*driver, "SettingsScreen/Window/Close", "window_settings");
         driver->RunFrames(30);
     }
+    // The brief tour stops short of the first level's battle, where the rating is asked for: it asks here instead.
+    if (options_.brief)
+        AskForTheRating(*driver);
     Finish(*driver, "first camp");
 }
 
