@@ -23,6 +23,7 @@
 #include "engine/ui/portrait_sprites.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "game/base/money/money_stacks.h"
 #include "game/levels/bonus/bonus_entry_views.h"
 #include "game/levels/camera/level_camera_framing.h"
 #include "game/levels/doors/door_views.h"
@@ -247,6 +248,33 @@ TEST(BonusLevelsScenario, TheSecondCavesVaultOpensWithAKeyAndItsExitButtonLeadsH
     EXPECT_LT(driver.game()->heroPosition()->z, 0.0f) << "no portal: the hero starts again in the camp";
     EXPECT_NE(World(driver).FindObject("BonusLevelEnterButton"), nullptr);
     EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+// A bonus level hides the camp's starter pile and switches off its attack pad, behind the level's entrance. With
+// nothing in hand to spend and the mine's squads still up, the hero's ground arrow hides rather than lead him back
+// out of the mine to either.
+TEST(BonusLevelsScenario, InTheMineTheArrowDoesNotLeadBackToTheCampsHiddenPileOrPad) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    driver_test::StartOnRow(driver, {.row = 4, .heroLevel = 5});
+    playtest::EnterBonusLevel(driver, 1);
+    driver.Do("steer 0 0 16 1");
+    driver.Do("wait 1s");
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    GameEntity profile = Game(driver).userDataEntity();
+    ASSERT_EQ(profile.userDataSilver().value + profile.userDataGold().value, 0);
+    ASSERT_GT(MemberCount(Game(driver), units::LivingEnemies()), 0);
+    for (GameEntity pile : Members(Game(driver), money::StarterStacks()))
+        ASSERT_GT(pile.count().value, 0) << "the pile still holds the coins the level started with";
+    for (GameEntity pad : Members(Game(driver), GameMatcher::StartAttackPoint))
+        ASSERT_TRUE(pad.startAttackPointSetOffOnBonusLvL().value);
+    int arrows = 0;
+    for (GameEntity arrow :
+         Members(Game(driver), GameMatcher::AllOf({GameMatcher::ArrowPointer, GameMatcher::ArrowPointerType})))
+        if (arrow.arrowPointerType().value == ArrowType::Base) {
+            ++arrows;
+            EXPECT_FALSE(arrow.arrowPointerEnabled().value) << "the arrow points back into the camp";
+        }
+    EXPECT_GT(arrows, 0);
 }
 
 // The rooms are small: the player's camera follows closer there, by the room's own offset and lens bound, and is

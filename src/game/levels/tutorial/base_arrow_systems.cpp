@@ -162,7 +162,7 @@ public:
                      (f.noEnemy && !(f.allVillagersFree && f.flag.null() && f.noBuffBought && f.gold != 0)))
                 hide = !FlagRule(f, target);
             else
-                PriorityRule(f, target);
+                hide = !PriorityRule(f, target);
             if (hide) {
                 arrow.ReplaceArrowPointerEnabled(false);
                 return;
@@ -245,7 +245,9 @@ private:
         };
         f.flag = First(groups_.flags, capturable(false));
         f.portal = First(groups_.flags, capturable(true));
-        f.pile = First(groups_.pile, [](GameEntity e) { return e.hasCount() && e.count().value > 0; });
+        // A bonus level hides the camp's starter pile, coins and all: there is nothing there to pick up meanwhile.
+        f.pile =
+            First(groups_.pile, [](GameEntity e) { return e.hasCount() && e.count().value > 0 && SetActiveOn(e); });
         f.tutorialPointer = !First(groups_.pointers, [](GameEntity e) {
                                  const ArrowType t = e.arrowPointerType().value;
                                  return (t == ArrowType::TutorialHorizontal || t == ArrowType::TutorialVertical) &&
@@ -291,7 +293,8 @@ private:
         return true;
     }
 
-    static void PriorityRule(const Facts& f, std::optional<engine::Vec3>& target) {
+    // False when the arrow should hide: its goal would be the attack pad while a bonus level has switched it off.
+    static bool PriorityRule(const Facts& f, std::optional<engine::Vec3>& target) {
         if (f.noEnemy && !f.flag.null() && !f.lastStage) {
             target = ScenePosition(f.flag);
         } else if (!f.skinTrader.null()) {
@@ -311,8 +314,14 @@ private:
             target = f.armoury.bounds().value.center;
         } else if (!f.attackPoint.null() && f.flag.null() &&
                    ((f.allBuilt && f.allUpgradesPaid) || f.heroLevel == f.heroCap || (f.silver == 0 && f.gold == 0))) {
+            // The pad stays behind in the camp, hidden, while a bonus level is played: the arrow would lead the
+            // hero out of the level towards nothing.
+            if (f.attackPoint.hasStartAttackPointSetOffOnBonusLvL() &&
+                f.attackPoint.startAttackPointSetOffOnBonusLvL().value)
+                return false;
             target = ScenePosition(f.attackPoint);
         }
+        return true;
     }
 
     static bool StorageWants(const Facts& f) {
