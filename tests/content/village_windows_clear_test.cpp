@@ -1,7 +1,8 @@
-// The village's windows that spend its currencies leave the counters the player pays from in sight, and the way
-// back with them: a building's window asks its price and the reward track pays into the same counters, so neither
-// may lie over the diamonds, the coins and the villagers at the top, nor over the Back button at the foot, on a
-// phone of the usual shape, a longer one or a wider one.
+// The village's windows that spend or pay its currencies leave the counters the player pays from in sight, and the
+// way back with them: a building's window asks its price, the income and the reward track pay into the same
+// counters, so none may lie over the diamonds, the coins and the villagers at the top, the buttons beside them, nor
+// the Back button at the foot, on any shape the game runs on. A window hangs under the counters only where it would
+// meet them: where nothing stands over it (a wide screen, a tall one), it stands no lower than it must.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -57,8 +58,9 @@ std::vector<engine::Rect> WindowParts(const engine::UiRect& panel) {
     return parts;
 }
 
-// Each of the village's standing elements that a part of the open window draws over, at the given screen shape.
-std::vector<std::string> Meetings(Application& app, const char* window, Shape shape) {
+// Each of the village's standing elements that a part of the open window draws over, at the given screen shape,
+// with the window as it stands or raised by `lift` canvas units.
+std::vector<std::string> Meetings(Application& app, const char* window, Shape shape, float lift = 0.0f) {
     app.runtime().platform().PushAppEvent({engine::AppEventType::Resized, shape.width, shape.height});
     Wait(app, 30);
     const engine::SceneObject* village = app.runtime().world().FindObject("VillageInterface");
@@ -68,15 +70,16 @@ std::vector<std::string> Meetings(Application& app, const char* window, Shape sh
         return {fmt::format("{} is not open", window)};
     canvas->Layout({static_cast<float>(shape.width), static_cast<float>(shape.height)});
     std::vector<std::string> met;
-    for (const char* standing : {"InfoPanel/Gems", "InfoPanel/Coins", "InfoPanel/Villagers", "ExitButton"}) {
+    for (const char* standing : {"InfoPanel/Gems", "InfoPanel/Coins", "InfoPanel/Villagers", "ExitButton", "Title",
+                                 "IncomeButton", "RewardsButton"}) {
         const engine::UiRect* rect = Under(*village, standing);
         if (rect == nullptr) {
             met.push_back(fmt::format("no {}", standing));
             continue;
         }
         const engine::Rect box = engine::DrawnCanvasBounds(*rect);
-        for (const engine::Rect& part : WindowParts(*panel))
-            if (engine::Overlaps(part, box)) {
+        for (engine::Rect part : WindowParts(*panel))
+            if (part.y += lift; engine::Overlaps(part, box)) {
                 met.push_back(
                     fmt::format("{} meets {} at y {:.0f} to {:.0f}", window, standing, part.y, part.y + part.height));
                 break;
@@ -112,13 +115,26 @@ TEST(VillageWindowsClear, TheWindowsThatSpendLeaveTheCountersAndTheWayBackInSigh
          [](Contexts& c, MetaEntity) { c.meta.CreateEntity().AddBattlePassStatusChangeRequest(true); },
          "RewardTrackWindow/Panel/RewardsClose"},
     };
+    // About a gap's breadth: a window that hangs under what stands over it meets it when raised by this much.
+    constexpr float kLift = 32.0f;
     for (const Window& window : windows) {
         window.open(contexts, forge);
         Wait(*app, 60);
-        for (const Shape shape : {Shape{540, 960}, Shape{720, 960}, Shape{540, 1170}}) {
+        for (const Shape shape :
+             {Shape{540, 960}, Shape{720, 960}, Shape{540, 1170}, Shape{480, 1040}, Shape{960, 540}}) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", window.name, shape.width, shape.height));
             const std::vector<std::string> met = Meetings(*app, window.name, shape);
             EXPECT_TRUE(met.empty()) << fmt::format("{}", fmt::join(met, "\n"));
+            const engine::SceneObject* village = world.FindObject("VillageInterface");
+            const engine::UiRect* panel =
+                village != nullptr ? Under(*village, fmt::format("{}/Panel", window.name)) : nullptr;
+            ASSERT_NE(panel, nullptr);
+            const engine::Rect box = panel->CanvasBounds();
+            const float canvasMiddle = village->GetBehaviour<engine::Canvas>()->canvasSize().y * 0.5f;
+            if (box.y + box.height * 0.5f < canvasMiddle - 1.0f) {
+                EXPECT_FALSE(Meetings(*app, window.name, shape, kLift).empty())
+                    << "hangs below the middle of the screen with nothing over it";
+            }
         }
         engine::SceneObject* village = world.FindObject("VillageInterface");
         ASSERT_NE(village, nullptr);

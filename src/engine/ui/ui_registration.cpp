@@ -10,6 +10,7 @@
 #include "engine/ui/hud_clearance.h"
 #include "engine/ui/hud_rail.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/panel_clearance.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_burst.h"
@@ -40,6 +41,7 @@ void RegisterUiBehaviours(BehaviourRegistry& registry) {
     registry.Register<HudCover>("HudCover");
     registry.Register<HudSpread>("HudSpread");
     registry.Register<HudRail>("HudRail");
+    registry.Register<PanelClearance>("PanelClearance");
     registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup");
     registry.Register<GridLayoutGroup>("GridLayoutGroup");
 }
