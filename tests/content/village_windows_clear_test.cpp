@@ -114,6 +114,12 @@ TEST(VillageWindowsClear, TheWindowsThatSpendLeaveTheCountersAndTheWayBackInSigh
         {"RewardTrackWindow",
          [](Contexts& c, MetaEntity) { c.meta.CreateEntity().AddBattlePassStatusChangeRequest(true); },
          "RewardTrackWindow/Panel/RewardsClose"},
+        {"IncomeWindow",
+         [](Contexts& c, MetaEntity) {
+             for (MetaEntity income : Members(c.meta, MetaMatcher::IncomeWindow))
+                 income.ReplaceSetActive(true);
+         },
+         "IncomeWindow/Panel/IncomeClose"},
     };
     // About a gap's breadth: a window that hangs under what stands over it meets it when raised by this much.
     constexpr float kLift = 32.0f;
