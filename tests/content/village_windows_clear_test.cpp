@@ -58,6 +58,10 @@ std::vector<engine::Rect> WindowParts(const engine::UiRect& panel) {
     return parts;
 }
 
+engine::Vec2 Middle(const engine::Rect& r) {
+    return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+}
+
 // Each of the village's standing elements that a part of the open window draws over, at the given screen shape,
 // with the window as it stands or raised by `lift` canvas units.
 std::vector<std::string> Meetings(Application& app, const char* window, Shape shape, float lift = 0.0f) {
@@ -121,11 +125,38 @@ TEST(VillageWindowsClear, TheWindowsThatSpendLeaveTheCountersAndTheWayBackInSigh
          },
          "IncomeWindow/Panel/IncomeClose"},
     };
+    // Opened, a window grows in where it settles from its first frame on, not where it was authored.
+    const auto opensInPlace = [&](const Window& window) {
+        const engine::SceneObject* village = world.FindObject("VillageInterface");
+        const engine::UiRect* panel =
+            village != nullptr ? Under(*village, fmt::format("{}/Panel", window.name)) : nullptr;
+        ASSERT_NE(panel, nullptr);
+        window.open(contexts, forge);
+        std::vector<engine::Vec2> growing;
+        for (int frame = 0; frame < 20; ++frame) {
+            Wait(*app, 1);
+            if (panel->object().activeInHierarchy() && panel->transform().localScale().x > 0.0f)
+                growing.push_back(Middle(panel->CanvasBounds()));
+        }
+        Wait(*app, 60);
+        ASSERT_FALSE(growing.empty()) << window.name << " did not open";
+        for (std::size_t frame = 0; frame < growing.size(); ++frame)
+            EXPECT_LT(glm::length(growing[frame] - Middle(panel->CanvasBounds())), 1.0f)
+                << fmt::format("{} grows in {:.0f} off its place in its frame {}", window.name,
+                               glm::length(growing[frame] - Middle(panel->CanvasBounds())), frame);
+    };
+    const auto close = [&](const Window& window) {
+        engine::SceneObject* village = world.FindObject("VillageInterface");
+        ASSERT_NE(village, nullptr);
+        const engine::SceneTransform* button = village->transform().Find(window.close);
+        ASSERT_NE(button, nullptr);
+        button->object().GetBehaviour<engine::UiButton>()->Click();
+        Wait(*app, 60);
+    };
     // About a gap's breadth: a window that hangs under what stands over it meets it when raised by this much.
     constexpr float kLift = 32.0f;
     for (const Window& window : windows) {
-        window.open(contexts, forge);
-        Wait(*app, 60);
+        opensInPlace(window);
         for (const Shape shape :
              {Shape{540, 960}, Shape{720, 960}, Shape{540, 1170}, Shape{480, 1040}, Shape{960, 540}}) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", window.name, shape.width, shape.height));
@@ -142,12 +173,12 @@ TEST(VillageWindowsClear, TheWindowsThatSpendLeaveTheCountersAndTheWayBackInSigh
                     << "hangs below the middle of the screen with nothing over it";
             }
         }
-        engine::SceneObject* village = world.FindObject("VillageInterface");
-        ASSERT_NE(village, nullptr);
-        const engine::SceneTransform* close = village->transform().Find(window.close);
-        ASSERT_NE(close, nullptr);
-        close->object().GetBehaviour<engine::UiButton>()->Click();
-        Wait(*app, 60);
+        close(window);
+        // Shut on a wide screen and opened again on a phone, it grows in where it settles on the phone.
+        app->runtime().platform().PushAppEvent({engine::AppEventType::Resized, 540, 960});
+        Wait(*app, 30);
+        opensInPlace(window);
+        close(window);
     }
 }
 

@@ -6,8 +6,10 @@
 #include <glm/matrix.hpp>
 
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/hud_clearance.h"
+#include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_rect.h"
 
 namespace engine {
@@ -43,21 +45,26 @@ void PanelClearance::Bind(FieldBinder& b) {
     b.Field("gap", gap);
 }
 
-void PanelClearance::LateUpdate() {
+void PanelClearance::Place() {
     UiRect* rect = panel.get();
-    const Canvas* canvas = rect != nullptr ? rect->canvas() : nullptr;
+    Canvas* canvas = rect != nullptr ? rect->canvas() : nullptr;
     if (canvas == nullptr)
         return;
     if (!homeKnown_) {
         home_ = rect->anchoredPosition();
         homeKnown_ = true;
     }
-    // A window that opens grows from nothing; in its first frame there is no box to place yet.
+    // A window opens from nothing, and one that shut last stands laid out at no size: then the box measured when
+    // it last had one stands in, so that it does not show its first frame where it was authored.
     const glm::mat3& toCanvas = rect->toCanvas();
-    if (std::abs(glm::determinant(toCanvas)) < 1e-6f)
+    if (std::abs(glm::determinant(toCanvas)) >= 1e-6f) {
+        box_ = LocalBox(*rect, glm::inverse(toCanvas));
+        boxKnown_ = true;
+    }
+    if (!boxKnown_)
         return;
     const Vec2 pivot{toCanvas * glm::vec3(0.0f, 0.0f, 1.0f)};
-    Rect box = LocalBox(*rect, glm::inverse(toCanvas));
+    Rect box = box_;
     // Where the box stands with the panel at home.
     const Vec2 fromHome = home_ - rect->anchoredPosition();
     box.x += pivot.x + fromHome.x;
@@ -78,8 +85,12 @@ void PanelClearance::LateUpdate() {
     if (std::any_of(keepOut_.begin(), keepOut_.end(), [&](const Rect& r) { return Overlaps(placed, r); }))
         centre = wanted;
     const Vec2 at = home_ + (centre - wanted);
-    if (glm::any(glm::greaterThan(glm::abs(at - rect->anchoredPosition()), Vec2{0.01f})))
-        rect->SetAnchoredPosition(at);
+    if (!glm::any(glm::greaterThan(glm::abs(at - rect->anchoredPosition()), Vec2{0.01f})))
+        return;
+    rect->SetAnchoredPosition(at);
+    // Laid out at once: whatever reads the window later in this frame, this rule included, finds it where it stands.
+    if (const auto* ui = world().TryService<UiEventSystem>())
+        canvas->Layout(ui->screenSize());
 }
 
 }  // namespace engine

@@ -1,13 +1,13 @@
 #pragma once
 // A window's panel kept clear of the pieces of the screen that stay in sight round it (counters, a way back).
 //
-// Promises: once a frame, while the window shows, the panel stands where its own anchors and position put it,
-// or, where that box would meet one of `clearOf` (or come within `gap` of it), at the nearest place that meets
-// none of them and stays whole on the screen (PlaceClear). The box is the panel's rectangle with the rectangles of
-// its shown children (the title and badge over its edge), as laid out: the panel's own scale and turn are left
-// out, so a window that grows in as it opens grows in its final place. A tall screen with room above and below
-// keeps the panel where it was authored; where nothing clears, it stays there too. The panel's parent must not be
-// scaled or turned.
+// Promises: from the frame the window is switched on, and once a frame while it shows, the panel stands where its
+// own anchors and position put it, or, where that box would meet one of `clearOf` (or come within `gap` of it), at
+// the nearest place that meets none of them and stays whole on the screen (PlaceClear). The box is the panel's
+// rectangle with the rectangles of its shown children (the title and badge over its edge), as laid out: the panel's
+// own scale and turn are left out, so a window that grows in as it opens grows in its final place. A tall screen
+// with room above and below keeps the panel where it was authored; where nothing clears, it stays there too. The
+// panel's parent must not be scaled or turned.
 
 #include <vector>
 
@@ -29,11 +29,16 @@ public:
 
 protected:
     unsigned hooks() const override { return kLateUpdate; }
-    void LateUpdate() override;
+    void OnEnable() override { Place(); }
+    void LateUpdate() override { Place(); }
 
 private:
+    void Place();
+
     bool homeKnown_ = false;
     Vec2 home_{0.0f};  // the panel's anchored position as authored
+    bool boxKnown_ = false;
+    Rect box_{};  // the last box measured, in the panel's own space
     std::vector<Rect> keepOut_;
 };
 
