@@ -84,6 +84,9 @@ void MetaInterfaceElement::OnSetActive(MetaEntity entity, bool value) {
     engine::SceneTransform* scaled = ScaledTransform.get() != nullptr ? ScaledTransform.get() : &transform();
     engine::Ref<engine::SceneObject> self(&object());
     engine::Sequence sequence = tweens.CreateSequence();
+    // Not done from the request on: the sequence takes its first step only in the tweens' next pass, and till then
+    // the window stands as it was, not where it opens, so whoever waits for it (the lesson's hand) must not read it.
+    AnimationIsCompleted = false;
     if (value) {
         closing_.Kill();
         opening_.Kill();
