@@ -8,9 +8,26 @@
 
 namespace engine {
 
+Collider::~Collider() {
+    // Still registered only when the world went without its hooks.
+    if (scene_ != nullptr)
+        scene_->Forget(*this);
+}
+
 void Collider::SetCenter(Vec3 center) {
     center_ = center;
+    ShapeChanged();
+}
+
+void Collider::ShapeChanged() {
     shapeChanged_ = true;
+    if (scene_ != nullptr)
+        scene_->Queue(*this);
+}
+
+void Collider::PlacementMarked() {
+    for (Collider* collider = this; collider != nullptr; collider = collider->nextHeard_)
+        scene_->Queue(*collider);
 }
 
 PlacedShape Collider::WorldShape() const {

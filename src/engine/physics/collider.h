@@ -4,8 +4,8 @@
 // Promises:
 // - A collider is in the physics world on its object's layer from its first OnEnable to its OnDestroy, switched on
 //   while it is enabled on an active object and off otherwise.
-// - Moving, turning or scaling the object, changing its layer, or changing the shape's fields is seen by the next
-//   query (the physics scene syncs before every query).
+// - Moving, turning or scaling the object or one above it, giving it a new parent or layer, or changing the shape's
+//   fields is seen by the next query (the physics scene syncs the colliders so told of before every query).
 // - Shapes follow the object's scale: boxes per axis, spheres by the largest axis, capsules by x-z for the radius
 //   and y for the height.
 
@@ -18,8 +18,10 @@ namespace engine {
 
 class PhysicsScene;
 
-class Collider : public Behaviour {
+class Collider : public Behaviour, private PlacementListener {
 public:
+    ~Collider() override;
+
     ColliderId colliderId() const { return id_; }
     // Offset of the shape's centre in the object's own space.
     Vec3 center() const { return center_; }
@@ -32,7 +34,7 @@ public:
 protected:
     Collider() = default;
     virtual ColliderShape ScaledShape(Vec3 scale) const = 0;
-    void ShapeChanged() { shapeChanged_ = true; }
+    void ShapeChanged();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -41,13 +43,20 @@ protected:
 
 private:
     friend class PhysicsScene;
+    // A move here or above, or a new layer: this collider and the others on its object wait for the next sync.
+    void PlacementMarked() override;
 
     Vec3 center_{0.0f};
     PhysicsScene* scene_ = nullptr;
+    // While registered: the transform that tells of the changes, and the next collider of the same object, which
+    // the transform's one listener tells in turn.
+    SceneTransform* heardOn_ = nullptr;
+    Collider* nextHeard_ = nullptr;
     ColliderId id_ = 0;
     std::uint64_t syncedPose_ = 0;
     int syncedLayer_ = -1;
     bool shapeChanged_ = true;
+    bool queued_ = false;  // in the scene's list of colliders to sync
 };
 
 class BoxCollider final : public Collider {

@@ -52,8 +52,13 @@ SceneObject::~SceneObject() {
     --world_->objectCount_;
 }
 
-void SceneObject::SetLayerRecursively(int layer) {
+void SceneObject::SetLayer(int layer) {
     layer_ = layer;
+    transform_.PlacementMarked();
+}
+
+void SceneObject::SetLayerRecursively(int layer) {
+    SetLayer(layer);
     for (auto& child : ownedChildren_)
         child->SetLayerRecursively(layer);
 }

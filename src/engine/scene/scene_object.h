@@ -39,6 +39,18 @@ protected:
     ~LocalTurnOrScaleListener() = default;
 };
 
+// Hears when a transform's world pose is marked changed (a move of its own or of one above it, or a new parent) and
+// when its object is given a layer, so that whoever places something by them learns of it without asking each time.
+// A pose once marked stays marked until it is read (its version or its world matrix): moves in between mark nothing
+// and tell nobody, so the listener reads the pose to hear of the next one.
+class PlacementListener {
+public:
+    virtual void PlacementMarked() = 0;
+
+protected:
+    ~PlacementListener() = default;
+};
+
 class SceneTransform final : public Object {
 public:
     SceneObject& object() const { return *object_; }
@@ -110,6 +122,13 @@ public:
     }
     LocalTurnOrScaleListener* turnOrScaleListener() const { return turnOrScaleListener_; }
 
+    // One listener at most; nullptr stops it.
+    void SetPlacementListener(PlacementListener* listener) {
+        placementListener_ = listener;
+        placementHeard_ = listener != nullptr;
+    }
+    PlacementListener* placementListener() const { return placementListener_; }
+
 private:
     friend class SceneObject;
     friend class World;
@@ -123,12 +142,16 @@ private:
         if (heard_)
             turnOrScaleListener_->LocalTurnOrScaleChanged();
     }
+    void PlacementMarked() {
+        if (placementHeard_)
+            placementListener_->PlacementMarked();
+    }
 
     // Laid out by cache line for an object that starts on one (SceneObject's slots do, with the transform first in
     // it). The first line holds all that a move of the local pose reads and writes while the pose is already stale,
     // which is how most of a crowd's model parts stand all frame (nobody asks for their world matrix): a clip setting
     // a part's turn and the rig copying it reach this one line of the part. A version read of a pose brought up to
-    // date reads it alone too. The world matrix fills the next line, and the hierarchy, the listener and the kept
+    // date reads it alone too. The world matrix fills the next line, and the hierarchy, the listeners and the kept
     // world rotation the one after; the inverse, read least, comes last.
     mutable bool dirty_ = true;
     // The inverse and the world rotation, kept from when they were first asked for since the pose was last brought
@@ -139,6 +162,7 @@ private:
     Vec3 localPosition_{0.0f};
     Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 localScale_{1.0f};
+    bool placementHeard_ = false;  // beside the version a marking moves, in room the layout leaves free
     std::uint8_t* localPoseMark_ = nullptr;
     mutable std::uint64_t version_ = 1;
 
@@ -148,6 +172,7 @@ private:
     SceneTransform* parent_ = nullptr;
     std::vector<SceneTransform*> children_;  // owned through SceneObject::ownedChildren_
     LocalTurnOrScaleListener* turnOrScaleListener_ = nullptr;
+    PlacementListener* placementListener_ = nullptr;
     mutable Quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
 
     mutable glm::mat4 worldToLocal_{1.0f};
@@ -169,7 +194,7 @@ public:
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer);
     // Sets the layer of this object and every descendant.
     void SetLayerRecursively(int layer);
 

@@ -141,6 +141,7 @@ void SceneTransform::MarkDirty() {
     dirty_ = true;
     inverseKept_ = rotationKept_ = false;
     ++version_;
+    PlacementMarked();
     for (SceneTransform* c : children_)
         c->MarkDirty();
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/physics/capsule_mover.h"
 #include "engine/physics/physics_scene.h"
 #include "engine/scene/world.h"
@@ -57,6 +59,82 @@ TEST_F(ColliderTest, OverlapFollowsTheObjectsPlaceLayerScaleAndActivity) {
     world.Destroy(s.object());
     world.EndFrame();
     EXPECT_EQ(physics.OverlapSphere(Vec3(1, 0, 1.4f), 0.0f, both), std::vector<Collider*>{});
+}
+
+// A collider is synced only when told of a change: each change that moves, reshapes or relayers one must tell it,
+// though the collider itself was not touched.
+TEST_F(ColliderTest, QueriesSeeEveryChangeMadeAboveOrBesideAnUntouchedCollider) {
+    // The box sits at the origin on the ground layer, below a parent at the origin; another object waits at z = 8.
+    struct Parts {
+        SceneObject& parent;
+        BoxCollider& box;
+        SceneObject& elsewhere;
+        int wallLayer;
+    };
+    struct Case {
+        const char* name;
+        void (*change)(Parts& parts);
+        Vec3 at;  // where the box is found afterwards, on the layer it then has
+        bool onWalls;
+    };
+    const Case cases[] = {
+        {"parent moved", [](Parts& p) { p.parent.transform().SetPosition(Vec3(5, 0, 0)); }, Vec3(5, 0, 0), false},
+        {"parent scaled", [](Parts& p) { p.parent.transform().SetLocalScale(Vec3(6)); }, Vec3(2.5f, 0, 0), false},
+        {"re-parented", [](Parts& p) { p.box.transform().SetParent(&p.elsewhere.transform(), false); }, Vec3(0, 0, 8),
+         false},
+        {"layer", [](Parts& p) { p.box.object().SetLayer(p.wallLayer); }, Vec3(0), true},
+        {"parent's layer passed down", [](Parts& p) { p.parent.SetLayerRecursively(p.wallLayer); }, Vec3(0), true},
+        {"size", [](Parts& p) { p.box.SetSize(Vec3(6)); }, Vec3(2.5f, 0, 0), false},
+        {"centre", [](Parts& p) { p.box.SetCenter(Vec3(3, 0, 0)); }, Vec3(3, 0, 0), false},
+    };
+    const LayerMask groundOnly = NamedLayers(world, {"GroundCube"});
+    const LayerMask wallsOnly = NamedLayers(world, {"Wall"});
+    for (const Case& c : cases) {
+        SceneObject& parent = world.CreateObject("parent");
+        SceneObject& elsewhere = world.CreateObject("elsewhere");
+        elsewhere.transform().SetPosition(Vec3(0, 0, 8));
+        SceneObject& child = world.CreateObject("box", &parent.transform());
+        child.SetLayer(ground);
+        auto& box = child.AddBehaviour<BoxCollider>();
+        const LayerMask mask = c.onWalls ? wallsOnly : groundOnly;
+        EXPECT_EQ(physics.OverlapSphere(c.at, 0.1f, mask), std::vector<Collider*>{}) << c.name << ", before";
+
+        Parts parts{parent, box, elsewhere, walls};
+        c.change(parts);
+        EXPECT_EQ(physics.OverlapSphere(c.at, 0.1f, mask), std::vector<Collider*>{&box}) << c.name;
+
+        world.Destroy(parent);
+        world.Destroy(elsewhere);
+        world.EndFrame();
+    }
+}
+
+TEST_F(ColliderTest, ACollidersGoingBetweenAChangeAndTheSyncLeavesTheOthersOnItsObjectTold) {
+    SceneObject& object = world.CreateObject("pair");
+    object.SetLayer(ground);
+    auto& box = object.AddBehaviour<BoxCollider>();
+    auto& sphere = object.AddBehaviour<SphereCollider>();
+    LayerMask all{~0u};
+    EXPECT_EQ(physics.OverlapSphere(Vec3(0), 0.1f, all), (std::vector<Collider*>{&box, &sphere}));
+
+    object.transform().SetPosition(Vec3(4, 0, 0));
+    world.Destroy(box);
+    world.EndFrame();
+    EXPECT_EQ(physics.OverlapSphere(Vec3(4, 0, 0), 0.1f, all), std::vector<Collider*>{&sphere});
+    object.transform().SetPosition(Vec3(-4, 0, 0));
+    EXPECT_EQ(physics.OverlapSphere(Vec3(-4, 0, 0), 0.1f, all), std::vector<Collider*>{&sphere});
+}
+
+TEST_F(ColliderTest, CollidersOfAWorldTornDownWithoutHooksLeaveThePhysicsWorld) {
+    auto other = std::make_unique<World>();
+    other->SetService(&physics);
+    auto& box = other->CreateObject("box").AddBehaviour<BoxCollider>();
+    const ColliderId id = box.colliderId();
+    box.transform().SetPosition(Vec3(3, 0, 0));  // listed for a sync that comes after its world is gone
+    other.reset();
+
+    EXPECT_EQ(physics.OverlapSphere(Vec3(3, 0, 0), 0.1f, LayerMask{~0u}), std::vector<Collider*>{});
+    EXPECT_EQ(physics.world().Find(id), nullptr);
 }
 
 TEST_F(ColliderTest, MoverSlidesAlongWallsAndTeleportsWhileSwitchedOff) {
