@@ -151,8 +151,8 @@ private:
     // it). The first line holds all that a move of the local pose reads and writes while the pose is already stale,
     // which is how most of a crowd's model parts stand all frame (nobody asks for their world matrix): a clip setting
     // a part's turn and the rig copying it reach this one line of the part. A version read of a pose brought up to
-    // date reads it alone too. The world matrix fills the next line, and the hierarchy, the listeners and the kept
-    // world rotation the one after; the inverse, read least, comes last.
+    // date reads it alone too. The world matrix fills the next line, and the hierarchy, the listener and the kept
+    // world rotation the one after; the inverse, read least, comes last, with the placements' listener after it.
     mutable bool dirty_ = true;
     // The inverse and the world rotation, kept from when they were first asked for since the pose was last brought
     // up to date; a move marks the pose dirty and lets them go. Tweens and agents ask for them every frame.
@@ -172,10 +172,11 @@ private:
     SceneTransform* parent_ = nullptr;
     std::vector<SceneTransform*> children_;  // owned through SceneObject::ownedChildren_
     LocalTurnOrScaleListener* turnOrScaleListener_ = nullptr;
-    PlacementListener* placementListener_ = nullptr;
     mutable Quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
 
     mutable glm::mat4 worldToLocal_{1.0f};
+    // Last, so that the lines before keep their places; read only when one is set (a collider's object).
+    PlacementListener* placementListener_ = nullptr;
 };
 
 class SceneObject final : public Object {

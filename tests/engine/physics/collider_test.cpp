@@ -123,6 +123,15 @@ TEST_F(ColliderTest, ACollidersGoingBetweenAChangeAndTheSyncLeavesTheOthersOnIts
     EXPECT_EQ(physics.OverlapSphere(Vec3(4, 0, 0), 0.1f, all), std::vector<Collider*>{&sphere});
     object.transform().SetPosition(Vec3(-4, 0, 0));
     EXPECT_EQ(physics.OverlapSphere(Vec3(-4, 0, 0), 0.1f, all), std::vector<Collider*>{&sphere});
+
+    // The one added last is the first the transform tells.
+    auto& late = object.AddBehaviour<BoxCollider>();
+    object.transform().SetPosition(Vec3(0, 0, 4));
+    world.Destroy(late);
+    world.EndFrame();
+    EXPECT_EQ(physics.OverlapSphere(Vec3(0, 0, 4), 0.1f, all), std::vector<Collider*>{&sphere});
+    object.transform().SetPosition(Vec3(0, 0, -4));
+    EXPECT_EQ(physics.OverlapSphere(Vec3(0, 0, -4), 0.1f, all), std::vector<Collider*>{&sphere});
 }
 
 TEST_F(ColliderTest, CollidersOfAWorldTornDownWithoutHooksLeaveThePhysicsWorld) {
