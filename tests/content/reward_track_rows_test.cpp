@@ -32,11 +32,7 @@ TEST(RewardTrackRows, TheTrackOpensOnWholeRowsInsideItsPanel) {
     ASSERT_NE(app, nullptr);
     Contexts& contexts = app->contexts();
     engine::World& world = app->runtime().world();
-    contexts.state.appStateEntity().isMeta(true);
-    ASSERT_TRUE(app_test::RunUntil(
-        *app, [&] { return MemberCount(contexts.meta, MetaMatcher::BuildingLevel) == 7; }, 120));
-    app_test::RunUntil(
-        *app, [] { return false; }, 60);
+    ASSERT_TRUE(app_test::EnterVillage(*app, 60));
     contexts.meta.CreateEntity().AddBattlePassStatusChangeRequest(true);
     app_test::RunUntil(
         *app, [] { return false; }, 60);

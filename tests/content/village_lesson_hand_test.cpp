@@ -47,9 +47,7 @@ TEST(VillageLessonHand, PointsAtTheHousesButtonsWhereverItsWindowStands) {
     ASSERT_NE(app, nullptr);
     Contexts& contexts = app->contexts();
     engine::World& world = app->runtime().world();
-    contexts.state.appStateEntity().isMeta(true);
-    ASSERT_TRUE(app_test::RunUntil(
-        *app, [&] { return MemberCount(contexts.meta, MetaMatcher::BuildingLevel) == 7; }, 120));
+    ASSERT_TRUE(app_test::EnterVillage(*app));
     Wait(*app, 60);
     MetaEntity house;
     for (MetaEntity building : Members(contexts.meta, MetaMatcher::BuildingType))

@@ -53,11 +53,8 @@ void CollectInterface(const engine::SceneObject& object, const engine::Canvas& c
 TEST(VillageSigns, NoBuildingSignRunsUnderTheVillagesCountersOrButtons) {
     auto app = app_test::BootToMainScene("village-signs");
     ASSERT_NE(app, nullptr);
-    Contexts& contexts = app->contexts();
     engine::World& world = app->runtime().world();
-    contexts.state.appStateEntity().isMeta(true);
-    ASSERT_TRUE(app_test::RunUntil(
-        *app, [&] { return MemberCount(contexts.meta, MetaMatcher::BuildingLevel) == 7; }, 120));
+    ASSERT_TRUE(app_test::EnterVillage(*app));
     for (const engine::Vec2 screen : {engine::Vec2{540, 960}, engine::Vec2{720, 1280}, engine::Vec2{540, 1200},
                                       engine::Vec2{480, 1040}, engine::Vec2{540, 1170}}) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));

@@ -134,7 +134,6 @@ std::vector<std::string> GraphicsLostOnOtherShapes(Application& app) {
 TEST(WindowsWithinReach, EveryWindowFitsEveryScreenShape) {
     auto app = app_test::BootToMainScene("windows-on-every-shape");
     ASSERT_NE(app, nullptr);
-    Contexts& contexts = app->contexts();
     engine::World& world = app->runtime().world();
     // The overlays that come and go with the consent and an advert are laid out with the game's own windows.
     engine::SceneObject& consent = app->runtime().scenes().Instantiate("ads/ads_consent_window");
@@ -144,11 +143,7 @@ TEST(WindowsWithinReach, EveryWindowFitsEveryScreenShape) {
     world.Destroy(consent);
     world.Destroy(advert);
 
-    contexts.state.appStateEntity().isMeta(true);
-    ASSERT_TRUE(app_test::RunUntil(
-        *app, [&] { return MemberCount(contexts.meta, MetaMatcher::BuildingLevel) == 7; }, 120));
-    app_test::RunUntil(
-        *app, [] { return false; }, 90);
+    ASSERT_TRUE(app_test::EnterVillage(*app, 90));
     ASSERT_NE(world.FindBehaviour<BattlePassView>(true), nullptr) << "the village's windows are loaded";
     const std::vector<std::string> village = GraphicsLostOnOtherShapes(*app);
     EXPECT_TRUE(village.empty()) << fmt::format("{}", fmt::join(village, "\n"));
@@ -212,12 +207,7 @@ TEST(WindowsWithinReach, TheConsentsIslandsStandWholeAndClearOfItsCard) {
 TEST(WindowsWithinReach, TheRewardTracksRowsStandAbreastOnAWideScreenUnderTheirHeads) {
     auto app = app_test::BootToMainScene("reward-track-abreast");
     ASSERT_NE(app, nullptr);
-    Contexts& contexts = app->contexts();
-    contexts.state.appStateEntity().isMeta(true);
-    ASSERT_TRUE(app_test::RunUntil(
-        *app, [&] { return MemberCount(contexts.meta, MetaMatcher::BuildingLevel) == 7; }, 120));
-    app_test::RunUntil(
-        *app, [] { return false; }, 30);
+    ASSERT_TRUE(app_test::EnterVillage(*app, 30));
     const BattlePassView* view = app->runtime().world().FindBehaviour<BattlePassView>(true);
     ASSERT_TRUE(view != nullptr && view->RewardGroupTransform);
     // The window is shut, and a search for objects finds only those shown: what lies inside it is reached from it.
@@ -352,16 +342,11 @@ std::vector<std::string> ClosesAstray(Application& app, Shape shape) {
 TEST(WindowsWithinReach, EveryCloseButtonSitsInsideItsPanel) {
     auto app = app_test::BootToMainScene("closes-inside");
     ASSERT_NE(app, nullptr);
-    Contexts& contexts = app->contexts();
     std::vector<std::string> astray;
     for (const Shape shape : {kReferenceShape, Shape{540, 1170}, Shape{480, 1040}, Shape{960, 540}, Shape{720, 960}})
         for (std::string& line : ClosesAstray(*app, shape))
             astray.push_back(std::move(line));
-    contexts.state.appStateEntity().isMeta(true);
-    ASSERT_TRUE(app_test::RunUntil(
-        *app, [&] { return MemberCount(contexts.meta, MetaMatcher::BuildingLevel) == 7; }, 120));
-    app_test::RunUntil(
-        *app, [] { return false; }, 90);
+    ASSERT_TRUE(app_test::EnterVillage(*app, 90));
     for (const Shape shape : {kReferenceShape, Shape{480, 1040}, Shape{960, 540}})
         for (std::string& line : ClosesAstray(*app, shape))
             astray.push_back(std::move(line));

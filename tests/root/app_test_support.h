@@ -10,6 +10,7 @@
 
 #include "core/views/ui_screen.h"
 #include "engine/app/runtime.h"
+#include "engine/ecs/members.h"
 #include "engine/engine_test_support.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
@@ -122,6 +123,20 @@ inline std::unique_ptr<Application> BootToMainScene(const std::string& folder, i
     RunUntil(
         *app, [] { return false; }, settleFrames);
     return app;
+}
+
+// On a booted game, opens the village and waits until its seven buildings stand, then lets it settle for
+// `settleFrames`; false, with a failure, when they never come.
+inline bool EnterVillage(Application& app, int settleFrames = 0) {
+    Contexts& contexts = app.contexts();
+    contexts.state.appStateEntity().isMeta(true);
+    const bool built = RunUntil(
+        app, [&] { return MemberCount(contexts.meta, MetaMatcher::BuildingLevel) == 7; }, 120);
+    EXPECT_TRUE(built) << "the village's buildings never stood";
+    if (built && settleFrames > 0)
+        RunUntil(
+            app, [] { return false; }, settleFrames);
+    return built;
 }
 
 }  // namespace app_test

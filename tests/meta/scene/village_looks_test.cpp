@@ -27,11 +27,7 @@ std::unique_ptr<Application> InTheVillage(const char* folder) {
     EXPECT_TRUE(RunUntil(*app, [&] { return !contexts.game.userDataEntity().null() && world.FindScene("Main"); }));
     RunUntil(
         *app, [] { return false; }, 30);
-    contexts.state.appStateEntity().isMeta(true);
-    EXPECT_TRUE(RunUntil(
-        *app, [&] { return MemberCount(contexts.meta, MetaMatcher::BuildingLevel) == 7; }, 120));
-    RunUntil(
-        *app, [] { return false; }, 90);
+    EXPECT_TRUE(EnterVillage(*app, 90));
     return app;
 }
 
