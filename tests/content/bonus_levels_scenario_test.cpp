@@ -253,7 +253,7 @@ TEST(BonusLevelsScenario, TheSecondCavesVaultOpensWithAKeyAndItsExitButtonLeadsH
 // A bonus level hides the camp's starter pile and switches off its attack pad, behind the level's entrance. With
 // nothing in hand to spend and the mine's squads still up, the hero's ground arrow hides rather than lead him back
 // out of the mine to either.
-TEST(BonusLevelsScenario, InTheMineTheArrowDoesNotLeadBackToTheCampsHiddenPileOrPad) {
+TEST(BonusLevelsScenario, InTheMineTheArrowNeverLeadsBackToTheCamp) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     driver_test::StartOnRow(driver, {.row = 4, .heroLevel = 5});
     playtest::EnterBonusLevel(driver, 1);
@@ -267,14 +267,23 @@ TEST(BonusLevelsScenario, InTheMineTheArrowDoesNotLeadBackToTheCampsHiddenPileOr
         ASSERT_GT(pile.count().value, 0) << "the pile still holds the coins the level started with";
     for (GameEntity pad : Members(Game(driver), GameMatcher::StartAttackPoint))
         ASSERT_TRUE(pad.startAttackPointSetOffOnBonusLvL().value);
-    int arrows = 0;
-    for (GameEntity arrow :
-         Members(Game(driver), GameMatcher::AllOf({GameMatcher::ArrowPointer, GameMatcher::ArrowPointerType})))
-        if (arrow.arrowPointerType().value == ArrowType::Base) {
-            ++arrows;
-            EXPECT_FALSE(arrow.arrowPointerEnabled().value) << "the arrow points back into the camp";
-        }
-    EXPECT_GT(arrows, 0);
+    const auto expectNoArrow = [&](const char* when) {
+        int arrows = 0;
+        for (GameEntity arrow :
+             Members(Game(driver), GameMatcher::AllOf({GameMatcher::ArrowPointer, GameMatcher::ArrowPointerType})))
+            if (arrow.arrowPointerType().value == ArrowType::Base) {
+                ++arrows;
+                EXPECT_FALSE(arrow.arrowPointerEnabled().value) << "the arrow points back into the camp " << when;
+            }
+        EXPECT_GT(arrows, 0);
+    };
+    // Empty-handed, the camp's hidden pile or its switched-off pad would be the goal.
+    expectNoArrow("with nothing in hand");
+    // With silver in hand, as a coin of the level gives, the camp's next purchase would be.
+    profile.ReplaceUserDataSilver(3);
+    driver.Do("wait 1s");
+    ASSERT_GT(MemberCount(Game(driver), units::LivingEnemies()), 0);
+    expectNoArrow("with silver in hand");
 }
 
 // The rooms are small: the player's camera follows closer there, by the room's own offset and lens bound, and is

@@ -188,6 +188,7 @@ private:
         bool allBuilt = true, allUpgradesPaid = true, allVillagersFree = true, noEnemy = true, noBuffBought = true;
         int gold = 0, silver = 0, heroLevel = 0, heroCap = 0;
         bool lastStage = false;
+        bool onBonusLevel = false;
     };
 
     // What the rules look at, found once: this rule runs every frame.
@@ -227,6 +228,7 @@ private:
     Facts Gather() {
         Facts f;
         f.started = GameStarted(game_);
+        f.onBonusLevel = LevelTypeOf(game_) == LevelType::Bonus;
         f.hero = First(groups_.hero);
         f.zone = First(groups_.zone);
         f.attackPoint = First(groups_.attackPoint);
@@ -245,9 +247,7 @@ private:
         };
         f.flag = First(groups_.flags, capturable(false));
         f.portal = First(groups_.flags, capturable(true));
-        // A bonus level hides the camp's starter pile, coins and all: there is nothing there to pick up meanwhile.
-        f.pile =
-            First(groups_.pile, [](GameEntity e) { return e.hasCount() && e.count().value > 0 && SetActiveOn(e); });
+        f.pile = First(groups_.pile, [](GameEntity e) { return e.hasCount() && e.count().value > 0; });
         f.tutorialPointer = !First(groups_.pointers, [](GameEntity e) {
                                  const ArrowType t = e.arrowPointerType().value;
                                  return (t == ArrowType::TutorialHorizontal || t == ArrowType::TutorialVertical) &&
@@ -293,8 +293,11 @@ private:
         return true;
     }
 
-    // False when the arrow should hide: its goal would be the attack pad while a bonus level has switched it off.
+    // False when the arrow should hide. Every goal of this rule stands in the camp, which a bonus level leaves
+    // behind, its pile and pad hidden and its buildings out of reach: there the arrow would lead out of the level.
     static bool PriorityRule(const Facts& f, std::optional<engine::Vec3>& target) {
+        if (f.onBonusLevel)
+            return false;
         if (f.noEnemy && !f.flag.null() && !f.lastStage) {
             target = ScenePosition(f.flag);
         } else if (!f.skinTrader.null()) {
@@ -314,11 +317,6 @@ private:
             target = f.armoury.bounds().value.center;
         } else if (!f.attackPoint.null() && f.flag.null() &&
                    ((f.allBuilt && f.allUpgradesPaid) || f.heroLevel == f.heroCap || (f.silver == 0 && f.gold == 0))) {
-            // The pad stays behind in the camp, hidden, while a bonus level is played: the arrow would lead the
-            // hero out of the level towards nothing.
-            if (f.attackPoint.hasStartAttackPointSetOffOnBonusLvL() &&
-                f.attackPoint.startAttackPointSetOffOnBonusLvL().value)
-                return false;
             target = ScenePosition(f.attackPoint);
         }
         return true;
