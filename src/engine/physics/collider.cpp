@@ -37,8 +37,11 @@ PlacedShape Collider::WorldShape() const {
 
 void Collider::OnEnable() {
     if (scene_ == nullptr) {
-        scene_ = &world().service<PhysicsScene>();
-        scene_->Register(*this);
+        // Known to the scene only once it took the collider: one the physics world refused (a layer it has no
+        // room for) has nothing there to take back when it goes.
+        PhysicsScene& scene = world().service<PhysicsScene>();
+        scene.Register(*this);
+        scene_ = &scene;
     }
     scene_->world().SetEnabled(id_, true);
 }

@@ -122,7 +122,8 @@ public:
     }
     LocalTurnOrScaleListener* turnOrScaleListener() const { return turnOrScaleListener_; }
 
-    // One listener at most; nullptr stops it.
+    // One listener at most; nullptr stops it. The physics scene keeps this slot for its colliders (the first of an
+    // object's colliders, the others chained behind it) and takes what it finds here for one of them.
     void SetPlacementListener(PlacementListener* listener) {
         placementListener_ = listener;
         placementHeard_ = listener != nullptr;

@@ -146,6 +146,19 @@ TEST_F(ColliderTest, CollidersOfAWorldTornDownWithoutHooksLeaveThePhysicsWorld) 
     EXPECT_EQ(physics.world().Find(id), nullptr);
 }
 
+// The physics world refuses a layer it has no room for; the collider then goes without harm to the others.
+TEST_F(ColliderTest, AColliderThePhysicsWorldRefusedGoesQuietly) {
+    auto& kept = Spawn<BoxCollider>("kept", Vec3(0, 0, 0), ground);
+    SceneObject& refused = world.CreateObject("refused");
+    refused.SetLayer(40);
+    refused.AddBehaviour<BoxCollider>();
+    world.Destroy(refused);
+    world.EndFrame();
+
+    kept.transform().SetPosition(Vec3(2, 0, 0));
+    EXPECT_EQ(physics.OverlapSphere(Vec3(2, 0, 0), 0.1f, LayerMask{~0u}), std::vector<Collider*>{&kept});
+}
+
 TEST_F(ColliderTest, MoverSlidesAlongWallsAndTeleportsWhileSwitchedOff) {
     for (int x = -6; x < 6; x += 2)
         for (int z = -6; z < 6; z += 2)
