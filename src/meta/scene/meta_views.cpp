@@ -79,6 +79,13 @@ void MetaInterfaceElement::OnSetActive(MetaEntity entity, bool value) {
     }
     if (value == object().activeSelf() && AnimationIsCompleted)
         return;
+    // Still shut, its opening asked for and not yet stepped: the close takes the opening back, and there is
+    // nothing to shrink or to sound.
+    if (!value && !object().activeSelf()) {
+        opening_.Kill();
+        AnimationIsCompleted = true;
+        return;
+    }
     auto& tweens = world().service<engine::TweenManager>();
     const float duration = HasInstantActiveChange ? 0.01f : ScalingDuration;
     engine::SceneTransform* scaled = ScaledTransform.get() != nullptr ? ScaledTransform.get() : &transform();

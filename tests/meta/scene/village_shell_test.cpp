@@ -120,5 +120,37 @@ TEST_F(Shell, AWindowFirstToldToHideWhileHiddenDoesNotAnimate) {
     EXPECT_FALSE(entity.isInputBlocker());
 }
 
+// Two requests before the window's animation takes a step: the last one holds, and a window that never opened is
+// never seen.
+TEST_F(Shell, AWindowAskedToOpenAndCloseInOneFrameEndsAsTheLastRequestSays) {
+    Boot();
+    engine::SceneObject& object = world.CreateObject("Window");
+    object.SetActive(false);
+    auto& window = object.AddBehaviour<MetaInterfaceElement>();
+    MetaEntity entity = contexts.meta.CreateEntity();
+    window.Init(entity);
+    window.OnSetActive(entity, false);  // the first call only takes the state as it is
+
+    window.OnSetActive(entity, true);
+    window.OnSetActive(entity, false);
+    for (int i = 0; i < 30; ++i) {
+        Frame();
+        EXPECT_FALSE(object.activeSelf()) << "frame " << i << ": the window shows though it was closed at once";
+    }
+    EXPECT_TRUE(window.AnimationIsCompleted);
+
+    window.OnSetActive(entity, true);
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    ASSERT_TRUE(object.activeSelf());
+    window.OnSetActive(entity, false);
+    window.OnSetActive(entity, true);
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    EXPECT_TRUE(object.activeSelf()) << "closed and opened again at once, it stays open";
+    EXPECT_NEAR(object.transform().localScale().x, 1.0f, 1e-4f);
+    EXPECT_TRUE(window.AnimationIsCompleted);
+}
+
 }  // namespace
 }  // namespace village_test
