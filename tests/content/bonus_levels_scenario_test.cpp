@@ -286,6 +286,37 @@ TEST(BonusLevelsScenario, InTheMineTheArrowNeverLeadsBackToTheCamp) {
     expectNoArrow("with silver in hand");
 }
 
+// A game closed in the mine starts again in it: the play button comes after the mine has loaded, and the camp's
+// pile stays hidden behind it all the same, the arrow not leading back to it; leaving the mine shows the pile again.
+TEST(BonusLevelsScenario, AMineResumedAfterARestartKeepsTheCampsPileHiddenUntilItIsLeft) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    driver_test::StartOnRow(driver, {.row = 4, .heroLevel = 5});
+    playtest::EnterBonusLevel(driver, 1);
+    driver.Do("restart 60");
+    driver.Do("wait 4s");
+    driver.Do("tap PlayButton");
+    driver.Do("wait 3s");
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    ASSERT_TRUE(Game(driver).userDataEntity().isBonusLevelLaunch()) << "the restart came back into the mine";
+    const auto piles = Members(Game(driver), money::StarterStacks());
+    ASSERT_FALSE(piles.empty());
+    for (GameEntity pile : piles) {
+        ASSERT_GT(pile.count().value, 0) << "the pile still holds the coins the camp left in it";
+        EXPECT_FALSE(pile.setActive().value) << "the camp's pile shows in the mine";
+    }
+    for (GameEntity arrow :
+         Members(Game(driver), GameMatcher::AllOf({GameMatcher::ArrowPointer, GameMatcher::ArrowPointerType})))
+        if (arrow.arrowPointerType().value == ArrowType::Base) {
+            EXPECT_FALSE(arrow.arrowPointerEnabled().value) << "the arrow points back into the camp";
+        }
+
+    LeaveByTheExitButton(driver);
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    ASSERT_FALSE(Game(driver).userDataEntity().isBonusLevelLaunch());
+    for (GameEntity pile : Members(Game(driver), money::StarterStacks()))
+        EXPECT_TRUE(pile.setActive().value) << "the camp shows its pile again";
+}
+
 // The rooms are small: the player's camera follows closer there, by the room's own offset and lens bound, and is
 // back at the camp's once the hero is home.
 TEST(BonusLevelsScenario, TheCameraComesCloserInABonusRoomAndGoesBackOutInTheCamp) {

@@ -1,5 +1,6 @@
 // The starter stack: on the first level it holds exactly the silver still missing for the first building; on
 // later stages it holds the pile a won stage left. It also pays out the silver bonus of the money offer.
+#include "core/common/current_game.h"
 #include "core/common/level_profile.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/world.h"
@@ -104,6 +105,9 @@ public:
 private:
     bool Filter(GameEntity e) const override { return e.isGameStarted(); }
     void Execute(GameEntities) override {
+        // A game closed in a bonus level starts again in it, the camp already hidden: its end shows the pile.
+        if (OnBonusLevel(s_.game()))
+            return;
         for (GameEntity stack : Members(s_.game(), StarterStacks()))
             stack.ReplaceSetActive(true);
     }
