@@ -47,12 +47,8 @@ TEST(VillageLessonHand, PointsAtTheHousesButtonsWhereverItsWindowStands) {
     ASSERT_NE(app, nullptr);
     Contexts& contexts = app->contexts();
     engine::World& world = app->runtime().world();
-    ASSERT_TRUE(app_test::EnterVillage(*app));
-    Wait(*app, 60);
-    MetaEntity house;
-    for (MetaEntity building : Members(contexts.meta, MetaMatcher::BuildingType))
-        if (building.buildingType().Value == BuildingType::House)
-            house = building;
+    ASSERT_TRUE(app_test::EnterVillage(*app, 60));
+    MetaEntity house = app_test::VillageBuilding(contexts, BuildingType::House);
     auto* hand = TheOne<MetaTutorialHandView>(world);
     auto* mask = TheOne<MetaTutorialMask>(world);
     auto* window = TheOne<MetaBuildingInfoView>(world);

@@ -97,12 +97,8 @@ TEST(VillageWindowsClear, TheWindowsThatSpendLeaveTheCountersAndTheWayBackInSigh
     ASSERT_NE(app, nullptr);
     Contexts& contexts = app->contexts();
     engine::World& world = app->runtime().world();
-    ASSERT_TRUE(app_test::EnterVillage(*app));
-    Wait(*app, 60);
-    MetaEntity forge;
-    for (MetaEntity building : Members(contexts.meta, MetaMatcher::BuildingType))
-        if (building.buildingType().Value == BuildingType::Forge)
-            forge = building;
+    ASSERT_TRUE(app_test::EnterVillage(*app, 60));
+    MetaEntity forge = app_test::VillageBuilding(contexts, BuildingType::Forge);
     ASSERT_FALSE(forge.null());
 
     struct Window {

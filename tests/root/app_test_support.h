@@ -139,4 +139,12 @@ inline bool EnterVillage(Application& app, int settleFrames = 0) {
     return built;
 }
 
+// The village's building of that type, or none while the village is not loaded.
+inline MetaEntity VillageBuilding(Contexts& contexts, BuildingType type) {
+    for (MetaEntity building : Members(contexts.meta, MetaMatcher::BuildingType))
+        if (building.buildingType().Value == type)
+            return building;
+    return {};
+}
+
 }  // namespace app_test
