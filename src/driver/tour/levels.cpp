@@ -245,6 +245,8 @@ void Tour::FirstStart() {
         400);
     if (!vendorShot)
         Miss("window_trader_buffs", "the bot never opened the trader's panel");
+    if (vendorShot && !boughtShot)
+        Miss("window_trader_buff_bought", "no buff bought at the trader's panel puffed in sight");
     if (!battleShot)
         Miss("battle_level1_meadow", "no battle came to the squads");
     if (!rateUsShot)
