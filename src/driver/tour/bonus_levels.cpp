@@ -123,15 +123,24 @@ bool ReadsApart(Driver& driver, const engine::SceneObject& struck) {
 // Each of a bonus level's chests that `wanted` picks: the hero walks into its zone, stays, and opens what it
 // offers with the advert the chest asks for (an event chest asks for it by itself once its ring has filled).
 void Tour::OpenBonusChests(Driver& driver, const std::function<bool(GameEntity)>& wanted, const std::string& shot,
-                           const std::string& picture) {
+                           const std::string& picture, engine::Vec3 standOff) {
+    // What is left of the ring's time when the picture is taken: the ring round the hero's feet all but full.
+    constexpr float kRingAlmostFull = 0.4f;
     for (GameEntity chest : Members(driver.game()->contexts().game, GameMatcher::ChestBonusPack)) {
         if (chest.null() || !chest.hasBounds() || !wanted(chest) || !See(driver).onBonusLevel)
             continue;
-        WalkPath(driver, chest.bounds().value.center, 30);
-        // The chest as the hero reaches it, before its offer comes over it.
+        WalkPath(driver, chest.bounds().value.center + (picture.empty() ? engine::Vec3{} : standOff), 30);
+        // The chest with the hero on its button, its ring filling, before its offer comes over it.
         if (!picture.empty()) {
             const engine::SceneTransform* at = TransformOf(chest);
-            Shot(driver, picture, {.what = "the chest", .object = at != nullptr ? &at->object() : nullptr});
+            if (!WaitUntil(
+                    driver,
+                    [&] {
+                        return chest.hasChestBonusViewTimer() && chest.chestBonusViewTimer().value < kRingAlmostFull;
+                    },
+                    4))
+                Miss(picture, "the chest's ring did not fill with the hero on its button");
+            TakeInSight(driver, picture, {.what = "the chest", .object = at != nullptr ? &at->object() : nullptr});
         }
         // A chest's offer stops the game's clock while it shows.
         if (WaitUntil(
@@ -471,11 +480,15 @@ void Tour::EventChests() {
     auto ofEvent = [](ChestEventType type) {
         return [type](GameEntity chest) { return chest.hasChestEventType() && chest.chestEventType().Value == type; };
     };
+    // The armour chest stands out in the galleries: the hero takes its button from the left, so that the chest
+    // stands clear of the exit button beside the screen's edge, the gallery's crates and torches beside it. The
+    // mushroom chest stands in the vault's corner: the hero takes its button from the right and short of it, the
+    // vault's torch whole below him and its walls round him.
     OpenBonusChests(*driver, ofEvent(ChestEventType::ArmorAdding), "bonus_level_event_chests",
-                    "bonus_level_armour_chest");
+                    "bonus_level_armour_chest", engine::Vec3{-1.0f, 0, 0});
     OpenLocks(*driver);
     OpenBonusChests(*driver, ofEvent(ChestEventType::SquadPartialDestruction), "bonus_level_event_chests",
-                    "bonus_level_mushroom_chest");
+                    "bonus_level_mushroom_chest", engine::Vec3{1.0f, 0, -0.8f});
     Finish(*driver, "event chests");
 }
 
