@@ -123,15 +123,24 @@ bool ReadsApart(Driver& driver, const engine::SceneObject& struck) {
 // Each of a bonus level's chests that `wanted` picks: the hero walks into its zone, stays, and opens what it
 // offers with the advert the chest asks for (an event chest asks for it by itself once its ring has filled).
 void Tour::OpenBonusChests(Driver& driver, const std::function<bool(GameEntity)>& wanted, const std::string& shot,
-                           const std::string& picture) {
+                           const std::string& picture, engine::Vec3 standOff) {
+    // What is left of the ring's time when the picture is taken: the ring round the hero's feet all but full.
+    constexpr float kRingAlmostFull = 0.4f;
     for (GameEntity chest : Members(driver.game()->contexts().game, GameMatcher::ChestBonusPack)) {
         if (chest.null() || !chest.hasBounds() || !wanted(chest) || !See(driver).onBonusLevel)
             continue;
-        WalkPath(driver, chest.bounds().value.center, 30);
-        // The chest as the hero reaches it, before its offer comes over it.
+        WalkPath(driver, chest.bounds().value.center + (picture.empty() ? engine::Vec3{} : standOff), 30);
+        // The chest with the hero on its button, its ring filling, before its offer comes over it.
         if (!picture.empty()) {
             const engine::SceneTransform* at = TransformOf(chest);
-            Shot(driver, picture, {.what = "the chest", .object = at != nullptr ? &at->object() : nullptr});
+            if (!WaitUntil(
+                    driver,
+                    [&] {
+                        return chest.hasChestBonusViewTimer() && chest.chestBonusViewTimer().value < kRingAlmostFull;
+                    },
+                    4))
+                Miss(picture, "the chest's ring did not fill with the hero on its button");
+            TakeInSight(driver, picture, {.what = "the chest", .object = at != nullptr ? &at->object() : nullptr});
         }
         // A chest's offer stops the game's clock while it shows.
         if (WaitUntil(
@@ -304,58 +313,71 @@ void Tour::BonusLevelPlayed() {
         *driver, [](GameEntity chest) { return !chest.hasSpeedEffectFactor(); }, "bonus_level_fight");
     fight(true);
     Finish(*driver, "bonus level played");
-    // The old mine next, whose vault has a door: its two keys, the door and the vault's chest; the picture shows
-    // the hero in the open vault on the chest's button, its ring all but full. Then its crews are beaten, the fight
-    // pictured among the deep guard, and the hero leaves by its exit portal.
+    // The old mine next, whose vault has a door: its two keys, the door and the vault's chest, each pictured as it
+    // opens. Then the mine once more, its locks opened on the way in, its crews beaten, the fight pictured among the
+    // deep guard, and the hero leaves by its exit portal.
     driver = NewDriver();
     if (!StartFrom(*driver, {.row = 4, .heroLevel = 5}) || !EnterBonusLevel(*driver, 1, "bonus_level_fight"))
         return Finish(*driver, "bonus level played");
-    // The keys first, then the vault's door, pictured shut with its button; once it has opened the hero goes in to
-    // the vault's chest, pictured as the second key is about to open it.
-    GameContext& mine = driver->game()->contexts().game;
-    for (GameEntity key : Members(mine, GameMatcher::Key))
+    // The keys first, then the vault's door, pictured as it swings open to the first key; then the hero goes in to
+    // the vault's chest, pictured as the second key bursts it open.
+    GameContext& vault = driver->game()->contexts().game;
+    for (GameEntity key : Members(vault, GameMatcher::Key))
         if (!key.null())
             WalkPath(*driver, ScenePosition(key), 30);
-    const auto doors = Members(mine, GameMatcher::Door);
-    const auto chests = Members(mine, GameMatcher::ChestKey);
+    const auto doors = Members(vault, GameMatcher::Door);
+    const auto chests = Members(vault, GameMatcher::ChestKey);
     if (!doors.empty() && !chests.empty()) {
         GameEntity door = doors.front();
-        // The door still shut with its stone button before it: the hero stops just short of the button, so both
-        // stand in the middle of the view ahead of him, the door whole between the screen's edges.
-        WalkPath(*driver, ScenePosition(door) + engine::Vec3{-0.5f, 0, -5.0f}, 30);
-        driver->RunFrames(20);
-        const engine::SceneTransform* shut = TransformOf(door);
-        Shot(*driver, "bonus_level_door",
-             {.what = "the vault's door", .object = shut != nullptr ? &shut->object() : nullptr});
+        // The hero stands on the door's button until the key opens it. Its lock flies up, then the two leaves
+        // swing back, then the door shrinks away: the picture is of the frame the leaves stand fully open, the
+        // lock still in the air, the vault's red runner and its chest showing through the doorway behind them.
+        // Swinging, the leaves reach past the screen's edges; open, they stand back between them.
+        constexpr int kLeavesOpen = 58;
         WalkPath(*driver, door.hasBounds() ? door.bounds().value.center : ScenePosition(door), 30);
-        WaitUntil(
-            *driver, [&] { return door.null() || (door.hasLockOpened() && door.lockOpened().value); }, 8);
-        driver->RunFrames(2 * kFramesPerSecond);
+        const bool unlocked = WaitUntil(
+            *driver, [&] { return door.null() || (door.hasUnlockedDoor() && door.unlockedDoor().value); }, 8);
+        driver->LiftFinger();
+        driver->RunFrames(kLeavesOpen);
+        const engine::SceneTransform* swung = TransformOf(door);
+        if (unlocked && swung != nullptr)
+            TakeInSight(*driver, "bonus_level_door",
+                        {.what = "the vault's door as it opens", .object = &swung->object()});
+        else
+            Miss("bonus_level_door", "the first key did not open the vault's door");
+        driver->RunFrames(2 * kFramesPerSecond - kLeavesOpen);
         const engine::SceneTransform* look = TransformOf(chests.front());
-        const PictureSubject vaultChest{.what = "the vault's chest",
+        const PictureSubject vaultChest{.what = "the vault's chest bursting open",
                                         .object = look != nullptr ? &look->object() : nullptr};
         // The second key opens the chest as the hero stands on its button, from the button's left so that the
-        // vault's mushroom chest beyond it on the right stays out of the view. The chest vanishes in its smoke the
-        // moment it opens, so the picture is of the last moment before: the ring round the button all but full.
+        // vault's mushroom chest beyond it on the right stays out of the view. The chest vanishes in a puff of
+        // smoke the moment it opens and throws its gold up out of it: the picture is of the gold at the top of its
+        // arc over the smoke, a fifth of a second on.
+        constexpr int kGoldAloft = 12;
         GameEntity chest = chests.front();
         const auto opened = [&] { return chest.null() || (chest.hasLockOpened() && chest.lockOpened().value); };
         WalkPath(
             *driver,
             (chest.hasBounds() ? chest.bounds().value.center : ScenePosition(chest)) + engine::Vec3{-1.2f, 0, -0.6f},
             20);
-        const bool ringAlmostFull = WaitUntil(
-            *driver, [&] { return opened() || (chest.hasDoorButtonTimer() && chest.doorButtonTimer().value < 0.25f); },
-            8);
-        if (ringAlmostFull && !opened())
-            Shot(*driver, "bonus_level_vault", vaultChest);
-        else
-            Miss("bonus_level_vault", "the vault's chest opened before its ring was seen filling");
-        if (!WaitUntil(*driver, opened, 8))
+        if (WaitUntil(*driver, opened, 8)) {
+            driver->LiftFinger();
+            driver->RunFrames(kGoldAloft);
+            TakeInSight(*driver, "bonus_level_vault", vaultChest);
+        } else {
             Miss("bonus_level_vault", "the vault's chest did not open with its key");
-        driver->RunFrames(2 * kFramesPerSecond);
+        }
     } else {
         Miss("bonus_level_vault", "the mine has no vault door or chest");
     }
+    Finish(*driver, "bonus level played");
+    // The mine afresh for its fight, so that how the guard meets the hero hangs on no moment the pictures of the
+    // locks were waited for.
+    driver = NewDriver();
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5}) || !EnterBonusLevel(*driver, 1, "bonus_level_fight"))
+        return Finish(*driver, "bonus level played");
+    GameContext& mine = driver->game()->contexts().game;
+    OpenLocks(*driver);
     // The deep guard is the mine's largest squad: the hero waits for it off to the left of its post and short of
     // it, so that its foes come at him from his right and the one he strikes stands beside him on the screen
     // rather than stacked before his face, and none comes on under the exit button; pictured once two of it are
@@ -386,7 +408,6 @@ void Tour::BonusLevelPlayed() {
     driver->LiftFinger();
     if (!pictured)
         Miss("bonus_level_fight", "the hero fought no squad in the mine");
-    OpenLocks(*driver);
     ExitByPortal(*driver);
     Finish(*driver, "bonus level played");
 }
@@ -459,11 +480,15 @@ void Tour::EventChests() {
     auto ofEvent = [](ChestEventType type) {
         return [type](GameEntity chest) { return chest.hasChestEventType() && chest.chestEventType().Value == type; };
     };
+    // The armour chest stands out in the galleries: the hero takes its button from the left, so that the chest
+    // stands clear of the exit button beside the screen's edge, the gallery's crates and torches beside it. The
+    // mushroom chest stands in the vault's corner: the hero takes its button from the right and short of it, the
+    // vault's torch whole below him and its walls round him.
     OpenBonusChests(*driver, ofEvent(ChestEventType::ArmorAdding), "bonus_level_event_chests",
-                    "bonus_level_armour_chest");
+                    "bonus_level_armour_chest", engine::Vec3{-1.0f, 0, 0});
     OpenLocks(*driver);
     OpenBonusChests(*driver, ofEvent(ChestEventType::SquadPartialDestruction), "bonus_level_event_chests",
-                    "bonus_level_mushroom_chest");
+                    "bonus_level_mushroom_chest", engine::Vec3{1.0f, 0, -0.8f});
     Finish(*driver, "event chests");
 }
 

@@ -105,9 +105,10 @@ public:
     void TakeTutorialAnimal(Driver& driver, const std::string& shot);
 
     // The bonus levels: their list, chests, play and leaving (bonus_levels.cpp).
-    // Opens the chests that `wanted` picks; with a `picture` named, each is pictured as the hero reaches it.
+    // Opens the chests that `wanted` picks; with a `picture` named, each is pictured with the hero standing in its
+    // zone, `standOff` from the zone's middle, as its ring all but fills.
     void OpenBonusChests(Driver& driver, const std::function<bool(GameEntity)>& wanted, const std::string& shot,
-                         const std::string& picture = "");
+                         const std::string& picture = "", engine::Vec3 standOff = {});
     bool EnterBonusLevel(Driver& driver, int row, const std::string& shot);
     void BonusLevelPlayed();
     void ExitByPortal(Driver& driver);
