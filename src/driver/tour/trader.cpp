@@ -137,10 +137,11 @@ constexpr int kSwordAndMagnetRow = 12;
 // has raised that card a level, with the stage's bots gathered by his rug: the reroll's two cards are pictured at the
 // canyon's trader alone.
 const ReturningPlayer kFoldedTrader{.row = 15, .heroLevel = 9, .gold = 60};
-// The swamp's last stage, whose trader's card adverts are pictured over the swamp's cliff, grass and mud with the
-// stage's shielded bots about him: a ground of its own, apart from the meadow under the first panel, the canyon
-// under the reroll and the jungle under the folded panel.
-const ReturningPlayer kAdvertTrader{.row = 12, .heroLevel = 9, .gold = 60};
+// The beach's last stage, whose trader's card adverts are pictured over the palms, the sea and the shell-strewn sand
+// with the stage's bots about him, rather than over the swamp's bare cliff, where the sword and the magnet are
+// pictured: a ground of its own, apart from the meadow under the first panel, the canyon under the reroll and the
+// jungle under the folded panel. The hero is at the beach's highest level.
+const ReturningPlayer kAdvertTrader{.row = 3, .heroLevel = 4, .gold = 60};
 // The canyon's last stage, whose trader's reroll is pictured: every buff of his panel is open there too, so once
 // the first card is bought the reroll lays out a row of the two cards that were not on offer, beside the bought
 // buff's raised level in the list above them.
