@@ -34,6 +34,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/hud_clearance.h"
 #include "engine/ui/ui_burst.h"
+#include "engine/ui/ui_image.h"
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/levels/flag/winner_flag_view.h"
 #include "game/player/effects/pig_transport_view.h"
@@ -116,6 +117,16 @@ std::vector<Claim> OpenClaims(Driver& driver) {
         }
     return claims;
 }
+
+// How wide the lesson's hand's ring has grown, to its full width of a few times the hand's; 0 without a ring.
+float RingScale(const std::vector<MetaTutorialHandView*>& hands) {
+    for (const MetaTutorialHandView* hand : hands)
+        if (hand->CircleImage)
+            return hand->CircleImage->transform().localScale().x;
+    return 0;
+}
+// The ring's width near the end of its widening.
+constexpr float kRingNearlyWide = 2.8f;
 
 }  // namespace
 
@@ -349,6 +360,11 @@ void Tour::Village() {
                 unbuiltShot = true;
             }
             if (!tutorialShot && Shown(*driver, "BuildingInfoWindow") && InSight(*driver, hand)) {
+                // The hand's ring widens from its fingertip over the button's coin and fades; the picture waits
+                // for a widening to end, so that it is taken, once the window stands still, while the next ring is
+                // still small and the price reads.
+                for (int wait = 0; wait < kFramesPerSecond && RingScale(hands) < kRingNearlyWide; ++wait)
+                    driver->RunFrames(1);
                 Shot(*driver, "village_tutorial", hand);
                 tutorialShot = true;
                 // A phone turned or a window resized mid-lesson: the hand finds its target again.
