@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <functional>
 #include <iterator>
@@ -119,7 +118,9 @@ std::vector<Claim> OpenClaims(Driver& driver) {
 }
 
 // How wide the lesson's hand's ring has grown, to its full width of a few times the hand's; 0 without a ring.
-float RingScale(const std::vector<MetaTutorialHandView*>& hands) {
+float RingScale(Driver& driver) {
+    std::vector<MetaTutorialHandView*> hands;
+    driver.runtime()->world().FindBehaviours(hands);
     for (const MetaTutorialHandView* hand : hands)
         if (hand->CircleImage)
             return hand->CircleImage->transform().localScale().x;
@@ -305,7 +306,7 @@ void Tour::VillagerChest(Driver& driver, campaign::CampaignBot& bot) {
         Miss("villager_chest", "no freed villager's chest spilled its coins: " + bot.why());
 }
 
-// The village from level 3: its first visit and lesson, the reward track, and then the lived-in village.
+// The village from level 3: its first visit and lesson, and then the lived-in village.
 void Tour::Village() {
     auto driver = NewDriver();
     if (!StartFrom(*driver, {.row = 4, .heroLevel = 4})) {
@@ -363,7 +364,7 @@ void Tour::Village() {
                 // The hand's ring widens from its fingertip over the button's coin and fades; the picture waits
                 // for a widening to end, so that it is taken, once the window stands still, while the next ring is
                 // still small and the price reads.
-                for (int wait = 0; wait < kFramesPerSecond && RingScale(hands) < kRingNearlyWide; ++wait)
+                for (int wait = 0; wait < kFramesPerSecond && RingScale(*driver) < kRingNearlyWide; ++wait)
                     driver->RunFrames(1);
                 Shot(*driver, "village_tutorial", hand);
                 tutorialShot = true;
@@ -389,7 +390,8 @@ void Tour::Village() {
     LivedInVillage();
 }
 
-// The store's picture of the village: a later visit, with the buildings up and the villagers walking about.
+// The store's picture of the village: a later visit, with the buildings up and the villagers walking about; then its
+// reward track, whole on a wide screen and upright once its first row is claimed.
 void Tour::LivedInVillage() {
     auto driver = NewDriver();
     if (!StartFrom(*driver, {.row = 10, .heroLevel = 9, .hardCurrency = 40, .village = VillageAtStart::LivedIn})) {
