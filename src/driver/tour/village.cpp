@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <functional>
 #include <iterator>
@@ -34,6 +33,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/hud_clearance.h"
 #include "engine/ui/ui_burst.h"
+#include "engine/ui/ui_image.h"
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/levels/flag/winner_flag_view.h"
 #include "game/player/effects/pig_transport_view.h"
@@ -84,6 +84,50 @@ constexpr float kCoinsRoundTheChest = 4.0f;
 
 // A player far on, whose village the reward track's far end and the failed income advert are pictured in.
 const ReturningPlayer kThrivingVillage{.row = 22, .heroLevel = 10, .village = VillageAtStart::Thriving};
+
+// A claim button of the open reward track that a finger may press, and whether it stands whole inside the track's
+// scrolled view.
+struct Claim {
+    engine::Vec2 at;
+    bool inView;
+};
+
+// The track's claim buttons, from its first row down; the rows share their names, so each cell's button is found
+// where it shows.
+std::vector<Claim> OpenClaims(Driver& driver) {
+    std::vector<Claim> claims;
+    const engine::SceneObject* scroll = Find(driver, "RewardTrackWindow/Panel/Scroll");
+    const engine::SceneObject* rows = Find(driver, "RewardTrackWindow/Panel/Scroll/Content");
+    const engine::Camera* camera = PictureCamera(driver.runtime()->world());
+    const auto view = scroll != nullptr && camera != nullptr ? ScreenRectOf(*scroll, *camera) : std::nullopt;
+    if (rows == nullptr || !view)
+        return claims;
+    for (int i = 0; i < rows->transform().childCount(); ++i)
+        for (const char* cell : {"Free/Claim", "Premium/Claim"}) {
+            engine::SceneTransform* claim = rows->transform().child(i).Find(cell);
+            const auto* button = claim != nullptr ? claim->object().GetBehaviour<engine::UiButton>() : nullptr;
+            if (button == nullptr || !claim->object().activeInHierarchy() || !button->IsInteractable())
+                continue;
+            const auto at = driver.ScreenCentre(claim->object());
+            const auto rect = ScreenRectOf(claim->object(), *camera);
+            if (at && rect)
+                claims.push_back({*at, view->Contains({rect->x, rect->y}) &&
+                                           view->Contains({rect->x + rect->width, rect->y + rect->height})});
+        }
+    return claims;
+}
+
+// How wide the lesson's hand's ring has grown, to its full width of a few times the hand's; 0 without a ring.
+float RingScale(Driver& driver) {
+    std::vector<MetaTutorialHandView*> hands;
+    driver.runtime()->world().FindBehaviours(hands);
+    for (const MetaTutorialHandView* hand : hands)
+        if (hand->CircleImage)
+            return hand->CircleImage->transform().localScale().x;
+    return 0;
+}
+// The ring's width near the end of its widening.
+constexpr float kRingNearlyWide = 2.8f;
 
 }  // namespace
 
@@ -262,7 +306,7 @@ void Tour::VillagerChest(Driver& driver, campaign::CampaignBot& bot) {
         Miss("villager_chest", "no freed villager's chest spilled its coins: " + bot.why());
 }
 
-// The village from level 3: its first visit and lesson, the reward track, and then the lived-in village.
+// The village from level 3: its first visit and lesson, and then the lived-in village.
 void Tour::Village() {
     auto driver = NewDriver();
     if (!StartFrom(*driver, {.row = 4, .heroLevel = 4})) {
@@ -317,6 +361,11 @@ void Tour::Village() {
                 unbuiltShot = true;
             }
             if (!tutorialShot && Shown(*driver, "BuildingInfoWindow") && InSight(*driver, hand)) {
+                // The hand's ring widens from its fingertip over the button's coin and fades; the picture waits
+                // for a widening to end, so that it is taken, once the window stands still, while the next ring is
+                // still small and the price reads.
+                for (int wait = 0; wait < kFramesPerSecond && RingScale(*driver) < kRingNearlyWide; ++wait)
+                    driver->RunFrames(1);
                 Shot(*driver, "village_tutorial", hand);
                 tutorialShot = true;
                 // A phone turned or a window resized mid-lesson: the hand finds its target again.
@@ -334,27 +383,6 @@ void Tour::Village() {
     if (!unbuiltShot)
         Miss("village_unbuilt", "the lesson never showed the village before its House was built");
     driver->RunFrames(30);
-    // The button that opens each window, its picture and the window.
-    std::vector<std::array<std::string, 3>> windows = {
-        {"RewardsButton", "village_window_reward_track", "RewardTrackWindow"},
-    };
-    for (const auto& [button, name, window] : windows) {
-        if (!Tap(*driver, button, name))
-            continue;
-        // The track opens at its first rows, as a new village finds it: every reward still behind its lock, the
-        // first hearts' coins, gems and skins ahead. Its far end is pictured as a village well on claims it.
-        driver->RunFrames(45);
-        Shot(*driver, name, WindowSubject(*driver, window, "the window"));
-        // The stored income is collected with the advert that multiplies it.
-        if (Tappable(*driver, "IncomeWindow/Panel/CollectAdButton")) {
-            Tap(*driver, "IncomeWindow/Panel/CollectAdButton", name);
-            driver->RunFrames(5 * kFramesPerSecond);
-        }
-        for (const char* close : {"InfoClose", "IncomeClose", "RewardsClose"})
-            if (Tappable(*driver, close))
-                Tap(*driver, close, name);
-        driver->RunFrames(30);
-    }
     // Back to the camp.
     if (Tap(*driver, "ExitButton", "village"))
         driver->RunFrames(5 * kFramesPerSecond);
@@ -362,7 +390,8 @@ void Tour::Village() {
     LivedInVillage();
 }
 
-// The store's picture of the village: a later visit, with the buildings up and the villagers walking about.
+// The store's picture of the village: a later visit, with the buildings up and the villagers walking about; then its
+// reward track, whole on a wide screen and upright once its first row is claimed.
 void Tour::LivedInVillage() {
     auto driver = NewDriver();
     if (!StartFrom(*driver, {.row = 10, .heroLevel = 9, .hardCurrency = 40, .village = VillageAtStart::LivedIn})) {
@@ -393,6 +422,24 @@ void Tour::LivedInVillage() {
             }
             Resize(*driver, settings_.width, settings_.height);
             driver->RunFrames(10);
+            // Back upright, the track as the village has brought it on: the first row's two rewards claimed and
+            // ticked, the next rows waiting with their claim buttons, and the rows past the twenty settled
+            // villagers still locked.
+            if (Tap(*driver, "RewardsButton", "village_window_reward_track")) {
+                driver->RunFrames(45);
+                for (int claim = 0; claim < 2; ++claim) {
+                    const std::vector<Claim> claims = OpenClaims(*driver);
+                    if (claims.empty() || !claims.front().inView)
+                        break;
+                    driver->TapAt(claims.front().at);
+                    driver->RunFrames(30);
+                }
+                // The counters run up to what the claims paid.
+                driver->RunFrames(2 * kFramesPerSecond);
+                Shot(*driver, "village_window_reward_track", WindowSubject(*driver, "RewardTrackWindow", "the window"));
+                Tap(*driver, "RewardsClose", "village_window_reward_track");
+                driver->RunFrames(30);
+            }
         } else {
             Miss("village", "the lived-in village did not open");
         }
@@ -469,41 +516,13 @@ void Tour::VillageOffers() {
         return Finish(*driver, "village offers");
     if (Tap(*driver, "RewardsButton", "village_reward_claimed")) {
         driver->RunFrames(45);
-        // The claim buttons that a finger may press, and whether each stands whole inside the track's scrolled
-        // view; the rows share their names, so each cell's button is found where it shows.
-        struct Claim {
-            engine::Vec2 at;
-            bool inView;
-        };
-        const auto openClaims = [&] {
-            std::vector<Claim> claims;
-            const engine::SceneObject* scroll = Find(*driver, "RewardTrackWindow/Panel/Scroll");
-            const engine::SceneObject* rows = Find(*driver, "RewardTrackWindow/Panel/Scroll/Content");
-            const engine::Camera* camera = PictureCamera(driver->runtime()->world());
-            const auto view = scroll != nullptr && camera != nullptr ? ScreenRectOf(*scroll, *camera) : std::nullopt;
-            if (rows == nullptr || !view)
-                return claims;
-            for (int i = 0; i < rows->transform().childCount(); ++i)
-                for (const char* cell : {"Free/Claim", "Premium/Claim"}) {
-                    engine::SceneTransform* claim = rows->transform().child(i).Find(cell);
-                    const auto* button = claim != nullptr ? claim->object().GetBehaviour<engine::UiButton>() : nullptr;
-                    if (button == nullptr || !claim->object().activeInHierarchy() || !button->IsInteractable())
-                        continue;
-                    const auto at = driver->ScreenCentre(claim->object());
-                    const auto rect = ScreenRectOf(claim->object(), *camera);
-                    if (at && rect)
-                        claims.push_back({*at, view->Contains({rect->x, rect->y}) &&
-                                                   view->Contains({rect->x + rect->width, rect->y + rect->height})});
-                }
-            return claims;
-        };
         // The rows in view are claimed from the top; once none is left there the track is pushed up to its far
         // end, where the last claim is pictured as it is made: the rows before it ticked, its button held down
         // under the finger, and the last row still out of reach behind its lock.
         bool pushedUp = false;
         bool pictured = false;
         for (int tap = 0; tap < 20 && !pictured; ++tap) {
-            const std::vector<Claim> claims = openClaims();
+            const std::vector<Claim> claims = OpenClaims(*driver);
             const auto inView = std::find_if(claims.begin(), claims.end(), [](const Claim& c) { return c.inView; });
             if (inView == claims.end()) {
                 if (claims.empty() || pushedUp)
