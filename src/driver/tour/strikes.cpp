@@ -106,8 +106,9 @@ constexpr float kSquadStandOff = 4.5f;
 // pad, so its count-down stops, and of the crypt's door.
 const engine::Vec3 kBesideTheCryptPad{3.0f, 0.0f, -1.0f};
 
-// The tundra's stage where the TNT's offer is pictured.
-constexpr int kTntOfferRow = 22;
+// The tundra's stage where the TNT's offer is pictured: its second, whose first squad (two lantern beasts among
+// the guards) stands round the hero on the open stone, rather than a few guards strung along a lane of snow.
+constexpr int kTntOfferRow = 21;
 
 // How long the hero waits off the crypt's pad for the squad nearest the camp to fall, in seconds.
 constexpr double kSquadFallsSeconds = 45.0;
