@@ -545,7 +545,9 @@ void Tour::LionCompanion() {
     LionAtRest(*driver);
     // Trailing the hero it may still be under the side panel: the picture waits for it to come out beside him.
     ShotOnceInSight(*driver, "lion_companion", [&] { return AnimalSubject(*driver, "the lion"); });
-    driver->RunFrames(52 * kFramesPerSecond);
+    // The lion follows him on past its longest wait between calls, so that it calls out at least once, before the
+    // battle; the battle's picture hangs on when it starts.
+    driver->RunFrames(53 * kFramesPerSecond);
     campaign::CampaignBot bot(*driver, kTourBot);
     if (!IntoBattle(*driver, bot, 600)) {
         Miss("battle_buffed_warrior", "the bot started no battle: " + bot.why());
