@@ -434,6 +434,31 @@ Tour::WolfCoinPlay Tour::WolfCoinsFrom(std::uint32_t seed, WolfCoinPass pass) {
     return finish(WolfCoinPlay::Crowded);
 }
 
+namespace {
+
+// How far from the lion a bot stands at its flank, pressed against it in the picture.
+constexpr float kLionsFlank = 2.0f;
+
+// How squarely the lion's face is turned to the camera where its picture shows it: the camera looks up the
+// island, so a lion looking down it shows its face.
+constexpr float kFacingTheCamera = 0.7f;
+
+// The lion comes to rest at its place behind the hero, which a moving one would cross.
+void LionAtRest(Driver& driver) {
+    WaitUntil(
+        driver,
+        [&] {
+            for (GameEntity animal : Members(driver.game()->contexts().game, GameMatcher::Animal))
+                if (animal.hasAnimalView() && animal.animalView().value &&
+                    animal.animalView().value->object().activeInHierarchy() && animal.hasVelocityRatio())
+                    return animal.velocityRatio().value < 0.05f;
+            return true;
+        },
+        3);
+}
+
+}  // namespace
+
 // Level 3 with a hero of level 5 who owns the shop's other animals and has watched one of the lion's two adverts:
 // the second advert brings the lion, the last locked tile of the row, and the shop is pictured with it open and
 // chosen. The lion follows the hero long enough to roar. In the battle after, the aura of the bonus column is
@@ -500,24 +525,29 @@ void Tour::LionCompanion() {
                                                     : nullptr;
         // Never a step back north: the hero would turn round and the lion, keeping behind him, would walk round
         // in front of him and show its back.
-        std::vector<engine::Vec3> spots = SpotsAround(*hero, 1.0f, 1);
+        // The lion must stand apart, too: pressed against a bot waiting on its pad it reads as one of the heap.
+        // A spot counts once the lion has come to rest behind the hero there, its face and mane turned to the
+        // camera, in clear sight with no bot at its flank.
+        std::vector<engine::Vec3> spots = SpotsAround(*hero, 1.0f, 2);
         std::erase_if(spots, [&](engine::Vec3 spot) { return spot.z > hero->z; });
-        StandClear(*driver, {AnimalSubject(*driver, "the lion")}, spots, {storeCount});
+        const auto lionApart = [&] {
+            LionAtRest(*driver);
+            const PictureSubject lion = AnimalSubject(*driver, "the lion");
+            return lion.object != nullptr && lion.object->transform().forward().z < -kFacingTheCamera &&
+                   InClearSight(*driver, lion) &&
+                   ObjectsNear(*driver,
+                               GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive, GameMatcher::Transform}),
+                               lion.object->transform().position(), kLionsFlank)
+                       .empty();
+        };
+        StandClear(*driver, {AnimalSubject(*driver, "the lion")}, spots, {storeCount}, false, lionApart);
     }
-    // The lion comes to rest at its place behind the hero, which a moving one would cross.
-    WaitUntil(
-        *driver,
-        [&] {
-            for (GameEntity animal : Members(driver->game()->contexts().game, GameMatcher::Animal))
-                if (animal.hasAnimalView() && animal.animalView().value &&
-                    animal.animalView().value->object().activeInHierarchy() && animal.hasVelocityRatio())
-                    return animal.velocityRatio().value < 0.05f;
-            return true;
-        },
-        3);
+    LionAtRest(*driver);
     // Trailing the hero it may still be under the side panel: the picture waits for it to come out beside him.
     ShotOnceInSight(*driver, "lion_companion", [&] { return AnimalSubject(*driver, "the lion"); });
-    driver->RunFrames(52 * kFramesPerSecond);
+    // The lion follows him on past its longest wait between calls, so that it calls out at least once, before the
+    // battle; the battle's picture hangs on when it starts.
+    driver->RunFrames(53 * kFramesPerSecond);
     campaign::CampaignBot bot(*driver, kTourBot);
     if (!IntoBattle(*driver, bot, 600)) {
         Miss("battle_buffed_warrior", "the bot started no battle: " + bot.why());

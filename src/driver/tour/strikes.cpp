@@ -106,8 +106,13 @@ constexpr float kSquadStandOff = 4.5f;
 // pad, so its count-down stops, and of the crypt's door.
 const engine::Vec3 kBesideTheCryptPad{3.0f, 0.0f, -1.0f};
 
-// The tundra's stage where the TNT's offer is pictured.
-constexpr int kTntOfferRow = 22;
+// The tundra's stage where the TNT's offer is pictured: its second, whose first squad (two lantern beasts among
+// the guards) stands round the hero on the open stone, rather than a few guards strung along a lane of snow.
+constexpr int kTntOfferRow = 21;
+
+// The stage where the crypt's TNT is thrown: the fungal grove's last, so that its blast goes up among the grove's
+// mushrooms and cages rather than on the volcano's stone, where the column's own TNT is pictured.
+constexpr int kCryptTntRow = 19;
 
 // How long the hero waits off the crypt's pad for the squad nearest the camp to fall, in seconds.
 constexpr double kSquadFallsSeconds = 45.0;
@@ -466,15 +471,21 @@ void Tour::StrikeZonesAndWarden() {
     Finish(*driver, "strike zones and warden");
 }
 
-// The last stage of the last level: in the battle the warden's crypt rises and the hero steps onto its pad, with
+// The last stage of the fungal grove: in the battle the warden's crypt rises and the hero steps onto its pad, with
 // the bonus column's TNT offered beside it. He keeps the TNT until the squad nearest the camp has fallen; then,
 // while the pad counts down, he throws it instead, which stops the count-down; once the TNT has landed the pad
 // counts down again.
 void Tour::CryptAndTnt() {
     auto driver = NewDriver();
     campaign::CampaignBot bot(*driver, kTourBot);
-    if (!IntoLargestBattle(*driver, bot, "warden_crypt_tnt"))
+    if (!StartFrom(*driver, {.row = kCryptTntRow, .heroLevel = 10, .silver = 400})) {
+        Miss("warden_crypt_tnt", "the save did not start");
         return Finish(*driver, "crypt and tnt");
+    }
+    if (!IntoBattle(*driver, bot, 600)) {
+        Miss("warden_crypt_tnt", "the bot started no battle: " + bot.why());
+        return Finish(*driver, "crypt and tnt");
+    }
     GameContext& game = driver->game()->contexts().game;
     auto onPad = [&] {
         for (GameEntity e : Members(game, GameMatcher::WardenDungeonButton))
