@@ -596,14 +596,16 @@ void Tour::UpgradesSparking() {
     const bool bought = PayInto(*driver, works, [&] { return base_buildings::Bought(works); }) &&
                         WaitUntil(
                             *driver, [&] { return !worksZone.null() && worksZone.availableUpgrade().value; }, 5);
-    // The works' new keep drops in at the hall's front corner beside the pad: the hero steps off the pad and back
-    // before the hall, from where the hall and the keep stand whole in the sparks of the step with him below them,
-    // clear of their walls, the hall clear of the left-hand buttons and the keep of the right-hand ones. The picture
-    // is taken as soon as the camera rests there, while the sparks are still thick round the roof and the keep.
+    // The works' new keep drops in at the hall's front corner beside the pad: the hero steps off the pad and well
+    // back, straight before the keep, from where the hall and the keep stand whole in the middle of the view in the
+    // sparks of the step, a margin of sand between them and the side buttons, with him below them and the bots'
+    // pads and the golem's pen filling the view's lower part. Nearer, or further right, the hall's end and its
+    // sparks go under the left-hand buttons; further back the sparks thin out before the camera comes to rest. The
+    // picture is taken as soon as the camera rests there, while the sparks are still round the roof and the keep.
     const PictureSubject tower{.what = "the golem works' new tower",
                                .object = Find(*driver, "GolemHouse0/Level1/Tower")};
     if (bought && tower.object != nullptr &&
-        PayAndStepAside(*driver, works, worksZone, "BuildPuff", ScenePosition(works) + engine::Vec3{0.4f, 0, -3.8f}))
+        PayAndStepAside(*driver, works, worksZone, "BuildPuff", ScenePosition(works) + engine::Vec3{0.0f, 0, -4.8f}))
         Shot(*driver, "camp_golem_works_upgrade", tower);
     else
         Miss("camp_golem_works_upgrade",
