@@ -119,6 +119,10 @@ bool PayAndStepAside(Driver& driver, GameEntity building, GameEntity zone, const
     return sparks != nullptr && sparks->particleCount() >= kSparksStillRising;
 }
 
+// The save the golem's battle is played from: the beach's second stage, with silver enough for the golem works and a
+// hero of the level they open at.
+const ReturningPlayer kGolemBattleCamp{.row = 3, .heroLevel = 4, .silver = 100};
+
 // A picture of a camp building stands it whole near the middle, clear of the counters, the side panels and the
 // ability button: the hero, whom the camera follows, tries the spots round the standpoint asked for, nearest first.
 // Where none frames it so, he goes back to the spot that left the least of the subjects under the HUD. Whether one
@@ -236,8 +240,8 @@ void Tour::SkinChest() {
 
 // The camp's later buildings: on the beach the boards over the golem works and the skin trader's stall say
 // the hero level they wait for; in the desert the hero buys the golem works and pays their upgrade, buys the
-// armoury and pays its first upgrade, a bot takes the better swords, the golem takes its point, and the bot
-// leads it into battle.
+// armoury and pays its first upgrade, a bot takes the better swords and the golem takes its point; on the beach
+// again a golem goes into battle.
 void Tour::CampBuildings() {
     {
         auto driver = NewDriver();
@@ -330,7 +334,7 @@ void Tour::CampBuildings() {
         *driver, [&] { return !zone.null() && zone.availableUpgrade().value; }, 5);
     // He steps on at the zone's front corner nearer the smithy and stands there a moment while the side buttons
     // settle, before going on to its middle: the path and the time that the camp's later pictures are taken after,
-    // the golem's battle above all, whose frame hangs on every step before it.
+    // whose frames hang on every step before them.
     if (!zone.null() && zone.availableUpgrade().value) {
         const engine::Bounds within = zone.bounds().value;
         Walk(*driver, within.center - engine::Vec3{0.8f * within.extents.x, 0, 0.8f * within.extents.z}, 0.3f, 20);
@@ -420,6 +424,33 @@ void Tour::CampBuildings() {
     } else {
         Miss("camp_golem", "no golem reached its point");
     }
+    Finish(*driver, "camp buildings");
+    GolemBattle();
+}
+
+// The golem in battle, in a camp of its own: the hero buys the golem works at the start, and the golem they send
+// out follows him into the first battle. In the desert camp the other golem pictures are taken in, the bots cut the
+// stage's enemies down within seconds, before the slow golem reaches one; on the beach's second stage it comes up
+// to them while they still stand, and fights among the bots in the middle of the view.
+void Tour::GolemBattle() {
+    auto driver = NewDriver();
+    if (!StartFrom(*driver, kGolemBattleCamp)) {
+        Miss("battle_golem", "the save did not start");
+        return Finish(*driver, "golem battle");
+    }
+    GameContext& game = driver->game()->contexts().game;
+    GameEntity works = FirstMember(game, GameMatcher::AllOf({GameMatcher::GolemSpawnBuilding, GameMatcher::Bounds}));
+    GameEntity golem;
+    const bool waiting =
+        PayInto(*driver, works, [&] { return base_buildings::Bought(works); }) &&
+        WaitUntil(
+            *driver,
+            [&] {
+                golem = FirstMember(game,
+                                    GameMatcher::AllOf({GameMatcher::IronGolem, GameMatcher::Bot, GameMatcher::Alive}));
+                return !golem.null() && golem.isMoveStateOnWaitPoint();
+            },
+            40);
     campaign::CampaignBot bot(*driver, kTourBot);
     if (waiting && IntoBattle(*driver, bot, 300) && golem.isAlive()) {
         // The golem is slow and follows the hero: the hero leads it towards the nearest enemy a step at a time,
@@ -463,7 +494,7 @@ void Tour::CampBuildings() {
     } else {
         Miss("battle_golem", "the golem did not go into battle: " + bot.why());
     }
-    Finish(*driver, "camp buildings");
+    Finish(*driver, "golem battle");
 }
 
 std::optional<Tour::ArmouryCamp> Tour::StartArmouryCamp(Driver& driver, const std::vector<std::string>& shots) {
@@ -596,14 +627,16 @@ void Tour::UpgradesSparking() {
     const bool bought = PayInto(*driver, works, [&] { return base_buildings::Bought(works); }) &&
                         WaitUntil(
                             *driver, [&] { return !worksZone.null() && worksZone.availableUpgrade().value; }, 5);
-    // The works' new keep drops in at the hall's front corner beside the pad: the hero steps off the pad and back
-    // before the hall, from where the hall and the keep stand whole in the sparks of the step with him below them,
-    // clear of their walls, the hall clear of the left-hand buttons and the keep of the right-hand ones. The picture
-    // is taken as soon as the camera rests there, while the sparks are still thick round the roof and the keep.
+    // The works' new keep drops in at the hall's front corner beside the pad: the hero steps off the pad and well
+    // back, straight before the keep, from where the hall and the keep stand whole in the middle of the view in the
+    // sparks of the step, a margin of sand between them and the side buttons, with him below them and the bots'
+    // pads and the golem's pen filling the view's lower part. Nearer, or further right, the hall's end and its
+    // sparks go under the left-hand buttons; further back the sparks thin out before the camera comes to rest. The
+    // picture is taken as soon as the camera rests there, while the sparks are still round the roof and the keep.
     const PictureSubject tower{.what = "the golem works' new tower",
                                .object = Find(*driver, "GolemHouse0/Level1/Tower")};
     if (bought && tower.object != nullptr &&
-        PayAndStepAside(*driver, works, worksZone, "BuildPuff", ScenePosition(works) + engine::Vec3{0.4f, 0, -3.8f}))
+        PayAndStepAside(*driver, works, worksZone, "BuildPuff", ScenePosition(works) + engine::Vec3{0.0f, 0, -4.8f}))
         Shot(*driver, "camp_golem_works_upgrade", tower);
     else
         Miss("camp_golem_works_upgrade",

@@ -91,6 +91,7 @@ public:
     void ArmouryUpgradeZone();
     void ArmouryUpgraded();
     void UpgradesSparking();
+    void GolemBattle();
     // The armoury's own camps start alike: a camp with silver enough for the armoury and its first upgrade, the
     // armoury bought there. Empty, with a miss for each of the camp's `shots`, where the save did not start.
     struct ArmouryCamp {
