@@ -331,14 +331,21 @@ void Tour::BonusLevelPlayed() {
         GameEntity door = doors.front();
         // The hero stands on the door's button until the key opens it. Its lock flies up, then the two leaves
         // swing back, then the door shrinks away: the picture is of the frame the leaves stand fully open, the
-        // lock still in the air, the vault's red runner and its chest showing through the doorway behind them.
-        // Swinging, the leaves reach past the screen's edges; open, they stand back between them.
+        // lock still in the air. Swinging, the leaves reach past the screen's edges; open, they stand back
+        // between them. While the lock flies he steps off the button into the doorway, the camera following him
+        // in: the button with its tick shows behind him, and the vault ahead, its red runner, the chest at its
+        // end and the mushroom chest beside it, comes down clear of the counters at the top.
         constexpr int kLeavesOpen = 58;
-        WalkPath(*driver, door.hasBounds() ? door.bounds().value.center : ScenePosition(door), 30);
+        constexpr int kStepIn = 40;
+        const engine::Vec3 doorway = door.hasBounds() ? door.bounds().value.center : ScenePosition(door);
+        WalkPath(*driver, doorway, 30);
         const bool unlocked = WaitUntil(
             *driver, [&] { return door.null() || (door.hasUnlockedDoor() && door.unlockedDoor().value); }, 8);
+        const std::int64_t openedAt = driver->frames();
+        SteerUntil(
+            *driver, doorway + engine::Vec3{0.4f, 0, 2.0f}, [&] { return driver->frames() >= openedAt + kStepIn; }, 2);
         driver->LiftFinger();
-        driver->RunFrames(kLeavesOpen);
+        driver->RunFrames(std::max<int>(0, kLeavesOpen - static_cast<int>(driver->frames() - openedAt)));
         const engine::SceneTransform* swung = TransformOf(door);
         if (unlocked && swung != nullptr)
             TakeInSight(*driver, "bonus_level_door",
@@ -425,10 +432,10 @@ void Tour::ExitByPortal(Driver& driver) {
     if (portals.empty() || !SetActiveOn(portals.front()))
         return (void)Miss("bonus_level_exit_portal", "no exit portal lit up");
     const engine::Vec3 at = portals.front().bounds().value.center;
-    // The hero comes at the arch from the camera's side, his back to the camera, and walks on into its violet well:
-    // the picture catches him sunk in it to the shoulders, so that it reads as the way out taking him. The run-up
-    // starts far enough back for him to be walking straight at it; he halts once short of the zone, then walks on
-    // in. Standing still in the zone asks to leave a frame later, so the picture is of the frame he stops in.
+    // The hero comes at the arch from the camera's side, his back to the camera, and walks on into its violet
+    // light: the picture catches him stepping into it, lit by it, so that it reads as the way out taking him. The
+    // run-up starts far enough back for him to be walking straight at it; he halts once short of the zone, then
+    // walks on in. Standing still in the zone asks to leave, so the picture is taken while he still walks.
     const engine::Vec3 runUp = at + engine::Vec3{-1.5f, 0, -6.0f};
     WalkPath(driver, runUp, 40);
     driver.RunFrames(20);
@@ -441,18 +448,19 @@ void Tour::ExitByPortal(Driver& driver) {
             return !hero || hero->z > zone.center.z - zone.extents.z - 0.5f;
         },
         4);
-    // The well of light stands a little behind the arch's middle; a third of a metre past it hides him to the
-    // shoulders, his crown still showing above it.
-    constexpr float kSunkIn = 0.33f;
-    const bool sunk = SteerUntil(
+    // The well of light stands a little behind the arch's middle; a third of a metre short of the middle he
+    // stands on the arch's violet step just before it, whole, the light round him from his boots to his crown
+    // (further in, it hides him to the shoulders).
+    constexpr float kShortOfMiddle = 0.35f;
+    const bool inLight = SteerUntil(
         driver, at + engine::Vec3{0, 0, 4.0f},
         [&] {
             const auto hero = driver.game()->heroPosition();
-            return hero && hero->z > at.z + kSunkIn;
+            return hero && hero->z > at.z - kShortOfMiddle;
         },
         4);
     driver.RunFrames(1);
-    if (!sunk)
+    if (!inLight)
         Miss("bonus_level_exit_portal", "the hero did not walk into the portal's light");
     else if (Shown(driver, "BonusLevelExitConfirmationWindow/Panel"))
         Miss("bonus_level_exit_portal", "the portal asked to leave before the hero was pictured in its light");
