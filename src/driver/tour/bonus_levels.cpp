@@ -245,8 +245,9 @@ void Tour::BonusLevelPlayed() {
     // and the picture waits for his blow to land and the foe to flash, a squad still walking up in a row being no
     // fight yet; without a blow it is put off. For the clash's first moments the blow must also find the foe
     // beside the hero, the two reading apart (ReadsApart), not a knot of him and the foes pressed on him; after
-    // that any blow will do. Later in the fight a foe in reach will do, caught as the blow lands when one comes
-    // within a moment, else as the blow falls.
+    // that any blow will do. A foe felled beside him, its squad still on him, is taken before any blow. Later in
+    // the fight a foe in reach will do, caught as the blow lands when one comes within a moment, else as the blow
+    // falls.
     constexpr int kFewestFoes = 3;
     constexpr int kFewestAtTheClash = 2;
     constexpr float kAroundTheHero = 7.0f;
@@ -285,7 +286,41 @@ void Tour::BonusLevelPlayed() {
             return struck.object != nullptr && heroClear() &&
                    (!clash || driver->frames() >= apartUntil || ReadsApart(*driver, *struck.object));
         };
-        if (WaitUntil(*driver, landed, clash ? 3.0 : 1.5)) {
+        // Better still is a foe he fells: it greys and bursts into smoke beside him, its coin flying, while the
+        // rest of the squad is still on him. The picture is of the puff once it has swelled, a quarter second on,
+        // or of the first frame after that the hero shows clear of it, before it has thinned away.
+        constexpr int kPuffFull = 14;
+        constexpr int kPuffThin = 42;
+        constexpr int kFewestLeft = 2;
+        std::vector<GameEntity> standing;
+        const engine::SceneObject* fallen = nullptr;
+        std::int64_t fellAt = 0;
+        const auto felled = [&] {
+            // A fall whose puff has passed with the hero hidden or the squad gone makes way for the next.
+            if (fallen != nullptr && driver->frames() > fellAt + kPuffThin)
+                fallen = nullptr;
+            if (fallen != nullptr)
+                return driver->frames() >= fellAt + kPuffFull && heroClear() &&
+                       foesWithin(kAroundTheHero) >= kFewestLeft;
+            for (GameEntity enemy : standing) {
+                const engine::SceneTransform* at = enemy.null() ? nullptr : TransformOf(enemy);
+                if (at != nullptr && !enemy.isAlive()) {
+                    fallen = &at->object();
+                    fellAt = driver->frames();
+                    break;
+                }
+            }
+            standing.clear();
+            const auto heroNow = driver->game()->heroPosition();
+            for (GameEntity enemy :
+                 Members(driver->game()->contexts().game, units::LivingEnemies().AllOf({GameMatcher::Transform})))
+                if (heroNow && Flat(ScenePosition(enemy), *heroNow) < 3.5f)
+                    standing.push_back(enemy);
+            return false;
+        };
+        if (WaitUntil(*driver, felled, clash ? 4.0 : 1.5)) {
+            pictured = TakeInSight(*driver, "bonus_level_fight", {.what = "an enemy the hero fells", .object = fallen});
+        } else if (WaitUntil(*driver, landed, clash ? 3.0 : 1.5)) {
             pictured = TakeInSight(*driver, "bonus_level_fight", struckFoe());
         } else if (!clash) {
             WaitUntil(
