@@ -245,8 +245,9 @@ void Tour::BonusLevelPlayed() {
     // and the picture waits for his blow to land and the foe to flash, a squad still walking up in a row being no
     // fight yet; without a blow it is put off. For the clash's first moments the blow must also find the foe
     // beside the hero, the two reading apart (ReadsApart), not a knot of him and the foes pressed on him; after
-    // that any blow will do. Later in the fight a foe in reach will do, caught as the blow lands when one comes
-    // within a moment, else as the blow falls.
+    // that any blow will do. A foe felled beside him, its squad still on him, is taken before any blow. Later in
+    // the fight a foe in reach will do, caught as the blow lands when one comes within a moment, else as the blow
+    // falls.
     constexpr int kFewestFoes = 3;
     constexpr int kFewestAtTheClash = 2;
     constexpr float kAroundTheHero = 7.0f;
@@ -285,7 +286,41 @@ void Tour::BonusLevelPlayed() {
             return struck.object != nullptr && heroClear() &&
                    (!clash || driver->frames() >= apartUntil || ReadsApart(*driver, *struck.object));
         };
-        if (WaitUntil(*driver, landed, clash ? 3.0 : 1.5)) {
+        // Better still is a foe he fells: it greys and bursts into smoke beside him, its coin flying, while the
+        // rest of the squad is still on him. The picture is of the puff once it has swelled, a quarter second on,
+        // or of the first frame after that the hero shows clear of it, before it has thinned away.
+        constexpr int kPuffFull = 14;
+        constexpr int kPuffThin = 42;
+        constexpr int kFewestLeft = 2;
+        std::vector<GameEntity> standing;
+        const engine::SceneObject* fallen = nullptr;
+        std::int64_t fellAt = 0;
+        const auto felled = [&] {
+            // A fall whose puff has passed with the hero hidden or the squad gone makes way for the next.
+            if (fallen != nullptr && driver->frames() > fellAt + kPuffThin)
+                fallen = nullptr;
+            if (fallen != nullptr)
+                return driver->frames() >= fellAt + kPuffFull && heroClear() &&
+                       foesWithin(kAroundTheHero) >= kFewestLeft;
+            for (GameEntity enemy : standing) {
+                const engine::SceneTransform* at = enemy.null() ? nullptr : TransformOf(enemy);
+                if (at != nullptr && !enemy.isAlive()) {
+                    fallen = &at->object();
+                    fellAt = driver->frames();
+                    break;
+                }
+            }
+            standing.clear();
+            const auto heroNow = driver->game()->heroPosition();
+            for (GameEntity enemy :
+                 Members(driver->game()->contexts().game, units::LivingEnemies().AllOf({GameMatcher::Transform})))
+                if (heroNow && Flat(ScenePosition(enemy), *heroNow) < 3.5f)
+                    standing.push_back(enemy);
+            return false;
+        };
+        if (WaitUntil(*driver, felled, clash ? 4.0 : 1.5)) {
+            pictured = TakeInSight(*driver, "bonus_level_fight", {.what = "an enemy the hero fells", .object = fallen});
+        } else if (WaitUntil(*driver, landed, clash ? 3.0 : 1.5)) {
             pictured = TakeInSight(*driver, "bonus_level_fight", struckFoe());
         } else if (!clash) {
             WaitUntil(
@@ -331,14 +366,21 @@ void Tour::BonusLevelPlayed() {
         GameEntity door = doors.front();
         // The hero stands on the door's button until the key opens it. Its lock flies up, then the two leaves
         // swing back, then the door shrinks away: the picture is of the frame the leaves stand fully open, the
-        // lock still in the air, the vault's red runner and its chest showing through the doorway behind them.
-        // Swinging, the leaves reach past the screen's edges; open, they stand back between them.
+        // lock still in the air. Swinging, the leaves reach past the screen's edges; open, they stand back
+        // between them. While the lock flies he steps off the button into the doorway, the camera following him
+        // in: the button with its tick shows behind him, and the vault ahead, its red runner, the chest at its
+        // end and the mushroom chest beside it, comes down clear of the counters at the top.
         constexpr int kLeavesOpen = 58;
-        WalkPath(*driver, door.hasBounds() ? door.bounds().value.center : ScenePosition(door), 30);
+        constexpr int kStepIn = 40;
+        const engine::Vec3 doorway = door.hasBounds() ? door.bounds().value.center : ScenePosition(door);
+        WalkPath(*driver, doorway, 30);
         const bool unlocked = WaitUntil(
             *driver, [&] { return door.null() || (door.hasUnlockedDoor() && door.unlockedDoor().value); }, 8);
+        const std::int64_t openedAt = driver->frames();
+        SteerUntil(
+            *driver, doorway + engine::Vec3{0.4f, 0, 2.0f}, [&] { return driver->frames() >= openedAt + kStepIn; }, 2);
         driver->LiftFinger();
-        driver->RunFrames(kLeavesOpen);
+        driver->RunFrames(std::max<int>(0, kLeavesOpen - static_cast<int>(driver->frames() - openedAt)));
         const engine::SceneTransform* swung = TransformOf(door);
         if (unlocked && swung != nullptr)
             TakeInSight(*driver, "bonus_level_door",
@@ -425,10 +467,10 @@ void Tour::ExitByPortal(Driver& driver) {
     if (portals.empty() || !SetActiveOn(portals.front()))
         return (void)Miss("bonus_level_exit_portal", "no exit portal lit up");
     const engine::Vec3 at = portals.front().bounds().value.center;
-    // The hero comes at the arch from the camera's side, his back to the camera, and walks on into its violet well:
-    // the picture catches him sunk in it to the shoulders, so that it reads as the way out taking him. The run-up
-    // starts far enough back for him to be walking straight at it; he halts once short of the zone, then walks on
-    // in. Standing still in the zone asks to leave a frame later, so the picture is of the frame he stops in.
+    // The hero comes at the arch from the camera's side, his back to the camera, and walks on into its violet
+    // light: the picture catches him stepping into it, lit by it, so that it reads as the way out taking him. The
+    // run-up starts far enough back for him to be walking straight at it; he halts once short of the zone, then
+    // walks on in. Standing still in the zone asks to leave, so the picture is taken while he still walks.
     const engine::Vec3 runUp = at + engine::Vec3{-1.5f, 0, -6.0f};
     WalkPath(driver, runUp, 40);
     driver.RunFrames(20);
@@ -441,18 +483,19 @@ void Tour::ExitByPortal(Driver& driver) {
             return !hero || hero->z > zone.center.z - zone.extents.z - 0.5f;
         },
         4);
-    // The well of light stands a little behind the arch's middle; a third of a metre past it hides him to the
-    // shoulders, his crown still showing above it.
-    constexpr float kSunkIn = 0.33f;
-    const bool sunk = SteerUntil(
+    // The well of light stands a little behind the arch's middle; a third of a metre short of the middle he
+    // stands on the arch's violet step just before it, whole, the light round him from his boots to his crown
+    // (further in, it hides him to the shoulders).
+    constexpr float kShortOfMiddle = 0.35f;
+    const bool inLight = SteerUntil(
         driver, at + engine::Vec3{0, 0, 4.0f},
         [&] {
             const auto hero = driver.game()->heroPosition();
-            return hero && hero->z > at.z + kSunkIn;
+            return hero && hero->z > at.z - kShortOfMiddle;
         },
         4);
     driver.RunFrames(1);
-    if (!sunk)
+    if (!inLight)
         Miss("bonus_level_exit_portal", "the hero did not walk into the portal's light");
     else if (Shown(driver, "BonusLevelExitConfirmationWindow/Panel"))
         Miss("bonus_level_exit_portal", "the portal asked to leave before the hero was pictured in its light");
