@@ -599,11 +599,21 @@ void WorldCanvasClearance::Keep(UiEventSystem& ui, const CameraManager& cameras,
                         return shown;
                     }
                     // Moved, it is measured again: where it still fails it is hidden after all.
-                    const std::optional<Vec3> moved = NudgeClear(*canvas, *camera, *shown, screen, keepOut, places);
+                    std::optional<Vec3> moved = NudgeClear(*canvas, *camera, *shown, screen, keepOut, places);
                     if (!moved)
                         return std::nullopt;
                     canvas->SetNudge(*moved);
-                    const std::optional<Rect> there = ScreenRectOf(*canvas, *camera, graphics_);
+                    std::optional<Rect> there = ScreenRectOf(*canvas, *camera, graphics_);
+                    // The move is reckoned at the canvas's middle, and through the lens a part further off moves
+                    // less: a ring on the ground whose icon lies metres beyond it falls short. Such a box is moved
+                    // on once from where it came to.
+                    if (there && !ShowsClear(*there, screen, keepOut))
+                        if (const std::optional<Vec3> further =
+                                NudgeClear(*canvas, *camera, *there, screen, keepOut, nullptr)) {
+                            moved = *moved + *further;
+                            canvas->SetNudge(*moved);
+                            there = ScreenRectOf(*canvas, *camera, graphics_);
+                        }
                     if (there && ShowsClear(*there, screen, keepOut) &&
                         (!spot ||
                          (StaysOver(*shown, *there, *spot) && !JumpsOver(*shown, *there, stood_, labelsBefore)))) {
