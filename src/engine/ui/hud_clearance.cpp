@@ -632,7 +632,9 @@ void WorldCanvasClearance::Keep(UiEventSystem& ui, const CameraManager& cameras,
                     // A price the player needs is better close under another label than hidden.
                     if (!placed)
                         placed = placeClearOf(std::span<const Rect>(tight_.data(), count), nullptr, false);
-                    if (!placed)
+                    // Whole on the screen, it is under the display only, and moved on is better than hidden; one
+                    // across the screen's edge stays hidden: its thing is mostly out of sight.
+                    if (!placed && Inside(*shown, screen))
                         placed = placeClearOf(std::span<const Rect>(tight_.data(), count), nullptr, true);
                     covered = !placed.has_value();
                 }
