@@ -1,8 +1,12 @@
 // What the shipped bonus chests show of what they hold: an event chest carries its gift on its lid while it is
 // shut (a breastplate on the armour chest, a toadstool on the mushroom chest), the speed chest has the very pig
-// the hero rides waiting beside it, and the ride kicks up dust from the pig's hooves while the boost lasts.
+// the hero rides waiting beside it, and the ride kicks up dust from the pig's hooves while the boost lasts. The
+// armour chest's timer ring shows while the hero stands in the middle of its zone, clear of the display.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,10 +14,16 @@
 #include "core/common/entity_position.h"
 #include "driver/driver.h"
 #include "ecs/contexts.h"
+#include "engine/app/runtime.h"
+#include "engine/camera/camera.h"
 #include "engine/ecs/members.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/hud_clearance.h"
+#include "engine/ui/ui_event_system.h"
+#include "engine/ui/ui_image.h"
 #include "game/player/effects/pig_transport_view.h"
 #include "old_mine_chests.h"
 #include "root/driver_test_support.h"
@@ -49,6 +59,37 @@ TEST(ChestLooks, TheOldMinesEventChestsCarryWhatTheyHoldOnTheirLidsWhileShut) {
     EXPECT_TRUE(ShownModels(mushroom).contains("chest_sign_mushroom")) << "the mushroom chest shows a toadstool";
     EXPECT_FALSE(ShownModels(armour).contains("chest_sign_mushroom"));
     EXPECT_FALSE(ShownModels(mushroom).contains("chest_sign_armour"));
+}
+
+// Its advert icon lies metres beyond the ring, by the EXIT button when the hero stands in the middle: the ring was
+// moved short of clearing the button and hidden, though it showed a metre to the left.
+TEST(ChestLooks, TheArmourChestsRingShowsWhileTheHeroStandsInTheMiddleOfItsZone) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    old_mine::IntoTheOldMine(driver);
+    if (HasFatalFailure())
+        return;
+    const GameEntity chest = old_mine::ChestOf(driver, ChestEventType::ArmorAdding);
+    ASSERT_FALSE(chest.null());
+    const engine::SceneTransform* at = TransformOf(chest);
+    ASSERT_NE(at, nullptr);
+    const engine::SceneTransform* ring = at->Find("Ring");
+    const engine::SceneTransform* fill = at->Find("Ring/Fill");
+    ASSERT_TRUE(ring != nullptr && fill != nullptr);
+    const auto& canvas = *ring->object().GetBehaviour<engine::Canvas>();
+    const engine::Vec3 middle = chest.bounds().value.center;
+    driver.Do(fmt::format("steer {} 0 {} 0.3", middle.x, middle.z - 3));
+    driver.Do(fmt::format("steer {} 0 {} 0.1", middle.x, middle.z));
+    driver.Do("wait 0.2s");
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    EXPECT_GT(fill->object().GetBehaviour<engine::UiImage>()->fillAmount(), 0.0f) << "the hero stands on the button";
+    ASSERT_FALSE(canvas.coveredByHud()) << "the ring is drawn";
+    engine::Runtime& runtime = driver.game()->runtime();
+    const engine::Camera* camera = engine::ScreenCamera(runtime.cameras());
+    ASSERT_NE(camera, nullptr);
+    const std::optional<engine::Rect> shown = engine::WorldCanvasScreenRect(canvas, *camera);
+    ASSERT_TRUE(shown.has_value());
+    for (const engine::Rect& hud : engine::HudRects(*runtime.world().TryService<engine::UiEventSystem>()))
+        EXPECT_FALSE(engine::Overlaps(*shown, hud)) << "the ring is drawn under the display";
 }
 
 TEST(ChestLooks, TheShipsSpeedChestKeepsTheHerosPigByItAndTheRideRaisesDust) {

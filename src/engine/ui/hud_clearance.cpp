@@ -449,9 +449,9 @@ namespace {
 // Where a label that would cross the screen's edge or meet the display is drawn instead: the nearest place whole on
 // the screen and clear of the display, as a world offset, when that is no further than three times the label's own size
 // from where it stands (further off, it would no longer read as the label of its thing); none when it should be
-// hidden.
+// hidden. A label moved on from a first move (`before`, in pixels) is held to that distance as a whole.
 std::optional<Vec3> NudgeClear(const Canvas& canvas, const Camera& camera, const Rect& shown, const Rect& screen,
-                               std::span<const Rect> hud, ClearPlaceMemo* places) {
+                               std::span<const Rect> hud, ClearPlaceMemo* places, Vec2 before = Vec2{0.0f}) {
     // Wholly off the screen the thing it labels is out of sight too.
     if (!Overlaps(shown, screen))
         return std::nullopt;
@@ -464,8 +464,8 @@ std::optional<Vec3> NudgeClear(const Canvas& canvas, const Camera& camera, const
     // Without a memory the place is searched for afresh, which keeps a rare second search from shifting the turns
     // of the memory's answers.
     const Vec2 placed = places ? places->Place(centre, half, screen, hud) : PlaceClear(centre, half, screen, hud);
-    const Vec2 shift = placed - centre;
-    if (std::abs(shift.x) > kFurthest * shown.width || std::abs(shift.y) > kFurthest * shown.height)
+    const Vec2 whole = placed - centre + before;
+    if (std::abs(whole.x) > kFurthest * shown.width || std::abs(whole.y) > kFurthest * shown.height)
         return std::nullopt;
     const float depth = camera.WorldToScreenPoint(canvas.CanvasToWorld(canvas.canvasSize() * 0.5f)).z;
     return camera.ScreenToWorldPoint({placed, depth}) - camera.ScreenToWorldPoint({centre, depth});
@@ -588,8 +588,8 @@ void WorldCanvasClearance::Keep(UiEventSystem& ui, const CameraManager& cameras,
                 const std::optional<Vec3> spot = standing ? HolderSpot(*canvas, *camera) : std::nullopt;
                 const std::span<const Rect> labelsBefore(keepOut_.data() + hudCount, keepOut_.size() - hudCount);
                 // Where it shows clear of what it must keep off, as it stands or moved; none where it cannot.
-                const auto placeClearOf = [&](std::span<const Rect> keepOut,
-                                              ClearPlaceMemo* places) -> std::optional<Rect> {
+                const auto placeClearOf = [&](std::span<const Rect> keepOut, ClearPlaceMemo* places,
+                                              bool onward) -> std::optional<Rect> {
                     // Where it stands clear of the display's own edges it stays: the room is kept by a label
                     // that must move, not asked of one that need not.
                     if (ShowsClear(*shown, screen, std::span<const Rect>(tight_.data(), hudCount)) &&
@@ -599,11 +599,22 @@ void WorldCanvasClearance::Keep(UiEventSystem& ui, const CameraManager& cameras,
                         return shown;
                     }
                     // Moved, it is measured again: where it still fails it is hidden after all.
-                    const std::optional<Vec3> moved = NudgeClear(*canvas, *camera, *shown, screen, keepOut, places);
+                    std::optional<Vec3> moved = NudgeClear(*canvas, *camera, *shown, screen, keepOut, places);
                     if (!moved)
                         return std::nullopt;
                     canvas->SetNudge(*moved);
-                    const std::optional<Rect> there = ScreenRectOf(*canvas, *camera, graphics_);
+                    std::optional<Rect> there = ScreenRectOf(*canvas, *camera, graphics_);
+                    // The move is reckoned at the canvas's middle, and through the lens a part further off moves
+                    // less: a ring on the ground whose icon lies metres beyond it falls short. Rather than hidden,
+                    // such a box is moved on once from where it came to.
+                    const auto middle = [](const Rect& r) { return Vec2{r.x + r.width * 0.5f, r.y + r.height * 0.5f}; };
+                    if (onward && there && !ShowsClear(*there, screen, keepOut))
+                        if (const std::optional<Vec3> further = NudgeClear(*canvas, *camera, *there, screen, keepOut,
+                                                                           nullptr, middle(*there) - middle(*shown))) {
+                            moved = *moved + *further;
+                            canvas->SetNudge(*moved);
+                            there = ScreenRectOf(*canvas, *camera, graphics_);
+                        }
                     if (there && ShowsClear(*there, screen, keepOut) &&
                         (!spot ||
                          (StaysOver(*shown, *there, *spot) && !JumpsOver(*shown, *there, stood_, labelsBefore)))) {
@@ -617,10 +628,14 @@ void WorldCanvasClearance::Keep(UiEventSystem& ui, const CameraManager& cameras,
                     placed.reset();
                     covered = true;
                 } else {
-                    placed = placeClearOf(std::span<const Rect>(keepOut_.data(), count), &places_);
+                    placed = placeClearOf(std::span<const Rect>(keepOut_.data(), count), &places_, false);
                     // A price the player needs is better close under another label than hidden.
                     if (!placed)
-                        placed = placeClearOf(std::span<const Rect>(tight_.data(), count), nullptr);
+                        placed = placeClearOf(std::span<const Rect>(tight_.data(), count), nullptr, false);
+                    // Whole on the screen, it is under the display only, and moved on is better than hidden; one
+                    // across the screen's edge stays hidden: its thing is mostly out of sight.
+                    if (!placed && Inside(*shown, screen))
+                        placed = placeClearOf(std::span<const Rect>(tight_.data(), count), nullptr, true);
                     covered = !placed.has_value();
                 }
                 if (placed && standing) {
