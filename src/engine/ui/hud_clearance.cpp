@@ -449,9 +449,10 @@ namespace {
 // Where a label that would cross the screen's edge or meet the display is drawn instead: the nearest place whole on
 // the screen and clear of the display, as a world offset, when that is no further than three times the label's own size
 // from where it stands (further off, it would no longer read as the label of its thing); none when it should be
-// hidden. A label moved on from a first move (`before`, in pixels) is held to that distance as a whole.
+// hidden. A label moved on from a first move (`shown` where that left it) is held to that distance from where it
+// stood (`stood`) as a whole, in the sizes it had there: moved down the screen a box grows, and so would its limit.
 std::optional<Vec3> NudgeClear(const Canvas& canvas, const Camera& camera, const Rect& shown, const Rect& screen,
-                               std::span<const Rect> hud, ClearPlaceMemo* places, Vec2 before = Vec2{0.0f}) {
+                               std::span<const Rect> hud, ClearPlaceMemo* places, const Rect* stood = nullptr) {
     // Wholly off the screen the thing it labels is out of sight too.
     if (!Overlaps(shown, screen))
         return std::nullopt;
@@ -464,8 +465,9 @@ std::optional<Vec3> NudgeClear(const Canvas& canvas, const Camera& camera, const
     // Without a memory the place is searched for afresh, which keeps a rare second search from shifting the turns
     // of the memory's answers.
     const Vec2 placed = places ? places->Place(centre, half, screen, hud) : PlaceClear(centre, half, screen, hud);
-    const Vec2 whole = placed - centre + before;
-    if (std::abs(whole.x) > kFurthest * shown.width || std::abs(whole.y) > kFurthest * shown.height)
+    const Rect& own = stood ? *stood : shown;
+    const Vec2 whole = placed - Vec2{own.x + own.width * 0.5f, own.y + own.height * 0.5f};
+    if (std::abs(whole.x) > kFurthest * own.width || std::abs(whole.y) > kFurthest * own.height)
         return std::nullopt;
     const float depth = camera.WorldToScreenPoint(canvas.CanvasToWorld(canvas.canvasSize() * 0.5f)).z;
     return camera.ScreenToWorldPoint({placed, depth}) - camera.ScreenToWorldPoint({centre, depth});
@@ -607,10 +609,9 @@ void WorldCanvasClearance::Keep(UiEventSystem& ui, const CameraManager& cameras,
                     // The move is reckoned at the canvas's middle, and through the lens a part further off moves
                     // less: a ring on the ground whose icon lies metres beyond it falls short. Rather than hidden,
                     // such a box is moved on once from where it came to.
-                    const auto middle = [](const Rect& r) { return Vec2{r.x + r.width * 0.5f, r.y + r.height * 0.5f}; };
                     if (onward && there && !ShowsClear(*there, screen, keepOut))
-                        if (const std::optional<Vec3> further = NudgeClear(*canvas, *camera, *there, screen, keepOut,
-                                                                           nullptr, middle(*there) - middle(*shown))) {
+                        if (const std::optional<Vec3> further =
+                                NudgeClear(*canvas, *camera, *there, screen, keepOut, nullptr, &*shown)) {
                             moved = *moved + *further;
                             canvas->SetNudge(*moved);
                             there = ScreenRectOf(*canvas, *camera, graphics_);
@@ -629,13 +630,12 @@ void WorldCanvasClearance::Keep(UiEventSystem& ui, const CameraManager& cameras,
                     covered = true;
                 } else {
                     placed = placeClearOf(std::span<const Rect>(keepOut_.data(), count), &places_, false);
-                    // A price the player needs is better close under another label than hidden.
+                    // A price the player needs is better close under another label than hidden, and one whole on
+                    // the screen better moved on than hidden; one across the screen's edge is not moved on: its
+                    // thing is mostly out of sight.
                     if (!placed)
-                        placed = placeClearOf(std::span<const Rect>(tight_.data(), count), nullptr, false);
-                    // Whole on the screen, it is under the display only, and moved on is better than hidden; one
-                    // across the screen's edge stays hidden: its thing is mostly out of sight.
-                    if (!placed && Inside(*shown, screen))
-                        placed = placeClearOf(std::span<const Rect>(tight_.data(), count), nullptr, true);
+                        placed =
+                            placeClearOf(std::span<const Rect>(tight_.data(), count), nullptr, Inside(*shown, screen));
                     covered = !placed.has_value();
                 }
                 if (placed && standing) {

@@ -17,7 +17,7 @@
 //   keeps the box whole on the screen.
 // - WorldCanvasClearance::Keep moves each world canvas that keeps clear of the display (Canvas::keepClearOfHud) and
 //   that the screen's camera shows under a marked element or across the screen's edge to the nearest place whole on
-//   the screen and clear of the display, when that lies within twice the label's own size; where none does, or
+//   the screen and clear of the display, when that lies within three times the label's own size; where none does, or
 //   where it shows wholly off the screen, it marks it covered, and a covered canvas is not drawn. Every other canvas
 //   stands in its place, unmarked. One that must move keeps kWorldLabelHudRoomShare of the screen clear of the
 //   display where it can; where only the display's own edges leave it room, it stands there rather than hidden. A

@@ -697,4 +697,60 @@ TEST(HudClearance, MarkersPlacedInOneFrameStandApartLeaveAHiddenOnesPlaceAndKeep
     }
 }
 
+// A ring on the ground whose icon lies three metres beyond it falls short of the display on its first move, through
+// the lens, and is moved on; walked down towards a bar across the top, every move it shows with stays within three
+// of its own sizes where it stands, measured there and not where the first move left it, larger.
+TEST(HudClearance, ARingMovedOnPastAShortFirstMoveKeepsTheLimitOfItsOwnSize) {
+    CameraAndDisplay scene = StartCameraAndDisplay("hud-clearance-moved-on");
+    ASSERT_TRUE(scene.runtime);
+    Runtime& runtime = *scene.runtime;
+    World& world = runtime.world();
+    Camera& camera = *scene.camera;
+    camera.transform().SetPosition({0, 8, -6});
+    camera.transform().LookAt({0, 0, 2});
+    SceneObject& bar = world.CreateObject("Bar", &scene.hud->transform());
+    auto& barRect = bar.AddBehaviour<UiRect>();
+    barRect.SetAnchors({0, 1}, {1, 1});
+    barRect.SetPivot({0.5f, 1});
+    barRect.SetSizeDelta({0, 300});
+    bar.AddBehaviour<UiImage>().color = {0.2f, 0.8f, 0.3f, 1};
+    bar.AddBehaviour<HudElement>();
+
+    SceneObject& holder = world.CreateObject("Ring");
+    Canvas& ring = holder.AddBehaviour<Canvas>();
+    ring.mode = Canvas::Mode::World;
+    holder.AddBehaviour<UiRect>().SetSizeDelta({200, 200});
+    holder.transform().SetLocalScale(Vec3(0.01f));
+    holder.transform().SetRotation(glm::angleAxis(glm::radians(90.0f), Vec3{1, 0, 0}));
+    SceneObject& picture = world.CreateObject("Picture", &holder.transform());
+    picture.AddBehaviour<UiRect>().Stretch();
+    picture.AddBehaviour<UiImage>().color = {1, 1, 1, 1};
+    SceneObject& icon = world.CreateObject("Icon", &holder.transform());
+    auto& iconRect = icon.AddBehaviour<UiRect>();
+    iconRect.SetSizeDelta({80, 80});
+    iconRect.SetAnchoredPosition({0, 300});
+    icon.AddBehaviour<UiImage>().color = {1, 1, 1, 1};
+
+    int movedOn = 0;
+    for (const float x : {-4.0f, 0.0f, 4.0f})
+        for (float z = 18.0f; z <= 20.0f; z += 0.05f) {
+            holder.transform().SetPosition({x, 0.05f, z});
+            runtime.RunFrame();
+            const Vec3 nudge = ring.nudge();
+            if (ring.coveredByHud() || nudge == Vec3{0.0f})
+                continue;
+            const std::optional<Rect> moved = WorldCanvasScreenRect(ring, camera);
+            ring.SetNudge(Vec3{0.0f});
+            const std::optional<Rect> stood = WorldCanvasScreenRect(ring, camera);
+            ring.SetNudge(nudge);
+            ASSERT_TRUE(moved && stood);
+            ++movedOn;
+            const float across = std::abs(moved->x + moved->width * 0.5f - (stood->x + stood->width * 0.5f));
+            const float down = std::abs(moved->y + moved->height * 0.5f - (stood->y + stood->height * 0.5f));
+            EXPECT_LE(across / stood->width, 3.01f) << "at x " << x << " z " << z;
+            EXPECT_LE(down / stood->height, 3.01f) << "at x " << x << " z " << z;
+        }
+    EXPECT_GT(movedOn, 0) << "the ring was never moved: the walk no longer reaches the bar";
+}
+
 }  // namespace
