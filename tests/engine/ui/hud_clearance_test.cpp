@@ -54,6 +54,17 @@ CameraAndDisplay StartCameraAndDisplay(const std::string& folder) {
     return made;
 }
 
+// A bar 300 px tall across the screen's bottom (0) or top (1), marked as part of the display.
+void AddDisplayBar(World& world, SceneObject& hud, float anchorY) {
+    SceneObject& o = world.CreateObject("Bar", &hud.transform());
+    auto& rect = o.AddBehaviour<UiRect>();
+    rect.SetAnchors({0, anchorY}, {1, anchorY});
+    rect.SetPivot({0.5f, anchorY});
+    rect.SetSizeDelta({0, 300});
+    o.AddBehaviour<UiImage>().color = {0.2f, 0.8f, 0.3f, 1};
+    o.AddBehaviour<HudElement>();
+}
+
 }  // namespace
 
 TEST(HudClearance, AMarkerGoesToTheNearestPlaceOnTheScreenAndOffTheDisplay) {
@@ -276,15 +287,8 @@ TEST(HudClearance, ALabelIsDrawnOnlyOverItsOwnThingThatShows) {
     Camera& camera = *scene.camera;
     // A bar across the bottom of the screen and one across the top, both marked as part of the display.
     SceneObject& hud = *scene.hud;
-    for (const float anchorY : {0.0f, 1.0f}) {
-        SceneObject& o = world.CreateObject("Bar", &hud.transform());
-        auto& rect = o.AddBehaviour<UiRect>();
-        rect.SetAnchors({0, anchorY}, {1, anchorY});
-        rect.SetPivot({0.5f, anchorY});
-        rect.SetSizeDelta({0, 300});
-        o.AddBehaviour<UiImage>().color = {0.2f, 0.8f, 0.3f, 1};
-        o.AddBehaviour<HudElement>();
-    }
+    for (const float anchorY : {0.0f, 1.0f})
+        AddDisplayBar(world, hud, anchorY);
     // A thing on the ground with two labels over it, 1 m by 0.5 m each: its level low, its price above.
     SceneObject& thing = world.CreateObject("Thing");
     auto label = [&](const char* name, float height) -> Canvas& {
@@ -708,13 +712,7 @@ TEST(HudClearance, ARingMovedOnPastAShortFirstMoveKeepsTheLimitOfItsOwnSize) {
     Camera& camera = *scene.camera;
     camera.transform().SetPosition({0, 8, -6});
     camera.transform().LookAt({0, 0, 2});
-    SceneObject& bar = world.CreateObject("Bar", &scene.hud->transform());
-    auto& barRect = bar.AddBehaviour<UiRect>();
-    barRect.SetAnchors({0, 1}, {1, 1});
-    barRect.SetPivot({0.5f, 1});
-    barRect.SetSizeDelta({0, 300});
-    bar.AddBehaviour<UiImage>().color = {0.2f, 0.8f, 0.3f, 1};
-    bar.AddBehaviour<HudElement>();
+    AddDisplayBar(world, *scene.hud, 1.0f);
 
     SceneObject& holder = world.CreateObject("Ring");
     Canvas& ring = holder.AddBehaviour<Canvas>();
