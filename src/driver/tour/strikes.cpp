@@ -177,16 +177,16 @@ constexpr int kFullFieldFrames = 8 * kFramesPerSecond;
 // The share of the view's height, from its bottom, that counts as its lower part.
 constexpr float kLowerPart = 0.4f;
 
-// How many figures of this kind show in the lower part of the view, inside it from side to side: where the glider
-// flies on over a squad, the enemies it has passed fill the field under it instead of bare ground.
-int LowInView(Driver& driver, const engine::ecs::Matcher& which) {
+// How many living enemies show in the lower part of the view, inside it from side to side: where the glider flies
+// on over a squad, those it has passed fill the field under it instead of bare ground.
+int EnemiesLowInView(Driver& driver) {
     const engine::Camera* camera = PictureCamera(driver.game()->runtime().world());
     if (camera == nullptr)
         return 0;
     const engine::Vec2 size = driver.runtime()->screenSize();
     int count = 0;
-    for (GameEntity figure : Members(driver.game()->contexts().game, which)) {
-        const PictureSubject model = EntitySubject(figure, "a figure");
+    for (GameEntity enemy : Members(driver.game()->contexts().game, units::LivingEnemies())) {
+        const PictureSubject model = EntitySubject(enemy, "an enemy");
         if (model.object == nullptr || !InSight(driver, model))
             continue;
         // The screen counts up from its bottom edge.
@@ -357,9 +357,7 @@ void Tour::StrikeZonesAndWarden() {
         };
         driver->RunFrames(kFramesPerSecond);
         // Best with the squads it flies at under the glider as well as ahead of it; a while, then as it comes.
-        const auto fullField = [&](int i) {
-            return i > 3 * kFramesPerSecond || LowInView(*driver, units::LivingEnemies()) >= 2;
-        };
+        const auto fullField = [&](int i) { return i > 3 * kFramesPerSecond || EnemiesLowInView(*driver) >= 2; };
         for (int i = 0; i < 6 * kFramesPerSecond && !(i > kFramesPerSecond / 2 && fullField(i) && crossClear()); ++i) {
             const auto crosses = Members(game, GameMatcher::ElytraTargetCross);
             const Sight sight = See(*driver);
@@ -406,15 +404,9 @@ void Tour::StrikeZonesAndWarden() {
         [&] {
             // A few seconds into the buff, at a moment when the hero stands free of his own bots with the magic
             // blade in sight, rather than in the heap of the fight where the blade shows and the hero does not.
-            // Best with his own squad about him in the lower part of the view, which is else bare floor; after a
-            // while, without it.
             ++magicFrames;
-            const auto squadBehind = [&] {
-                return magicFrames > 6 * kFramesPerSecond ||
-                       LowInView(*driver, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive})) >= 3;
-            };
             return magicFrames > 3 * kFramesPerSecond && InClearSight(*driver, HeroSubject(*driver)) &&
-                   InSight(*driver, BuffBladeSubject(*driver, 2, "the sword bonus's magic blade")) && squadBehind();
+                   InSight(*driver, BuffBladeSubject(*driver, 2, "the sword bonus's magic blade"));
         },
         [&] { CloseIn(*driver, 2.0f); }, 12);
     // Framed on the hero, whose swing shows the blade at its length; the blade must be the magic band's.
@@ -988,8 +980,8 @@ void Tour::GliderStrike(Driver& driver, const std::string& name, bool pictured, 
     auto gliderOnTarget = [&] {
         if (!onTarget() || (glider != nullptr && !InClearSight(driver, gliderSubject)))
             return false;
-        return ++waited > kFullFieldFrames || (LowInView(driver, units::LivingEnemies()) >= 2 &&
-                                               (glider == nullptr || ClearOfHud(driver, {gliderSubject})));
+        return ++waited > kFullFieldFrames ||
+               (EnemiesLowInView(driver) >= 2 && (glider == nullptr || ClearOfHud(driver, {gliderSubject})));
     };
     const std::string wings = "PlayerBonusCanvas/BonusColumn/Wings/Body/Face";
     if (pictured)

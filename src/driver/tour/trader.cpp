@@ -543,9 +543,8 @@ void Tour::BonusOffers() {
             *driver, [&] { return Tappable(*driver, sword); }, 60) ||
         !Tap(*driver, sword, "hero_sword_and_magnet") || !WaitUntil(*driver, swordOn, 60))
         Miss("hero_sword_and_magnet", "the sword bonus was not taken for its advert");
-    // The hero goes on into the fight a couple of seconds with the blade before the magnet is offered: any longer,
-    // and the wait for the magnet's moment runs into the thick of the fight, the hero lost under the enemy he hits.
-    for (int i = 0; i < 2 * kFramesPerSecond; ++i)
+    // The hero goes on into the fight a few seconds with the blade before the magnet is offered.
+    for (int i = 0; i < 4 * kFramesPerSecond; ++i)
         CloseIn(*driver, kAmongEnemies * 0.5f);
     // The magnet's ring grows round the hero over a second after the buff starts: caught before that, it is a
     // wisp at his feet and the picture shows only the coins. The ring itself is what the picture is of.
