@@ -3,6 +3,7 @@
 // animals, the hero and the villagers, keeps every piece above its feet all through its walk at full pace too: a toe
 // or a spider's foot under the ground is cut off by the ground as it is drawn, and the figure reads as sinking. Half
 // blended into its rest, as a slow unit is, a booted walker still dips a centimetre or two; that is not checked here.
+// Nor does a walker hover: once a stride a foot comes down to the ground.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +28,10 @@ namespace {
 
 // A hair below the feet is the ground's own thickness of a line, not a piece sunk in it.
 constexpr float kHair = 0.005f;
+
+// How far over the ground the lowest foot of a stride may stay: the village's walkers, stepping high for boots they
+// do not wear, went by some five centimetres over it and never trod on it.
+constexpr float kTread = 0.03f;
 
 struct Lowest {
     float y = std::numeric_limits<float>::max();
@@ -87,17 +92,18 @@ TEST(FoesOnTheGround, NoPieceOfAFoeAtRestReachesBelowItsFeet) {
 }
 
 // Everything that walks on the ground, with the animator that walks it and the parameter that sets it walking
-// (none where the walk is all it plays).
+// (none where the walk is all it plays), and whether its feet tread the ground (the lantern beast floats).
 struct Walker {
     const char* templateName;
     const char* controller;
     const char* parameter;
+    bool treads = true;
 };
 
 constexpr Walker kWalkers[] = {
     {"units/enemy_archer", "enemy_fighter", "Move"},
     {"units/enemy_enderman", "enemy_fighter", "Move"},
-    {"units/enemy_ghast", "enemy_ghast", "Move"},
+    {"units/enemy_ghast", "enemy_ghast", "Move", false},
     {"units/enemy_spider", "enemy_spider", "Move"},
     {"units/enemy_warrior", "enemy_fighter", "Move"},
     {"units/enemy_witch", "enemy_fighter", "Move"},
@@ -117,8 +123,8 @@ constexpr Walker kWalkers[] = {
 };
 
 // All through the walk no drawn piece, feet and boots included, goes below the ground the figure stands on: a foot
-// cut off by the ground reads as sinking into it.
-TEST(WalkersOnTheGround, NoPieceGoesBelowTheFeetThroughTheWalk) {
+// cut off by the ground reads as sinking into it. Nor does the whole stride pass over the ground.
+TEST(WalkersOnTheGround, NoPieceGoesBelowTheFeetThroughTheWalkAndAFootTreadsTheGround) {
     auto app = app_test::HeadlessApp(app_test::FreshFolder("walkers-on-the-ground"), {}, "Main");
     ASSERT_TRUE(app);
     app->Boot();
@@ -163,6 +169,10 @@ TEST(WalkersOnTheGround, NoPieceGoesBelowTheFeetThroughTheWalk) {
         }
         EXPECT_GE(lowest.y, feet - kHair)
             << lowest.model << " reaches " << feet - lowest.y << " m below the feet at " << when << " s";
+        if (walker.treads) {
+            EXPECT_LE(lowest.y, feet + kTread)
+                << "the lowest foot of the stride stays " << lowest.y - feet << " m over the ground";
+        }
         world.Destroy(copy);
     }
 }
