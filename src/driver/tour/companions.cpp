@@ -91,6 +91,12 @@ PictureSubject AnimalSubject(Driver& driver, const std::string& what) {
     return {.what = what};
 }
 
+// Whether the companion stands whole by its model: one that wandered off teleports back to the hero, shrinking to
+// nothing and growing back, and the check of a picture's subject sees the shrunken model as in the open.
+bool StandsWhole(GameEntity animal, const engine::SceneObject* model) {
+    return !animal.isAnimalTeleporting() && model != nullptr && model->transform().localScale().x > 0.99f;
+}
+
 // The share of the screen's width and height along each edge that the hurt tiger's picture keeps it out of: the
 // counters and the side buttons stand there.
 constexpr float kMiddleMargin = 0.2f;
@@ -443,7 +449,16 @@ constexpr float kLionsFlank = 2.0f;
 // island, so a lion looking down it shows its face.
 constexpr float kFacingTheCamera = 0.7f;
 
-// The lion comes to rest at its place behind the hero, which a moving one would cross.
+// Whether the lion stands whole where it is.
+bool LionWhole(Driver& driver) {
+    for (GameEntity animal : Members(driver.game()->contexts().game, GameMatcher::Animal))
+        if (animal.hasAnimalView() && animal.animalView().value &&
+            animal.animalView().value->object().activeInHierarchy())
+            return StandsWhole(animal, &animal.animalView().value->object());
+    return false;
+}
+
+// The lion comes to rest at its place behind the hero, which a moving one would cross, and stands whole there.
 void LionAtRest(Driver& driver) {
     WaitUntil(
         driver,
@@ -451,7 +466,7 @@ void LionAtRest(Driver& driver) {
             for (GameEntity animal : Members(driver.game()->contexts().game, GameMatcher::Animal))
                 if (animal.hasAnimalView() && animal.animalView().value &&
                     animal.animalView().value->object().activeInHierarchy() && animal.hasVelocityRatio())
-                    return animal.velocityRatio().value < 0.05f;
+                    return animal.velocityRatio().value < 0.05f && LionWhole(driver);
             return true;
         },
         3);
@@ -527,14 +542,14 @@ void Tour::LionCompanion() {
         // in front of him and show its back.
         // The lion must stand apart, too: pressed against a bot waiting on its pad it reads as one of the heap.
         // A spot counts once the lion has come to rest behind the hero there, its face and mane turned to the
-        // camera, in clear sight with no bot at its flank.
+        // camera, whole and in clear sight with no bot at its flank.
         std::vector<engine::Vec3> spots = SpotsAround(*hero, 1.0f, 2);
         std::erase_if(spots, [&](engine::Vec3 spot) { return spot.z > hero->z; });
         const auto lionApart = [&] {
             LionAtRest(*driver);
             const PictureSubject lion = AnimalSubject(*driver, "the lion");
-            return lion.object != nullptr && lion.object->transform().forward().z < -kFacingTheCamera &&
-                   InClearSight(*driver, lion) &&
+            return LionWhole(*driver) && lion.object != nullptr &&
+                   lion.object->transform().forward().z < -kFacingTheCamera && InClearSight(*driver, lion) &&
                    ObjectsNear(*driver,
                                GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive, GameMatcher::Transform}),
                                lion.object->transform().position(), kLionsFlank)
@@ -543,8 +558,12 @@ void Tour::LionCompanion() {
         StandClear(*driver, {AnimalSubject(*driver, "the lion")}, spots, {storeCount}, false, lionApart);
     }
     LionAtRest(*driver);
-    // Trailing the hero it may still be under the side panel: the picture waits for it to come out beside him.
-    ShotOnceInSight(*driver, "lion_companion", [&] { return AnimalSubject(*driver, "the lion"); });
+    // Trailing the hero it may still be under the side panel: the picture waits for it to come out beside him,
+    // and for it to stand whole if it wandered off and is coming back.
+    ShotOnceInSight(*driver, "lion_companion", [&] {
+        return LionWhole(*driver) ? AnimalSubject(*driver, "the lion")
+                                  : PictureSubject{.what = "the lion standing whole"};
+    });
     // The lion follows him on past its longest wait between calls, so that it calls out at least once, before the
     // battle; the battle's picture hangs on when it starts.
     driver->RunFrames(53 * kFramesPerSecond);
@@ -904,14 +923,11 @@ bool Pouncing(const engine::SceneObject* tiger) {
     return state.IsName("Attack") && state.normalizedTime >= kPounceFrom && state.normalizedTime <= kPounceTo;
 }
 
-// Whether the tiger stands whole where it is: a teleport to the hero's side shrinks it to nothing and grows it
-// back, and the check of a picture's subject sees the shrunken model as in the open.
+// Whether the tiger stands whole where it is.
 bool TigerWhole(GameContext& game) {
     for (GameEntity animal : Members(game, GameMatcher::Animal))
-        if (animal.hasAnimalEffectType() && animal.animalEffectType().value == AnimalEffectType::Warrior) {
-            const engine::SceneObject* tiger = TigerObject(game);
-            return !animal.isAnimalTeleporting() && tiger != nullptr && tiger->transform().localScale().x > 0.99f;
-        }
+        if (animal.hasAnimalEffectType() && animal.animalEffectType().value == AnimalEffectType::Warrior)
+            return StandsWhole(animal, TigerObject(game));
     return false;
 }
 
