@@ -560,10 +560,9 @@ void Tour::StrikeRecharge() {
         driver->LiftFinger();
         return true;
     };
-    // With the launcher ready the column's TNT is free, and its button says so: that is shown only before the
-    // throw, so the picture is of the free button over the fight it would end, the hero gone up to the squads and
-    // stopped short of them, and the tap then throws the TNT with no advert. The launcher's own frame in the camp
-    // is kept for its reload time.
+    // With the launcher ready the column's TNT is free, and its button says so. The hero goes up to the squads and
+    // stops short of them, the tap throws the TNT with no advert, and the free strike is pictured on its way down
+    // into the fight round him. The launcher's own frame in the camp is kept for its reload time.
     const std::string freeBadge = "PlayerBonusCanvas/BonusColumn/Explosives/Body/FreeBadge";
     WaitUntil(
         *driver, [&] { return upTo(kSquadStandOff); }, 30);
