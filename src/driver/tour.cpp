@@ -7,6 +7,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 #include "core/common/current_game.h"
 #include "core/common/elytra_strike.h"
@@ -101,8 +102,17 @@ TourReport Tour::Run() {
         const std::string_view name = scene.name;
         const bool chosen = options_.scenes.empty() ? !options_.brief || name == "first_start"
                                                     : std::ranges::find(options_.scenes, name) != options_.scenes.end();
-        if (chosen)
-            (this->*scene.play)();
+        if (!chosen)
+            continue;
+        // A scene plays the same alone as after others: what it reads of the pictures taken is only its own, as
+        // some of its steps wait on whether a picture is taken yet. A picture two scenes take is listed once, and
+        // the later one's stands, drawn as it would be were that scene played alone.
+        std::vector<std::string> earlier = std::exchange(report_.shots, {});
+        (this->*scene.play)();
+        for (std::string& shot : report_.shots)
+            if (std::ranges::find(earlier, shot) == earlier.end())
+                earlier.push_back(std::move(shot));
+        report_.shots = std::move(earlier);
     }
     return report_;
 }

@@ -34,4 +34,20 @@ TEST(TourPictures, TheCompanionsSceneWritesExactlyThePicturesItLists) {
     EXPECT_EQ(written, listed);
 }
 
+// The glider's strike pictures the advert's stand-in first; the sword scene's own strike, which would picture it,
+// must wait on the advert as long after the glider as alone, and the stand-in is listed once.
+TEST(TourPictures, AScenePlaysTheSameAfterAnotherAsAlone) {
+    const auto play = [](const std::vector<std::string>& scenes) {
+        playtest::RunSettings settings;
+        settings.shotsFolder = engine::testing::FreshFolder("tour-scenes");
+        playtest::TourReport report = playtest::RunTour(settings, driver_test::BootShippedGame, {.scenes = scenes});
+        EXPECT_TRUE(report.ok()) << ::testing::PrintToString(report.missed)
+                                 << ::testing::PrintToString(report.failures);
+        return report;
+    };
+    const playtest::TourReport both = play({"air_strikes", "hero_sword_effects"});
+    EXPECT_EQ(both.frames, play({"air_strikes"}).frames + play({"hero_sword_effects"}).frames);
+    EXPECT_EQ(std::ranges::count(both.shots, "advert_stand_in"), 1);
+}
+
 }  // namespace

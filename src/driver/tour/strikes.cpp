@@ -165,16 +165,15 @@ constexpr int kFullFieldFrames = 8 * kFramesPerSecond;
 // The share of the view's height, from its bottom, that counts as its lower part.
 constexpr float kLowerPart = 0.4f;
 
-// How many living enemies show in the lower part of the view, inside it from side to side: where the glider flies
-// on over a squad, those it has passed fill the field under it instead of bare ground.
-int EnemiesLowInView(Driver& driver) {
+// How many figures of this kind show in the lower part of the view, inside it from side to side.
+int LowInView(Driver& driver, const engine::ecs::Matcher& which) {
     const engine::Camera* camera = PictureCamera(driver.game()->runtime().world());
     if (camera == nullptr)
         return 0;
     const engine::Vec2 size = driver.runtime()->screenSize();
     int count = 0;
-    for (GameEntity enemy : Members(driver.game()->contexts().game, units::LivingEnemies())) {
-        const PictureSubject model = EntitySubject(enemy, "an enemy");
+    for (GameEntity figure : Members(driver.game()->contexts().game, which)) {
+        const PictureSubject model = EntitySubject(figure, "a figure");
         if (model.object == nullptr || !InSight(driver, model))
             continue;
         // The screen counts up from its bottom edge.
@@ -185,6 +184,11 @@ int EnemiesLowInView(Driver& driver) {
             ++count;
     }
     return count;
+}
+
+// Where the glider flies on over a squad, the enemies it has passed fill the field under it instead of bare ground.
+int EnemiesLowInView(Driver& driver) {
+    return LowInView(driver, units::LivingEnemies());
 }
 
 // How many living enemies within `reach` of the hero on the ground stand in clear sight: the foes a fight round
@@ -386,9 +390,15 @@ void Tour::StrikeZonesAndWarden() {
         [&] {
             // A few seconds into the buff, at a moment when the hero stands free of his own bots with the magic
             // blade in sight, rather than in the heap of the fight where the blade shows and the hero does not.
+            // Best with his own squad about him in the lower part of the view, which is else bare floor; after a
+            // while, without it.
             ++magicFrames;
+            const auto squadBehind = [&] {
+                return magicFrames > 6 * kFramesPerSecond ||
+                       LowInView(*driver, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive})) >= 3;
+            };
             return magicFrames > 3 * kFramesPerSecond && InClearSight(*driver, HeroSubject(*driver)) &&
-                   InSight(*driver, BuffBladeSubject(*driver, 2, "the sword bonus's magic blade"));
+                   InSight(*driver, BuffBladeSubject(*driver, 2, "the sword bonus's magic blade")) && squadBehind();
         },
         [&] { CloseIn(*driver, 2.0f); }, 12);
     // Framed on the hero, whose swing shows the blade at its length; the blade must be the magic band's.

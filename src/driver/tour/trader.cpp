@@ -545,8 +545,9 @@ void Tour::BonusOffers() {
             *driver, [&] { return Tappable(*driver, sword); }, 60) ||
         !Tap(*driver, sword, "hero_sword_and_magnet") || !WaitUntil(*driver, swordOn, 60))
         Miss("hero_sword_and_magnet", "the sword bonus was not taken for its advert");
-    // The hero goes on into the fight a few seconds with the blade before the magnet is offered.
-    for (int i = 0; i < 4 * kFramesPerSecond; ++i)
+    // The hero goes on into the fight a few seconds with the blade before the magnet is offered; a quarter second
+    // past four, as with less the magnet's moment comes just as a foe steps across his blade.
+    for (int i = 0; i < 4 * kFramesPerSecond + kFramesPerSecond / 4; ++i)
         CloseIn(*driver, kAmongEnemies * 0.5f);
     // The magnet's ring grows round the hero over a second after the buff starts: caught before that, it is a
     // wisp at his feet and the picture shows only the coins. The ring itself is what the picture is of.
@@ -567,8 +568,11 @@ void Tour::BonusOffers() {
                    ring->transform().localScale().x > kRingGrown;
         },
         [&] {
+            // The hero and his blade stand clear of the foe he fights as well, so the blade lies across the field
+            // beside it rather than behind the foe's body.
             pulled.Look();
-            return pulled.Streaming(kCoinsPulledIn, 0, kCoinsStillFlying);
+            return pulled.Streaming(kCoinsPulledIn, 0, kCoinsStillFlying) && InClearSight(*driver, blade()) &&
+                   InClearSight(*driver, HeroSubject(*driver));
         });
     // The glider from the same column: the magnet's clock waits while the hero flies, and runs on once he lands.
     // The flight itself is pictured in the large battle; here the camera rides the glider home onto its field,
