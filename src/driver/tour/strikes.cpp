@@ -243,6 +243,10 @@ bool UpToLauncherTarget(Driver& driver) {
 // the zone and the hero who threw it still in the view.
 constexpr float kTntWayGone = 0.06f;
 
+// The share of its flight still ahead of the block when it is pictured coming down: over the fight, just short of
+// the foes it bursts on, so that the strike reads as under way before its blast hides the field.
+constexpr float kTntWayLeft = 0.3f;
+
 // How long after the block lands its blast has spread over the enemies round it, in frames.
 constexpr int kBlastSpread = 8;
 
@@ -566,10 +570,9 @@ void Tour::StrikeRecharge() {
         driver->LiftFinger();
         return true;
     };
-    // With the launcher ready the column's TNT is free, and its button says so: that is shown only before the
-    // throw, so the picture is of the free button over the fight it would end, the hero gone up to the squads and
-    // stopped short of them, and the tap then throws the TNT with no advert. The launcher's own frame in the camp
-    // is kept for its reload time.
+    // With the launcher ready the column's TNT is free, and its button says so. The hero goes up to the squads and
+    // stops short of them, the tap throws the TNT with no advert, and the free strike is pictured on its way down
+    // into the fight round him. The launcher's own frame in the camp is kept for its reload time.
     const std::string freeBadge = "PlayerBonusCanvas/BonusColumn/Explosives/Body/FreeBadge";
     WaitUntil(
         *driver, [&] { return upTo(kSquadStandOff); }, 30);
@@ -580,12 +583,37 @@ void Tour::StrikeRecharge() {
         Miss("strike_tnt_free", "the column's TNT was never shown as free with the launcher ready");
         return Finish(*driver, scene);
     }
-    Shot(*driver, "strike_tnt_free", {.what = "the free TNT button", .object = Find(*driver, freeBadge)});
     Tap(*driver, tnt, "strike_tnt_free");
     if (!WaitUntil(
             *driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) > 0; }, 3) ||
         Shown(*driver, "FakeAdvCanvas/Card"))
         Miss("strike_tnt_free", "the free TNT was not thrown at once, without an advert");
+    else {
+        // The picture is of the free strike under way: the block coming down over the fight, short of its blast,
+        // which the strike's other pictures show.
+        const auto* view = driver->game()->runtime().world().FindBehaviour<LauncherView>(true);
+        const engine::SceneTransform* block = view != nullptr ? view->meshRendererTNT.get() : nullptr;
+        GameEntity launcher = FirstMember(game, GameMatcher::Launcher);
+        if (launcher.null() || block == nullptr || !launcher.hasEndPoisitionLauncher())
+            Miss("strike_tnt_free", "the launcher threw no block at a landing point");
+        else {
+            const engine::Vec3 landing = launcher.endPoisitionLauncher().value;
+            const float way = std::max(Flat(block->position(), landing), 1.0f);
+            const PictureSubject falling{.what = "the free TNT on its way", .object = &block->object()};
+            if (WaitUntil(
+                    *driver,
+                    [&] {
+                        return MemberCount(game, GameMatcher::LauncherActive) > 0 && !TntLanded(game) &&
+                               block->object().activeInHierarchy() &&
+                               Flat(block->position(), landing) < way * kTntWayLeft && InSight(*driver, falling) &&
+                               InSight(*driver, HeroSubject(*driver));
+                    },
+                    4))
+                TakeInSight(*driver, "strike_tnt_free", falling);
+            else
+                Miss("strike_tnt_free", "the free TNT came down out of sight");
+        }
+    }
     WaitUntil(
         *driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
     // While the launcher cools down and the offer is awaited, the hero walks up to the squads and stops short of them.

@@ -88,9 +88,11 @@ constexpr float kClearOfBursts = 2.5f;
 constexpr std::size_t kFieldOfFoes = 3;
 constexpr float kFieldReach = 6.0f;
 
-// Where the hero stands to be pictured at the skin trader's stall in his new outfit, from the stall, in metres:
-// beside it on the river's side, a little towards the camera, so that he faces the view with the stall whole by him.
-constexpr engine::Vec3 kBesideTheStall{-2.5f, 0, -1.0f};
+// Where the hero stands to be pictured at the skin trader's stall in his new outfit, from the stall, in metres: off
+// its front corner on the river's side, towards the camera, so that the view centres on him with the stall's sign and
+// wares whole just behind him. Farther out on the river's side the view stops at the river's edge and leaves him
+// small at the side of the picture.
+constexpr engine::Vec3 kBesideTheStall{-1.2f, 0, -2.2f};
 // He comes to that spot from up the view, so that he stops facing the camera rather than turned aside.
 constexpr engine::Vec3 kUpTheViewOfTheStall{-2.5f, 0, 1.5f};
 
