@@ -7,6 +7,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "core/common/current_game.h"
@@ -95,6 +96,9 @@ constexpr Scene kScenes[] = {
     {"trader_pads", &Tour::TraderPads},
 };
 
+// The picture that every strike scene meeting the advert takes unless it has itself already.
+constexpr std::string_view kSharedPicture = "advert_stand_in";
+
 }  // namespace
 
 TourReport Tour::Run() {
@@ -105,13 +109,19 @@ TourReport Tour::Run() {
         if (!chosen)
             continue;
         // A scene plays the same alone as after others: what it reads of the pictures taken is only its own, as
-        // some of its steps wait on whether a picture is taken yet. A picture two scenes take is listed once, and
-        // the later one's stands, drawn as it would be were that scene played alone.
+        // some of its steps wait on whether a picture is taken yet. The advert's stand-in is the one picture that
+        // several scenes take; it is listed once, where its last taker wrote the file that stands. Any other name
+        // two scenes take would lose the earlier picture, and is a failure.
         std::vector<std::string> earlier = std::exchange(report_.shots, {});
         (this->*scene.play)();
-        for (std::string& shot : report_.shots)
-            if (std::ranges::find(earlier, shot) == earlier.end())
-                earlier.push_back(std::move(shot));
+        for (const std::string& shot : report_.shots)
+            if (const auto taken = std::ranges::find(earlier, shot); taken != earlier.end()) {
+                if (shot == kSharedPicture)
+                    earlier.erase(taken);
+                else
+                    report_.failures.push_back(fmt::format("picture {} taken by two scenes", shot));
+            }
+        std::ranges::move(report_.shots, std::back_inserter(earlier));
         report_.shots = std::move(earlier);
     }
     return report_;

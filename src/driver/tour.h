@@ -4,7 +4,7 @@
 // a bonus level, the shop and the village. Each picture is named for what it shows.
 //
 //   playtest::TourReport report = playtest::RunTour(settings, boot, {});   // settings.shotsFolder is required
-//   report.shots    // the pictures written, in order
+//   report.shots    // the pictures written, each once, in the order their files were last written
 //   report.missed   // what could not be brought on screen, and why
 //
 // A prepared save is made the way the game makes one: a new install is booted, the profile is given the row, hero

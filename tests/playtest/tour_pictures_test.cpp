@@ -34,8 +34,8 @@ TEST(TourPictures, TheCompanionsSceneWritesExactlyThePicturesItLists) {
     EXPECT_EQ(written, listed);
 }
 
-// The glider's strike pictures the advert's stand-in first; the sword scene's own strike, which would picture it,
-// must wait on the advert as long after the glider as alone, and the stand-in is listed once.
+// The dragon's strike pictures the advert's stand-in first; the sword scene's own strike, which pictures it when
+// played alone, must wait on the advert as long after the dragon as alone, and the stand-in is listed once.
 TEST(TourPictures, AScenePlaysTheSameAfterAnotherAsAlone) {
     const auto play = [](const std::vector<std::string>& scenes) {
         playtest::RunSettings settings;
@@ -46,7 +46,9 @@ TEST(TourPictures, AScenePlaysTheSameAfterAnotherAsAlone) {
         return report;
     };
     const playtest::TourReport both = play({"air_strikes", "hero_sword_effects"});
-    EXPECT_EQ(both.frames, play({"air_strikes"}).frames + play({"hero_sword_effects"}).frames);
+    const playtest::TourReport swords = play({"hero_sword_effects"});
+    EXPECT_EQ(std::ranges::count(swords.shots, "advert_stand_in"), 1);
+    EXPECT_EQ(both.frames, play({"air_strikes"}).frames + swords.frames);
     EXPECT_EQ(std::ranges::count(both.shots, "advert_stand_in"), 1);
 }
 

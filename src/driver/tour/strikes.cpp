@@ -464,8 +464,8 @@ void Tour::StrikeZonesAndWarden() {
 }
 
 // The last stage of the fungal grove: in the battle the warden's crypt rises and the hero steps onto its pad, with
-// the bonus column's TNT offered beside it. He takes both: the pad's advert brings him out as the warden, and the
-// giant throws the TNT on the squad it goes up to.
+// the bonus column's TNT offered beside it. He takes both: the pad's advert brings him out as the warden, the giant
+// walks up to the squad the camp's launcher aims at, and the player calls the TNT down on it from the column.
 void Tour::CryptAndTnt() {
     auto driver = NewDriver();
     campaign::CampaignBot bot(*driver, kTourBot);
@@ -515,8 +515,8 @@ void Tour::CryptAndTnt() {
             NearestSubject(*driver, GameMatcher::AllOf({GameMatcher::WardenDungeonButton, GameMatcher::Transform}),
                            1e9f, "the warden's crypt"));
     // He stays on the pad, whose advert brings the warden out of the crypt, and the giant goes up to the squad the
-    // TNT goes for, so that the block comes down in the giant's own fight: the blast is pictured beside the giant,
-    // not as a plain TNT strike.
+    // launcher's TNT goes for, so that the block comes down in the giant's own fight: the blast is pictured beside
+    // the giant, not as a plain TNT strike.
     WardenForm(*driver, false);
     if (!InWardenForm(game)) {
         Miss("warden_crypt_tnt_blast", "the crypt brought no warden out");
@@ -524,19 +524,8 @@ void Tour::CryptAndTnt() {
     }
     WaitUntil(
         *driver, [&] { return !InWardenForm(game) || UpToLauncherTarget(*driver); }, kWardenUpToTheSquadSeconds);
-    bool besideTheWarden = false;
-    BonusStrike(
-        *driver, "Explosives", "warden_crypt_tnt_blast",
-        [&] { return MemberCount(game, GameMatcher::LauncherActive) > 0; }, kBlastSpread,
-        [&] {
-            if (!TntLanded(game))
-                return false;
-            besideTheWarden = InSight(*driver, WardenSubject(*driver));
-            return true;
-        },
-        {}, 10, TntBlastSubject(*driver));
-    if (!besideTheWarden)
-        Miss("warden_crypt_tnt_blast", "the warden was not in sight as the TNT landed");
+    driver->LiftFinger();
+    GroundStrike(*driver, "warden_crypt_tnt_blast", [&] { return WardenSubject(*driver); });
     Finish(*driver, "crypt and tnt");
 }
 
@@ -856,12 +845,16 @@ void Tour::BonusStrike(Driver& driver, const std::string& button, const std::str
     ShotOnceInSight(driver, name, [&] { return pictured; });
 }
 
-void Tour::GroundStrike(Driver& driver, const std::string& name) {
+void Tour::GroundStrike(Driver& driver, const std::string& name, const std::function<PictureSubject()>& beside) {
     GameContext& game = driver.game()->contexts().game;
     // The picture shows the TNT's blast among the enemies, a moment after it lands.
     BonusStrike(
         driver, "Explosives", name, [&] { return MemberCount(game, GameMatcher::LauncherActive) > 0; }, kBlastSpread,
         [&] { return TntLanded(game); }, {}, 10, TntBlastSubject(driver));
+    // No frame has run since the picture, so what is in sight now was in it.
+    if (beside && std::ranges::find(report_.shots, name) != report_.shots.end())
+        if (const PictureSubject other = beside(); !InSight(driver, other))
+            Miss(name, other.what + " was not in the picture beside the blast");
     WaitUntil(
         driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
 }
