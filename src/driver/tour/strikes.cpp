@@ -102,17 +102,29 @@ constexpr int kSparksFlownOut = 7;
 // not on bare ground.
 constexpr float kSquadStandOff = 4.5f;
 
+// Where the hero waits off the crypt's pad, from its middle, while the squad nearest the camp falls: clear of the
+// pad, so its count-down stops, and of the crypt's door.
+const engine::Vec3 kBesideTheCryptPad{3.0f, 0.0f, -1.0f};
+
 // The tundra's stage where the TNT's offer is pictured: its second, whose first squad (two lantern beasts among
 // the guards) stands round the hero on the open stone, rather than a few guards strung along a lane of snow.
 constexpr int kTntOfferRow = 21;
 
-// How long the warden from the crypt takes at most to go up to the squad the TNT goes for, in seconds: well
-// inside its form.
-constexpr double kWardenUpToTheSquadSeconds = 20.0;
-
 // The stage where the crypt's TNT is thrown: the fungal grove's last, so that its blast goes up among the grove's
 // mushrooms and cages rather than on the volcano's stone, where the column's own TNT is pictured.
 constexpr int kCryptTntRow = 19;
+
+// How long the hero waits off the crypt's pad for the squad nearest the camp to fall, in seconds.
+constexpr double kSquadFallsSeconds = 45.0;
+
+// How many foes stand on the post the crypt's TNT would strike, within how many metres of it, before the hero steps
+// back on to throw it: a squad still waiting there, well inside the blast, not one that has gone to meet the bots.
+constexpr int kFoesOnThePost = 3;
+constexpr float kOnThePost = 4.0f;
+
+// How long the hero waits off the pad, after the squad nearest the camp has fallen, for the squad the throw would
+// strike to stand on its post, in seconds.
+constexpr double kSquadOnItsPostSeconds = 45.0;
 
 // Whether the warden's model shows while its hit flicker is lit.
 bool WardenFlickerLit(Driver& driver) {
@@ -237,6 +249,16 @@ bool UpToLauncherTarget(Driver& driver) {
     }
     driver.LiftFinger();
     return true;
+}
+
+// How many living enemies stand within `reach` of where the launcher's next throw lands: the foes its blast would
+// fall among, not the post a squad has left to fight the bots.
+int FoesWhereTntLands(Driver& driver, float reach) {
+    const auto target = NextLauncherTarget(driver.game()->contexts().game);
+    if (!target)
+        return 0;
+    return static_cast<int>(
+        ObjectsNear(driver, units::LivingEnemies().AllOf({GameMatcher::Transform}), *target, reach).size());
 }
 
 // The share of its flight behind the block when it is pictured leaving the catapult: clear of the arm, rising, with
@@ -464,8 +486,9 @@ void Tour::StrikeZonesAndWarden() {
 }
 
 // The last stage of the fungal grove: in the battle the warden's crypt rises and the hero steps onto its pad, with
-// the bonus column's TNT offered beside it. He takes both: the pad's advert brings him out as the warden, the giant
-// walks up to the squad the camp's launcher aims at, and the player calls the TNT down on it from the column.
+// the bonus column's TNT offered beside it. He keeps the TNT until the squad nearest the camp has fallen; then,
+// while the pad counts down, he throws it instead, which stops the count-down; once the TNT has landed the pad
+// counts down again.
 void Tour::CryptAndTnt() {
     auto driver = NewDriver();
     campaign::CampaignBot bot(*driver, kTourBot);
@@ -490,7 +513,8 @@ void Tour::CryptAndTnt() {
         return Finish(*driver, "crypt and tnt");
     }
     // The choice the player has there: the crypt's pad filling under the hero, and the TNT waiting in the bonus
-    // column beside it.
+    // column beside it. The player takes the TNT: the camera leaves the crypt to follow the block down onto the
+    // squads, and its blast is pictured.
     const std::string tnt = "PlayerBonusCanvas/BonusColumn/Explosives/Body/Face";
     if (!WaitUntil(
             *driver, [&] { return Tappable(*driver, tnt); }, 60)) {
@@ -514,18 +538,34 @@ void Tour::CryptAndTnt() {
             *driver, "warden_crypt_tnt",
             NearestSubject(*driver, GameMatcher::AllOf({GameMatcher::WardenDungeonButton, GameMatcher::Transform}),
                            1e9f, "the warden's crypt"));
-    // He stays on the pad, whose advert brings the warden out of the crypt, and the giant goes up to the squad the
-    // launcher's TNT goes for, so that the block comes down in the giant's own fight: the blast is pictured beside
-    // the giant, not as a plain TNT strike.
-    WardenForm(*driver, false);
-    if (!InWardenForm(game)) {
-        Miss("warden_crypt_tnt_blast", "the crypt brought no warden out");
+    // The player keeps the TNT for the next squad: he steps off the pad before it has counted down, lets the bots
+    // beat the squad nearest the camp, and once it has fallen and the squad the throw goes for stands on its post,
+    // steps back on to throw the TNT. The block comes down on that squad as the bots march on it, rather than into
+    // the bots' crowd at the front or on the squad further out that the TNT strikes after the warden's fight.
+    const auto squadsLeft = [&] {
+        return MemberCount(game, GameMatcher::AllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadAlive}));
+    };
+    const auto squads = squadsLeft();
+    Walk(*driver, *pad + kBesideTheCryptPad, 0.4f, 10);
+    WaitUntil(
+        *driver, [&] { return squadsLeft() < squads; }, kSquadFallsSeconds);
+    // The squad the throw goes for next may have left its post for the bots' fight, and the block would come down
+    // on the ground it left: he waits for the throw to go for a squad still standing there.
+    if (!WaitUntil(
+            *driver, [&] { return FoesWhereTntLands(*driver, kOnThePost) >= kFoesOnThePost; }, kSquadOnItsPostSeconds))
+        Miss("warden_crypt_tnt_blast", "no squad stood on the post the crypt's TNT goes for");
+    Walk(*driver, *pad, 0.4f, 10);
+    if (!WaitUntil(
+            *driver,
+            [&] {
+                return onPad() && crypt != nullptr && crypt->circleTimerImage &&
+                       crypt->circleTimerImage->fillAmount() > 0.0f && Tappable(*driver, tnt);
+            },
+            10)) {
+        Miss("warden_crypt_tnt_blast", "the crypt's pad did not count down again with the TNT offered");
         return Finish(*driver, "crypt and tnt");
     }
-    WaitUntil(
-        *driver, [&] { return !InWardenForm(game) || UpToLauncherTarget(*driver); }, kWardenUpToTheSquadSeconds);
-    driver->LiftFinger();
-    GroundStrike(*driver, "warden_crypt_tnt_blast", [&] { return WardenSubject(*driver); });
+    GroundStrike(*driver, "warden_crypt_tnt_blast");
     Finish(*driver, "crypt and tnt");
 }
 
@@ -845,16 +885,12 @@ void Tour::BonusStrike(Driver& driver, const std::string& button, const std::str
     ShotOnceInSight(driver, name, [&] { return pictured; });
 }
 
-void Tour::GroundStrike(Driver& driver, const std::string& name, const std::function<PictureSubject()>& beside) {
+void Tour::GroundStrike(Driver& driver, const std::string& name) {
     GameContext& game = driver.game()->contexts().game;
     // The picture shows the TNT's blast among the enemies, a moment after it lands.
     BonusStrike(
         driver, "Explosives", name, [&] { return MemberCount(game, GameMatcher::LauncherActive) > 0; }, kBlastSpread,
         [&] { return TntLanded(game); }, {}, 10, TntBlastSubject(driver));
-    // No frame has run since the picture, so what is in sight now was in it.
-    if (beside && std::ranges::find(report_.shots, name) != report_.shots.end())
-        if (const PictureSubject other = beside(); !InSight(driver, other))
-            Miss(name, other.what + " was not in the picture beside the blast");
     WaitUntil(
         driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
 }

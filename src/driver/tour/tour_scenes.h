@@ -157,10 +157,8 @@ public:
                      const std::function<bool()>& underWay, int framesIn, const std::function<bool()>& inSight = {},
                      const std::function<void()>& steer = {}, int sightSeconds = 10, const PictureSubject& subject = {},
                      bool sightRequired = false);
-    // The bonus column's TNT thrown and pictured as `name` once it has landed; `beside`, when given, must be in
-    // the picture too.
-    void GroundStrike(Driver& driver, const std::string& name = "strike_tnt",
-                      const std::function<PictureSubject()>& beside = {});
+    // The bonus column's TNT thrown and pictured as `name` once it has landed.
+    void GroundStrike(Driver& driver, const std::string& name = "strike_tnt");
     // The block the launcher has thrown, pictured as `name` as it leaves the catapult, the hero who threw it in the
     // view.
     void PictureThrownTnt(Driver& driver, const std::string& name, const std::string& what);
