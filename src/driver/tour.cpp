@@ -96,9 +96,6 @@ constexpr Scene kScenes[] = {
     {"trader_pads", &Tour::TraderPads},
 };
 
-// The picture that every strike scene meeting the advert takes unless it has itself already.
-constexpr std::string_view kSharedPicture = "advert_stand_in";
-
 }  // namespace
 
 TourReport Tour::Run() {
@@ -116,7 +113,7 @@ TourReport Tour::Run() {
         (this->*scene.play)();
         for (const std::string& shot : report_.shots)
             if (const auto taken = std::ranges::find(earlier, shot); taken != earlier.end()) {
-                if (shot == kSharedPicture)
+                if (shot == kAdvertStandIn)
                     earlier.erase(taken);
                 else
                     report_.failures.push_back(fmt::format("picture {} taken by two scenes", shot));

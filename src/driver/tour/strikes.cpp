@@ -847,12 +847,12 @@ void Tour::BonusStrike(Driver& driver, const std::string& button, const std::str
             driver, [&] { return Tappable(driver, path); }, 60))
         return (void)Miss(name, "the " + button + " bonus button never showed");
     Tap(driver, path, name);
-    bool advertShot = std::find(report_.shots.begin(), report_.shots.end(), "advert_stand_in") != report_.shots.end();
+    bool advertShot = std::ranges::find(report_.shots, kAdvertStandIn) != report_.shots.end();
     const bool started = WaitUntil(
         driver,
         [&] {
             if (!advertShot && Shown(driver, "FakeAdvCanvas/Card")) {
-                Shot(driver, "advert_stand_in", WindowSubject(driver, "FakeAdvCanvas/Card", "the advert's stand-in"));
+                Shot(driver, kAdvertStandIn, WindowSubject(driver, "FakeAdvCanvas/Card", "the advert's stand-in"));
                 advertShot = true;
             }
             return underWay();
@@ -1176,7 +1176,7 @@ void Tour::WardenForm(Driver& driver, bool pictures) {
     if (!pad)
         return;
     const engine::Vec3 at = *pad;
-    bool advertShot = std::find(report_.shots.begin(), report_.shots.end(), "advert_stand_in") != report_.shots.end();
+    bool advertShot = std::ranges::find(report_.shots, kAdvertStandIn) != report_.shots.end();
     // The pad counts down only when the hero steps on it with an advert ready; a player who sees nothing happen
     // steps off and on again.
     bool became = false;
@@ -1192,8 +1192,7 @@ void Tour::WardenForm(Driver& driver, bool pictures) {
                 for (GameEntity e : Members(game, GameMatcher::WardenDungeonButton))
                     asked = asked || e.isWaitAdvResult();
                 if (!advertShot && Shown(driver, "FakeAdvCanvas/Card")) {
-                    Shot(driver, "advert_stand_in",
-                         WindowSubject(driver, "FakeAdvCanvas/Card", "the advert's stand-in"));
+                    Shot(driver, kAdvertStandIn, WindowSubject(driver, "FakeAdvCanvas/Card", "the advert's stand-in"));
                     advertShot = true;
                 }
                 return warden();

@@ -25,6 +25,10 @@ inline constexpr int kLargestBattleRow = 27;
 // The forest's one stage, whose trader a hero of level 3 with gold in hand meets once it is cleared.
 inline const ReturningPlayer kForestTrader{.row = 1, .heroLevel = 3, .gold = 60};
 
+// The advert's stand-in: the one picture several scenes take, each strike scene that meets the advert taking it
+// unless it has itself already.
+inline const std::string kAdvertStandIn = "advert_stand_in";
+
 class Tour {
 public:
     Tour(const RunSettings& settings, const BootFn& boot, const TourOptions& options)
