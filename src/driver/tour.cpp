@@ -106,19 +106,11 @@ TourReport Tour::Run() {
         if (!chosen)
             continue;
         // A scene plays the same alone as after others: what it reads of the pictures taken is only its own, as
-        // some of its steps wait on whether a picture is taken yet. The advert's stand-in is the one picture that
-        // several scenes take; it is listed once, where its last taker wrote the file that stands. Any other name
-        // two scenes take would lose the earlier picture, and is a failure.
+        // some of its steps wait on whether a picture is taken yet.
         std::vector<std::string> earlier = std::exchange(report_.shots, {});
         (this->*scene.play)();
-        for (const std::string& shot : report_.shots)
-            if (const auto taken = std::ranges::find(earlier, shot); taken != earlier.end()) {
-                if (shot == kAdvertStandIn)
-                    earlier.erase(taken);
-                else
-                    report_.failures.push_back(fmt::format("picture {} taken by two scenes", shot));
-            }
-        std::ranges::move(report_.shots, std::back_inserter(earlier));
+        for (const std::string& clash : AddSceneShots(earlier, report_.shots))
+            report_.failures.push_back(fmt::format("picture {} taken twice", clash));
         report_.shots = std::move(earlier);
     }
     return report_;

@@ -583,8 +583,8 @@ void Tour::StrikeRecharge() {
     GameContext& game = driver->game()->contexts().game;
     GameEntity group = game.tNTAndElitraRewardGroupEntity();
     const std::string tnt = "PlayerBonusCanvas/BonusColumn/Explosives/Body/Face";
-    // The hero walks up towards the squads waiting beyond the camp, stopping short of them, so that the field the
-    // TNT would strike lies in the picture beside its button.
+    // The hero walks up towards the squads waiting beyond the camp, stopping short of them, so that the TNT
+    // comes down over the fight round him.
     std::optional<engine::Vec3> squad;
     if (const Sight sight = See(*driver); sight.hero)
         for (engine::Vec3 enemy : sight.enemies)
@@ -620,28 +620,7 @@ void Tour::StrikeRecharge() {
     else {
         // The picture is of the free strike under way: the block coming down over the fight, short of its blast,
         // which the strike's other pictures show.
-        const auto* view = driver->game()->runtime().world().FindBehaviour<LauncherView>(true);
-        const engine::SceneTransform* block = view != nullptr ? view->meshRendererTNT.get() : nullptr;
-        GameEntity launcher = FirstMember(game, GameMatcher::Launcher);
-        if (launcher.null() || block == nullptr || !launcher.hasEndPoisitionLauncher())
-            Miss("strike_tnt_free", "the launcher threw no block at a landing point");
-        else {
-            const engine::Vec3 landing = launcher.endPoisitionLauncher().value;
-            const float way = std::max(Flat(block->position(), landing), 1.0f);
-            const PictureSubject falling{.what = "the free TNT on its way", .object = &block->object()};
-            if (WaitUntil(
-                    *driver,
-                    [&] {
-                        return MemberCount(game, GameMatcher::LauncherActive) > 0 && !TntLanded(game) &&
-                               block->object().activeInHierarchy() &&
-                               Flat(block->position(), landing) < way * kTntWayLeft && InSight(*driver, falling) &&
-                               InSight(*driver, HeroSubject(*driver));
-                    },
-                    4))
-                TakeInSight(*driver, "strike_tnt_free", falling);
-            else
-                Miss("strike_tnt_free", "the free TNT came down out of sight");
-        }
+        PictureThrownTnt(*driver, "strike_tnt_free", "the free TNT on its way", true);
     }
     WaitUntil(
         *driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
@@ -895,7 +874,7 @@ void Tour::GroundStrike(Driver& driver, const std::string& name) {
         driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
 }
 
-void Tour::PictureThrownTnt(Driver& driver, const std::string& name, const std::string& what) {
+void Tour::PictureThrownTnt(Driver& driver, const std::string& name, const std::string& what, bool comingDown) {
     GameContext& game = driver.game()->contexts().game;
     GameEntity launcher = FirstMember(game, GameMatcher::Launcher);
     const auto* view = driver.game()->runtime().world().FindBehaviour<LauncherView>(true);
@@ -907,14 +886,16 @@ void Tour::PictureThrownTnt(Driver& driver, const std::string& name, const std::
     const float way = std::max(Flat(start, landing), 1.0f);
     const PictureSubject thrown{.what = what, .object = &block->object()};
     const auto atTheMoment = [&] {
-        return MemberCount(game, GameMatcher::LauncherActive) > 0 && block->object().activeInHierarchy() &&
-               InSight(driver, thrown) && Flat(block->position(), start) > way * kTntWayGone &&
-               InSight(driver, HeroSubject(driver));
+        const bool there = comingDown ? !TntLanded(game) && Flat(block->position(), landing) < way * kTntWayLeft
+                                      : Flat(block->position(), start) > way * kTntWayGone;
+        return MemberCount(game, GameMatcher::LauncherActive) > 0 && block->object().activeInHierarchy() && there &&
+               InSight(driver, thrown) && InSight(driver, HeroSubject(driver));
     };
     if (WaitUntil(driver, atTheMoment, 4))
         TakeInSight(driver, name, thrown);
     else
-        Miss(name, "the thrown block left the catapult out of sight");
+        Miss(name, comingDown ? "the thrown block came down out of sight"
+                              : "the thrown block left the catapult out of sight");
 }
 
 void Tour::GliderAndDragon(Driver& driver) {

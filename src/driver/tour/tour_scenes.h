@@ -15,6 +15,7 @@
 #include "driver/returning_player.h"
 #include "driver/tour.h"
 #include "driver/tour/picture_subject.h"
+#include "driver/tour/shot_list.h"
 #include "driver/tour/tour_helpers.h"
 
 namespace playtest::tour {
@@ -24,10 +25,6 @@ inline constexpr int kLargestBattleRow = 27;
 
 // The forest's one stage, whose trader a hero of level 3 with gold in hand meets once it is cleared.
 inline const ReturningPlayer kForestTrader{.row = 1, .heroLevel = 3, .gold = 60};
-
-// The advert's stand-in: the one picture several scenes take, each strike scene that meets the advert taking it
-// unless it has itself already.
-inline const std::string kAdvertStandIn = "advert_stand_in";
 
 class Tour {
 public:
@@ -163,9 +160,9 @@ public:
                      bool sightRequired = false);
     // The bonus column's TNT thrown and pictured as `name` once it has landed.
     void GroundStrike(Driver& driver, const std::string& name = "strike_tnt");
-    // The block the launcher has thrown, pictured as `name` as it leaves the catapult, the hero who threw it in the
-    // view.
-    void PictureThrownTnt(Driver& driver, const std::string& name, const std::string& what);
+    // The block the launcher has thrown, pictured as `name` as it leaves the catapult or, `comingDown`, as it comes
+    // down short of its landing, the hero who threw it in the view.
+    void PictureThrownTnt(Driver& driver, const std::string& name, const std::string& what, bool comingDown = false);
     void GliderAndDragon(Driver& driver);
     // `landingShot`, when given, names the picture of the airport taken as the glider comes down onto it.
     void GliderStrike(Driver& driver, const std::string& name, bool pictured = true,

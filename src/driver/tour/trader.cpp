@@ -653,7 +653,7 @@ void Tour::BonusOffers() {
 // Level 3 with a hero of level 5: the hero comes up to the camp's skin trader and stands in its zone, which opens
 // the shop; the finger turns the hero's preview round, and once the tutorial's animal is taken the outfit of one
 // advert is unlocked and put on the hero, and the shop's preview is pictured wearing it. Then the hero steps out
-// beside the stall in that outfit, the chick at his heels, and the stall is pictured with what it sold him.
+// beside the stall in that outfit, and the stall is pictured with what it sold him.
 void Tour::SkinTrader() {
     auto driver = NewDriver();
     if (!StartFrom(*driver, {.row = 4, .heroLevel = 5})) {
