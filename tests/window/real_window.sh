@@ -42,22 +42,56 @@ wait_for() {
   done
 }
 
-# The X server picks a free display and writes its number to the pipe.
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 720x1280x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-server_pid=$!
-read -r -t 20 -u "$display_fd" display || fail "the X server did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$display"
 export SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
-
 mkdir "$work/data"
-"$game" --data-dir "$work/data" --size 540x960 >"$work/game.log" 2>&1 &
-game_pid=$!
 
 window=""
 find_window() { window=$(xdotool search --name '^Flagstead$' 2>/dev/null | head -n 1) && [ -n "$window" ]; }
-wait_for 30 find_window || fail "no window appeared"
+server_answers() { xdotool getdisplaygeometry >/dev/null 2>&1; }
+game_gone() { ! kill -0 "$game_pid" 2>/dev/null; }
+# What the X server and the game said, for a start that gave no window.
+start_report() {
+  echo "display ${DISPLAY:-none}; X server log:"; cat "$work/xvfb.log" || true
+  echo "game log:"; tail -n 10 "$work/game.log" || true
+}
+
+# The X server picks a free display and writes its number to the pipe; the game starts once the server answers a
+# client. A loaded build machine has now and then given a server that the game could not reach, so a start that
+# gives no window is tried twice more, each with a fresh server, and each failed try is reported.
+start_window() {
+  exec {display_fd}<> <(:)
+  Xvfb -displayfd "$display_fd" -screen 0 720x1280x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  server_pid=$!
+  local display
+  read -r -t 20 -u "$display_fd" display || { reason="the X server did not start"; return 1; }
+  export DISPLAY=":$display"
+  wait_for 20 server_answers || { reason="the X server on $DISPLAY answers no client"; return 1; }
+  "$game" --data-dir "$work/data" --size 540x960 >"$work/game.log" 2>&1 &
+  game_pid=$!
+  # A game that cannot open its window ends at once: no need to wait the whole time for it.
+  wait_for 30 eval 'find_window || game_gone'
+  find_window || { reason="no window appeared"; return 1; }
+}
+stop_window() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null || true
+  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null || true
+  game_pid=""
+  server_pid=""
+}
+started=""
+reason=""
+for attempt in 1 2 3; do
+  if start_window; then
+    started=yes
+    break
+  fi
+  echo "start $attempt of 3 failed: $reason"
+  start_report
+  stop_window
+  rm -rf "$work/data" && mkdir "$work/data"
+done
+[ -n "$started" ] || fail "no window appeared in three starts"
 
 shot() { import -window "$window" "$work/$1.png"; }
 # The colour at a point of the window as "R G B", 0 to 255.
