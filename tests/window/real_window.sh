@@ -57,11 +57,13 @@ start_report() {
 }
 
 # The X server picks a free display and writes its number to the pipe; the game starts once the server answers a
-# client. A loaded build machine has now and then given a server that the game could not reach, so a start that
-# gives no window is tried twice more, each with a fresh server, and each failed try is reported.
+# client. The server keeps running as it is when a client leaves (by default it resets itself each time the last
+# client goes, and the probes here come and go just as the game connects). A loaded build machine has once given a
+# server that the game could not reach, so a start that gives no window is tried twice more, each with a fresh
+# server, and each failed try is reported.
 start_window() {
   exec {display_fd}<> <(:)
-  Xvfb -displayfd "$display_fd" -screen 0 720x1280x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd "$display_fd" -screen 0 720x1280x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
   server_pid=$!
   local display
   read -r -t 20 -u "$display_fd" display || { reason="the X server did not start"; return 1; }
