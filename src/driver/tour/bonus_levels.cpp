@@ -365,29 +365,25 @@ void Tour::BonusLevelPlayed() {
     if (!doors.empty() && !chests.empty()) {
         GameEntity door = doors.front();
         // The hero stands on the door's button until the key opens it. Its lock flies up, then the two leaves
-        // swing back, then the door shrinks away: the picture is of the frame the leaves stand fully open, the
-        // lock still in the air. Swinging, the leaves reach past the screen's edges; open, they stand back
-        // between them. While the lock flies he steps off the button into the doorway, the camera following him
-        // in: the button with its tick shows behind him, and the vault ahead, its red runner, the chest at its
-        // end and the mushroom chest beside it, comes down clear of the counters at the top.
-        constexpr int kLeavesOpen = 58;
-        constexpr int kStepIn = 40;
+        // swing out towards him, then the door shrinks away: the picture is of the leaves half way round, their
+        // planks and bands turned to the camera rather than edge-on, the lock in the air over the vault's red
+        // runner. He holds the button from its near edge, so that the swinging leaves stay between the screen's
+        // edges.
+        constexpr int kLeavesHalfOpen = 40;
+        constexpr float kNearEdge = 1.2f;
         const engine::Vec3 doorway = door.hasBounds() ? door.bounds().value.center : ScenePosition(door);
-        WalkPath(*driver, doorway, 30);
+        WalkPath(*driver, doorway + engine::Vec3{0, 0, -kNearEdge}, 30);
+        driver->LiftFinger();
         const bool unlocked = WaitUntil(
             *driver, [&] { return door.null() || (door.hasUnlockedDoor() && door.unlockedDoor().value); }, 8);
-        const std::int64_t openedAt = driver->frames();
-        SteerUntil(
-            *driver, doorway + engine::Vec3{0.4f, 0, 2.0f}, [&] { return driver->frames() >= openedAt + kStepIn; }, 2);
-        driver->LiftFinger();
-        driver->RunFrames(std::max<int>(0, kLeavesOpen - static_cast<int>(driver->frames() - openedAt)));
+        driver->RunFrames(kLeavesHalfOpen);
         const engine::SceneTransform* swung = TransformOf(door);
         if (unlocked && swung != nullptr)
             TakeInSight(*driver, "bonus_level_door",
                         {.what = "the vault's door as it opens", .object = &swung->object()});
         else
             Miss("bonus_level_door", "the first key did not open the vault's door");
-        driver->RunFrames(2 * kFramesPerSecond - kLeavesOpen);
+        driver->RunFrames(2 * kFramesPerSecond - kLeavesHalfOpen);
         const engine::SceneTransform* look = TransformOf(chests.front());
         const PictureSubject vaultChest{.what = "the vault's chest bursting open",
                                         .object = look != nullptr ? &look->object() : nullptr};
