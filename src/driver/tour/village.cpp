@@ -128,6 +128,8 @@ float RingScale(Driver& driver) {
 }
 // The ring's width near the end of its widening.
 constexpr float kRingNearlyWide = 2.8f;
+// The upgrade's level badge near the top of its swell, which doubles it.
+constexpr float kBadgeNearlySwollen = 1.9f;
 
 }  // namespace
 
@@ -508,8 +510,8 @@ bool Tour::EnterVillage(Driver& driver, const std::string& shot) {
 }
 
 // A visit to a village far on, with eighty-five villagers settled: the reward track's rows that they open are
-// claimed one after another, down to its skins near the far end; the Forge's window shows the upgrade their coins
-// pay for, then the visitor who offers coins for an advert comes, is tapped and the advert watched.
+// claimed one after another, down to its skins near the far end; their coins buy the Forge's next upgrade from its
+// window, then the visitor who offers coins for an advert comes, is tapped and the advert watched.
 void Tour::VillageOffers() {
     auto driver = NewDriver();
     if (!StartFrom(*driver, kThrivingVillage) || !EnterVillage(*driver, "village_reward_claimed"))
@@ -547,11 +549,25 @@ void Tour::VillageOffers() {
         Tap(*driver, "RewardsClose", "village_reward_claimed");
         driver->RunFrames(30);
     }
-    // A building's window: the Forge standing, its level, what it does and its next upgrade, which the coins of
-    // the claimed rewards now pay for, rather than a plot with nothing on it yet.
+    // A building's window: the Forge's, whose next upgrade the coins of the claimed rewards now pay for. The upgrade
+    // is bought, and the picture is of its celebration over the Forge's window as the new level's badge swells to
+    // its largest, while the coins count down to what is left.
     if (Tap(*driver, "ForgeLabel/Plate", "village_window_building")) {
         driver->RunFrames(45);
-        Shot(*driver, "village_window_building", WindowSubject(*driver, "BuildingInfoWindow", "the window"));
+        if (Tap(*driver, "BuildingInfoWindow/Panel/Unlocked/UpgradeButton", "village_window_building")) {
+            const auto swelling = [&] {
+                const engine::SceneObject* badge = Find(*driver, "BuildingUpgradeWindow/Panel/Badge");
+                return badge == nullptr || badge->transform().localScale().x < kBadgeNearlySwollen;
+            };
+            for (int frame = 0; frame < kFramesPerSecond && swelling(); ++frame)
+                driver->RunFrames(1);
+            TakeInSight(*driver, "village_window_building",
+                        WindowSubject(*driver, "BuildingUpgradeWindow/Panel", "the upgrade's celebration",
+                                      {"BuildingInfoWindow"}));
+            // The celebration closes itself and leaves the Forge's window open behind it.
+            WaitUntil(
+                *driver, [&] { return !Shown(*driver, "BuildingUpgradeWindow"); }, 5);
+        }
         if (Tappable(*driver, "InfoClose"))
             Tap(*driver, "InfoClose", "village_window_building");
         driver->RunFrames(30);
