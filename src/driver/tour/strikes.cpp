@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -43,6 +44,7 @@
 #include "game/base/launcher/launcher_view.h"
 #include "game/levels/flag/winner_flag_view.h"
 #include "game/player/effects/pig_transport_view.h"
+#include "game/player/projectiles/projectile_views.h"
 #include "game/player/warden/warden_dungeon_view.h"
 #include "game/player/warden/warden_view.h"
 #include "game/units/model/unit.h"
@@ -290,6 +292,36 @@ PictureSubject TntBlastSubject(Driver& driver) {
     const engine::SceneTransform* blast =
         launcher != nullptr && launcher->tNTView ? launcher->tNTView->transform().Find("Blast") : nullptr;
     return {.what = "the TNT's blast", .object = blast != nullptr ? &blast->object() : nullptr};
+}
+
+// How long after a fireball bursts its blast has spread over the enemies it lands among, and how long after that
+// it is still a blaze rather than a few fading sparks, in frames.
+constexpr int kFireballBlastSpread = 8;
+constexpr int kFireballBlastBlazes = 12;
+
+// How long the dragon's picture waits for a blast that stands clear of the HUD, in frames of the dragon's stay;
+// after that one partly under a button does.
+constexpr int kBlastClearFrames = 10 * kFramesPerSecond;
+
+// The blast of one of the dragon's fireballs that has spread this long among the enemies, in sight and, with
+// `clear`, clear of the HUD: nothing when none has. `ages` counts the frames each blast has burst for, one call a
+// frame.
+const engine::SceneObject* FireballBlast(Driver& driver, std::map<const Fireball*, int>& ages, bool clear) {
+    std::vector<Fireball*> balls;
+    driver.game()->runtime().world().FindBehaviours(balls);
+    const engine::SceneObject* found = nullptr;
+    for (const Fireball* ball : balls) {
+        if (!ball->vfxBlowup || !ball->vfxBlowup->isPlaying() || (ball->model && ball->model->activeInHierarchy())) {
+            ages.erase(ball);
+            continue;
+        }
+        const PictureSubject blast{.what = "a fireball's blast", .object = &ball->vfxBlowup->object()};
+        const int age = ++ages[ball];
+        if (age >= kFireballBlastSpread && age <= kFireballBlastSpread + kFireballBlastBlazes && found == nullptr &&
+            InSight(driver, blast) && (!clear || ClearOfHud(driver, {blast})))
+            found = blast.object;
+    }
+    return found;
 }
 
 }  // namespace
@@ -919,9 +951,20 @@ void Tour::GliderAndDragon(Driver& driver) {
             driver.HoldStickTowards(to);
         }
     };
+    // It is pictured at its strike: over the squad, one of its fireballs bursting there, rather than hanging
+    // between two shots.
+    std::map<const Fireball*, int> blasts;
+    int watched = 0;
+    const auto striking = [&] {
+        GameEntity dragon = FirstMember(game, GameMatcher::Dragon);
+        const bool watching =
+            !dragon.null() && !dragon.isDragonExhausted() && InSight(driver, EntitySubject(dragon, "the dragon"));
+        const engine::SceneObject* blast = FireballBlast(driver, blasts, ++watched < kBlastClearFrames);
+        return watching && blast != nullptr;
+    };
     BonusStrike(
-        driver, "Dragon", "strike_dragon", [&] { return MemberCount(game, GameMatcher::Dragon) > 0; }, 180, {},
-        underTheDragon);
+        driver, "Dragon", "strike_dragon", [&] { return MemberCount(game, GameMatcher::Dragon) > 0; }, 0, striking,
+        underTheDragon, 15);
     // The dragon stays a while over the fight and would draw the eye from the glider in its picture: the glider
     // waits for it to have gone, the hero holding his ground meanwhile.
     driver.LiftFinger();
