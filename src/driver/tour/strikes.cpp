@@ -64,8 +64,9 @@ constexpr int kBladeFuryRow = 5;
 // How long after the hero takes the warden's form the giant stands grown on top of its crypt, in frames.
 constexpr int kOutOfTheCrypt = 68;
 
-// How long after the leaving warden's smoke bursts out it has spread round the giant, in frames.
-constexpr int kSmokeSpread = 6;
+// How long after the giant has gone from the leaving warden's smoke the smoke has thinned round the hero, in
+// frames.
+constexpr int kSmokeThins = 16;
 
 // How far the ability button's outermost pulsing ring has grown, as a scale of its own, when it stands well out
 // round the button, and how bright it still is then.
@@ -462,21 +463,32 @@ void Tour::StrikeZonesAndWarden() {
     WardenForm(*driver, false);
     bool leaving = false;
     bool flashed = false;
-    // The giant leaves by its despawn clip, bursts into crystals as it shrinks, and a puff of smoke takes it: the
-    // picture is of the small giant inside that smoke, the crystals flying round it, which tells it is going; the
+    // The giant leaves by its despawn clip, bursts into crystals as it shrinks, and a puff of smoke takes it; the
     // shrinking giant alone looks like the same giant a little smaller.
     const auto bursting = [&] {
         const engine::SceneObject* burst = Find(*driver, "Warden/SpawnBurst");
         const auto* effect = burst != nullptr ? burst->GetBehaviour<engine::ParticleEffect>() : nullptr;
         return effect != nullptr && effect->isPlaying();
     };
-    // The shrunken giant still drawn in the puff of smoke that takes it.
+    // The shrunken giant still drawn in the puff of smoke that takes it, which hides all but a speck of it.
     const auto goingInSmoke = [&] {
         const engine::SceneObject* smoke = Find(*driver, "Warden/DespawnSmoke");
         const auto* effect = smoke != nullptr ? smoke->GetBehaviour<engine::ParticleEffect>() : nullptr;
         const auto* warden = driver->game()->runtime().world().FindBehaviour<WardenView>(true);
         return effect != nullptr && effect->isPlaying() && warden != nullptr && warden->model &&
                warden->model->activeInHierarchy();
+    };
+    // The giant gone and the hero back in its place, its smoke still round him: the picture is of him showing
+    // through that smoke as it thins, which tells the form is ending.
+    const auto backOutOfTheSmoke = [&] {
+        const auto* warden = driver->game()->runtime().world().FindBehaviour<WardenView>(true);
+        return warden != nullptr && warden->model && !warden->model->activeInHierarchy();
+    };
+    const auto heroInTheSmoke = [&] {
+        const engine::SceneObject* smoke = Find(*driver, "Warden/DespawnSmoke");
+        const auto* effect = smoke != nullptr ? smoke->GetBehaviour<engine::ParticleEffect>() : nullptr;
+        return effect != nullptr && effect->isPlaying() && backOutOfTheSmoke() &&
+               InClearSight(*driver, HeroSubject(*driver));
     };
     // The blow is best caught while the giant stands out of the enemies round it; a giant that never does is
     // pictured at its next blow once this long has gone by.
@@ -485,9 +497,12 @@ void Tour::StrikeZonesAndWarden() {
         if (!leaving && MemberCount(game, GameMatcher::StartTransformToPlayer) > 0 && bursting()) {
             leaving = true;
             driver->LiftFinger();
-            if (WaitUntil(*driver, goingInSmoke, 3)) {
-                driver->RunFrames(kSmokeSpread);
-                TakeInSight(*driver, "warden_leaving", WardenSubject(*driver));
+            if (WaitUntil(*driver, goingInSmoke, 3) && WaitUntil(*driver, backOutOfTheSmoke, 2)) {
+                driver->RunFrames(kSmokeThins);
+                if (WaitUntil(*driver, heroInTheSmoke, 1))
+                    TakeInSight(*driver, "warden_leaving", HeroSubject(*driver));
+                else
+                    Miss("warden_leaving", "the hero did not show in the leaving giant's smoke");
             } else {
                 Miss("warden_leaving", "no smoke came round the leaving giant");
             }
