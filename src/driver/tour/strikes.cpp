@@ -300,16 +300,29 @@ PictureSubject TntBlastSubject(Driver& driver) {
 constexpr int kFireballBlastSpread = 8;
 constexpr int kFireballBlastBlazes = 12;
 
-// How long the dragon's picture waits for a blast that stands clear of the HUD, in frames of the dragon's stay;
-// after that one partly under a button does.
+// How long the dragon's picture waits for a blast among the foes, in frames of the dragon's stay; after that any
+// blast in sight does.
 constexpr int kBlastClearFrames = 10 * kFramesPerSecond;
 
-// The blast of one of the dragon's fireballs that has spread this long among the enemies, in sight and, with
-// `clear`, clear of the HUD: nothing when none has. `ages` counts the frames each blast has burst for, one call a
-// frame.
-const engine::SceneObject* FireballBlast(Driver& driver, std::map<const Fireball*, int>& ages, bool clear) {
+// A blast that reads as striking the foes: one at least round it, and no fewer of them than of the hero's bots, in
+// a melee where the two are mixed.
+bool AmongFoes(Driver& driver, engine::Vec3 at) {
+    constexpr float kBlastReach = 1.8f;
+    constexpr std::size_t kFewestStruck = 1;
+    const std::size_t foes =
+        ObjectsNear(driver, GameMatcher::AllOf({GameMatcher::Enemy, GameMatcher::Alive}), at, kBlastReach).size();
+    const std::size_t bots =
+        ObjectsNear(driver, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive}), at, kBlastReach).size();
+    return foes >= kFewestStruck && foes >= bots;
+}
+
+// The blast of one of the dragon's fireballs that has spread this long, in sight and, with `strict`, among the
+// foes rather than the hero's bots: nothing when none has. `ages` counts the frames each blast has burst for, one
+// call a frame; a fireball gone from the world is dropped from it.
+const engine::SceneObject* FireballBlast(Driver& driver, std::map<const Fireball*, int>& ages, bool strict) {
     std::vector<Fireball*> balls;
     driver.game()->runtime().world().FindBehaviours(balls);
+    std::erase_if(ages, [&](const auto& entry) { return std::ranges::find(balls, entry.first) == balls.end(); });
     const engine::SceneObject* found = nullptr;
     for (const Fireball* ball : balls) {
         if (!ball->vfxBlowup || !ball->vfxBlowup->isPlaying() || (ball->model && ball->model->activeInHierarchy())) {
@@ -319,7 +332,7 @@ const engine::SceneObject* FireballBlast(Driver& driver, std::map<const Fireball
         const PictureSubject blast{.what = "a fireball's blast", .object = &ball->vfxBlowup->object()};
         const int age = ++ages[ball];
         if (age >= kFireballBlastSpread && age <= kFireballBlastSpread + kFireballBlastBlazes && found == nullptr &&
-            InSight(driver, blast) && (!clear || ClearOfHud(driver, {blast})))
+            InSight(driver, blast) && (!strict || AmongFoes(driver, ball->vfxBlowup->transform().position())))
             found = blast.object;
     }
     return found;
