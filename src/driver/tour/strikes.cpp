@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -43,6 +44,7 @@
 #include "game/base/launcher/launcher_view.h"
 #include "game/levels/flag/winner_flag_view.h"
 #include "game/player/effects/pig_transport_view.h"
+#include "game/player/projectiles/projectile_views.h"
 #include "game/player/warden/warden_dungeon_view.h"
 #include "game/player/warden/warden_view.h"
 #include "game/units/model/unit.h"
@@ -62,8 +64,9 @@ constexpr int kBladeFuryRow = 5;
 // How long after the hero takes the warden's form the giant stands grown on top of its crypt, in frames.
 constexpr int kOutOfTheCrypt = 68;
 
-// How long after the leaving warden's smoke bursts out it has spread round the giant, in frames.
-constexpr int kSmokeSpread = 6;
+// How long after the giant has gone from the leaving warden's smoke the smoke has thinned round the hero, in
+// frames.
+constexpr int kSmokeThins = 16;
 
 // How far the ability button's outermost pulsing ring has grown, as a scale of its own, when it stands well out
 // round the button, and how bright it still is then.
@@ -292,6 +295,49 @@ PictureSubject TntBlastSubject(Driver& driver) {
     return {.what = "the TNT's blast", .object = blast != nullptr ? &blast->object() : nullptr};
 }
 
+// How long after a fireball bursts its blast has spread over the enemies it lands among, and how long after that
+// it is still a blaze rather than a few fading sparks, in frames.
+constexpr int kFireballBlastSpread = 8;
+constexpr int kFireballBlastBlazes = 12;
+
+// How long the dragon's picture waits for a blast among the foes, in frames of the dragon's stay; after that any
+// blast in sight does.
+constexpr int kBlastClearFrames = 10 * kFramesPerSecond;
+
+// A blast that reads as striking the foes: one at least round it, and no fewer of them than of the hero's bots, in
+// a melee where the two are mixed.
+bool AmongFoes(Driver& driver, engine::Vec3 at) {
+    constexpr float kBlastReach = 1.8f;
+    constexpr std::size_t kFewestStruck = 1;
+    const std::size_t foes =
+        ObjectsNear(driver, GameMatcher::AllOf({GameMatcher::Enemy, GameMatcher::Alive}), at, kBlastReach).size();
+    const std::size_t bots =
+        ObjectsNear(driver, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive}), at, kBlastReach).size();
+    return foes >= kFewestStruck && foes >= bots;
+}
+
+// The blast of one of the dragon's fireballs that has spread this long, in sight and, with `strict`, among the
+// foes rather than the hero's bots: nothing when none has. `ages` counts the frames each blast has burst for, one
+// call a frame; a fireball gone from the world is dropped from it.
+const engine::SceneObject* FireballBlast(Driver& driver, std::map<const Fireball*, int>& ages, bool strict) {
+    std::vector<Fireball*> balls;
+    driver.game()->runtime().world().FindBehaviours(balls);
+    std::erase_if(ages, [&](const auto& entry) { return std::ranges::find(balls, entry.first) == balls.end(); });
+    const engine::SceneObject* found = nullptr;
+    for (const Fireball* ball : balls) {
+        if (!ball->vfxBlowup || !ball->vfxBlowup->isPlaying() || (ball->model && ball->model->activeInHierarchy())) {
+            ages.erase(ball);
+            continue;
+        }
+        const PictureSubject blast{.what = "a fireball's blast", .object = &ball->vfxBlowup->object()};
+        const int age = ++ages[ball];
+        if (age >= kFireballBlastSpread && age <= kFireballBlastSpread + kFireballBlastBlazes && found == nullptr &&
+            InSight(driver, blast) && (!strict || AmongFoes(driver, ball->vfxBlowup->transform().position())))
+            found = blast.object;
+    }
+    return found;
+}
+
 }  // namespace
 
 // The last stage of the last level again: before the battle the hero stands in the launcher's zone, whose TNT
@@ -430,21 +476,32 @@ void Tour::StrikeZonesAndWarden() {
     WardenForm(*driver, false);
     bool leaving = false;
     bool flashed = false;
-    // The giant leaves by its despawn clip, bursts into crystals as it shrinks, and a puff of smoke takes it: the
-    // picture is of the small giant inside that smoke, the crystals flying round it, which tells it is going; the
+    // The giant leaves by its despawn clip, bursts into crystals as it shrinks, and a puff of smoke takes it; the
     // shrinking giant alone looks like the same giant a little smaller.
     const auto bursting = [&] {
         const engine::SceneObject* burst = Find(*driver, "Warden/SpawnBurst");
         const auto* effect = burst != nullptr ? burst->GetBehaviour<engine::ParticleEffect>() : nullptr;
         return effect != nullptr && effect->isPlaying();
     };
-    // The shrunken giant still drawn in the puff of smoke that takes it.
+    // The shrunken giant still drawn in the puff of smoke that takes it, which hides all but a speck of it.
     const auto goingInSmoke = [&] {
         const engine::SceneObject* smoke = Find(*driver, "Warden/DespawnSmoke");
         const auto* effect = smoke != nullptr ? smoke->GetBehaviour<engine::ParticleEffect>() : nullptr;
         const auto* warden = driver->game()->runtime().world().FindBehaviour<WardenView>(true);
         return effect != nullptr && effect->isPlaying() && warden != nullptr && warden->model &&
                warden->model->activeInHierarchy();
+    };
+    // The giant gone and the hero back in its place, its smoke still round him: the picture is of him showing
+    // through that smoke as it thins, which tells the form is ending.
+    const auto backOutOfTheSmoke = [&] {
+        const auto* warden = driver->game()->runtime().world().FindBehaviour<WardenView>(true);
+        return warden != nullptr && warden->model && !warden->model->activeInHierarchy();
+    };
+    const auto heroInTheSmoke = [&] {
+        const engine::SceneObject* smoke = Find(*driver, "Warden/DespawnSmoke");
+        const auto* effect = smoke != nullptr ? smoke->GetBehaviour<engine::ParticleEffect>() : nullptr;
+        return effect != nullptr && effect->isPlaying() && backOutOfTheSmoke() &&
+               InClearSight(*driver, HeroSubject(*driver));
     };
     // The blow is best caught while the giant stands out of the enemies round it; a giant that never does is
     // pictured at its next blow once this long has gone by.
@@ -453,9 +510,12 @@ void Tour::StrikeZonesAndWarden() {
         if (!leaving && MemberCount(game, GameMatcher::StartTransformToPlayer) > 0 && bursting()) {
             leaving = true;
             driver->LiftFinger();
-            if (WaitUntil(*driver, goingInSmoke, 3)) {
-                driver->RunFrames(kSmokeSpread);
-                TakeInSight(*driver, "warden_leaving", WardenSubject(*driver));
+            if (WaitUntil(*driver, goingInSmoke, 3) && WaitUntil(*driver, backOutOfTheSmoke, 2)) {
+                driver->RunFrames(kSmokeThins);
+                if (WaitUntil(*driver, heroInTheSmoke, 1))
+                    TakeInSight(*driver, "warden_leaving", HeroSubject(*driver));
+                else
+                    Miss("warden_leaving", "the hero did not show in the leaving giant's smoke");
             } else {
                 Miss("warden_leaving", "no smoke came round the leaving giant");
             }
@@ -919,9 +979,20 @@ void Tour::GliderAndDragon(Driver& driver) {
             driver.HoldStickTowards(to);
         }
     };
+    // It is pictured at its strike: over the squad, one of its fireballs bursting there, rather than hanging
+    // between two shots.
+    std::map<const Fireball*, int> blasts;
+    int watched = 0;
+    const auto striking = [&] {
+        GameEntity dragon = FirstMember(game, GameMatcher::Dragon);
+        const bool watching =
+            !dragon.null() && !dragon.isDragonExhausted() && InSight(driver, EntitySubject(dragon, "the dragon"));
+        const engine::SceneObject* blast = FireballBlast(driver, blasts, ++watched < kBlastClearFrames);
+        return watching && blast != nullptr;
+    };
     BonusStrike(
-        driver, "Dragon", "strike_dragon", [&] { return MemberCount(game, GameMatcher::Dragon) > 0; }, 180, {},
-        underTheDragon);
+        driver, "Dragon", "strike_dragon", [&] { return MemberCount(game, GameMatcher::Dragon) > 0; }, 0, striking,
+        underTheDragon, 15);
     // The dragon stays a while over the fight and would draw the eye from the glider in its picture: the glider
     // waits for it to have gone, the hero holding his ground meanwhile.
     driver.LiftFinger();
