@@ -309,8 +309,7 @@ constexpr int kBlastClearFrames = 10 * kFramesPerSecond;
 bool AmongFoes(Driver& driver, engine::Vec3 at) {
     constexpr float kBlastReach = 1.8f;
     constexpr std::size_t kFewestStruck = 1;
-    const std::size_t foes =
-        ObjectsNear(driver, GameMatcher::AllOf({GameMatcher::Enemy, GameMatcher::Alive}), at, kBlastReach).size();
+    const std::size_t foes = ObjectsNear(driver, units::LivingEnemies(), at, kBlastReach).size();
     const std::size_t bots =
         ObjectsNear(driver, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive}), at, kBlastReach).size();
     return foes >= kFewestStruck && foes >= bots;
