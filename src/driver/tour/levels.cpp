@@ -783,10 +783,17 @@ void Tour::HeroSwordEffects() {
         Miss("hero_rainbow_sword", "no battle with the sword bonus on offer came: " + bot.why());
         return Finish(*driver, "hero sword effects");
     }
-    // The burst of colour takes a few frames to spread; the picture waits past them for a frame in which no bot
-    // walks between the blade and the camera, checked on the frame it is taken, as the bots carrying crates
-    // cross in front of the hero in a few frames.
+    // The burst of colour takes a few frames to spread; the picture waits past them for a frame in which the hero
+    // stands apart from his bots, none within a stride of him or between the camera and his blade, as the bots
+    // carrying crates cross in front of him in a few frames, and in which a foe a few strides off shows whole, so
+    // that the blade reads as a weapon in a fight rather than one more colour in a heap.
     constexpr int kBurstFrames = 4;
+    constexpr float kBotsApart = 1.6f;
+    // A foe in the view is wanted for most of the wait, not all of it: the hero apart from his bots matters more.
+    constexpr float kFoeBeside = 6.0f;
+    constexpr int kFoeWanted = 8 * kFramesPerSecond;
+    const engine::ecs::Matcher bots =
+        GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive, GameMatcher::Transform});
     int framesOn = 0;
     BonusStrike(
         *driver, "Sword", "hero_rainbow_sword",
@@ -796,10 +803,14 @@ void Tour::HeroSwordEffects() {
         },
         0,
         [&] {
-            return ++framesOn > kBurstFrames &&
-                   InClearSight(*driver, BuffBladeSubject(*driver, 1, "the sword bonus's rainbow blade"));
+            const auto hero = driver->game()->heroPosition();
+            return ++framesOn > kBurstFrames && hero && ObjectsNear(*driver, bots, *hero, kBotsApart).empty() &&
+                   InClearSight(*driver, BuffBladeSubject(*driver, 1, "the sword bonus's rainbow blade")) &&
+                   InClearSight(*driver, HeroSubject(*driver)) &&
+                   (framesOn > kFoeWanted ||
+                    InSight(*driver, NearestEnemySubject(*driver, kFoeBeside, "a foe beside the hero")));
         },
-        [&] { bot.PlayFrames(1); }, 10, BuffBladeSubject(*driver, 1, "the sword bonus's rainbow blade"));
+        [&] { bot.PlayFrames(1); }, 20, BuffBladeSubject(*driver, 1, "the sword bonus's rainbow blade"));
     // The hero fights on with the rainbow blade, whose blows have a sound of their own.
     bot.PlayFrames(5 * kFramesPerSecond);
     Finish(*driver, "hero sword effects");
