@@ -300,24 +300,26 @@ PictureSubject TntBlastSubject(Driver& driver) {
 constexpr int kFireballBlastSpread = 8;
 constexpr int kFireballBlastBlazes = 12;
 
-// How long the dragon's picture waits for a blast among the foes, in frames of the dragon's stay; after that any
+// How long the dragon's picture waits for a blast among the foes, in frames from its first look; after that any
 // blast in sight does.
 constexpr int kBlastClearFrames = 10 * kFramesPerSecond;
 
-// A blast that reads as striking the foes: one at least round it, and no fewer of them than of the hero's bots, in
-// a melee where the two are mixed.
+// A blast that reads as striking the foes: more of them round it than of the hero's bots, in a melee where the two
+// are mixed.
 bool AmongFoes(Driver& driver, engine::Vec3 at) {
     constexpr float kBlastReach = 1.8f;
-    constexpr std::size_t kFewestStruck = 1;
     const std::size_t foes = ObjectsNear(driver, units::LivingEnemies(), at, kBlastReach).size();
+    // The dragon is one of the hero's units itself, and is always near its own blasts.
     const std::size_t bots =
-        ObjectsNear(driver, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive}), at, kBlastReach).size();
-    return foes >= kFewestStruck && foes >= bots;
+        ObjectsNear(driver, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive}).NoneOf({GameMatcher::Dragon}),
+                    at, kBlastReach)
+            .size();
+    return foes > bots;
 }
 
 // The blast of one of the dragon's fireballs that has spread this long, in sight and, with `strict`, among the
-// foes rather than the hero's bots: nothing when none has. `ages` counts the frames each blast has burst for, one
-// call a frame; a fireball gone from the world is dropped from it.
+// foes rather than the hero's bots: nothing when none has. `ages` counts the looks at each blast since it burst,
+// one a step of the wait (a frame, now and then two); a fireball gone from the world is dropped from it.
 const engine::SceneObject* FireballBlast(Driver& driver, std::map<const Fireball*, int>& ages, bool strict) {
     std::vector<Fireball*> balls;
     driver.game()->runtime().world().FindBehaviours(balls);
@@ -981,17 +983,21 @@ void Tour::GliderAndDragon(Driver& driver) {
     // It is pictured at its strike: over the squad, one of its fireballs bursting there, rather than hanging
     // between two shots.
     std::map<const Fireball*, int> blasts;
-    int watched = 0;
+    std::optional<std::int64_t> firstLook;
     const auto striking = [&] {
+        if (!firstLook)
+            firstLook = driver.frames();
         GameEntity dragon = FirstMember(game, GameMatcher::Dragon);
         const bool watching =
             !dragon.null() && !dragon.isDragonExhausted() && InSight(driver, EntitySubject(dragon, "the dragon"));
-        const engine::SceneObject* blast = FireballBlast(driver, blasts, ++watched < kBlastClearFrames);
+        const engine::SceneObject* blast =
+            FireballBlast(driver, blasts, driver.frames() - *firstLook < kBlastClearFrames);
         return watching && blast != nullptr;
     };
+    // A dragon that never strikes in sight is a miss, not a picture of it hanging over the fight.
     BonusStrike(
         driver, "Dragon", "strike_dragon", [&] { return MemberCount(game, GameMatcher::Dragon) > 0; }, 0, striking,
-        underTheDragon, 15);
+        underTheDragon, 15, {}, true);
     // The dragon stays a while over the fight and would draw the eye from the glider in its picture: the glider
     // waits for it to have gone, the hero holding his ground meanwhile.
     driver.LiftFinger();
