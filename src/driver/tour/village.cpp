@@ -561,9 +561,12 @@ void Tour::VillageOffers() {
             };
             for (int frame = 0; frame < kFramesPerSecond && swelling(); ++frame)
                 driver->RunFrames(1);
-            TakeInSight(*driver, "village_window_building",
-                        WindowSubject(*driver, "BuildingUpgradeWindow/Panel", "the upgrade's celebration",
-                                      {"BuildingInfoWindow"}));
+            if (swelling())
+                Miss("village_window_building", "the upgrade's level badge never swelled");
+            else
+                TakeInSight(*driver, "village_window_building",
+                            WindowSubject(*driver, "BuildingUpgradeWindow/Panel", "the upgrade's celebration",
+                                          {"BuildingInfoWindow"}));
             // The celebration closes itself and leaves the Forge's window open behind it.
             WaitUntil(
                 *driver, [&] { return !Shown(*driver, "BuildingUpgradeWindow"); }, 5);
