@@ -50,6 +50,7 @@ window=""
 find_window() { window=$(xdotool search --name '^Flagstead$' 2>/dev/null | head -n 1) && [ -n "$window" ]; }
 server_answers() { xdotool getdisplaygeometry >/dev/null 2>&1; }
 game_gone() { ! kill -0 "$game_pid" 2>/dev/null; }
+logged() { grep -q "$1" "$work/game.log"; }
 # What the X server and the game said, for a start that gave no window.
 start_report() {
   echo "display ${DISPLAY:-none}; X server log:"; cat "$work/xvfb.log" || true
@@ -59,25 +60,44 @@ start_report() {
 # The X server picks a free display and writes its number to the pipe; the game starts once the server answers a
 # client. The server keeps running as it is when a client leaves (by default it resets itself each time the last
 # client goes, and the probes here come and go just as the game connects). A loaded build machine has once given a
-# server that the game could not reach, so a start that gives no window is tried twice more, each with a fresh
-# server, and each failed try is reported.
+# server that the game could not reach (the game said it found no display), so such a start is tried twice more,
+# each with a fresh server, and each failed try is reported. A game that ends for any other reason before its
+# window shows fails at once: that is the game's own fault.
 start_window() {
+  unset DISPLAY
+  : >"$work/game.log"
+  local display_fd display=""
   exec {display_fd}<> <(:)
   Xvfb -displayfd "$display_fd" -screen 0 720x1280x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
   server_pid=$!
-  local display
-  read -r -t 20 -u "$display_fd" display || { reason="the X server did not start"; return 1; }
+  for _ in $(seq 20); do
+    read -r -t 1 -u "$display_fd" display && break
+    kill -0 "$server_pid" 2>/dev/null || break
+  done
+  exec {display_fd}<&-
+  [ -n "$display" ] || { reason="the X server did not start"; return 1; }
   export DISPLAY=":$display"
   wait_for 20 server_answers || { reason="the X server on $DISPLAY answers no client"; return 1; }
   "$game" --data-dir "$work/data" --size 540x960 >"$work/game.log" 2>&1 &
   game_pid=$!
   # A game that cannot open its window ends at once: no need to wait the whole time for it.
   wait_for 30 eval 'find_window || game_gone'
-  find_window || { reason="no window appeared"; return 1; }
+  find_window && return 0
+  if game_gone; then
+    local status=0
+    wait "$game_pid" || status=$?
+    game_pid=""
+    logged "No display" || fail "the game ended with $status before its window showed"
+    reason="the game found no display on $DISPLAY (it ended with $status)"
+  else
+    reason="no window appeared"
+  fi
+  return 1
 }
+# A failed try's game and server are of no more use: they are killed outright, so a stuck one cannot hold the test.
 stop_window() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null || true
-  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null || true
+  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null || true
+  [ -n "$server_pid" ] && kill -KILL "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null || true
   game_pid=""
   server_pid=""
 }
@@ -108,7 +128,6 @@ green_at() {
 }
 # Points in the window's own pixels (540x960, y down).
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-logged() { grep -q "$1" "$work/game.log"; }
 # The silver in the saved hero profile, one line of prefs.json: a JSON text inside it, so its quotes are escaped.
 saved_silver() {
   grep -E '^ *"playerData":' "$work/data/prefs.json" | grep -oE 'UserDataSilverComponent\\":[0-9]+' | grep -oE '[0-9]+$'
