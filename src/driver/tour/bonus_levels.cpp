@@ -617,6 +617,9 @@ void Tour::BonusLevelLeft() {
     const auto boosted = [&] { return MemberCount(game, GameMatcher::SpeedEffectTimer) > 0; };
     for (GameEntity chest : Members(game, GameMatcher::ChestBonusPack))
         if (chest.hasSpeedEffectFactor() && chest.hasBounds()) {
+            // He comes round to the chest's far side and steps onto it towards the camera, so that the pig
+            // comes up under him face on, the chest behind.
+            WalkPath(*driver, chest.bounds().value.center + engine::Vec3{0, 0, 4}, 30);
             WalkPath(*driver, chest.bounds().value.center, 30);
             if (WaitUntil(
                     *driver, [&] { return Tappable(*driver, "ChestMessage/Open"); }, 6))
@@ -624,12 +627,9 @@ void Tour::BonusLevelLeft() {
         }
     // The boost runs out while the hero waits by the chest, far from the ship's crews.
     if (WaitUntil(*driver, boosted, 10)) {
-        // A short dash off the chest across the deck, the pig's dust trailing behind; the camera, which
-        // lags a fast rider, catches up before the picture.
-        if (const auto hero = driver->game()->heroPosition())
-            Walk(*driver, *hero + engine::Vec3{-6, 0, 1}, 0.8f, 2);
+        // Taken as the boost takes hold: the puff the pig comes up in still round him, by the chest that gave it.
         driver->LiftFinger();
-        driver->RunFrames(15);
+        driver->RunFrames(3);
         // Of the pig, the boost's mount: the dust it leaves behind on the ground is no part of it.
         Shot(*driver, "bonus_level_speed_boost",
              {.what = "the pig the hero rides", .object = Find(*driver, "PigTransport/PigModel")});
