@@ -477,32 +477,29 @@ void Tour::StrikeZonesAndWarden() {
     WardenForm(*driver, false);
     bool leaving = false;
     bool flashed = false;
-    // The giant leaves by its despawn clip, bursts into crystals as it shrinks, and a puff of smoke takes it; the
-    // shrinking giant alone looks like the same giant a little smaller.
-    const auto bursting = [&] {
-        const engine::SceneObject* burst = Find(*driver, "Warden/SpawnBurst");
-        const auto* effect = burst != nullptr ? burst->GetBehaviour<engine::ParticleEffect>() : nullptr;
+    // Whether one of the warden's effects is playing.
+    const auto playing = [&](const char* path) {
+        const engine::SceneObject* found = Find(*driver, path);
+        const auto* effect = found != nullptr ? found->GetBehaviour<engine::ParticleEffect>() : nullptr;
         return effect != nullptr && effect->isPlaying();
     };
-    // The shrunken giant still drawn in the puff of smoke that takes it, which hides all but a speck of it.
-    const auto goingInSmoke = [&] {
-        const engine::SceneObject* smoke = Find(*driver, "Warden/DespawnSmoke");
-        const auto* effect = smoke != nullptr ? smoke->GetBehaviour<engine::ParticleEffect>() : nullptr;
+    // Whether the giant's model is drawn; nothing while there is no giant to ask.
+    const auto giantDrawn = [&]() -> std::optional<bool> {
         const auto* warden = driver->game()->runtime().world().FindBehaviour<WardenView>(true);
-        return effect != nullptr && effect->isPlaying() && warden != nullptr && warden->model &&
-               warden->model->activeInHierarchy();
+        if (warden == nullptr || !warden->model)
+            return std::nullopt;
+        return warden->model->activeInHierarchy();
     };
+    // The giant leaves by its despawn clip, bursts into crystals as it shrinks, and a puff of smoke takes it; the
+    // shrinking giant alone looks like the same giant a little smaller.
+    const auto bursting = [&] { return playing("Warden/SpawnBurst"); };
+    // The shrunken giant still drawn in the puff of smoke that takes it, which hides all but a speck of it.
+    const auto goingInSmoke = [&] { return playing("Warden/DespawnSmoke") && giantDrawn() == true; };
     // The giant gone and the hero back in its place, its smoke still round him: the picture is of him showing
     // through that smoke as it thins, which tells the form is ending.
-    const auto backOutOfTheSmoke = [&] {
-        const auto* warden = driver->game()->runtime().world().FindBehaviour<WardenView>(true);
-        return warden != nullptr && warden->model && !warden->model->activeInHierarchy();
-    };
+    const auto backOutOfTheSmoke = [&] { return giantDrawn() == false; };
     const auto heroInTheSmoke = [&] {
-        const engine::SceneObject* smoke = Find(*driver, "Warden/DespawnSmoke");
-        const auto* effect = smoke != nullptr ? smoke->GetBehaviour<engine::ParticleEffect>() : nullptr;
-        return effect != nullptr && effect->isPlaying() && backOutOfTheSmoke() &&
-               InClearSight(*driver, HeroSubject(*driver));
+        return playing("Warden/DespawnSmoke") && backOutOfTheSmoke() && InClearSight(*driver, HeroSubject(*driver));
     };
     // The blow is best caught while the giant stands out of the enemies round it; a giant that never does is
     // pictured at its next blow once this long has gone by.
