@@ -62,7 +62,7 @@ start_report() {
 # client goes, and the probes here come and go just as the game connects). A loaded build machine has once given a
 # server that the game could not reach (the game said it found no display), so such a start is tried twice more,
 # each with a fresh server, and each failed try is reported. A game that ends for any other reason before its
-# window shows fails at once: that is the game's own fault.
+# window shows, or runs on without one, fails at once: that is the game's own fault.
 start_window() {
   unset DISPLAY
   : >"$work/game.log"
@@ -90,7 +90,7 @@ start_window() {
     logged "No display" || fail "the game ended with $status before its window showed"
     reason="the game found no display on $DISPLAY (it ended with $status)"
   else
-    reason="no window appeared"
+    fail "no window appeared in 30 seconds, and the game still runs"
   fi
   return 1
 }
